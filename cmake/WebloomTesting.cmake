@@ -1,0 +1,31 @@
+# Helpers so that every test folder declares its tests the same way.
+
+# A GoogleTest executable linked with the core; each test case becomes a CTest test.
+function(webloom_add_gtest name)
+  add_executable(${name} ${ARGN})
+  target_link_libraries(${name} PRIVATE webloom_core GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE
+    WEBLOOM_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    WEBLOOM_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()
+
+# A Qt Test executable linked with the GUI layer, run under the offscreen platform.
+function(webloom_add_qtest name)
+  add_executable(${name} ${ARGN})
+  target_link_libraries(${name} PRIVATE webloom_gui Qt6::Test)
+  target_compile_definitions(${name} PRIVATE
+    WEBLOOM_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    WEBLOOM_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
+endfunction()
+
+# A Google Benchmark executable linked with the core.
+function(webloom_add_benchmark name)
+  find_package(benchmark REQUIRED)
+  add_executable(${name} ${ARGN})
+  target_link_libraries(${name} PRIVATE webloom_core benchmark::benchmark)
+endfunction()

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/display/canvas.h"
+#include "core/model/htmlobject.h"
+
+#include <cstdint>
+
+namespace webloom {
+
+struct MeasuredSize {
+    std::int16_t width = 0;
+    std::int16_t height = 0;
+    bool operator==(const MeasuredSize&) const = default;
+};
+
+// What a paint needs besides the object.
+struct DisplaySettings {
+    bool showNonVisual = true;       // the view switch "&Non-Visual Objects"
+    std::int16_t pageWindowWidth = 0; // outer width of the page window holding the object
+};
+
+// Draws the object from its property lines and returns the size of the box
+// it drew; stores the object's minimum width. Painting and measuring are the
+// same call: to measure only, pass a canvas that draws nothing.
+MeasuredSize displayObject(THTMLObject& object, Canvas& canvas, const DisplaySettings& settings);
+
+} // namespace webloom

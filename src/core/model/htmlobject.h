@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace webloom {
+
+// The property lines of one page object: line 0 the header with the kind
+// tag, line 1 the name, then the kind's properties.
+using Lines = std::vector<std::string>;
+
+// One page object. It knows its kind only through its header line; its box
+// is set by the page layout (position) and by the display's measurement (size).
+struct THTMLObject {
+    webloom::Lines Lines;
+    std::int16_t minimumWidth = 0; // what the drawn content needs; written by every paint
+    bool selected = false;
+    std::int16_t Left = 0;
+    std::int16_t Top = 0;
+    std::int16_t Width = 0;
+    std::int16_t Height = 0;
+
+    // Line i, or an empty text when the object has fewer lines: objects read
+    // from files made elsewhere may be short.
+    const std::string& line(std::size_t i) const;
+    // The header character at position (counted from 1), or '\0' when absent.
+    char headerChar(std::size_t position) const;
+};
+
+} // namespace webloom
