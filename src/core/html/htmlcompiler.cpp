@@ -1,0 +1,77 @@
+#include "core/html/htmlcompiler.h"
+
+#include "core/files/atomicfile.h"
+#include "core/html/htmlpaths.h"
+#include "core/html/objecthtml.h"
+#include "core/model/objectkinds.h"
+
+namespace webloom {
+
+namespace {
+
+void appendLine(std::string& out, std::string_view a, std::string_view b = {}, std::string_view c = {})
+{
+    out += a;
+    out += b;
+    out += c;
+    out += "\r\n";
+}
+
+// Output is roughly the property lines plus a few tags per line, so one
+// allocation up front avoids regrowing the buffer on big pages.
+std::size_t estimatedSize(const PageRecord& page)
+{
+    std::size_t size = 256 + page.title.size() + page.backgroundPicture.size() + page.backgroundServerLocation.size();
+    for (int i = 0; i < page.count(); ++i)
+        for (const std::string& line : page.object(i).Lines)
+            size += line.size() + 32;
+    return size;
+}
+
+} // namespace
+
+std::string formAction(const PageRecord& page)
+{
+    for (int i = 0; i < page.count(); ++i) {
+        const THTMLObject& object = page.object(i);
+        if (KindOfTag(object.line(0)) == KindSubmitButton)
+            return object.line(3);
+    }
+    return {};
+}
+
+std::string compilePage(const PageRecord& page, OutputVersion version)
+{
+    std::string out;
+    out.reserve(estimatedSize(page));
+
+    appendLine(out, "<HTML>");
+    appendLine(out, "<HEAD>");
+    appendLine(out, "<TITLE>", page.title, "</TITLE>");
+    appendLine(out, "</HEAD>");
+    if (version == OutputVersion::Server && !page.backgroundServerLocation.empty())
+        appendLine(out, "<BODY BACKGROUND=\"", page.backgroundServerLocation, "\">");
+    else if (version == OutputVersion::Local && !page.backgroundPicture.empty())
+        appendLine(out, "<BODY BACKGROUND=\"", localFileUrl(page.backgroundPicture), "\">");
+    else
+        appendLine(out, "<BODY>");
+
+    const std::string action = formAction(page);
+    if (!action.empty())
+        appendLine(out, "<FORM ACTION=\"", action, "\" METHOD=POST>");
+    for (int i = 0; i < page.count(); ++i)
+        appendObjectHtml(out, page.object(i), version);
+    if (!action.empty())
+        appendLine(out, "</FORM>");
+
+    appendLine(out, "</BODY>");
+    appendLine(out, "</HTML>");
+    return out;
+}
+
+std::optional<std::string> writeHtmlFile(const PageRecord& page, const std::string& pagePath, OutputVersion version)
+{
+    return writeFileAtomically(htmlFilePath(pagePath), compilePage(page, version));
+}
+
+} // namespace webloom

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/html/outputversion.h"
+#include "core/model/pagerecord.h"
+
+#include <optional>
+#include <string>
+
+namespace webloom {
+
+// The whole HTML file of the page, CR LF after every line. Lines are never
+// cut, however long: a cut line would leave a tag open.
+std::string compilePage(const PageRecord& page, OutputVersion version);
+
+// Line 3 of the page's first submit button, in page order; empty when the
+// page has none. A non-empty action makes the whole body one form.
+std::string formAction(const PageRecord& page);
+
+// Writes compilePage to htmlFilePath(pagePath), atomically: a failed write
+// leaves any old HTML file as it was. Returns the system's reason on failure.
+std::optional<std::string> writeHtmlFile(const PageRecord& page, const std::string& pagePath,
+                                         OutputVersion version);
+
+} // namespace webloom

@@ -1,0 +1,280 @@
+#include "core/html/objecthtml.h"
+
+#include "core/html/htmlpaths.h"
+#include "core/html/listhtml.h"
+#include "core/html/styletags.h"
+#include "core/model/objectkinds.h"
+
+#include <string_view>
+
+namespace webloom {
+
+namespace {
+
+void endLine(std::string& out) { out += "\r\n"; }
+
+// The picture's address for this output: the server location, or the local
+// path as a file URL.
+void appendPictureSource(std::string& out, const THTMLObject& object, OutputVersion version)
+{
+    if (version == OutputVersion::Server)
+        out += object.line(3);
+    else
+        out += localFileUrl(object.line(2));
+}
+
+const std::string& pictureLine(const THTMLObject& object, OutputVersion version)
+{
+    return object.line(version == OutputVersion::Server ? 3 : 2);
+}
+
+// Anything other than middle or bottom aligns at the top.
+std::string_view alignment(const THTMLObject& object)
+{
+    switch (object.headerChar(8)) {
+    case 'M':
+        return " ALIGN=MIDDLE>";
+    case 'B':
+        return " ALIGN=BOTTOM>";
+    default:
+        return " ALIGN=TOP>";
+    }
+}
+
+// Style tags wrap a caption or prompt only when it is set.
+void appendOpeningIf(std::string& out, const StyleTags& style, bool captionSet)
+{
+    if (captionSet)
+        style.appendOpening(out);
+}
+
+void appendClosingIf(std::string& out, const StyleTags& style, bool captionSet)
+{
+    if (captionSet)
+        style.appendClosing(out);
+}
+
+void appendText(std::string& out, const THTMLObject& object)
+{
+    const StyleTags style(object);
+    style.appendOpening(out);
+    out += "<PRE>";
+    endLine(out);
+    for (std::size_t i = 2; i < object.Lines.size(); ++i) {
+        out += object.Lines[i];
+        endLine(out);
+    }
+    out += "</PRE>";
+    style.appendClosing(out);
+    endLine(out);
+}
+
+void appendPicture(std::string& out, const THTMLObject& object, OutputVersion version)
+{
+    const StyleTags style(object);
+    const std::string& caption = object.line(4);
+    appendOpeningIf(out, style, !caption.empty());
+    out += "<IMG SRC=\"";
+    appendPictureSource(out, object, version);
+    out += '"';
+    out += alignment(object);
+    out += "<BR>";
+    if (!caption.empty()) {
+        out += caption;
+        style.appendClosing(out);
+    }
+    endLine(out);
+}
+
+void appendLink(std::string& out, const THTMLObject& object, OutputVersion version, bool jump)
+{
+    const StyleTags style(object);
+    const std::string& caption = object.line(5);
+    appendOpeningIf(out, style, !caption.empty());
+    out += jump ? "<A HREF=\"#" : "<A HREF=\"";
+    out += object.line(4);
+    out += "\">";
+    if (!pictureLine(object, version).empty()) {
+        out += "<IMG SRC=\"";
+        appendPictureSource(out, object, version);
+        out += '"';
+        out += alignment(object);
+    }
+    if (!caption.empty()) {
+        out += caption;
+        style.appendClosing(out);
+    }
+    out += "</A>";
+    endLine(out);
+}
+
+void appendPrompt(std::string& out, const THTMLObject& object)
+{
+    const StyleTags style(object);
+    const std::string& prompt = object.line(2);
+    appendOpeningIf(out, style, !prompt.empty());
+    out += prompt;
+    appendClosingIf(out, style, !prompt.empty());
+}
+
+void appendSingleLineEdit(std::string& out, const THTMLObject& object)
+{
+    appendPrompt(out, object);
+    out += "<INPUT TYPE=\"text\" NAME=\"";
+    out += object.line(1);
+    out += "\" SIZE=";
+    out += object.line(3);
+    out += " MAXLENGTH=";
+    out += object.line(4);
+    out += '>';
+    endLine(out);
+}
+
+void appendMultiLineEdit(std::string& out, const THTMLObject& object)
+{
+    appendPrompt(out, object);
+    out += "<TEXTAREA NAME=\"";
+    out += object.line(1);
+    out += "\" ROWS=";
+    out += object.line(3);
+    out += " COLS=";
+    out += object.line(4);
+    out += "></TEXTAREA>";
+    endLine(out);
+}
+
+void appendListBox(std::string& out, const THTMLObject& object)
+{
+    appendPrompt(out, object);
+    out += "<BR>";
+    endLine(out);
+    out += "<SELECT NAME=\"";
+    out += object.line(1);
+    out += "\" SIZE=";
+    out += object.line(3);
+    out += '>';
+    endLine(out);
+    for (std::size_t i = 4; i < object.Lines.size(); ++i) {
+        out += "<OPTION>";
+        out += object.Lines[i];
+        endLine(out);
+    }
+    out += "</SELECT>";
+    endLine(out);
+}
+
+// Check boxes and radio buttons: a group of items under one name. Side by
+// side ("H", also when the header lacks the character) or one below the other.
+void appendGroup(std::string& out, const THTMLObject& object, std::string_view inputType)
+{
+    const StyleTags style(object);
+    const std::string& prompt = object.line(2);
+    const char arrangement = object.headerChar(8);
+    const std::string_view separator = arrangement == 'H' || arrangement == '\0' ? "" : "<BR>";
+
+    appendOpeningIf(out, style, !prompt.empty());
+    out += prompt;
+    out += separator;
+    endLine(out);
+    for (std::size_t i = 3; i < object.Lines.size(); i += 2) {
+        const std::string& value = object.Lines[i];
+        out += "<INPUT TYPE=\"";
+        out += inputType;
+        out += "\" NAME=\"";
+        out += object.line(1);
+        out += "\" VALUE=\"";
+        out += value;
+        out += '"';
+        out += object.line(i + 1) == "T" ? " CHECKED>" : ">";
+        out += value;
+        out += separator;
+        endLine(out);
+    }
+    appendClosingIf(out, style, !prompt.empty());
+    endLine(out);
+}
+
+void appendButton(std::string& out, const THTMLObject& object, std::string_view inputType)
+{
+    out += "<INPUT TYPE=\"";
+    out += inputType;
+    out += "\" VALUE=\"";
+    out += object.line(2);
+    out += "\">";
+    endLine(out);
+}
+
+void appendLabel(std::string& out, const THTMLObject& object)
+{
+    const StyleTags style(object);
+    style.appendOpening(out);
+    out += "<A NAME=\"";
+    out += object.line(1);
+    out += "\">";
+    out += object.line(2);
+    out += "</A>";
+    style.appendClosing(out);
+    endLine(out);
+}
+
+} // namespace
+
+void appendObjectHtml(std::string& out, const THTMLObject& object, OutputVersion version)
+{
+    const int kind = KindOfTag(object.line(0));
+    switch (kind) {
+    case KindText:
+        appendText(out, object);
+        break;
+    case KindPicture:
+        appendPicture(out, object, version);
+        break;
+    case KindAnchor:
+        appendLink(out, object, version, false);
+        break;
+    case KindJump:
+        appendLink(out, object, version, true);
+        break;
+    case KindBulletList:
+    case KindEnumeratedList:
+    case KindList:
+        appendListHtml(out, object, kind);
+        break;
+    case KindNewParagraph:
+        out += "<P>";
+        endLine(out);
+        break;
+    case KindHorizontalRuling:
+        out += "<HR>";
+        endLine(out);
+        break;
+    case KindSingleLineEdit:
+        appendSingleLineEdit(out, object);
+        break;
+    case KindMultiLineEdit:
+        appendMultiLineEdit(out, object);
+        break;
+    case KindListBox:
+        appendListBox(out, object);
+        break;
+    case KindCheckBox:
+        appendGroup(out, object, "checkbox");
+        break;
+    case KindRadioButton:
+        appendGroup(out, object, "radio");
+        break;
+    case KindSubmitButton:
+        appendButton(out, object, "submit");
+        break;
+    case KindResetButton:
+        appendButton(out, object, "reset");
+        break;
+    case KindLabel:
+        appendLabel(out, object);
+        break;
+    default:
+        break; // a tag that names no kind writes nothing
+    }
+}
+
+} // namespace webloom
