@@ -71,7 +71,12 @@ std::string compilePage(const PageRecord& page, OutputVersion version)
 
 std::optional<std::string> writeHtmlFile(const PageRecord& page, const std::string& pagePath, OutputVersion version)
 {
-    return writeFileAtomically(htmlFilePath(pagePath), compilePage(page, version));
+    // A page file whose name already ends in ".htm" would be overwritten by
+    // its own HTML and lost.
+    const std::string htmlPath = htmlFilePath(pagePath);
+    if (htmlPath == pagePath)
+        return std::string("The HTML file would replace the page file");
+    return writeFileAtomically(htmlPath, compilePage(page, version));
 }
 
 } // namespace webloom

@@ -17,7 +17,8 @@ std::string compilePage(const PageRecord& page, OutputVersion version);
 std::string formAction(const PageRecord& page);
 
 // Writes compilePage to htmlFilePath(pagePath), atomically: a failed write
-// leaves any old HTML file as it was. Returns the system's reason on failure.
+// leaves any old HTML file as it was. Returns the system's reason on failure,
+// and refuses a page file whose HTML path is the page file itself.
 std::optional<std::string> writeHtmlFile(const PageRecord& page, const std::string& pagePath,
                                          OutputVersion version);
 

@@ -151,5 +151,14 @@ TEST_F(WriteHtmlFileTest, FailureGivesTheReasonAndLeavesNoFile)
     EXPECT_TRUE(std::filesystem::is_empty(mFolder));
 }
 
+TEST_F(WriteHtmlFileTest, PageFileNamedLikeItsHtmlFileIsNotOverwritten)
+{
+    PageRecord page;
+    const std::string pagePath = (mFolder / "index.htm").string();
+    ASSERT_EQ(writeFileAtomically(pagePath, "page file"), std::nullopt);
+    EXPECT_EQ(writeHtmlFile(page, pagePath, OutputVersion::Server), "The HTML file would replace the page file");
+    EXPECT_EQ(readWholeFile(pagePath).bytes, "page file");
+}
+
 } // namespace
 } // namespace webloom
