@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/model/pagerecord.h"
+
+#include <string>
+#include <string_view>
+
+namespace webloom {
+
+enum class PageFileStatus {
+    Ok,
+    Invalid,        // the first line is not the signature, or the file cannot be read
+    BadCountLine,   // a count line is not a number; reading stopped there
+    TooManyObjects, // the file holds more objects than a page can
+};
+
+struct PageFileReadResult {
+    PageFileStatus status = PageFileStatus::Ok;
+    std::string message; // the user's message when status != Ok
+    PageRecord page;     // what was read; empty for Invalid / TooManyObjects
+};
+
+// Reads a page from the bytes of a page file named path (path only names the
+// file in messages). The page is neither modified nor untitled, and its
+// objects are not measured. With BadCountLine the page keeps the objects read
+// before the bad line. A block whose count is below 1 adds no object. A block
+// cut short by the end of the file is padded with empty lines, up to
+// MaxPaddedLines lines in all, so that a huge count cannot exhaust memory.
+// Never throws for bad input.
+PageFileReadResult parsePageFile(std::string_view bytes, const std::string& path);
+
+// parsePageFile on the whole file at path; a file that cannot be read (missing,
+// a folder, no permission) is Invalid.
+PageFileReadResult readPageFile(const std::string& path);
+
+// The signature line that starts every page file.
+inline constexpr std::string_view PageFileSignature = "WEBLOOM-PAGE-DOCUMENT-HEADER-MARK01";
+
+// Padding of a block cut short by the end of the file stops at this many
+// lines in all, far more than any object made by the editor holds.
+inline constexpr int MaxPaddedLines = 16380;
+
+} // namespace webloom

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/model/pagerecord.h"
+
+#include <optional>
+#include <string>
+
+namespace webloom {
+
+// The version and edition lines written after the signature.
+inline constexpr std::string_view PageFileVersionLine = "File Version:1.00";
+inline constexpr std::string_view PageFileEditionLine = "Webloom 1.00";
+
+// The bytes of the page's file: six header lines, then per object its line
+// count and its lines, CR LF after every line. Lines are written as held,
+// except that a CR or Ctrl+Z inside one becomes a space: either would end the
+// line or the file early when read, and the rest of the page with it.
+std::string pageFileText(const PageRecord& page);
+
+// Writes pageFileText to path atomically: on failure the old file is left as
+// it was and the system's reason is returned. Leaves the page's flags alone;
+// the caller clears modified and untitled on success.
+std::optional<std::string> writePageFile(const std::string& path, const PageRecord& page);
+
+} // namespace webloom
