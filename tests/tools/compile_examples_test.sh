@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# End-to-end test of webloom-compile on a copy of the sample site.
+# Usage: compile_examples_test.sh WEBLOOM_COMPILE SOURCE_DIR
+set -u
+compiler=$(realpath "$1")
+source=$(realpath "$2")
+work=$(mktemp -d)
+trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
+failures=0
+
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+# expect STATUS COMMAND...: runs COMMAND in the work folder, keeps its output.
+expect() {
+    local wanted=$1
+    shift
+    (cd "$work" && "$@" >"$work/.out" 2>"$work/.err")
+    local got=$?
+    [ "$got" -eq "$wanted" ] || fail "$* exited $got, wanted $wanted; stderr: $(cat "$work/.err")"
+}
+
+cp "$source"/examples/*.wbl "$source"/examples/*.gif "$work"/
+pages=(index news form)
+
+# The sample pages name their pictures relatively, so both outputs are the same.
+for version in server local; do
+    rm -f "$work"/*.htm
+    expect 0 "$compiler" "--$version" index.wbl news.wbl form.wbl
+    [ -s "$work/.out" ] || [ -s "$work/.err" ] && fail "--$version printed something"
+    for page in "${pages[@]}"; do
+        cmp -s "$work/$page.htm" "$source/tests/tools/golden/$page.html" ||
+            fail "$page.htm ($version) differs from its golden file"
+    done
+done
+
+# A picture with an absolute local path tells the outputs apart.
+printf 'WEBLOOM-PAGE-DOCUMENT-HEADER-MARK01\r\nFile Version:1.00\r\nx\r\nT\r\n/srv/bg.gif\r\nbg.gif\r\n' >"$work/both.wbl"
+expect 0 "$compiler" --local both.wbl
+grep -qs '^<BODY BACKGROUND="file:///srv/bg.gif">' "$work/both.htm" || fail "--local does not use the local path"
+expect 0 "$compiler" --local --server both.wbl
+grep -qs '^<BODY BACKGROUND="bg.gif">' "$work/both.htm" || fail "the last version option does not win"
+
+# Server output is the default.
+rm -f "$work"/*.htm
+expect 0 "$compiler" index.wbl
+cmp -s "$work/index.htm" "$source/tests/tools/golden/index.html" || fail "default output differs from its golden file"
+expect 0 "$compiler" both.wbl
+grep -qs '^<BODY BACKGROUND="bg.gif">' "$work/both.htm" || fail "Server output is not the default"
+
+# A bad file is reported by name, gets no HTML file, and the others still compile.
+printf 'not a page\r\n' >"$work/bad.wbl"
+rm -f "$work"/*.htm
+expect 1 "$compiler" bad.wbl index.wbl
+[ "$(cat "$work/.err")" = "webloom-compile: The file bad.wbl is invalid!" ] || fail "bad file message: $(cat "$work/.err")"
+[ -e "$work/bad.htm" ] && fail "an HTML file was written for an invalid page file"
+[ -e "$work/index.htm" ] || fail "the good file after a bad one was not compiled"
+expect 1 "$compiler" missing.wbl
+grep -qs "missing.wbl" "$work/.err" || fail "a missing file is not named: $(cat "$work/.err")"
+
+printf 'WEBLOOM-PAGE-DOCUMENT-HEADER-MARK01\r\nFile Version:1.00\r\nx\r\nT\r\n\r\n\r\nabc\r\n' >"$work/count.wbl"
+expect 1 "$compiler" count.wbl
+[ "$(cat "$work/.err")" = "webloom-compile: count.wbl: 'abc' is not a valid integer value" ] ||
+    fail "bad count line message: $(cat "$work/.err")"
+[ -e "$work/count.htm" ] && fail "an HTML file was written for a page file with a bad count line"
+
+# The HTML file cannot be written: a folder stands in its place.
+cp "$work/index.wbl" "$work/blocked.wbl"
+mkdir "$work/blocked.htm"
+expect 1 "$compiler" blocked.wbl
+grep -qs "^webloom-compile: cannot write blocked.htm: " "$work/.err" || fail "write failure message: $(cat "$work/.err")"
+
+# A page file named like its HTML file is not overwritten.
+cp "$work/index.wbl" "$work/page.htm"
+expect 1 "$compiler" page.htm
+cmp -s "$work/page.htm" "$work/index.wbl" || fail "a page file was overwritten by its HTML file"
+
+# "--" ends the options.
+cp "$work/news.wbl" "$work/--local.wbl"
+expect 0 "$compiler" -- --local.wbl
+cmp -s "$work/--local.htm" "$source/tests/tools/golden/news.html" || fail "-- did not end the options"
+
+# Usage.
+expect 2 "$compiler"
+grep -qs "^usage: webloom-compile" "$work/.err" || fail "no usage line without files"
+expect 2 "$compiler" --bogus index.wbl
+grep -qs "unknown option --bogus" "$work/.err" || fail "unknown option not named"
+expect 0 "$compiler" --help
+grep -qs "^usage: webloom-compile" "$work/.out" || fail "--help prints no usage"
+expect 0 "$compiler" --version
+[ "$(cat "$work/.out")" = "webloom-compile 1.00" ] || fail "--version printed $(cat "$work/.out")"
+
+[ "$failures" -eq 0 ] && echo "webloom-compile: all checks passed"
+[ "$failures" -eq 0 ]
