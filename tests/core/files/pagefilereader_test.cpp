@@ -1,0 +1,252 @@
+#include "core/files/pagefilereader.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace webloom {
+namespace {
+
+const std::string Sig(PageFileSignature);
+// Signature, version and edition lines, ending with CR LF.
+const std::string Head = Sig + "\r\nFile Version:1.00\r\nWebloom 1.00\r\n";
+
+std::vector<Lines> objectsOf(const PageRecord& page)
+{
+    std::vector<Lines> objects;
+    for (int i = 0; i < page.count(); ++i)
+        objects.push_back(page.object(i).Lines);
+    return objects;
+}
+
+// ---- Line rules: one file per rule, the page it must give. ----
+
+struct LineRuleCase {
+    const char* name;
+    std::string bytes;
+    std::string title;
+    std::string backgroundPicture;
+    std::vector<Lines> objects;
+};
+
+std::ostream& operator<<(std::ostream& out, const LineRuleCase& c) { return out << c.name; }
+
+class LineRules : public ::testing::TestWithParam<LineRuleCase> {};
+
+TEST_P(LineRules, GiveThePage)
+{
+    const LineRuleCase& c = GetParam();
+    const PageFileReadResult result = parsePageFile(c.bytes, "rule.wbl");
+    ASSERT_EQ(result.status, PageFileStatus::Ok) << result.message;
+    EXPECT_EQ(result.message, "");
+    EXPECT_EQ(result.page.title, c.title);
+    EXPECT_EQ(result.page.backgroundPicture, c.backgroundPicture);
+    EXPECT_EQ(objectsOf(result.page), c.objects);
+    EXPECT_FALSE(result.page.modified);
+    EXPECT_FALSE(result.page.untitled);
+}
+
+const std::string Line255(255, 'a');
+
+INSTANTIATE_TEST_SUITE_P(
+    PageFile, LineRules,
+    ::testing::Values(
+        LineRuleCase{"CrLfEndsLines", Head + "T\r\nB\r\nS\r\n2\r\n!@#NFFF\r\nText0\r\n", "T", "B",
+                     {{"!@#NFFF", "Text0"}}},
+        LineRuleCase{"CrAloneEndsLines", Sig + "\rv\re\rT\rB\rS\r2\r!@#NFFF\rText0\r", "T", "B",
+                     {{"!@#NFFF", "Text0"}}},
+        LineRuleCase{"LfInsideLineIsACharacter", Head + "a\nb\r\n\nB\r\n", "a\nb", "\nB", {}},
+        LineRuleCase{"OnlyOneLfAfterCrIsSkipped", Head + "T\r\n\n\r\n", "T", "\n", {}},
+        LineRuleCase{"TwoCrsGiveAnEmptyLine", Head + "T\r\rB\r\n", "T", "", {}},
+        LineRuleCase{"LfCrIsACharacterThenTheEnd", Head + "T\n\rB\r\n", "T\n", "B", {}},
+        LineRuleCase{"CtrlZEndsTheFile", Head + "T\r\nB\r\nS\r\n1\r\nX\x1A\r\n1\r\nY\r\n", "T", "B", {{"X"}}},
+        LineRuleCase{"CtrlZInTheHeader", Head + "Ti\x1Atle\r\nB\r\n", "Ti", "", {}},
+        LineRuleCase{"LongLineIsCutAndTheRestSkipped", Head + std::string(300, 'a') + "\r\nB\r\n", Line255, "B", {}},
+        LineRuleCase{"LongLineEndedByCrAlone", Head + std::string(256, 'a') + "\rB\r", Line255, "B", {}},
+        LineRuleCase{"LineOf255IsKept", Head + Line255 + "\r\nB\r\n", Line255, "B", {}},
+        LineRuleCase{"LongLastLineWithoutEnd", Head + "T\r\nB\r\nS\r\n1\r\n" + std::string(1000, 'a'), "T", "B",
+                     {{Line255}}},
+        LineRuleCase{"LastLineWithoutCrLf", Head + "T\r\nB\r\nS\r\n1\r\nX", "T", "B", {{"X"}}},
+        LineRuleCase{"PastTheEndLinesAreEmpty", Sig + "\r\n", "", "", {}},
+        LineRuleCase{"SignatureWithoutLineEnd", Sig, "", "", {}},
+        LineRuleCase{"FileEndingMidBlockPadsEmptyLines", Head + "T\r\nB\r\nS\r\n4\r\n!@#NFFF\r\nText0\r\n", "T", "B",
+                     {{"!@#NFFF", "Text0", "", ""}}},
+        LineRuleCase{"VersionAndEditionMayHoldAnything", Sig + "\r\nFile Version:9.99\r\n\xFF<junk>\r\nT\r\n", "T", "",
+                     {}},
+        LineRuleCase{"CountLinesAsTheIntegerConversionReadsThem",
+                     Head + "T\r\nB\r\nS\r\n 1\r\nA\r\n+1\r\nB\r\n$2\r\nC\r\nD\r\n01\r\nE\r\n", "T", "B",
+                     {{"A"}, {"B"}, {"C", "D"}, {"E"}}},
+        LineRuleCase{"CountBelowOneKeepsNoObject", Head + "T\r\nB\r\nS\r\n0\r\n-3\r\n1\r\nX\r\n0\r\n", "T", "B",
+                     {{"X"}}},
+        LineRuleCase{"EightBitBytesAsTheyAre", Head + "\xE9t\xE9\r\n<b>\r\n", "\xE9t\xE9", "<b>", {}}),
+    [](const ::testing::TestParamInfo<LineRuleCase>& info) { return std::string(info.param.name); });
+
+// ---- Signature ----
+
+struct SignatureCase {
+    const char* name;
+    std::string bytes;
+};
+
+class BadSignature : public ::testing::TestWithParam<SignatureCase> {};
+
+TEST_P(BadSignature, IsInvalidWithNoPage)
+{
+    const PageFileReadResult result = parsePageFile(GetParam().bytes, "/home/user/site/index.wbl");
+    EXPECT_EQ(result.status, PageFileStatus::Invalid);
+    EXPECT_EQ(result.message, "The file /home/user/site/index.wbl is invalid!");
+    EXPECT_EQ(result.page.count(), 0);
+    EXPECT_EQ(result.page.title, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PageFile, BadSignature,
+    ::testing::Values(SignatureCase{"Empty", ""},
+                      SignatureCase{"CaseDiffers", "webloom-page-document-header-mark01\r\nv\r\ne\r\nT\r\n"},
+                      SignatureCase{"LfOnlyFileIsOneLongLine",
+                                    Sig + "\nFile Version:1.00\nWebloom 1.00\nT\nB\nS\n2\n!@#NFFF\nText0\n"},
+                      SignatureCase{"TrailingSpace", Sig + " \r\n"},
+                      SignatureCase{"LeadingSpace", " " + Sig + "\r\n"},
+                      SignatureCase{"Shortened", Sig.substr(0, 34) + "\r\n"},
+                      SignatureCase{"CtrlZFirst", "\x1A" + Head},
+                      SignatureCase{"EmptyFirstLine", "\r\n" + Head}),
+    [](const ::testing::TestParamInfo<SignatureCase>& info) { return std::string(info.param.name); });
+
+// ---- Count lines ----
+
+TEST(PageFileCountLine, NotANumberStopsReadingAndKeepsWhatWasRead)
+{
+    const std::string bytes = Head + "T\r\nB\r\nS\r\n1\r\nX\r\n2x\r\n1\r\nY\r\n";
+    const PageFileReadResult result = parsePageFile(bytes, "a.wbl");
+    EXPECT_EQ(result.status, PageFileStatus::BadCountLine);
+    EXPECT_EQ(result.message, "'2x' is not a valid integer value");
+    EXPECT_EQ(result.page.title, "T");
+    EXPECT_EQ(objectsOf(result.page), (std::vector<Lines>{{"X"}}));
+}
+
+TEST(PageFileCountLine, EmptyLineAfterTheLastBlockIsABadCountLine)
+{
+    const std::string bytes = Head + "T\r\nB\r\nS\r\n2\r\n#*(\r\nHRuling0\r\n\r\n";
+    const PageFileReadResult result = parsePageFile(bytes, "a.wbl");
+    EXPECT_EQ(result.status, PageFileStatus::BadCountLine);
+    EXPECT_EQ(result.message, "'' is not a valid integer value");
+    EXPECT_EQ(objectsOf(result.page), (std::vector<Lines>{{"#*(", "HRuling0"}}));
+}
+
+TEST(PageFileCountLine, OutOfRangeIsABadCountLine)
+{
+    const PageFileReadResult result = parsePageFile(Head + "T\r\nB\r\nS\r\n4294967296\r\n", "a.wbl");
+    EXPECT_EQ(result.status, PageFileStatus::BadCountLine);
+    EXPECT_EQ(result.message, "'4294967296' is not a valid integer value");
+    EXPECT_EQ(result.page.count(), 0);
+}
+
+TEST(PageFileCountLine, HugeCountAtTheEndKeepsTheObjectWithBoundedPadding)
+{
+    const PageFileReadResult result = parsePageFile(Head + "T\r\nB\r\nS\r\n2000000000\r\n!@#NFFF\r\nText0\r\n", "a.wbl");
+    ASSERT_EQ(result.status, PageFileStatus::Ok);
+    ASSERT_EQ(result.page.count(), 1);
+    const Lines& lines = result.page.object(0).Lines;
+    ASSERT_EQ(lines.size(), static_cast<std::size_t>(MaxPaddedLines));
+    EXPECT_EQ(lines[0], "!@#NFFF");
+    EXPECT_EQ(lines[1], "Text0");
+    EXPECT_EQ(lines.back(), "");
+}
+
+TEST(PageFileCountLine, HugeCountKeepsEveryLineTheFileHolds)
+{
+    std::string bytes = Head + "T\r\nB\r\nS\r\n2147483647\r\n";
+    for (int i = 0; i < MaxPaddedLines + 100; ++i)
+        bytes += "x\r\n";
+    const PageFileReadResult result = parsePageFile(bytes, "a.wbl");
+    ASSERT_EQ(result.status, PageFileStatus::Ok);
+    ASSERT_EQ(result.page.count(), 1);
+    EXPECT_EQ(result.page.object(0).Lines.size(), static_cast<std::size_t>(MaxPaddedLines + 100));
+}
+
+// ---- Object limit ----
+
+std::string fileWithBlocks(int blocks)
+{
+    std::string bytes = Head + "T\r\nB\r\nS\r\n";
+    for (int i = 0; i < blocks; ++i)
+        bytes += "2\r\n#*%\r\nParagrpah" + std::to_string(i) + "\r\n";
+    return bytes;
+}
+
+TEST(PageFileObjectLimit, FiveHundredTwelveBlocksAreRead)
+{
+    const PageFileReadResult result = parsePageFile(fileWithBlocks(512), "a.wbl");
+    EXPECT_EQ(result.status, PageFileStatus::Ok);
+    EXPECT_EQ(result.page.count(), 512);
+    EXPECT_EQ(result.page.object(511).line(1), "Paragrpah511");
+}
+
+TEST(PageFileObjectLimit, MoreThanFiveHundredTwelveBlocksRefuseTheWholeFile)
+{
+    const PageFileReadResult result = parsePageFile(fileWithBlocks(513), "/tmp/big.wbl");
+    EXPECT_EQ(result.status, PageFileStatus::TooManyObjects);
+    EXPECT_EQ(result.message, "The file /tmp/big.wbl holds more than 512 objects!");
+    EXPECT_EQ(result.page.count(), 0);
+    EXPECT_EQ(result.page.title, "");
+}
+
+TEST(PageFileObjectLimit, BlocksWithoutLinesDoNotCount)
+{
+    const PageFileReadResult result = parsePageFile(fileWithBlocks(512) + "0\r\n0\r\n", "a.wbl");
+    EXPECT_EQ(result.status, PageFileStatus::Ok);
+    EXPECT_EQ(result.page.count(), 512);
+}
+
+// ---- Files on disk ----
+
+class PageFileOnDisk : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        mFolder = std::filesystem::temp_directory_path() /
+                  ("webloom-reader-" + std::to_string(::getpid()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(mFolder);
+    }
+    void TearDown() override { std::filesystem::remove_all(mFolder); }
+    std::string path(const std::string& name) const { return (mFolder / name).string(); }
+
+    std::filesystem::path mFolder;
+};
+
+TEST_F(PageFileOnDisk, ReadsAFile)
+{
+    const std::string file = path("page.wbl");
+    std::ofstream(file, std::ios::binary) << Head << "T\r\nB\r\nS\r\n2\r\n#*(\r\nHRuling0\r\n";
+    const PageFileReadResult result = readPageFile(file);
+    EXPECT_EQ(result.status, PageFileStatus::Ok);
+    EXPECT_EQ(objectsOf(result.page), (std::vector<Lines>{{"#*(", "HRuling0"}}));
+}
+
+TEST_F(PageFileOnDisk, MissingFileIsInvalidAndItsLongPathIsKeptWhole)
+{
+    const std::string file = path(std::string(120, 'n') + ".wbl");
+    const PageFileReadResult result = readPageFile(file);
+    EXPECT_EQ(result.status, PageFileStatus::Invalid);
+    EXPECT_EQ(result.message, "The file " + file + " is invalid!");
+}
+
+TEST_F(PageFileOnDisk, FolderIsInvalid)
+{
+    const PageFileReadResult result = readPageFile(mFolder.string());
+    EXPECT_EQ(result.status, PageFileStatus::Invalid);
+    EXPECT_EQ(result.message, "The file " + mFolder.string() + " is invalid!");
+}
+
+TEST_F(PageFileOnDisk, EmptyFileIsInvalid)
+{
+    const std::string file = path("empty.wbl");
+    std::ofstream(file, std::ios::binary).flush();
+    EXPECT_EQ(readPageFile(file).status, PageFileStatus::Invalid);
+}
+
+} // namespace
+} // namespace webloom

@@ -1,0 +1,140 @@
+#include "core/files/pagefilereader.h"
+#include "core/files/pagefilewriter.h"
+
+#include "core/files/atomicfile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace webloom {
+namespace {
+
+TEST(PageFileText, SmallPageByteForByte)
+{
+    PageRecord page;
+    page.title = "My page";
+    page.backgroundPicture = "/home/user/back.gif";
+    page.append({"!@#1TFF", "Text0", "Hello"});
+    page.append({"#*(", "HRuling0"});
+    EXPECT_EQ(pageFileText(page),
+              "WEBLOOM-PAGE-DOCUMENT-HEADER-MARK01\r\n"
+              "File Version:1.00\r\n"
+              "Webloom 1.00\r\n"
+              "My page\r\n"
+              "/home/user/back.gif\r\n"
+              "\r\n"
+              "3\r\n!@#1TFF\r\nText0\r\nHello\r\n"
+              "2\r\n#*(\r\nHRuling0\r\n");
+}
+
+TEST(PageFileText, PageWithoutObjectsIsSixLinesAndReadsBackEmpty)
+{
+    const std::string text = pageFileText(PageRecord());
+    EXPECT_EQ(text, "WEBLOOM-PAGE-DOCUMENT-HEADER-MARK01\r\nFile Version:1.00\r\nWebloom 1.00\r\n\r\n\r\n\r\n");
+    const PageFileReadResult back = parsePageFile(text, "p.wbl");
+    EXPECT_EQ(back.status, PageFileStatus::Ok);
+    EXPECT_EQ(back.page.count(), 0);
+}
+
+TEST(PageFileText, CrAndCtrlZInsideALineBecomeSpacesSoTheRestSurvives)
+{
+    PageRecord page;
+    page.title = "a\rb";
+    page.append({"!@#NFFF", "Text0", "x\x1Ay"});
+    page.append({"#*%", "Paragrpah0"});
+    const PageFileReadResult back = parsePageFile(pageFileText(page), "p.wbl");
+    ASSERT_EQ(back.status, PageFileStatus::Ok);
+    EXPECT_EQ(back.page.title, "a b");
+    ASSERT_EQ(back.page.count(), 2);
+    EXPECT_EQ(back.page.object(0).Lines, (Lines{"!@#NFFF", "Text0", "x y"}));
+    EXPECT_EQ(back.page.object(1).Lines, (Lines{"#*%", "Paragrpah0"}));
+}
+
+class PageFileWrite : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        mFolder = std::filesystem::temp_directory_path() /
+                  ("webloom-writer-" + std::to_string(::getpid()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(mFolder);
+    }
+    void TearDown() override
+    {
+        std::filesystem::permissions(mFolder, std::filesystem::perms::owner_all);
+        std::filesystem::remove_all(mFolder);
+    }
+    std::string path(const std::string& name) const { return (mFolder / name).string(); }
+
+    std::filesystem::path mFolder;
+};
+
+TEST_F(PageFileWrite, RoundTripKeepsEveryByte)
+{
+    PageRecord page;
+    page.title = "Caf\xE9 <b>&amp;</b> \xFF\x80";
+    page.backgroundPicture = "/home/user/pictures/back ground.gif";
+    page.backgroundServerLocation = "images/back.gif";
+    page.append({"!@#NFFF", "Text0", std::string(255, 'x'), "", "line with\nan LF", "\nLF first", "   spaces   "});
+    page.append({"$%^NFFFM", "Anchor0", "", "", "index.htm", "<a href=\"x\">"});
+    page.append({"*%&NFFF", "Bullet0", "  nested", "", "top", "page2.htm"});
+    page.append({"#*%", "Paragrpah0"});
+    page.append({"`~)", "SubmitBtn0", "Send", "/cgi-bin/mail"});
+
+    const std::string file = path("round.wbl");
+    ASSERT_EQ(writePageFile(file, page), std::nullopt);
+    const PageFileReadResult back = readPageFile(file);
+    ASSERT_EQ(back.status, PageFileStatus::Ok) << back.message;
+    EXPECT_EQ(back.page.title, page.title);
+    EXPECT_EQ(back.page.backgroundPicture, page.backgroundPicture);
+    EXPECT_EQ(back.page.backgroundServerLocation, page.backgroundServerLocation);
+    ASSERT_EQ(back.page.count(), page.count());
+    for (int i = 0; i < page.count(); ++i)
+        EXPECT_EQ(back.page.object(i).Lines, page.object(i).Lines) << "object " << i;
+    EXPECT_FALSE(back.page.modified);
+    EXPECT_FALSE(back.page.untitled);
+    EXPECT_EQ(pageFileText(back.page), readWholeFile(file).bytes);
+}
+
+TEST_F(PageFileWrite, ReplacesAnOldFile)
+{
+    const std::string file = path("page.wbl");
+    std::ofstream(file, std::ios::binary) << "old contents that are longer than the new page file text, by far......";
+    PageRecord page;
+    page.title = "New";
+    ASSERT_EQ(writePageFile(file, page), std::nullopt);
+    EXPECT_EQ(readWholeFile(file).bytes, pageFileText(page));
+}
+
+TEST_F(PageFileWrite, MissingFolderFailsWithTheSystemsReason)
+{
+    const std::optional<std::string> error = writePageFile(path("no-such-folder/page.wbl"), PageRecord());
+    ASSERT_TRUE(error.has_value());
+    EXPECT_FALSE(error->empty());
+    EXPECT_FALSE(std::filesystem::exists(path("no-such-folder")));
+}
+
+TEST_F(PageFileWrite, UnwritableFolderKeepsTheOldFile)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "permissions do not bind the super-user";
+    const std::string file = path("page.wbl");
+    const std::string old = "WEBLOOM-PAGE-DOCUMENT-HEADER-MARK01\r\nold\r\n";
+    std::ofstream(file, std::ios::binary) << old;
+    std::filesystem::permissions(mFolder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+
+    PageRecord page;
+    page.title = "New";
+    const std::optional<std::string> error = writePageFile(file, page);
+    ASSERT_TRUE(error.has_value());
+    EXPECT_FALSE(error->empty());
+    EXPECT_EQ(readWholeFile(file).bytes, old);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(mFolder), std::filesystem::directory_iterator()), 1);
+}
+
+} // namespace
+} // namespace webloom
