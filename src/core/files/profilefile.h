@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace webloom {
+
+// The INI file that keeps the editor's settings between runs, read and
+// written with the semantics of the platform's profile functions: section
+// and key names compare case-insensitively, other sections and lines are
+// kept as they are, and an absent key gives the default. Every read looks at
+// the file afresh; every write replaces the file atomically.
+class ProfileFile {
+public:
+    explicit ProfileFile(std::string path);
+
+    const std::string& path() const { return mPath; }
+
+    // The value of key in section, with the blanks around it removed; the
+    // default when the file, the section or the key is absent.
+    std::string GetProfileString(std::string_view section, std::string_view key,
+                                 std::string_view defaultValue) const;
+
+    // Sets key in section to value, as it is; adds the key or the section
+    // when absent. Returns the system's reason when the file cannot be
+    // written, or a reason when the value holds a line break (it would make
+    // a second line of the file).
+    std::optional<std::string> WriteProfileString(std::string_view section, std::string_view key,
+                                                  std::string_view value);
+
+private:
+    std::string mPath;
+};
+
+// Where the profile lives: profileOverride when set and not empty, else
+// xdgConfigHome/Webloom.ini, else home/.config/Webloom.ini. The values are
+// those of $WEBLOOM_PROFILE, $XDG_CONFIG_HOME and $HOME; null when unset.
+std::string profilePath(const char* profileOverride, const char* xdgConfigHome, const char* home);
+
+} // namespace webloom
