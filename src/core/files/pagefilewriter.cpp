@@ -7,22 +7,42 @@ namespace webloom {
 
 namespace {
 
-void appendLine(std::string& text, std::string_view line)
+// Fills a buffer sized beforehand to the exact length of the file.
+class LineWriter {
+public:
+    explicit LineWriter(char* out) : mOut(out) {}
+
+    void line(std::string_view text)
+    {
+        for (const char c : text)
+            *mOut++ = (c == '\r' || c == 26) ? ' ' : c;
+        *mOut++ = '\r';
+        *mOut++ = '\n';
+    }
+
+private:
+    char* mOut;
+};
+
+std::size_t decimalDigits(std::size_t n)
 {
-    const std::size_t start = text.size();
-    text.append(line);
-    for (std::size_t i = start; i < text.size(); ++i)
-        if (text[i] == '\r' || text[i] == 26)
-            text[i] = ' ';
-    text.append("\r\n");
+    std::size_t digits = 1;
+    while (n >= 10) {
+        n /= 10;
+        ++digits;
+    }
+    return digits;
 }
 
-std::size_t estimatedSize(const PageRecord& page)
+std::size_t fileSize(const PageRecord& page)
 {
-    std::size_t size = 128 + page.title.size() + page.backgroundPicture.size() + page.backgroundServerLocation.size();
+    std::size_t size = PageFileSignature.size() + PageFileVersionLine.size() + PageFileEditionLine.size() +
+                       page.title.size() + page.backgroundPicture.size() + page.backgroundServerLocation.size() +
+                       6 * 2;
     for (int i = 0; i < page.count(); ++i) {
-        size += 8;
-        for (const std::string& line : page.object(i).Lines)
+        const Lines& lines = page.object(i).Lines;
+        size += decimalDigits(lines.size()) + 2;
+        for (const std::string& line : lines)
             size += line.size() + 2;
     }
     return size;
@@ -32,19 +52,19 @@ std::size_t estimatedSize(const PageRecord& page)
 
 std::string pageFileText(const PageRecord& page)
 {
-    std::string text;
-    text.reserve(estimatedSize(page));
-    appendLine(text, PageFileSignature);
-    appendLine(text, PageFileVersionLine);
-    appendLine(text, PageFileEditionLine);
-    appendLine(text, page.title);
-    appendLine(text, page.backgroundPicture);
-    appendLine(text, page.backgroundServerLocation);
+    std::string text(fileSize(page), '\0');
+    LineWriter out(text.data());
+    out.line(PageFileSignature);
+    out.line(PageFileVersionLine);
+    out.line(PageFileEditionLine);
+    out.line(page.title);
+    out.line(page.backgroundPicture);
+    out.line(page.backgroundServerLocation);
     for (int i = 0; i < page.count(); ++i) {
         const Lines& lines = page.object(i).Lines;
-        appendLine(text, std::to_string(lines.size()));
+        out.line(std::to_string(lines.size()));
         for (const std::string& line : lines)
-            appendLine(text, line);
+            out.line(line);
     }
     return text;
 }
