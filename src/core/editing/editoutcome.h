@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+namespace webloom {
+
+// The message shown when a page cannot take one more object.
+inline constexpr const char* PageFullMessage = "There can be only 512 objects in the Web Page!";
+
+// What an editing operation on a page did, for the window that shows it.
+// The operations never measure: after Done the caller paints and sizes the
+// object at index (when one came in), then relayouts the page.
+struct EditOutcome {
+    enum class Status {
+        NothingToDo, // no selection, empty clipboard, nothing to undelete: no message
+        Refused,     // the page is full: show message in the "Error" box; nothing changed
+        Done,
+    };
+    Status status = Status::NothingToDo;
+    int index = -1;          // the object placed, pasted, restored or removed
+    int scrollPosition = -1; // paste and undelete: the vertical scroll position that
+                             // brings the object's top edge to the top of the window
+    std::string message;
+
+    bool done() const { return status == Status::Done; }
+};
+
+} // namespace webloom

@@ -1,0 +1,81 @@
+#include "core/editing/fieldchecks.h"
+
+#include "core/editing/propertylines.h"
+#include "core/model/objectkinds.h"
+#include "core/model/textrules.h"
+
+#include <cstdint>
+#include <limits>
+
+namespace webloom {
+
+namespace {
+
+std::optional<CheckFailure> checkAtLeast(std::string_view text, int minimum, CheckedField field,
+                                         const char* message)
+{
+    const std::optional<int> value = fieldNumber(text);
+    if (value && *value >= minimum)
+        return std::nullopt;
+    return CheckFailure{field, message};
+}
+
+} // namespace
+
+std::optional<int> fieldNumber(std::string_view text)
+{
+    const std::optional<std::int32_t> value = parseInteger(text);
+    if (!value || *value < std::numeric_limits<std::int16_t>::min()
+        || *value > std::numeric_limits<std::int16_t>::max())
+        return std::nullopt;
+    return *value;
+}
+
+std::optional<CheckFailure> checkName(int kind, std::string_view name, const PageRecord* page,
+                                      std::string_view editedObjectName)
+{
+    if (name.empty())
+        return CheckFailure{CheckedField::Name, "Name property must be filled out!"};
+    if (page && page->NameExists(name) && lowerAscii(name) != lowerAscii(editedObjectName)) {
+        const char* stem = kind == KindLabel ? "Label named " : "Object named ";
+        return CheckFailure{CheckedField::Name, stem + std::string(name) + " already exists!"};
+    }
+    return std::nullopt;
+}
+
+std::optional<CheckFailure> checkFields(int kind, const ObjectFields& f, const PageRecord* page,
+                                        std::string_view editedObjectName)
+{
+    std::optional<CheckFailure> failure;
+    switch (kind) {
+    case KindSingleLineEdit:
+        failure = checkAtLeast(f.number1, 0, CheckedField::Number1, "Size property must be greater, or equal 0!");
+        if (!failure)
+            failure = checkAtLeast(f.number2, 0, CheckedField::Number2,
+                                   "Maximum length property must be greater, or equal 0!");
+        break;
+    case KindMultiLineEdit:
+        failure = checkAtLeast(f.number1, 0, CheckedField::Number1, "Rows property must be greater, or equal 0!");
+        if (!failure)
+            failure = checkAtLeast(f.number2, 0, CheckedField::Number2, "Colums property must be greater, or equal 0!");
+        break;
+    case KindListBox:
+        failure = checkAtLeast(f.number1, 1, CheckedField::Number1, "Size property must be greater, or equal 1!");
+        break;
+    default:
+        break;
+    }
+    if (!failure && kind >= 1 && kind <= KindCount && kindHasName(kind))
+        failure = checkName(kind, f.name, page, editedObjectName);
+    return failure;
+}
+
+std::optional<CheckFailure> checkTabs(std::string_view tabsText)
+{
+    const std::optional<int> value = fieldNumber(tabsText);
+    if (value && *value >= 0 && *value <= 10)
+        return std::nullopt;
+    return CheckFailure{CheckedField::Tabs, "Value of Tabs property must be between 0 and 10!"};
+}
+
+} // namespace webloom

@@ -1,0 +1,196 @@
+#include "core/editing/propertylines.h"
+
+#include "core/model/objectkinds.h"
+#include "core/model/textrules.h"
+
+namespace webloom {
+
+namespace {
+
+bool hasAlignment(int kind)
+{
+    return kind == KindPicture || kind == KindAnchor || kind == KindJump;
+}
+
+bool hasArrangement(int kind)
+{
+    return kind == KindCheckBox || kind == KindRadioButton;
+}
+
+bool hasPairedItems(int kind)
+{
+    return kind == KindBulletList || kind == KindEnumeratedList || kind == KindList
+        || kind == KindCheckBox || kind == KindRadioButton;
+}
+
+std::string flag(bool on) { return on ? "T" : "F"; }
+
+std::string header(int kind, const ObjectFields& f)
+{
+    std::string line(kindInfo(kind).tag);
+    if (!kindHasName(kind))
+        return line;
+    // A heading that is not one character would shift the style flags.
+    line += f.heading.size() == 1 ? f.heading : std::string("N");
+    line += flag(f.bold) + flag(f.italic) + flag(f.underline);
+    if (hasAlignment(kind))
+        line += (f.alignment == 'M' || f.alignment == 'B') ? f.alignment : 'T';
+    if (hasArrangement(kind))
+        line += f.arrangement == 'V' ? 'V' : 'H';
+    return line;
+}
+
+const std::string& lineAt(const Lines& lines, std::size_t i)
+{
+    static const std::string empty;
+    return i < lines.size() ? lines[i] : empty;
+}
+
+std::vector<ObjectItem> readItems(const Lines& lines, std::size_t first, bool paired, const char* missingSecond)
+{
+    std::vector<ObjectItem> items;
+    for (std::size_t i = first; i < lines.size(); i += paired ? 2 : 1)
+        items.push_back({lines[i], paired ? (i + 1 < lines.size() ? lines[i + 1] : missingSecond) : ""});
+    return items;
+}
+
+} // namespace
+
+bool kindHasName(int kind)
+{
+    return kind != KindNewParagraph && kind != KindHorizontalRuling
+        && kind != KindSubmitButton && kind != KindResetButton;
+}
+
+ObjectFields defaultFields(int kind, const PageRecord& page)
+{
+    ObjectFields f;
+    f.name = page.DefaultName(kind);
+    if (kind == KindSingleLineEdit) {
+        f.number1 = "15";
+        f.number2 = "15";
+    } else if (kind == KindMultiLineEdit) {
+        f.number1 = "4";
+        f.number2 = "15";
+    } else if (kind == KindListBox) {
+        f.number1 = "4";
+    }
+    return f;
+}
+
+Lines buildLines(int kind, const ObjectFields& f)
+{
+    Lines lines{header(kind, f), kind == KindLabel ? removeLeadingBlanks(f.name) : f.name};
+    switch (kind) {
+    case KindText:
+        lines.insert(lines.end(), f.text.begin(), f.text.end());
+        break;
+    case KindPicture:
+        lines.insert(lines.end(), {f.picture, f.serverLocation, f.caption});
+        break;
+    case KindAnchor:
+    case KindJump:
+        lines.insert(lines.end(), {f.picture, f.serverLocation, f.target, removeLeadingBlanks(f.caption)});
+        break;
+    case KindSingleLineEdit:
+    case KindMultiLineEdit:
+        lines.insert(lines.end(), {removeLeadingBlanks(f.prompt), f.number1, f.number2});
+        break;
+    case KindListBox:
+        lines.insert(lines.end(), {removeLeadingBlanks(f.prompt), f.number1});
+        for (const ObjectItem& item : f.items)
+            lines.push_back(item.text);
+        break;
+    case KindCheckBox:
+    case KindRadioButton:
+        lines.push_back(removeLeadingBlanks(f.prompt));
+        break;
+    case KindSubmitButton:
+        lines.insert(lines.end(), {removeLeadingBlanks(f.caption), f.target});
+        break;
+    case KindResetButton:
+        lines.push_back(removeLeadingBlanks(f.caption));
+        break;
+    case KindLabel:
+        lines.push_back(f.caption);
+        break;
+    default:
+        break;
+    }
+    if (hasPairedItems(kind))
+        for (const ObjectItem& item : f.items)
+            lines.insert(lines.end(), {item.text, item.second});
+    return lines;
+}
+
+ObjectFields fieldsFromLines(int kind, const Lines& lines)
+{
+    ObjectFields f;
+    const std::string& head = lineAt(lines, 0);
+    auto headerChar = [&](std::size_t position) { return position <= head.size() ? head[position - 1] : '\0'; };
+    f.name = lineAt(lines, 1);
+    if (kindHasName(kind)) {
+        f.heading = head.size() >= 4 ? head.substr(3, 1) : std::string();
+        f.bold = headerChar(5) == 'T';
+        f.italic = headerChar(6) == 'T';
+        f.underline = headerChar(7) == 'T';
+    }
+    const char eighth = headerChar(8);
+    if (hasAlignment(kind) && (eighth == 'M' || eighth == 'B'))
+        f.alignment = eighth;
+    if (hasArrangement(kind) && eighth == 'V')
+        f.arrangement = 'V';
+
+    switch (kind) {
+    case KindText:
+        if (lines.size() > 2)
+            f.text.assign(lines.begin() + 2, lines.end());
+        break;
+    case KindPicture:
+        f.picture = lineAt(lines, 2);
+        f.serverLocation = lineAt(lines, 3);
+        f.caption = lineAt(lines, 4);
+        break;
+    case KindAnchor:
+    case KindJump:
+        f.picture = lineAt(lines, 2);
+        f.serverLocation = lineAt(lines, 3);
+        f.target = lineAt(lines, 4);
+        f.caption = lineAt(lines, 5);
+        break;
+    case KindBulletList:
+    case KindEnumeratedList:
+    case KindList:
+        f.items = readItems(lines, 2, true, "");
+        break;
+    case KindSingleLineEdit:
+    case KindMultiLineEdit:
+        f.prompt = lineAt(lines, 2);
+        f.number1 = lineAt(lines, 3);
+        f.number2 = lineAt(lines, 4);
+        break;
+    case KindListBox:
+        f.prompt = lineAt(lines, 2);
+        f.number1 = lineAt(lines, 3);
+        f.items = readItems(lines, 4, false, "");
+        break;
+    case KindCheckBox:
+    case KindRadioButton:
+        f.prompt = lineAt(lines, 2);
+        f.items = readItems(lines, 3, true, "F");
+        break;
+    case KindSubmitButton:
+        f.caption = lineAt(lines, 2);
+        f.target = lineAt(lines, 3);
+        break;
+    case KindResetButton:
+    case KindLabel:
+        f.caption = lineAt(lines, 2);
+        break;
+    default:
+        break;
+    }
+    return f;
+}
+
+} // namespace webloom

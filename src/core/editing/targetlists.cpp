@@ -1,0 +1,32 @@
+#include "core/editing/targetlists.h"
+
+#include "core/html/htmlpaths.h"
+#include "core/model/objectkinds.h"
+#include "core/model/textrules.h"
+
+#include <algorithm>
+
+namespace webloom {
+
+std::vector<std::string> anchorTargets(const std::vector<std::string>& pageCaptions)
+{
+    std::vector<std::string> targets;
+    targets.reserve(pageCaptions.size());
+    for (const std::string& caption : pageCaptions)
+        targets.push_back(htmlFileName(caption));
+    return targets;
+}
+
+std::vector<std::string> jumpTargets(const PageRecord& page)
+{
+    std::vector<std::string> names;
+    for (int i = 0; i < page.count(); ++i)
+        if (KindOfTag(page.object(i).line(0)) == KindLabel)
+            names.push_back(page.object(i).line(1));
+    std::stable_sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+        return lowerAscii(a) < lowerAscii(b);
+    });
+    return names;
+}
+
+} // namespace webloom
