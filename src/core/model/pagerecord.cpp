@@ -11,6 +11,9 @@ THTMLObject* PageRecord::append(Lines lines)
 {
     if (isFull())
         return nullptr;
+    // The list never grows past MaxObjects, so one allocation serves for good.
+    if (mObjects.capacity() == 0)
+        mObjects.reserve(MaxObjects);
     auto object = std::make_unique<THTMLObject>();
     object->Lines = std::move(lines);
     mObjects.push_back(std::move(object));
