@@ -1,0 +1,44 @@
+#include "fullpage.h"
+
+#include <string>
+
+namespace webloom {
+
+Lines typicalObject(int kind, int n)
+{
+    const std::string id = std::to_string(n);
+    switch (kind - 1) {
+    case 0: return {"!@#NFFF", "Text" + id, "The quick brown fox jumps over the lazy dog, line one.",
+                    "A second line of text with <markup> & entities as typed.", "Third line."};
+    case 1: return {"!#$2TFFM", "Picture" + id, "/home/user/site/pictures/logo.gif", "pictures/logo.gif", "Our logo"};
+    case 2: return {"$%^NTFFT", "Anchor" + id, "/home/user/site/arrow.gif", "arrow.gif", "news.htm", "Read the news"};
+    case 3: return {"^$#NFTFB", "Jump" + id, "", "", "Label" + id, "Jump to the label"};
+    case 4: return {"*%&NFFF", "Bullet" + id, "First item", "first.htm", " Nested item", "", "  Deeper item",
+                    "deeper.htm", "Back out", ""};
+    case 5: return {"*%@1FFF", "Enumerated" + id, "Step one", "", "Step two", "two.htm", " Detail", ""};
+    case 6: return {"#*%", "Paragrpah" + id};
+    case 7: return {"#*(", "HRuling" + id};
+    case 8: return {")(%NTFF", "SEdit" + id, "Your name:", "30", "60"};
+    case 9: return {"()%NFFF", "MEdit" + id, "Comments:", "4", "40"};
+    case 10: return {"$(!NFFF", "ListBox" + id, "Country:", "3", "Germany", "France", "Italy", "Spain"};
+    case 11: return {"$)!NFFFH", "CheckBox" + id, "Topics:", "Releases", "T", "Tips", "F", "Events", "F"};
+    case 12: return {"%!~NFFFV", "RadioBtn" + id, "Format:", "HTML", "T", "Plain text", "F"};
+    case 13: return {"`~)", "SubmitBtn" + id, "Send", "https://example.com/cgi-bin/register"};
+    case 14: return {"`~(", "ResetBtn" + id, "Clear"};
+    case 15: return {"LAB2FFF", "Label" + id, "A label caption"};
+    default: return {"LSTNFFF", "List" + id, "Home", "index.htm", " News", "news.htm", "Contact", ""};
+    }
+}
+
+PageRecord fullPageOfEveryKind()
+{
+    PageRecord page;
+    page.title = "A page with every kind of object";
+    page.backgroundPicture = "/home/user/site/bg.gif";
+    page.backgroundServerLocation = "bg.gif";
+    for (int i = 0; i < PageRecord::MaxObjects; ++i)
+        page.append(typicalObject(i % 17 + 1, i));
+    return page;
+}
+
+} // namespace webloom
