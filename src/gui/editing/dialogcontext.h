@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace webloom {
+
+class PageRecord;
+
+// What a property dialog needs from the main window, passed in so that the
+// dialog never reaches into it. Nothing here is owned by the dialog.
+struct DialogContext {
+    // The active page, for the name check and the Jump dialog's labels; null
+    // stands for a page without objects.
+    const PageRecord* page = nullptr;
+    // Empty for a new object; the edited object's name while editing, so
+    // that the name check lets the object keep its own name.
+    std::string editedObjectName;
+    // The main window's drag guard flag, which the item lists set and clear;
+    // null gives the dialog a flag of its own.
+    bool* dragGuard = nullptr;
+    // Captions of the open page windows in the frame's order, for the
+    // Anchor dialog's "&Action:" list.
+    std::vector<std::string> openPageCaptions;
+};
+
+} // namespace webloom

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "gui/editing/propertydialog.h"
+
+namespace webloom {
+
+class LineEdit;
+
+// The shared body of the single-line and multi-line edit field dialogs:
+// name, style, prompt and two number fields.
+class EditFieldDialog : public PropertyDialog {
+    Q_OBJECT
+
+public:
+    LineEdit* Edit2() const { return mPrompt; }
+    LineEdit* Edit3() const { return mFirst; }
+    LineEdit* Edit4() const { return mSecond; }
+
+    void setFields(const ObjectFields& fields) override;
+    ObjectFields fields() const override;
+
+protected:
+    struct NumberField {
+        QString label;
+        QString designedValue;
+    };
+    EditFieldDialog(int kind, const QString& caption, const NumberField& first, const NumberField& second,
+                    Interaction& interaction, const DialogContext& context, QWidget* parent);
+
+    QWidget* checkedWidget(CheckedField field) const override;
+
+private:
+    LineEdit* mPrompt;
+    LineEdit* mFirst;
+    LineEdit* mSecond;
+};
+
+} // namespace webloom

@@ -1,0 +1,93 @@
+#include "gui/editing/framedialog.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace webloom {
+
+namespace {
+
+QPushButton* dialogButton(const QString& text, const QString& name, QWidget* parent)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    button->setFixedSize(77, 27);
+    return button;
+}
+
+} // namespace
+
+FramedDialog::FramedDialog(const QString& caption, QSize clientSize, QWidget* parent)
+    : QDialog(parent)
+{
+    setWindowTitle(caption);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+
+    mBevel = new QFrame(this);
+    mBevel->setFrameShape(QFrame::Box);
+    mBevel->setFrameShadow(QFrame::Sunken);
+    mGrid = new QGridLayout(mBevel);
+
+    mOK = dialogButton(tr("OK"), QStringLiteral("OKBtn"), this);
+    mCancel = dialogButton(tr("Cancel"), QStringLiteral("CancelBtn"), this);
+    // No help file exists, so Help does nothing.
+    mHelp = dialogButton(tr("&Help"), QStringLiteral("HelpBtn"), this);
+    mOK->setDefault(true);
+    mOK->setAutoDefault(true);
+    connect(mOK, &QPushButton::clicked, this, &FramedDialog::OKBtnClick);
+    connect(mCancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(mOK);
+    buttons->addWidget(mCancel);
+    buttons->addWidget(mHelp);
+    buttons->addStretch();
+
+    auto* outer = new QVBoxLayout(this);
+    outer->addWidget(mBevel, 1);
+    outer->addLayout(buttons);
+    resize(clientSize);
+}
+
+void FramedDialog::OKBtnClick()
+{
+    if (checkInput())
+        accept();
+}
+
+QLabel* FramedDialog::addLabel(const QString& text, QWidget* buddy, int row, int column)
+{
+    auto* label = new QLabel(text, mBevel);
+    label->setBuddy(buddy);
+    mGrid->addWidget(label, row, column);
+    return label;
+}
+
+void FramedDialog::setInitialFocus(QWidget* widget)
+{
+    mInitialFocus = widget;
+    if (widget)
+        widget->setFocus();
+}
+
+void FramedDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // Dialogs open centred on the screen, whatever their parent.
+    if (const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+    if (mInitialFocus)
+        mInitialFocus->setFocus();
+}
+
+} // namespace webloom

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QDialog>
+
+class QFrame;
+class QGridLayout;
+class QLabel;
+class QPushButton;
+
+namespace webloom {
+
+// The frame of every property and item dialog: its fields inside a bevel,
+// and below it OK (the default button), Cancel and Help. OK runs
+// checkInput() and closes only when it passes.
+class FramedDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    // clientSize is the dialog's initial size; the layout may make it larger.
+    FramedDialog(const QString& caption, QSize clientSize, QWidget* parent);
+
+    QPushButton* OKBtn() const { return mOK; }
+    QPushButton* CancelBtn() const { return mCancel; }
+    QPushButton* HelpBtn() const { return mHelp; }
+
+public slots:
+    void OKBtnClick();
+
+protected:
+    // Returns false (after showing why) to keep the dialog open.
+    virtual bool checkInput() { return true; }
+    // The grid inside the bevel where the fields go.
+    QGridLayout* fieldGrid() const { return mGrid; }
+    // Adds a label with its mnemonic for buddy at row, column of the grid.
+    QLabel* addLabel(const QString& text, QWidget* buddy, int row, int column);
+    // The control that has the focus when the dialog opens.
+    void setInitialFocus(QWidget* widget);
+
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QFrame* mBevel;
+    QGridLayout* mGrid;
+    QPushButton* mOK;
+    QPushButton* mCancel;
+    QPushButton* mHelp;
+    QWidget* mInitialFocus = nullptr;
+};
+
+} // namespace webloom

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "core/editing/objectfields.h"
+
+#include <QObject>
+
+#include <functional>
+#include <vector>
+
+class QGridLayout;
+class QListWidget;
+class QPushButton;
+class QWidget;
+
+namespace webloom {
+
+class ItemListBox;
+
+// The item list of the list dialogs with its hidden companion list (the
+// second value of each item) and its four buttons. Entries hold the bytes of
+// their property lines; the list shows them as text.
+class ItemListControls : public QObject {
+    Q_OBJECT
+
+public:
+    // Opens the dialog's item dialog with the caption "Add Item" or "Edit
+    // Item" on item; returns false when it was cancelled.
+    using ItemEditor = std::function<bool(const QString& caption, ObjectItem& item)>;
+
+    // withCompanion: the dialog keeps a second value per item.
+    ItemListControls(bool& dragGuard, bool withCompanion, ItemEditor editor, QWidget* bevel);
+
+    // Label and list in the given row (the list spans listRows rows), the
+    // four buttons in a column beside them.
+    void placeInto(QGridLayout& grid, int row, int listRows);
+
+    ItemListBox* ListBox1() const { return mList; }
+    QListWidget* ListBox2() const { return mCompanion; } // null without a companion
+    QPushButton* Button1() const { return mEdit; }
+    QPushButton* Button2() const { return mAdd; }
+    QPushButton* Button3() const { return mDelete; }
+    QPushButton* Button4() const { return mDeleteAll; }
+
+    void setItems(const std::vector<ObjectItem>& items);
+    std::vector<ObjectItem> items() const;
+
+public slots:
+    void Button1Click(); // Edit
+    void Button2Click(); // Add
+    void Button3Click(); // Delete
+    void Button4Click(); // Delete All
+    void ListBox1DblClick();
+    void ListBox1DragDrop(int from, int to);
+
+private:
+    int selectedRow() const;
+    ObjectItem itemAt(int row) const;
+    void putItem(int row, const ObjectItem& item, bool insert);
+    void editSelected();
+
+    bool& mDragGuard;
+    ItemEditor mEditor;
+    QWidget* mBevel;
+    ItemListBox* mList;
+    QListWidget* mCompanion = nullptr;
+    QPushButton* mEdit;
+    QPushButton* mAdd;
+    QPushButton* mDelete;
+    QPushButton* mDeleteAll;
+};
+
+} // namespace webloom

@@ -1,0 +1,25 @@
+#include "gui/editing/lineedit.h"
+
+#include "gui/app/editedline.h"
+#include "gui/display/linetext.h"
+
+namespace webloom {
+
+LineEdit::LineEdit(const QString& objectName, QWidget* parent)
+    : QLineEdit(parent)
+{
+    setObjectName(objectName);
+}
+
+void LineEdit::setLine(const std::string& line)
+{
+    mOriginal = line;
+    setText(lineToText(line));
+}
+
+std::string LineEdit::line() const
+{
+    return editedLine(mOriginal, text());
+}
+
+} // namespace webloom
