@@ -1,0 +1,48 @@
+#include "gui/editing/tanchdlg.h"
+
+#include "core/editing/targetlists.h"
+#include "core/model/objectkinds.h"
+#include "gui/app/editedline.h"
+#include "gui/display/linetext.h"
+#include "gui/editing/picturecontrols.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+
+namespace webloom {
+
+TAnchDlg::TAnchDlg(Interaction& interaction, const DialogContext& context, QWidget* parent)
+    : PropertyDialog(KindAnchor, QStringLiteral("Anchor / Link Object"), QSize(432, 251), interaction, context,
+                     parent)
+{
+    mPicture = new PictureControls(interaction, this, this);
+    const int row = firstFreeRow();
+    mPicture->placeInto(*fieldGrid(), row, 1);
+    mAction = new QComboBox(this);
+    mAction->setObjectName(QStringLiteral("ComboBox2"));
+    mAction->setEditable(true);
+    mAction->setInsertPolicy(QComboBox::NoInsert);
+    for (const std::string& target : anchorTargets(context.openPageCaptions))
+        mAction->addItem(lineToText(target));
+    mAction->setEditText(QString());
+    addLabel(tr("&Action:"), mAction, row + PictureControls::RowCount - 1, 0);
+    fieldGrid()->addWidget(mAction, row + PictureControls::RowCount - 1, 1);
+}
+
+void TAnchDlg::setFields(const ObjectFields& fields)
+{
+    PropertyDialog::setFields(fields);
+    mPicture->setFields(fields);
+    mOriginalTarget = fields.target;
+    mAction->setEditText(lineToText(fields.target));
+}
+
+ObjectFields TAnchDlg::fields() const
+{
+    ObjectFields result = PropertyDialog::fields();
+    mPicture->writeFields(result);
+    result.target = editedLine(mOriginalTarget, mAction->currentText());
+    return result;
+}
+
+} // namespace webloom

@@ -1,0 +1,42 @@
+#include "gui/editing/tbltobj.h"
+
+#include "core/model/objectkinds.h"
+#include "gui/app/interaction.h"
+#include "gui/editing/itemlistcontrols.h"
+#include "gui/editing/tadditem.h"
+
+#include <QGridLayout>
+
+namespace webloom {
+
+TBltObj::TBltObj(int kind, Interaction& interaction, const DialogContext& context, QWidget* parent)
+    : PropertyDialog(kind, QString::fromUtf8(kindInfo(kind).dialogCaption.data(),
+                                            static_cast<qsizetype>(kindInfo(kind).dialogCaption.size())),
+                     QSize(425, 214), interaction, context, parent)
+{
+    auto editor = [this](const QString& caption, ObjectItem& item) {
+        TAddItem dialog(caption, this->interaction(), this);
+        dialog.setItem(item);
+        if (this->interaction().runDialog(dialog) != QDialog::Accepted)
+            return false;
+        item = dialog.item();
+        return true;
+    };
+    mItems = new ItemListControls(dragGuard(), true, editor, this);
+    mItems->placeInto(*fieldGrid(), firstFreeRow(), 1);
+}
+
+void TBltObj::setFields(const ObjectFields& fields)
+{
+    PropertyDialog::setFields(fields);
+    mItems->setItems(fields.items);
+}
+
+ObjectFields TBltObj::fields() const
+{
+    ObjectFields result = PropertyDialog::fields();
+    result.items = mItems->items();
+    return result;
+}
+
+} // namespace webloom

@@ -1,0 +1,70 @@
+#include "gui/editing/tradioboxobj.h"
+
+#include "core/model/objectkinds.h"
+#include "gui/app/interaction.h"
+#include "gui/editing/itemlistcontrols.h"
+#include "gui/editing/lineedit.h"
+#include "gui/editing/taddradiodlg.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QRadioButton>
+
+namespace webloom {
+
+TRadioBoxObj::TRadioBoxObj(int kind, Interaction& interaction, const DialogContext& context, QWidget* parent)
+    : PropertyDialog(kind, QString::fromUtf8(kindInfo(kind).dialogCaption.data(),
+                                            static_cast<qsizetype>(kindInfo(kind).dialogCaption.size())),
+                     QSize(425, 250), interaction, context, parent)
+{
+    const int row = firstFreeRow();
+    mPrompt = new LineEdit(QStringLiteral("Edit2"), this);
+    addLabel(tr("&Prompt:"), mPrompt, row, 0);
+    fieldGrid()->addWidget(mPrompt, row, 1);
+
+    mHorizontal = new QRadioButton(tr("&Horizontal"), this);
+    mHorizontal->setObjectName(QStringLiteral("RadioButton1"));
+    mVertical = new QRadioButton(tr("&Vertical"), this);
+    mVertical->setObjectName(QStringLiteral("RadioButton2"));
+    auto* group = new QButtonGroup(this);
+    group->addButton(mHorizontal);
+    group->addButton(mVertical);
+    mHorizontal->setChecked(true);
+    auto* arrangement = new QHBoxLayout;
+    arrangement->addWidget(mHorizontal);
+    arrangement->addWidget(mVertical);
+    arrangement->addStretch();
+    fieldGrid()->addLayout(arrangement, row + 1, 1);
+
+    auto editor = [this](const QString& caption, ObjectItem& item) {
+        TAddRadioDlg dialog(caption, this);
+        dialog.setItem(item);
+        if (this->interaction().runDialog(dialog) != QDialog::Accepted)
+            return false;
+        item = dialog.item();
+        return true;
+    };
+    mItems = new ItemListControls(dragGuard(), true, editor, this);
+    mItems->placeInto(*fieldGrid(), row + 2, 1);
+}
+
+void TRadioBoxObj::setFields(const ObjectFields& fields)
+{
+    PropertyDialog::setFields(fields);
+    mPrompt->setLine(fields.prompt);
+    mVertical->setChecked(fields.arrangement == 'V');
+    mHorizontal->setChecked(fields.arrangement != 'V');
+    mItems->setItems(fields.items);
+}
+
+ObjectFields TRadioBoxObj::fields() const
+{
+    ObjectFields result = PropertyDialog::fields();
+    result.prompt = mPrompt->line();
+    result.arrangement = mVertical->isChecked() ? 'V' : 'H';
+    result.items = mItems->items();
+    return result;
+}
+
+} // namespace webloom
