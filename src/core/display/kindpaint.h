@@ -1,0 +1,63 @@
+#pragma once
+
+#include "core/display/canvas.h"
+#include "core/model/htmlobject.h"
+
+#include <string_view>
+
+namespace webloom {
+
+// The state of one paint while a kind draws: the canvas, the font the canvas
+// holds (the canvas cannot be asked for it), and the drawn box W x H so far.
+// Sizes are plain ints here; the display clamps them to 16 bits at the end.
+struct KindPaint {
+    const THTMLObject& object;
+    Canvas& canvas;
+    CanvasFont font;
+    int width = 0;
+    int height = 0;
+    // Most kinds need their whole drawn width; the ruling needs none.
+    bool minimumWidthIsWidth = true;
+
+    void useFont(const CanvasFont& newFont)
+    {
+        font = newFont;
+        canvas.setFont(font);
+    }
+    void setUnderline(bool underline)
+    {
+        CanvasFont changed = font;
+        changed.underline = underline;
+        useFont(changed);
+    }
+    void setFamily(FontFamily family)
+    {
+        CanvasFont changed = font;
+        changed.family = family;
+        useFont(changed);
+    }
+    int tw(std::string_view text) { return canvas.textWidth(text); }
+    int th(std::string_view text) { return canvas.textHeight(text); }
+    const std::string& line(std::size_t i) const { return object.line(i); }
+    std::size_t lineCount() const { return object.Lines.size(); }
+};
+
+// The object font every paint starts from, inherited from the page window.
+inline constexpr CanvasFont ObjectFont{FontFamily::System, 13, false, false, false, false};
+
+// Draws text in red "System" at (0, 0) and makes its size the drawn box.
+void drawPlaceholder(KindPaint& paint, std::string_view text);
+
+// List kinds (5, 6, 17).
+void drawBulletList(KindPaint& paint);
+void drawEnumeratedList(KindPaint& paint);
+void drawPlainList(KindPaint& paint);
+
+// Form field kinds (9 to 15); kind tells a radio button from a check box.
+void drawSingleLineEdit(KindPaint& paint);
+void drawMultiLineEdit(KindPaint& paint);
+void drawListBox(KindPaint& paint);
+void drawCheckBoxes(KindPaint& paint, int kind);
+void drawButton(KindPaint& paint);
+
+} // namespace webloom

@@ -1,0 +1,115 @@
+#include "core/display/bulletdot.h"
+#include "core/display/kindpaint.h"
+#include "core/display/rounding.h"
+#include "core/model/textrules.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+namespace webloom {
+
+namespace {
+
+constexpr int DeepestCountedLevel = 10;
+
+// One item of a list, measured in the list's font after its link styling.
+struct ListRow {
+    int n = 0;        // the item's number on the list, from 0
+    bool hasLink = false;
+    ListItem item;    // level and text
+    int h = 0;        // TH(item line)
+    int o = 0;        // TW("o")
+    int textTop() const { return Rnd(3 * h, 10) + n * h; }
+};
+
+// Runs draw for every item (pairs of item and link lines from line 2),
+// styling each first: a link is green and underlined, anything else black,
+// underlined only by the header. Every item adds one row to the height.
+template <typename DrawRow>
+void forEachItem(KindPaint& paint, DrawRow&& draw)
+{
+    // A header without a 'T' underlines nothing, so a link's underline
+    // never carries over to the items after it.
+    const bool headerUnderline = paint.object.headerChar(7) == 'T';
+    int n = 0;
+    for (std::size_t i = 2; i < paint.lineCount(); i += 2, ++n) {
+        ListRow row;
+        row.n = n;
+        row.hasLink = !paint.line(i + 1).empty();
+        if (row.hasLink) {
+            paint.setUnderline(true);
+            paint.canvas.setFontColour(Colour::clGreen);
+        } else {
+            if (!headerUnderline)
+                paint.setUnderline(false);
+            paint.canvas.setFontColour(Colour::clBlack);
+        }
+        const std::string& itemLine = paint.line(i);
+        row.item = splitListItem(itemLine);
+        row.h = paint.th(itemLine);
+        row.o = paint.tw("o");
+        draw(row);
+        paint.height += row.h + Rnd(3 * row.h, 10);
+    }
+}
+
+} // namespace
+
+void drawBulletList(KindPaint& paint)
+{
+    if (paint.lineCount() < 3)
+        return drawPlaceholder(paint, "Bullet List Object (No text lines)");
+    forEachItem(paint, [&](const ListRow& row) {
+        const int level = row.item.level;
+        DrawBulletDot(paint.canvas, clamp16(static_cast<std::int64_t>(row.o) * (level + 1)),
+                      clamp16(Rnd(3 * row.h, 4) + static_cast<std::int64_t>(row.n) * row.h),
+                      clamp16(Rnd(row.h, 5)));
+        const int x = row.o * (level + 2);
+        paint.canvas.textOut(x, row.textTop(), row.item.text);
+        paint.width = std::max(paint.width, paint.tw(row.item.text) + x);
+    });
+}
+
+void drawEnumeratedList(KindPaint& paint)
+{
+    if (paint.lineCount() < 3)
+        return drawPlaceholder(paint, "Enumerated List Object (No text lines)");
+    const bool headerUnderline = paint.object.headerChar(7) == 'T';
+    std::array<int, DeepestCountedLevel + 1> counters;
+    counters.fill(1);
+    int previousLevel = 0;
+    forEachItem(paint, [&](const ListRow& row) {
+        // Items deeper than the last counter share it.
+        const int counted = std::min(row.item.level, DeepestCountedLevel);
+        const std::string number = std::to_string(counters[static_cast<std::size_t>(counted)]);
+        const int indent = row.o * row.item.level;
+        const int y = row.textTop();
+
+        paint.setUnderline(false); // the number is never underlined
+        paint.canvas.textOut(indent, y, number + ".");
+        if (headerUnderline || row.hasLink)
+            paint.setUnderline(true);
+        const int numberWidth = paint.tw(number + ". ");
+        paint.canvas.textOut(numberWidth + indent, y, row.item.text);
+        paint.width = std::max(paint.width, indent + paint.tw(row.item.text) + numberWidth);
+
+        ++counters[static_cast<std::size_t>(counted)];
+        if (previousLevel > counted)
+            std::fill(counters.begin() + counted + 1, counters.end(), 1);
+        previousLevel = counted;
+    });
+}
+
+void drawPlainList(KindPaint& paint)
+{
+    if (paint.lineCount() < 3)
+        return drawPlaceholder(paint, "List Object (No text lines)");
+    forEachItem(paint, [&](const ListRow& row) {
+        const int x = row.o * row.item.level;
+        paint.canvas.textOut(x, row.textTop(), row.item.text);
+        paint.width = std::max(paint.width, paint.tw(row.item.text) + x);
+    });
+}
+
+} // namespace webloom

@@ -1,0 +1,206 @@
+#include "core/display/objectdisplay.h"
+
+#include "core/display/gifsize.h"
+#include "core/display/kindpaint.h"
+#include "core/display/rounding.h"
+#include "core/model/objectkinds.h"
+
+#include <algorithm>
+#include <string>
+
+namespace webloom {
+
+namespace {
+
+constexpr std::string_view NewParagraphText = "New Paragraph";
+constexpr int HeadingPoints[] = {30, 24, 18, 14, 12, 10};
+
+// The state every paint starts from, whatever an earlier paint left.
+void resetCanvas(Canvas& canvas)
+{
+    canvas.setFont(ObjectFont);
+    canvas.setFontColour(Colour::clBlack);
+    canvas.setBrushColour(Colour::clBtnFace);
+    canvas.setPen(Colour::clBlack, PenStyle::Solid);
+}
+
+// Heading level and style from header characters 4 to 7.
+CanvasFont headingFont(const THTMLObject& object, CanvasFont font)
+{
+    const char level = object.headerChar(4);
+    if (level == 'N') {
+        font.family = FontFamily::System;
+    } else if (level >= '1' && level <= '6') {
+        font.size = HeadingPoints[level - '1'];
+        font.sizeInPoints = true;
+    }
+    font.bold = font.bold || object.headerChar(5) == 'T';
+    font.italic = font.italic || object.headerChar(6) == 'T';
+    font.underline = font.underline || object.headerChar(7) == 'T';
+    return font;
+}
+
+void drawTextLines(KindPaint& paint)
+{
+    if (paint.lineCount() < 3)
+        return drawPlaceholder(paint, "Text Object (No text lines)");
+    for (std::size_t i = 2; i < paint.lineCount(); ++i) {
+        const std::string& text = paint.line(i);
+        const int n = static_cast<int>(i - 2);
+        const int h = paint.th(text);
+        paint.canvas.textOut(0, Rnd(3 * h, 10) + n * h, text);
+        paint.height += h + Rnd(3 * h, 10);
+        paint.width = std::max(paint.width, paint.tw(text));
+    }
+}
+
+// Picture (2), and as a link box, anchor (3) and jump (4): a dashed box of
+// the GIF's size, then the caption beside it at the header's alignment.
+void drawPictureBox(KindPaint& paint, bool link)
+{
+    const std::size_t captionLine = link ? 5 : 4;
+    const std::string& caption = paint.line(captionLine);
+    std::int16_t gifWidth = 0;
+    std::int16_t gifHeight = 0;
+    const int result = ReadGifSize(paint.line(2), gifWidth, gifHeight);
+    // The GIF's size fields are unsigned: a picture 40000 wide is wide, not negative.
+    int gw = static_cast<std::uint16_t>(gifWidth);
+    int gh = static_cast<std::uint16_t>(gifHeight);
+
+    paint.canvas.setPen(link ? Colour::clGreen : Colour::clBlack, PenStyle::Dash);
+    if (result == 0) {
+        paint.canvas.rectangle(0, 5, gw, gh + 5);
+    } else {
+        gw = 0;
+        gh = 0;
+        if (caption.empty())
+            return drawPlaceholder(paint, link ? "Link Object (Unable to open file)"
+                                               : "Picture Object (Unable to open file)");
+    }
+    if (link) {
+        paint.canvas.setFontColour(Colour::clGreen);
+        paint.setUnderline(true);
+    }
+
+    paint.width = gw;
+    paint.height = gh + 5;
+    const int captionHeight = paint.th(caption);
+    if (captionHeight > paint.height)
+        paint.height = captionHeight + 10;
+    paint.width += paint.tw(" ");
+
+    int y = gh;
+    switch (paint.object.headerChar(8)) {
+    case 'T': y = 5; break;
+    case 'M': y = Trunc(paint.height - captionHeight, 2); break;
+    case 'B': y = paint.height - 5 - captionHeight; break;
+    default: break;
+    }
+    paint.canvas.textOut(paint.width, y, caption);
+    paint.width += paint.tw(caption) + paint.tw(" ");
+}
+
+void drawNewParagraph(KindPaint& paint)
+{
+    paint.canvas.setFontColour(Colour::clBlue);
+    paint.useFont(ObjectFont);
+    const int h = paint.th(NewParagraphText);
+    paint.canvas.textOut(0, Rnd(h, 2), NewParagraphText);
+    paint.width = paint.tw(NewParagraphText);
+    paint.height = 2 * h;
+}
+
+void drawRuling(KindPaint& paint, int pageWindowWidth)
+{
+    paint.canvas.setBrushColour(Colour::clBlack);
+    paint.canvas.fillRect(0, 7, 2000, 14);
+    // A window narrower than the margin gives an empty rule, not a negative one.
+    paint.width = std::max(pageWindowWidth - 20, 0);
+    paint.height = 19;
+    paint.minimumWidthIsWidth = false;
+}
+
+void drawLabel(KindPaint& paint)
+{
+    const std::string& caption = paint.line(2);
+    if (caption.empty())
+        return drawPlaceholder(paint, "Label Object(No Caption)");
+    paint.canvas.textOut(0, 5, caption);
+    paint.width = paint.tw(caption);
+    paint.height = paint.th(caption) + 10;
+}
+
+void drawKind(KindPaint& paint, int kind, const DisplaySettings& settings)
+{
+    switch (kind) {
+    case KindText: return drawTextLines(paint);
+    case KindPicture: return drawPictureBox(paint, false);
+    case KindAnchor:
+    case KindJump: return drawPictureBox(paint, true);
+    case KindBulletList: return drawBulletList(paint);
+    case KindEnumeratedList: return drawEnumeratedList(paint);
+    case KindNewParagraph: return drawNewParagraph(paint);
+    case KindHorizontalRuling: return drawRuling(paint, settings.pageWindowWidth);
+    case KindSingleLineEdit: return drawSingleLineEdit(paint);
+    case KindMultiLineEdit: return drawMultiLineEdit(paint);
+    case KindListBox: return drawListBox(paint);
+    case KindCheckBox:
+    case KindRadioButton: return drawCheckBoxes(paint, kind);
+    case KindSubmitButton:
+    case KindResetButton: return drawButton(paint);
+    case KindLabel: return drawLabel(paint);
+    case KindList: return drawPlainList(paint);
+    default: return;
+    }
+}
+
+// Handles at the corners and the middles of the top and bottom edges of the
+// drawn box.
+void drawSelectionHandles(Canvas& canvas, int w, int h)
+{
+    const int middle = Trunc(w - 5, 2);
+    const int points[][2] = {{0, 0}, {0, h - 5}, {w - 5, 0}, {w - 5, h - 5}, {middle, 0}, {middle, h - 5}};
+    for (const auto& point : points)
+        canvas.drawImage(point[0], point[1], HiddenImage::Image8);
+}
+
+} // namespace
+
+void drawPlaceholder(KindPaint& paint, std::string_view text)
+{
+    paint.canvas.setFontColour(Colour::clRed);
+    paint.setFamily(FontFamily::System);
+    paint.canvas.textOut(0, 0, text);
+    paint.width = paint.tw(text);
+    paint.height = paint.th(text);
+    paint.minimumWidthIsWidth = true;
+}
+
+MeasuredSize displayObject(THTMLObject& object, Canvas& canvas, const DisplaySettings& settings)
+{
+    resetCanvas(canvas);
+    const int kind = KindOfTag(object.line(0));
+    if (kind == KindNone)
+        return {};
+
+    if (kind == KindNewParagraph && !settings.showNonVisual) {
+        // Hidden, but it keeps its place in the column.
+        object.minimumWidth = 0;
+        return {settings.pageWindowWidth, clamp16(2 * static_cast<std::int64_t>(canvas.textHeight(NewParagraphText)))};
+    }
+
+    KindPaint paint{object, canvas, ObjectFont};
+    paint.useFont(CanvasFont{FontFamily::MSSerif, ObjectFont.size, false, false, false, false});
+    if (kind != KindNewParagraph && kind != KindSubmitButton && kind != KindResetButton)
+        paint.useFont(headingFont(object, paint.font));
+
+    drawKind(paint, kind, settings);
+
+    const MeasuredSize size{clamp16(paint.width), clamp16(paint.height)};
+    object.minimumWidth = paint.minimumWidthIsWidth ? size.width : 0;
+    if (object.selected)
+        drawSelectionHandles(canvas, size.width, size.height);
+    return size;
+}
+
+} // namespace webloom

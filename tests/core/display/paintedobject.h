@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/display/objectdisplay.h"
+#include "recordingcanvas.h"
+
+#include <string>
+#include <vector>
+
+namespace webloom {
+
+// One object painted once on a recording canvas.
+struct PaintedObject {
+    THTMLObject object;
+    RecordingCanvas canvas;
+    MeasuredSize size;
+
+    std::vector<CanvasCall> texts() const { return canvas.callsOf("textOut"); }
+};
+
+inline constexpr std::int16_t TestWindowWidth = 640;
+
+inline PaintedObject paintObject(std::vector<std::string> lines, bool selected = false, bool showNonVisual = true)
+{
+    PaintedObject painted;
+    painted.object.Lines = std::move(lines);
+    painted.object.selected = selected;
+    painted.object.minimumWidth = 999; // shows whether the paint wrote it
+    painted.size = displayObject(painted.object, painted.canvas, DisplaySettings{showNonVisual, TestWindowWidth});
+    return painted;
+}
+
+inline std::vector<int> args(std::initializer_list<int> values) { return values; }
+
+} // namespace webloom
