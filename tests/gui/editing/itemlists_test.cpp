@@ -1,0 +1,290 @@
+#include "scriptedinteraction.h"
+
+#include "core/model/objectkinds.h"
+#include "core/model/pagerecord.h"
+#include "gui/editing/itemlistbox.h"
+#include "gui/editing/itemlistcontrols.h"
+#include "gui/editing/lineedit.h"
+#include "gui/editing/propertydialogfactory.h"
+#include "gui/editing/tadditem.h"
+#include "gui/editing/taddlistitem.h"
+#include "gui/editing/taddradiodlg.h"
+#include "gui/editing/tbltobj.h"
+#include "gui/editing/tlistobj.h"
+#include "gui/editing/tradioboxobj.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
+
+using namespace webloom;
+
+namespace {
+
+using Items = std::vector<ObjectItem>;
+
+void sendMouse(QWidget* target, QEvent::Type type, QPoint position, Qt::MouseButton button,
+               Qt::MouseButtons buttons)
+{
+    QMouseEvent event(type, position, target->mapToGlobal(position), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+
+// Fills an item dialog and presses its OK.
+template <typename Dialog>
+std::function<int(QDialog&)> answer(std::function<void(Dialog&)> fill)
+{
+    return [fill](QDialog& dialog) {
+        auto& itemDialog = dynamic_cast<Dialog&>(dialog);
+        fill(itemDialog);
+        itemDialog.setResult(QDialog::Rejected);
+        itemDialog.OKBtn()->click();
+        return itemDialog.result();
+    };
+}
+
+} // namespace
+
+class ItemListsTest : public QObject {
+    Q_OBJECT
+
+    ScriptedInteraction mInteraction;
+    bool mDragGuard = false;
+    std::unique_ptr<PropertyDialog> mDialog;
+    ItemListControls* mItems = nullptr;
+
+    void open(int kind, const Items& items)
+    {
+        DialogContext context;
+        context.dragGuard = &mDragGuard;
+        mDialog = makePropertyDialog(kind, mInteraction, context, nullptr);
+        ObjectFields fields = mDialog->fields();
+        fields.items = items;
+        mDialog->setFields(fields);
+        mItems = mDialog->findChild<ItemListControls*>();
+        mDialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(mDialog.get()));
+    }
+
+    Items items() const { return mItems->items(); }
+    QWidget* viewport() const { return mItems->ListBox1()->viewport(); }
+    QPoint centreOf(int row) const
+    {
+        return mItems->ListBox1()->visualItemRect(mItems->ListBox1()->item(row)).center();
+    }
+    void select(int row) { mItems->ListBox1()->setCurrentRow(row); }
+
+    void drag(QPoint from, QPoint to)
+    {
+        sendMouse(viewport(), QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+        sendMouse(viewport(), QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+        sendMouse(viewport(), QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+    }
+
+    const Items abcd = {{"A", "a.htm"}, {" B", "b.htm"}, {"C", ""}, {"  D", "d.htm"}};
+
+private slots:
+    void init()
+    {
+        mInteraction = ScriptedInteraction();
+        mDragGuard = false;
+    }
+    void cleanup()
+    {
+        mDialog.reset();
+        mItems = nullptr;
+    }
+
+    void listShowsEntriesAndHidesTheCompanion()
+    {
+        open(KindBulletList, abcd);
+        QCOMPARE(mItems->ListBox1()->count(), 4);
+        QCOMPARE(mItems->ListBox1()->item(1)->text(), QStringLiteral(" B"));
+        QVERIFY(mItems->ListBox2());
+        QVERIFY(!mItems->ListBox2()->isVisible());
+        QCOMPARE(mItems->ListBox2()->item(3)->text(), QStringLiteral("d.htm"));
+        QCOMPARE(items(), abcd);
+        QCOMPARE(mItems->Button4()->text(), QStringLiteral("Delete A&ll"));
+    }
+
+    void editAndDeleteWithoutSelectionDoNothing()
+    {
+        open(KindBulletList, abcd);
+        mItems->ListBox1()->clearSelection();
+        mItems->Button1()->click();
+        mItems->Button3()->click();
+        QVERIFY(mInteraction.dialogTitles.isEmpty());
+        QCOMPARE(items(), abcd);
+    }
+
+    void editReplacesTheItemAndItsAction()
+    {
+        open(KindBulletList, abcd);
+        select(1);
+        mInteraction.dialogAnswers.push_back(answer<TAddItem>([](TAddItem& d) {
+            QCOMPARE(d.Edit1()->text(), QStringLiteral("B"));
+            QCOMPARE(d.ComboBox1()->currentText(), QStringLiteral("1"));
+            QCOMPARE(d.Edit2()->text(), QStringLiteral("b.htm"));
+            d.Edit1()->setText(QStringLiteral("   Home"));
+            d.ComboBox1()->setEditText(QStringLiteral("2"));
+            d.Edit2()->setText(QStringLiteral("index.htm"));
+        }));
+        mItems->Button1()->click();
+        QCOMPARE(mInteraction.dialogTitles, QStringList{"Edit Item"});
+        QCOMPARE(items()[1], (ObjectItem{"  Home", "index.htm"}));
+        QCOMPARE(items().size(), std::size_t(4));
+    }
+
+    void cancelledEditChangesNothing()
+    {
+        open(KindBulletList, abcd);
+        select(0);
+        mItems->Button1()->click(); // no answer queued: rejected
+        QCOMPARE(items(), abcd);
+    }
+
+    void addGoesAfterTheSelectionOrAtTheTop()
+    {
+        open(KindBulletList, abcd);
+        mItems->ListBox1()->clearSelection();
+        mInteraction.dialogAnswers.push_back(answer<TAddItem>([](TAddItem& d) {
+            QCOMPARE(d.ComboBox1()->currentText(), QStringLiteral("0"));
+            QVERIFY(d.Edit1()->text().isEmpty());
+            d.Edit1()->setText(QStringLiteral("Top"));
+        }));
+        mItems->Button2()->click();
+        QCOMPARE(mInteraction.dialogTitles, QStringList{"Add Item"});
+        QCOMPARE(items()[0], (ObjectItem{"Top", ""}));
+
+        select(2); // " B"
+        mInteraction.dialogAnswers.push_back(answer<TAddItem>([](TAddItem& d) { d.Edit1()->setText("New"); }));
+        mItems->Button2()->click();
+        QCOMPARE(items()[3], (ObjectItem{"New", ""}));
+        QCOMPARE(items()[4], (ObjectItem{"C", ""}));
+        QCOMPARE(mItems->ListBox1()->currentRow(), 2);
+    }
+
+    void deleteKeepsEveryOtherItemsAction()
+    {
+        open(KindBulletList, abcd);
+        select(1);
+        mItems->Button3()->click();
+        QCOMPARE(items(), (Items{{"A", "a.htm"}, {"C", ""}, {"  D", "d.htm"}}));
+        mItems->Button4()->click();
+        QVERIFY(items().empty());
+        QCOMPARE(mItems->ListBox2()->count(), 0);
+    }
+
+    void doubleClickEditsAndArmsNoDrag()
+    {
+        open(KindBulletList, abcd);
+        mInteraction.dialogAnswers.push_back(answer<TAddItem>([](TAddItem& d) { d.Edit1()->setText("Changed"); }));
+        const QPoint onC = centreOf(2);
+        sendMouse(viewport(), QEvent::MouseButtonPress, onC, Qt::LeftButton, Qt::LeftButton);
+        sendMouse(viewport(), QEvent::MouseButtonRelease, onC, Qt::LeftButton, Qt::NoButton);
+        sendMouse(viewport(), QEvent::MouseButtonDblClick, onC, Qt::LeftButton, Qt::LeftButton);
+        QCOMPARE(mInteraction.dialogTitles, QStringList{"Edit Item"});
+        QCOMPARE(items()[2].text, std::string("Changed"));
+        QVERIFY(!mDragGuard); // the double-click's own press used the guard up
+        // Moving with the button still down drags nothing.
+        sendMouse(viewport(), QEvent::MouseMove, centreOf(0), Qt::NoButton, Qt::LeftButton);
+        QVERIFY(!mItems->ListBox1()->dragging());
+        sendMouse(viewport(), QEvent::MouseButtonRelease, centreOf(0), Qt::LeftButton, Qt::NoButton);
+        QCOMPARE(items()[0], abcd[0]);
+        QCOMPARE(items()[2].text, std::string("Changed"));
+    }
+
+    void guardSetMakesThePressArmNothing()
+    {
+        open(KindBulletList, abcd);
+        mDragGuard = true;
+        drag(centreOf(0), centreOf(2));
+        QCOMPARE(items(), abcd);
+        QVERIFY(!mDragGuard);
+    }
+
+    void dragReordersWithTheCompanion()
+    {
+        open(KindBulletList, abcd);
+        drag(centreOf(0), centreOf(2));
+        QCOMPARE(items(), (Items{abcd[1], abcd[2], abcd[0], abcd[3]}));
+        drag(centreOf(3), centreOf(0));
+        QCOMPARE(items(), (Items{abcd[3], abcd[1], abcd[2], abcd[0]}));
+        QVERIFY(!mDragGuard);
+    }
+
+    void dropBelowTheLastItemMovesToTheEnd()
+    {
+        open(KindBulletList, abcd);
+        const QRect last = mItems->ListBox1()->visualItemRect(mItems->ListBox1()->item(3));
+        QVERIFY(last.bottom() + 10 < viewport()->height());
+        drag(centreOf(1), QPoint(last.center().x(), last.bottom() + 10));
+        QCOMPARE(items(), (Items{abcd[0], abcd[2], abcd[3], abcd[1]}));
+    }
+
+    void smallMovesAndDropsOutsideMoveNothing()
+    {
+        open(KindBulletList, abcd);
+        const QPoint start = centreOf(0);
+        drag(start, start + QPoint(4, 4)); // under the 5-pixel threshold
+        QCOMPARE(items(), abcd);
+        drag(start, QPoint(start.x(), -20)); // outside the list
+        QCOMPARE(items(), abcd);
+        drag(centreOf(2), centreOf(2) + QPoint(6, 0)); // onto its own place
+        QCOMPARE(items(), abcd);
+    }
+
+    void dropWithoutSelectionIsIgnored()
+    {
+        open(KindListBox, {{"one", ""}, {"two", ""}});
+        const QRect last = mItems->ListBox1()->visualItemRect(mItems->ListBox1()->item(1));
+        mItems->ListBox1()->clearSelection();
+        drag(QPoint(10, last.bottom() + 20), centreOf(0));
+        QCOMPARE(items(), (Items{{"one", ""}, {"two", ""}}));
+    }
+
+    void listBoxItemsHaveNoCompanion()
+    {
+        open(KindListBox, {{"one", ""}, {"two", ""}});
+        QVERIFY(!mItems->ListBox2());
+        select(0);
+        mInteraction.dialogAnswers.push_back(answer<TAddListItem>([](TAddListItem& d) {
+            QCOMPARE(d.Edit1()->text(), QString());
+            d.Edit1()->setText(QStringLiteral(" three"));
+        }));
+        mItems->Button2()->click();
+        QCOMPARE(items(), (Items{{"one", ""}, {" three", ""}, {"two", ""}}));
+        drag(centreOf(2), centreOf(0));
+        QCOMPARE(items(), (Items{{"two", ""}, {"one", ""}, {" three", ""}}));
+        QVERIFY(!mDragGuard); // the list box clears the guard on release too
+    }
+
+    void radioItemsKeepTheirCheckedState()
+    {
+        open(KindCheckBox, {{"Red", "T"}, {"Blue", "F"}});
+        QCOMPARE(mDialog->windowTitle(), QStringLiteral("CheckBox Object"));
+        select(0);
+        mInteraction.dialogAnswers.push_back(answer<TAddRadioDlg>([](TAddRadioDlg& d) {
+            QCOMPARE(d.Edit1()->text(), QStringLiteral("Red"));
+            QVERIFY(d.CheckBox1()->isChecked());
+            d.CheckBox1()->setChecked(false);
+        }));
+        mItems->Button1()->click();
+        select(1);
+        mInteraction.dialogAnswers.push_back(answer<TAddRadioDlg>([](TAddRadioDlg& d) {
+            QVERIFY(!d.CheckBox1()->isChecked());
+            d.Edit1()->setText(QStringLiteral("Green"));
+            d.CheckBox1()->setChecked(true);
+        }));
+        mItems->Button2()->click();
+        QCOMPARE(items(), (Items{{"Red", "F"}, {"Blue", "F"}, {"Green", "T"}}));
+        drag(centreOf(2), centreOf(0));
+        QCOMPARE(items(), (Items{{"Green", "T"}, {"Red", "F"}, {"Blue", "F"}}));
+    }
+};
+
+QTEST_MAIN(ItemListsTest)
+#include "itemlists_test.moc"

@@ -1,0 +1,455 @@
+#include "scriptedinteraction.h"
+
+#include "core/editing/propertylines.h"
+#include "core/model/objectkinds.h"
+#include "core/model/pagerecord.h"
+#include "gui/editing/lineedit.h"
+#include "gui/editing/picturecontrols.h"
+#include "gui/editing/propertydialogfactory.h"
+#include "gui/editing/stylecontrols.h"
+#include "gui/editing/tadditem.h"
+#include "gui/editing/tanchdlg.h"
+#include "gui/editing/tjmpobj.h"
+#include "gui/editing/tlabeldlg.h"
+#include "gui/editing/ttextobj.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTextEdit>
+#include <QToolButton>
+
+using namespace webloom;
+
+namespace {
+
+QString focusedName(QWidget& dialog)
+{
+    QWidget* focus = dialog.focusWidget();
+    // An editable combo box keeps the focus in its line edit.
+    if (focus && qobject_cast<QComboBox*>(focus->parentWidget()))
+        focus = focus->parentWidget();
+    return focus ? focus->objectName() : QString();
+}
+
+LineEdit* field(QWidget& dialog, const char* name)
+{
+    return dialog.findChild<LineEdit*>(QString::fromLatin1(name));
+}
+
+bool pressOK(FramedDialog& dialog)
+{
+    dialog.setResult(QDialog::Rejected);
+    dialog.OKBtn()->click();
+    return dialog.result() == QDialog::Accepted;
+}
+
+} // namespace
+
+class PropertyDialogsTest : public QObject {
+    Q_OBJECT
+
+    ScriptedInteraction mInteraction;
+    PageRecord mPage;
+
+    std::unique_ptr<PropertyDialog> make(int kind, const std::string& editedName = {})
+    {
+        DialogContext context;
+        context.page = &mPage;
+        context.editedObjectName = editedName;
+        context.openPageCaptions = {"C:\\WEB\\INDEX.WBL", "page2"};
+        auto dialog = makePropertyDialog(kind, mInteraction, context, nullptr);
+        if (dialog)
+            dialog->setFields(defaultFields(kind, mPage));
+        return dialog;
+    }
+
+private slots:
+    void init()
+    {
+        mInteraction = ScriptedInteraction();
+        mPage = PageRecord();
+        mPage.append({"!@#NFFF", "Text1"});
+        mPage.append({"LABNFFF", "top"});
+        mPage.append({"LABNFFF", "Bottom"});
+        mPage.append({"LABNFFF", "\xC3\x84pfel"});
+    }
+
+    void captionsSizesAndFocus_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QSize>("size");
+        const std::vector<std::tuple<int, const char*, QSize>> rows = {
+            {KindText, "Text Object", {424, 214}},
+            {KindPicture, "Picture Object", {432, 222}},
+            {KindAnchor, "Anchor / Link Object", {432, 251}},
+            {KindJump, "Jump Object", {432, 251}},
+            {KindBulletList, "Bullet List Object", {425, 214}},
+            {KindEnumeratedList, "Enumerated List Object", {425, 214}},
+            {KindList, "List Object", {425, 214}},
+            {KindSingleLineEdit, "Single Line Edit Object", {432, 160}},
+            {KindMultiLineEdit, "Multiple Line Edit Object", {432, 160}},
+            {KindListBox, "ListBox Object", {425, 250}},
+            {KindCheckBox, "CheckBox Object", {425, 250}},
+            {KindRadioButton, "Radio Button Object", {425, 250}},
+            {KindSubmitButton, "Submit Form Button Object", {317, 113}},
+            {KindResetButton, "Reset Form Button Object", {321, 89}},
+            {KindLabel, "Label Object", {424, 125}},
+        };
+        for (const auto& [kind, caption, size] : rows)
+            QTest::newRow(caption) << kind << QString::fromLatin1(caption) << size;
+    }
+
+    void captionsSizesAndFocus()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, caption);
+        QFETCH(QSize, size);
+        auto dialog = make(kind);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->windowTitle(), caption);
+        QVERIFY(dialog->width() >= size.width() && dialog->height() >= size.height());
+        QCOMPARE(focusedName(*dialog), QStringLiteral("Edit1"));
+        QCOMPARE(dialog->OKBtn()->size(), QSize(77, 27));
+        QVERIFY(dialog->OKBtn()->isDefault());
+        QVERIFY(dialog->HelpBtn());
+        QCOMPARE(dialog->findChild<QPushButton*>(kind == KindLabel ? "OK" : "OKBtn"), dialog->OKBtn());
+    }
+
+    void noDialogForParagraphAndRuling()
+    {
+        QVERIFY(!make(KindNewParagraph));
+        QVERIFY(!make(KindHorizontalRuling));
+        QVERIFY(!make(KindNone));
+    }
+
+    void defaultsAsDesigned()
+    {
+        auto text = make(KindText);
+        QCOMPARE(text->Edit1()->text(), QStringLiteral("Text0"));
+        QCOMPARE(text->style()->ComboBox1()->currentText(), QStringLiteral("N"));
+        QCOMPARE(text->style()->ComboBox1()->count(), 7);
+        QVERIFY(!text->style()->SpeedButton1()->isChecked());
+        auto sedit = make(KindSingleLineEdit);
+        QCOMPARE(field(*sedit, "Edit3")->text(), QStringLiteral("15"));
+        QCOMPARE(field(*sedit, "Edit4")->text(), QStringLiteral("15"));
+        auto medit = make(KindMultiLineEdit);
+        QCOMPARE(field(*medit, "Edit3")->text(), QStringLiteral("4"));
+        QCOMPARE(field(*medit, "Edit4")->text(), QStringLiteral("15"));
+        auto picture = make(KindPicture);
+        QVERIFY(picture->findChild<QRadioButton*>("RadioButton1")->isChecked());
+        auto radio = make(KindRadioButton);
+        QVERIFY(radio->findChild<QRadioButton*>("RadioButton1")->isChecked());
+        QCOMPARE(radio->fields(), defaultFields(KindRadioButton, mPage));
+    }
+
+    void nameCheck_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("edited");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("empty") << int(KindText) << "" << "" << "Name property must be filled out!";
+        QTest::newRow("one space") << int(KindText) << " " << "" << "";
+        QTest::newRow("other case") << int(KindPicture) << "text1" << "" << "Object named text1 already exists!";
+        QTest::newRow("label") << int(KindLabel) << "TOP" << "" << "Label named TOP already exists!";
+        QTest::newRow("accented case") << int(KindText) << QString::fromUtf8("\xC3\xA4pfel") << "" << "";
+        QTest::newRow("accented same") << int(KindText) << QString::fromUtf8("\xC3\x84pfel") << ""
+                                       << QString::fromUtf8("Object named \xC3\x84pfel already exists!");
+        QTest::newRow("own name") << int(KindText) << "Text1" << "Text1" << "";
+        QTest::newRow("own name recased") << int(KindText) << "TEXT1" << "text1" << "";
+        QTest::newRow("another's name") << int(KindList) << "Text1" << "List0" << "Object named Text1 already exists!";
+    }
+
+    void nameCheck()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, name);
+        QFETCH(QString, edited);
+        QFETCH(QString, error);
+        auto dialog = make(kind, edited.toStdString());
+        dialog->Edit1()->setText(name);
+        field(*dialog, "Edit1")->setFocus(); // moved away below when the check fails
+        dialog->style()->ComboBox1()->setFocus();
+        const bool accepted = pressOK(*dialog);
+        QCOMPARE(accepted, error.isEmpty());
+        QCOMPARE(mInteraction.errors, error.isEmpty() ? QStringList() : QStringList{error});
+        if (!accepted) {
+            QCOMPARE(focusedName(*dialog), QStringLiteral("Edit1"));
+            QCOMPARE(dialog->Edit1()->text(), name); // everything typed stays
+        }
+    }
+
+    void sameNameOnAnotherPageIsAccepted()
+    {
+        PageRecord other;
+        DialogContext context;
+        context.page = &other;
+        auto dialog = makePropertyDialog(KindText, mInteraction, context, nullptr);
+        dialog->Edit1()->setText(QStringLiteral("Text1"));
+        QVERIFY(pressOK(*dialog));
+    }
+
+    void numberChecks_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<QString>("focus");
+        const QString size0 = "Size property must be greater, or equal 0!";
+        const QString size1 = "Size property must be greater, or equal 1!";
+        QTest::newRow("sedit 0") << int(KindSingleLineEdit) << "0" << "0" << "" << "";
+        QTest::newRow("sedit spaces") << int(KindSingleLineEdit) << "   12" << "  3" << "" << "";
+        QTest::newRow("sedit -1") << int(KindSingleLineEdit) << "-1" << "5" << size0 << "Edit3";
+        QTest::newRow("sedit empty") << int(KindSingleLineEdit) << "" << "5" << size0 << "Edit3";
+        QTest::newRow("sedit 12a") << int(KindSingleLineEdit) << "12a" << "5" << size0 << "Edit3";
+        QTest::newRow("sedit 40000") << int(KindSingleLineEdit) << "40000" << "5" << size0 << "Edit3";
+        QTest::newRow("sedit max") << int(KindSingleLineEdit) << "5" << "x"
+                                   << "Maximum length property must be greater, or equal 0!" << "Edit4";
+        QTest::newRow("medit rows") << int(KindMultiLineEdit) << "-1" << "-1"
+                                    << "Rows property must be greater, or equal 0!" << "Edit3";
+        QTest::newRow("medit colums") << int(KindMultiLineEdit) << "1" << ""
+                                      << "Colums property must be greater, or equal 0!" << "Edit4";
+        QTest::newRow("listbox 0") << int(KindListBox) << "0" << "" << size1 << "Edit3";
+        QTest::newRow("listbox -1") << int(KindListBox) << "-1" << "" << size1 << "Edit3";
+        QTest::newRow("listbox empty") << int(KindListBox) << "" << "" << size1 << "Edit3";
+        QTest::newRow("listbox 12a") << int(KindListBox) << "12a" << "" << size1 << "Edit3";
+        QTest::newRow("listbox spaces") << int(KindListBox) << "  1" << "" << "" << "";
+    }
+
+    void numberChecks()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(QString, error);
+        QFETCH(QString, focus);
+        auto dialog = make(kind);
+        dialog->Edit1()->clear(); // the name check comes last
+        field(*dialog, "Edit3")->setText(first);
+        if (LineEdit* secondField = field(*dialog, "Edit4"))
+            secondField->setText(second);
+        QVERIFY(!pressOK(*dialog));
+        if (error.isEmpty()) {
+            QCOMPARE(mInteraction.errors, QStringList{"Name property must be filled out!"});
+            QCOMPARE(focusedName(*dialog), QStringLiteral("Edit1"));
+            QCOMPARE(dialog->fields().number1, first.toStdString());
+        } else {
+            QCOMPARE(mInteraction.errors, QStringList{error});
+            QCOMPARE(focusedName(*dialog), focus);
+        }
+    }
+
+    void tabsCheck_data()
+    {
+        QTest::addColumn<QString>("tabs");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("0") << "0" << true;
+        QTest::newRow("10") << "10" << true;
+        QTest::newRow("11") << "11" << false;
+        QTest::newRow("-1") << "-1" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+
+    void tabsCheck()
+    {
+        QFETCH(QString, tabs);
+        QFETCH(bool, accepted);
+        TAddItem dialog(QStringLiteral("Add Item"), mInteraction, nullptr);
+        QCOMPARE(dialog.ComboBox1()->currentText(), QStringLiteral("0"));
+        QCOMPARE(focusedName(dialog), QStringLiteral("Edit1"));
+        dialog.ComboBox1()->setEditText(tabs);
+        QCOMPARE(pressOK(dialog), accepted);
+        if (!accepted) {
+            QCOMPARE(mInteraction.errors, QStringList{"Value of Tabs property must be between 0 and 10!"});
+            QCOMPARE(focusedName(dialog), QStringLiteral("ComboBox1"));
+        }
+    }
+
+    void bulletItemOfTwoTabsAndHome()
+    {
+        TAddItem dialog(QStringLiteral("Edit Item"), mInteraction, nullptr);
+        dialog.setItem({" Old", "a.htm"});
+        QCOMPARE(dialog.Edit1()->text(), QStringLiteral("Old"));
+        QCOMPARE(dialog.ComboBox1()->currentText(), QStringLiteral("1"));
+        QCOMPARE(dialog.Edit2()->text(), QStringLiteral("a.htm"));
+        dialog.Edit1()->setText(QStringLiteral("   Home"));
+        dialog.ComboBox1()->setEditText(QStringLiteral("2"));
+        QVERIFY(pressOK(dialog));
+        QCOMPARE(dialog.item(), (ObjectItem{"  Home", "a.htm"}));
+    }
+
+    void textMemoReadsDisplayedLines()
+    {
+        auto dialog = make(KindText);
+        auto& text = static_cast<TTextObj&>(*dialog);
+        QCOMPARE(text.Memo1()->width(), TTextObj::MemoWidth);
+        QVERIFY(text.fields().text.empty());
+
+        ObjectFields fields = text.fields();
+        fields.text = {"first line", "", "  third"};
+        text.setFields(fields);
+        QCOMPARE(text.fields().text, fields.text);
+
+        // A typed line wider than the memo comes back as several lines.
+        QString longLine;
+        for (int i = 0; i < 40; ++i)
+            longLine += QStringLiteral("word%1 ").arg(i);
+        text.Memo1()->setPlainText(longLine.trimmed());
+        const Lines lines = text.fields().text;
+        QVERIFY(lines.size() > 1);
+        std::string joined;
+        for (const std::string& line : lines)
+            joined += line;
+        QCOMPARE(QString::fromStdString(joined), longLine.trimmed());
+        QCOMPARE(lines.size(), static_cast<std::size_t>(text.displayedLines().size()));
+    }
+
+    void untouchedDialogsGiveBackTheSameLines_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QStringList>("hexLines");
+        auto row = [](const char* label, int kind, const Lines& lines) {
+            QStringList hex;
+            for (const std::string& line : lines)
+                hex << QString::fromLatin1(QByteArray::fromStdString(line).toHex());
+            QTest::newRow(label) << kind << hex;
+        };
+        // Windows-1252 bytes (not UTF-8) must survive a dialog untouched.
+        row("text", KindText, {"!@#3TFT", "Caf\xE9", "na\xEFve line", "second"});
+        row("picture", KindPicture, {"!#$NFTFB", "Pic", "C:\\PICS\\\xC9T\xC9.GIF", "\xE9t\xE9.gif", "  Caption \xE9"});
+        row("anchor", KindAnchor, {"$%^1FFFM", "A", "", "", "caf\xE9.htm", "Link"});
+        row("jump", KindJump, {"^$#NFFFT", "J", "", "", "top", "Go"});
+        row("bullet", KindBulletList, {"*%&NFFF", "B", "Home", "index.htm", "  \xC9t\xE9", ""});
+        row("sedit", KindSingleLineEdit, {")(%NFFF", "S", "Name:", "20", "$10"});
+        row("listbox", KindListBox, {"$(!NFFF", "L", "Pick:", "3", "Caf\xE9", " two"});
+        row("radio", KindRadioButton, {"%!~NTTTV", "R", "Choose:", "one", "T", "tw\xF6", "F"});
+        row("submit", KindSubmitButton, {"`~)", "SubmitBtn4", "Send", "/cgi-bin/\xE9"});
+        row("reset", KindResetButton, {"`~(", "ResetBtn0", "Clear"});
+        row("label", KindLabel, {"LAB6FFT", "top", "Top of the page"});
+    }
+
+    void untouchedDialogsGiveBackTheSameLines()
+    {
+        QFETCH(int, kind);
+        QFETCH(QStringList, hexLines);
+        Lines lines;
+        for (const QString& hex : hexLines)
+            lines.push_back(QByteArray::fromHex(hex.toLatin1()).toStdString());
+        auto dialog = make(kind, lines[1]);
+        dialog->setFields(fieldsFromLines(kind, lines));
+        QVERIFY(pressOK(*dialog));
+        QCOMPARE(buildLines(kind, dialog->fields()), lines);
+    }
+
+    void unknownHeadingChoosesNoEntryAndIsKept()
+    {
+        auto dialog = make(KindText, "Text1");
+        dialog->setFields(fieldsFromLines(KindText, {"!@#9TTF", "Text1"}));
+        QCOMPARE(dialog->style()->ComboBox1()->currentIndex(), -1);
+        QVERIFY(dialog->style()->SpeedButton1()->isChecked());
+        QVERIFY(!dialog->style()->SpeedButton3()->isChecked());
+        QCOMPARE(buildLines(KindText, dialog->fields())[0], std::string("!@#9TTF"));
+        dialog->style()->ComboBox1()->setCurrentIndex(2);
+        dialog->style()->SpeedButton3()->setChecked(true);
+        QCOMPARE(buildLines(KindText, dialog->fields())[0], std::string("!@#2TTT"));
+    }
+
+    void browseFillsBothFields()
+    {
+        auto dialog = make(KindPicture);
+        PictureControls& picture = *dialog->findChild<PictureControls*>();
+        mInteraction.openAnswers = {QStringLiteral("/home/Ann/Pics/Logo.GIF"), QStringLiteral("C:\\PICS\\Logo.GIF"),
+                                    std::nullopt};
+        picture.Button1()->click();
+        QCOMPARE(picture.Edit2()->text(), QStringLiteral("/home/Ann/Pics/Logo.GIF"));
+        QCOMPARE(picture.Edit3()->text(), QStringLiteral("logo.gif"));
+        picture.Button1()->click();
+        QCOMPARE(picture.Edit3()->text(), QStringLiteral("logo.gif"));
+        QCOMPARE(picture.Edit2()->text(), QStringLiteral("C:\\PICS\\Logo.GIF"));
+        picture.Button1()->click(); // cancelled: nothing changes
+        QCOMPARE(picture.Edit2()->text(), QStringLiteral("C:\\PICS\\Logo.GIF"));
+        QCOMPARE(mInteraction.openRequests.size(), std::size_t(3));
+        QCOMPARE(mInteraction.openRequests[0].filter, QStringLiteral("GIF files(*.gif)|*.gif|All files(*.*)|*.*"));
+        QCOMPARE(mInteraction.openRequests[0].defaultExtension, QStringLiteral("gif"));
+        QCOMPARE(dialog->fields().serverLocation, std::string("logo.gif"));
+    }
+
+    void anchorTargetsOfTheOpenPages()
+    {
+        auto dialog = make(KindAnchor);
+        QComboBox* action = static_cast<TAnchDlg&>(*dialog).ComboBox2();
+        QVERIFY(action->isEditable());
+        QCOMPARE(action->count(), 2);
+        QCOMPARE(action->itemText(0), QStringLiteral("index.htm"));
+        QCOMPARE(action->itemText(1), QStringLiteral("page2.htm"));
+        QCOMPARE(dialog->fields().target, std::string());
+        action->setCurrentIndex(1);
+        QCOMPARE(dialog->fields().target, std::string("page2.htm"));
+        action->setEditText(QStringLiteral("http://example.org/"));
+        QCOMPARE(dialog->fields().target, std::string("http://example.org/"));
+    }
+
+    void jumpTargetsAreTheSortedLabels()
+    {
+        auto dialog = make(KindJump, "Jump0");
+        QComboBox* target = static_cast<TJmpObj&>(*dialog).ComboBox2();
+        QVERIFY(!target->isEditable());
+        QCOMPARE(target->count(), 3);
+        QCOMPARE(target->itemText(0), QStringLiteral("Bottom"));
+        QCOMPARE(target->itemText(1), QStringLiteral("top"));
+        QCOMPARE(target->currentIndex(), -1);
+
+        dialog->setFields(fieldsFromLines(KindJump, {"^$#NFFFT", "Jump0", "", "", "top", "Up"}));
+        QCOMPARE(target->currentText(), QStringLiteral("top"));
+        // Exact match only: a renamed label leaves no target, stored empty.
+        dialog->setFields(fieldsFromLines(KindJump, {"^$#NFFFT", "Jump0", "", "", "TOP", "Up"}));
+        QCOMPARE(target->currentIndex(), -1);
+        QCOMPARE(buildLines(KindJump, dialog->fields())[4], std::string());
+    }
+
+    void noLabelsGiveAnEmptyJumpList()
+    {
+        PageRecord empty;
+        DialogContext context;
+        context.page = &empty;
+        auto dialog = makePropertyDialog(KindJump, mInteraction, context, nullptr);
+        QCOMPARE(static_cast<TJmpObj&>(*dialog).ComboBox2()->count(), 0);
+    }
+
+    void submitAndResetCheckNothingAndKeepTheirName()
+    {
+        auto submit = make(KindSubmitButton);
+        submit->setFields(fieldsFromLines(KindSubmitButton, {"`~)", "Text1", "Go", "/x"}));
+        QCOMPARE(focusedName(*submit), QStringLiteral("Edit1"));
+        field(*submit, "Edit1")->setText(QStringLiteral("  Send"));
+        QVERIFY(pressOK(*submit));
+        QCOMPARE(buildLines(KindSubmitButton, submit->fields()), (Lines{"`~)", "Text1", "Send", "/x"}));
+        auto reset = make(KindResetButton);
+        QVERIFY(pressOK(*reset));
+        QVERIFY(mInteraction.errors.isEmpty());
+    }
+
+    void labelNameCheckedAsTypedStoredWithoutBlanks()
+    {
+        auto dialog = make(KindLabel);
+        dialog->Edit1()->setText(QStringLiteral("  top"));
+        QVERIFY(pressOK(*dialog)); // "  top" is not "top"
+        QCOMPARE(buildLines(KindLabel, dialog->fields())[1], std::string("top"));
+    }
+
+    void cancelClosesWithoutCheck()
+    {
+        auto dialog = make(KindText);
+        dialog->Edit1()->clear();
+        dialog->CancelBtn()->click();
+        QCOMPARE(dialog->result(), int(QDialog::Rejected));
+        QVERIFY(mInteraction.errors.isEmpty());
+    }
+};
+
+QTEST_MAIN(PropertyDialogsTest)
+#include "propertydialogs_test.moc"
