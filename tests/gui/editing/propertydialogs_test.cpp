@@ -6,6 +6,7 @@
 #include "gui/editing/lineedit.h"
 #include "gui/editing/picturecontrols.h"
 #include "gui/editing/propertydialogfactory.h"
+#include "gui/editing/propertyedit.h"
 #include "gui/editing/stylecontrols.h"
 #include "gui/editing/tadditem.h"
 #include "gui/editing/tanchdlg.h"
@@ -439,6 +440,69 @@ private slots:
         dialog->Edit1()->setText(QStringLiteral("  top"));
         QVERIFY(pressOK(*dialog)); // "  top" is not "top"
         QCOMPARE(buildLines(KindLabel, dialog->fields())[1], std::string("top"));
+    }
+
+    void placingAsksTheKindsDialogWithDefaults()
+    {
+        QString offeredName;
+        mInteraction.dialogAnswers.push_back([&offeredName](QDialog& d) {
+            auto& dialog = dynamic_cast<PropertyDialog&>(d);
+            offeredName = dialog.Edit1()->text();
+            field(dialog, "Edit2")->setText(QStringLiteral("  Name: "));
+            dialog.OKBtn()->click();
+            return dialog.result();
+        });
+        const std::optional<Lines> lines = askNewObjectLines(KindSingleLineEdit, mPage, mInteraction, {}, nullptr);
+        QVERIFY(lines);
+        QCOMPARE(*lines, (Lines{")(%NFFF", "SEdit0", "Name: ", "15", "15"}));
+        QCOMPARE(mInteraction.dialogTitles, QStringList{"Single Line Edit Object"});
+        QCOMPARE(offeredName, QStringLiteral("SEdit0"));
+
+        // Cancelled: nothing; a name in use is refused even when the main
+        // window still holds an edited object's name.
+        DialogContext stale;
+        stale.editedObjectName = "Text1";
+        mInteraction.dialogAnswers.push_back([](QDialog& d) {
+            auto& dialog = dynamic_cast<PropertyDialog&>(d);
+            dialog.Edit1()->setText(QStringLiteral("Text1"));
+            dialog.OKBtn()->click();
+            return int(QDialog::Rejected);
+        });
+        QVERIFY(!askNewObjectLines(KindText, mPage, mInteraction, stale, nullptr));
+        QCOMPARE(mInteraction.errors, QStringList{"Object named Text1 already exists!"});
+    }
+
+    void placingParagraphsAndRulingsOpensNoDialog()
+    {
+        QCOMPARE(*askNewObjectLines(KindNewParagraph, mPage, mInteraction, {}, nullptr), (Lines{"#*%", "Paragrpah0"}));
+        QCOMPARE(*askNewObjectLines(KindHorizontalRuling, mPage, mInteraction, {}, nullptr),
+                 (Lines{"#*(", "HRuling0"}));
+        QVERIFY(mInteraction.dialogTitles.isEmpty());
+    }
+
+    void editingKeepsOwnNameAndSetsTheDragGuard()
+    {
+        bool guard = false;
+        DialogContext context;
+        context.page = &mPage;
+        context.dragGuard = &guard;
+        mInteraction.dialogAnswers.push_back([](QDialog& d) {
+            auto& dialog = dynamic_cast<PropertyDialog&>(d);
+            dialog.OKBtn()->click(); // the object's own name passes the check
+            return dialog.result();
+        });
+        const Lines text{"!@#NFFF", "Text1", "Hello"};
+        QCOMPARE(*askEditedObjectLines(text, mInteraction, context, nullptr), text);
+        QVERIFY(guard);
+
+        guard = false;
+        QVERIFY(!askEditedObjectLines(text, mInteraction, context, nullptr)); // cancelled
+        QVERIFY(guard);
+
+        guard = false;
+        QVERIFY(!askEditedObjectLines({"#*%", "Paragrpah0"}, mInteraction, context, nullptr));
+        QVERIFY(!guard);
+        QCOMPARE(mInteraction.dialogTitles.size(), 2);
     }
 
     void cancelClosesWithoutCheck()
