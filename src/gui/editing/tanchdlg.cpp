@@ -4,10 +4,12 @@
 #include "core/model/objectkinds.h"
 #include "gui/app/editedline.h"
 #include "gui/display/linetext.h"
+#include "gui/editing/lineedit.h"
 #include "gui/editing/picturecontrols.h"
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QRadioButton>
 
 namespace webloom {
 
@@ -27,6 +29,9 @@ TAnchDlg::TAnchDlg(Interaction& interaction, const DialogContext& context, QWidg
     mAction->setEditText(QString());
     addLabel(tr("&Action:"), mAction, row + PictureControls::RowCount - 1, 0);
     fieldGrid()->addWidget(mAction, row + PictureControls::RowCount - 1, 1);
+    // The target comes between the alignment and the caption in tab order too.
+    setTabOrder(mPicture->RadioButton3(), mAction);
+    setTabOrder(mAction, mPicture->Edit4());
 }
 
 void TAnchDlg::setFields(const ObjectFields& fields)

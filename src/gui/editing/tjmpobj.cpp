@@ -3,10 +3,12 @@
 #include "core/editing/targetlists.h"
 #include "core/model/objectkinds.h"
 #include "gui/display/linetext.h"
+#include "gui/editing/lineedit.h"
 #include "gui/editing/picturecontrols.h"
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QRadioButton>
 
 namespace webloom {
 
@@ -24,6 +26,9 @@ TJmpObj::TJmpObj(Interaction& interaction, const DialogContext& context, QWidget
     mTarget->setCurrentIndex(-1);
     addLabel(tr("&Jump to:"), mTarget, row + PictureControls::RowCount - 1, 0);
     fieldGrid()->addWidget(mTarget, row + PictureControls::RowCount - 1, 1);
+    // The target comes between the alignment and the caption in tab order too.
+    setTabOrder(mPicture->RadioButton3(), mTarget);
+    setTabOrder(mTarget, mPicture->Edit4());
 }
 
 void TJmpObj::setFields(const ObjectFields& fields)

@@ -19,6 +19,7 @@ TTextObj::TTextObj(Interaction& interaction, const DialogContext& context, QWidg
     mMemo = new QTextEdit(this);
     mMemo->setObjectName(QStringLiteral("Memo1"));
     mMemo->setAcceptRichText(false);
+    mMemo->setTabChangesFocus(true);
     mMemo->setFixedWidth(MemoWidth);
     mMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     mMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
