@@ -1,0 +1,160 @@
+// The file and compile commands of the main window.
+#include "core/files/pagefilereader.h"
+#include "core/files/pagefilewriter.h"
+#include "core/html/htmlcompiler.h"
+#include "core/html/htmlpaths.h"
+#include "core/model/textrules.h"
+#include "gui/app/interaction.h"
+#include "gui/app/tmainform.h"
+#include "gui/app/tmdichild.h"
+
+#include <QFile>
+#include <QMdiSubWindow>
+#include <QPointer>
+
+namespace webloom {
+
+namespace {
+
+FileDialogRequest pageFileRequest(const QString& title, const QString& proposedName)
+{
+    return {title, QStringLiteral("Webloom Files(*.wbl)|*.wbl|All files(*.*)|*.*"), QStringLiteral("wbl"),
+            proposedName};
+}
+
+QString writeFailure(const QString& path, const std::string& reason)
+{
+    return QStringLiteral("The file ") + path + QStringLiteral(" could not be written: ") +
+           QString::fromLocal8Bit(reason);
+}
+
+} // namespace
+
+TMDIChild* TMainForm::openPageFile(const QString& path, bool reportInvalid)
+{
+    PageFileReadResult result = readPageFile(QFile::encodeName(path).toStdString());
+    if (result.status == PageFileStatus::Invalid || result.status == PageFileStatus::TooManyObjects) {
+        if (reportInvalid)
+            mInteraction.showError(this, QString::fromLocal8Bit(result.message));
+        return nullptr;
+    }
+    TMDIChild* page = NewPage(path);
+    page->setPage(std::move(result.page));
+    page->page().modified = false;
+    page->page().untitled = false;
+    page->measureAll();
+    page->Relayout();
+    page->FormResize();
+    if (result.status == PageFileStatus::BadCountLine)
+        mInteraction.reportError(this, QString::fromLocal8Bit(result.message));
+    return page;
+}
+
+bool TMainForm::writePageTo(TMDIChild& page, const QString& path)
+{
+    if (const auto reason = writePageFile(QFile::encodeName(path).toStdString(), page.page())) {
+        mInteraction.showError(this, writeFailure(path, *reason));
+        return false;
+    }
+    page.setCaption(path);
+    page.page().modified = false;
+    page.page().untitled = false;
+    return true;
+}
+
+SaveOutcome TMainForm::savePage(TMDIChild& page, bool alwaysAsk)
+{
+    QString path = page.caption();
+    if (alwaysAsk || page.page().untitled) {
+        const std::optional<QString> chosen =
+            mInteraction.saveFileName(this, pageFileRequest(QStringLiteral("Save File As"), page.caption()));
+        if (!chosen)
+            return SaveOutcome::Cancelled;
+        path = *chosen;
+    }
+    return writePageTo(page, path) ? SaveOutcome::Saved : SaveOutcome::Failed;
+}
+
+void TMainForm::FileNewItemClick()
+{
+    int number = 1;
+    for (const TMDIChild* page : pageWindows())
+        if (lowerAscii(page->caption().toStdString()).starts_with("page"))
+            ++number;
+    TMDIChild* page = NewPage(QStringLiteral("page%1").arg(number));
+    page->page().untitled = true;
+}
+
+void TMainForm::FileOpenItemClick()
+{
+    const std::optional<QString> path =
+        mInteraction.openFileName(this, pageFileRequest(QStringLiteral("Open File"), QString()));
+    if (path)
+        openPageFile(*path, true);
+}
+
+void TMainForm::FileSaveItemClick()
+{
+    if (TMDIChild* page = ActivePageWindow())
+        savePage(*page, false);
+}
+
+void TMainForm::FileSaveAsItemClick()
+{
+    if (TMDIChild* page = ActivePageWindow())
+        savePage(*page, true);
+}
+
+void TMainForm::FileSaveAllItemClick()
+{
+    const QList<TMDIChild*> pages = pageWindows();
+    for (const QPointer<TMDIChild>& page : QList<QPointer<TMDIChild>>(pages.cbegin(), pages.cend()))
+        if (page)
+            savePage(*page, false);
+}
+
+void TMainForm::FileCloseItemClick()
+{
+    if (TMDIChild* page = ActivePageWindow())
+        if (QWidget* frame = page->parentWidget())
+            frame->close();
+}
+
+void TMainForm::FileCloseAllItemClick()
+{
+    // A copy of the list, so that windows freed during a save prompt cannot
+    // make the walk skip any.
+    QList<QPointer<QWidget>> frames;
+    for (TMDIChild* page : pageWindows())
+        frames << QPointer<QWidget>(page->parentWidget());
+    for (const QPointer<QWidget>& frame : frames)
+        if (frame)
+            frame->close();
+}
+
+bool TMainForm::compilePage(TMDIChild& page)
+{
+    if (page.page().untitled && savePage(page, false) != SaveOutcome::Saved)
+        return false;
+    if (const auto reason = writeHtmlFile(page.page(), page.pagePath(), mVersion)) {
+        const QString htmlPath = QFile::decodeName(QByteArray::fromStdString(htmlFilePath(page.pagePath())));
+        mInteraction.showError(this, writeFailure(htmlPath, *reason));
+    }
+    return true;
+}
+
+void TMainForm::CompileFileItemClick()
+{
+    if (TMDIChild* page = ActivePageWindow())
+        compilePage(*page);
+}
+
+void TMainForm::CompileAllItemClick()
+{
+    const QList<TMDIChild*> pages = pageWindows();
+    for (const QPointer<TMDIChild>& page : QList<QPointer<TMDIChild>>(pages.cbegin(), pages.cend()))
+        if (page && !compilePage(*page))
+            return;
+}
+
+} // namespace webloom

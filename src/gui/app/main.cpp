@@ -1,0 +1,20 @@
+#include "core/files/profilefile.h"
+#include "gui/app/desktopinteraction.h"
+#include "gui/app/tmainform.h"
+
+#include <QApplication>
+
+#include <cstdlib>
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Webloom"));
+
+    webloom::DesktopInteraction interaction;
+    webloom::TMainForm form(interaction, webloom::ProfileFile(webloom::profilePath(
+                                             std::getenv("WEBLOOM_PROFILE"), std::getenv("XDG_CONFIG_HOME"),
+                                             std::getenv("HOME"))));
+    form.show();
+    return application.exec();
+}

@@ -1,0 +1,160 @@
+#include "gui/app/mainmenu.h"
+
+#include "core/model/pagerecord.h"
+#include "gui/app/tmainform.h"
+#include "gui/app/tmdichild.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+
+namespace webloom {
+
+namespace {
+
+QAction* addItem(QMenu* menu, const char* caption, TMainForm& form, void (TMainForm::*command)(),
+                 const QKeySequence& shortcut = {})
+{
+    QAction* action = menu->addAction(QString::fromLatin1(caption));
+    if (!shortcut.isEmpty())
+        action->setShortcut(shortcut);
+    QObject::connect(action, &QAction::triggered, &form, command);
+    return action;
+}
+
+} // namespace
+
+MainMenu::MainMenu(TMainForm& form, QMenuBar& bar) : QObject(&form), mForm(form)
+{
+    fileMenu = bar.addMenu(QStringLiteral("&File"));
+    fileNew = addItem(fileMenu, "New &File", form, &TMainForm::FileNewItemClick);
+    fileOpen = addItem(fileMenu, "&Open File...", form, &TMainForm::FileOpenItemClick);
+    fileMenu->addSeparator();
+    fileSave = addItem(fileMenu, "&Save File", form, &TMainForm::FileSaveItemClick, QKeySequence(Qt::CTRL | Qt::Key_S));
+    fileSaveAs = addItem(fileMenu, "Save File &As...", form, &TMainForm::FileSaveAsItemClick);
+    fileSaveAll = addItem(fileMenu, "Sa&ve All", form, &TMainForm::FileSaveAllItemClick);
+    fileMenu->addSeparator();
+    fileClose = addItem(fileMenu, "&Close File", form, &TMainForm::FileCloseItemClick);
+    fileCloseAll = addItem(fileMenu, "Close A&ll", form, &TMainForm::FileCloseAllItemClick);
+    fileMenu->addSeparator();
+    fileExit = addItem(fileMenu, "E&xit", form, &TMainForm::FileExitItemClick);
+
+    editMenu = bar.addMenu(QStringLiteral("&Edit"));
+    editUndelete = addItem(editMenu, "&Undelete", form, &TMainForm::EditUndeleteItemClick, QKeySequence(Qt::CTRL | Qt::Key_Z));
+    editMenu->addSeparator();
+    editCut = addItem(editMenu, "Cu&t", form, &TMainForm::EditCutItemClick, QKeySequence(Qt::CTRL | Qt::Key_X));
+    editCopy = addItem(editMenu, "&Copy", form, &TMainForm::EditCopyItemClick, QKeySequence(Qt::CTRL | Qt::Key_C));
+    editPaste = addItem(editMenu, "&Paste", form, &TMainForm::EditPasteItemClick, QKeySequence(Qt::CTRL | Qt::Key_V));
+    editDelete = addItem(editMenu, "&Delete", form, &TMainForm::EditDeleteItemClick, QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    editMenu->addSeparator();
+    editProperties = addItem(editMenu, "P&roperties", form, &TMainForm::EditPropertiesItemClick, QKeySequence(Qt::CTRL | Qt::Key_E));
+
+    viewMenu = bar.addMenu(QStringLiteral("&View"));
+    Non1 = addItem(viewMenu, "&Non-Visual Objects", form, &TMainForm::NonVisualItemClick);
+    Non1->setCheckable(true);
+    Non1->setChecked(true);
+
+    compileMenu = bar.addMenu(QStringLiteral("&Compile"));
+    compileFile = addItem(compileMenu, "&Compile File", form, &TMainForm::CompileFileItemClick, QKeySequence(Qt::CTRL | Qt::Key_F9));
+    compileAll = addItem(compileMenu, "Compile &All", form, &TMainForm::CompileAllItemClick);
+    compileMenu->addSeparator();
+    Version1 = addItem(compileMenu, "&Version: Server", form, &TMainForm::VersionItemClick);
+
+    optionsMenu = bar.addMenu(QStringLiteral("&Options"));
+    pageTitle = addItem(optionsMenu, "Page &Title", form, &TMainForm::PageTitleItemClick);
+    pageBackground = addItem(optionsMenu, "Page &Background", form, &TMainForm::PageBackgroundItemClick);
+
+    windowMenu = bar.addMenu(QStringLiteral("&Window"));
+    windowCascade = addItem(windowMenu, "&Cascade", form, &TMainForm::WindowCascadeItemClick);
+    windowTile = addItem(windowMenu, "&Tile", form, &TMainForm::WindowTileItemClick);
+    windowArrangeIcons = addItem(windowMenu, "&Arrange Icons", form, &TMainForm::WindowArrangeIconsItemClick);
+    windowMinimizeAll = addItem(windowMenu, "&Minimize All", form, &TMainForm::WindowMinimizeAllItemClick);
+
+    helpMenu = bar.addMenu(QStringLiteral("&Help"));
+    helpAbout = addItem(helpMenu, "&About", form, &TMainForm::HelpAboutItemClick);
+
+    connect(fileMenu, &QMenu::aboutToShow, this, &MainMenu::fileMenuShow);
+    connect(editMenu, &QMenu::aboutToShow, this, &MainMenu::editMenuShow);
+    connect(compileMenu, &QMenu::aboutToShow, this, &MainMenu::compileMenuShow);
+    connect(optionsMenu, &QMenu::aboutToShow, this, &MainMenu::optionsMenuShow);
+    connect(windowMenu, &QMenu::aboutToShow, this, &MainMenu::windowMenuShow);
+    for (QMenu* menu : {fileMenu, editMenu, compileMenu, optionsMenu})
+        connect(menu, &QMenu::aboutToHide, this, &MainMenu::enableAll);
+}
+
+void MainMenu::fileMenuShow()
+{
+    const bool anyPage = mForm.ActivePageWindow() != nullptr;
+    for (QAction* item : {fileSave, fileSaveAs, fileSaveAll, fileClose, fileCloseAll})
+        item->setEnabled(anyPage);
+}
+
+void MainMenu::editMenuShow()
+{
+    TMDIChild* page = mForm.ActivePageWindow();
+    if (!page) {
+        for (QAction* item : {editUndelete, editCut, editCopy, editPaste, editDelete, editProperties})
+            item->setEnabled(false);
+        return;
+    }
+    const bool selected = mForm.SelectedIndex() != PageRecord::NoSelection;
+    editPaste->setEnabled(mForm.clipboardFilled);
+    for (QAction* item : {editCut, editCopy, editDelete, editProperties})
+        item->setEnabled(selected);
+    editUndelete->setEnabled(page->page().undeleteAvailable);
+}
+
+void MainMenu::compileMenuShow()
+{
+    const bool anyPage = mForm.ActivePageWindow() != nullptr;
+    compileFile->setEnabled(anyPage);
+    compileAll->setEnabled(anyPage);
+}
+
+void MainMenu::optionsMenuShow()
+{
+    const bool anyPage = mForm.ActivePageWindow() != nullptr;
+    pageTitle->setEnabled(anyPage);
+    pageBackground->setEnabled(anyPage);
+}
+
+void MainMenu::windowMenuShow()
+{
+    for (QAction* item : mWindowItems) {
+        windowMenu->removeAction(item);
+        item->deleteLater();
+    }
+    mWindowItems.clear();
+    const QList<QMdiSubWindow*> windows = mForm.mdiArea().subWindowList(QMdiArea::CreationOrder);
+    if (windows.isEmpty())
+        return;
+    mWindowItems << windowMenu->addSeparator();
+    QMdiSubWindow* active = mForm.mdiArea().currentSubWindow();
+    int number = 1;
+    for (QMdiSubWindow* window : windows) {
+        QString caption = window->windowTitle();
+        caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction* item = windowMenu->addAction(number < 10 ? QStringLiteral("&%1 %2").arg(number).arg(caption) : caption);
+        item->setCheckable(true);
+        item->setChecked(window == active);
+        QMdiArea* area = &mForm.mdiArea();
+        QPointer<QMdiSubWindow> target(window);
+        connect(item, &QAction::triggered, area, [area, target] {
+            if (target)
+                area->setActiveSubWindow(target);
+        });
+        mWindowItems << item;
+        ++number;
+    }
+}
+
+void MainMenu::enableAll()
+{
+    for (QMenu* menu : {fileMenu, editMenu, compileMenu, optionsMenu})
+        for (QAction* item : menu->actions())
+            item->setEnabled(true);
+}
+
+} // namespace webloom

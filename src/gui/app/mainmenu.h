@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QObject>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+
+namespace webloom {
+
+class TMainForm;
+
+// The main window's menu bar. Each menu marked for enabling computes its
+// items' enabled state when it opens and enables them all again when it
+// closes, so that the short-cuts always reach the commands, which check
+// their own conditions.
+class MainMenu : public QObject {
+    Q_OBJECT
+
+public:
+    MainMenu(TMainForm& form, QMenuBar& bar);
+
+    QMenu* fileMenu = nullptr;
+    QAction* fileNew = nullptr;
+    QAction* fileOpen = nullptr;
+    QAction* fileSave = nullptr;
+    QAction* fileSaveAs = nullptr;
+    QAction* fileSaveAll = nullptr;
+    QAction* fileClose = nullptr;
+    QAction* fileCloseAll = nullptr;
+    QAction* fileExit = nullptr;
+
+    QMenu* editMenu = nullptr;
+    QAction* editUndelete = nullptr;
+    QAction* editCut = nullptr;
+    QAction* editCopy = nullptr;
+    QAction* editPaste = nullptr;
+    QAction* editDelete = nullptr;
+    QAction* editProperties = nullptr;
+
+    QMenu* viewMenu = nullptr;
+    QAction* Non1 = nullptr;
+
+    QMenu* compileMenu = nullptr;
+    QAction* compileFile = nullptr;
+    QAction* compileAll = nullptr;
+    QAction* Version1 = nullptr;
+
+    QMenu* optionsMenu = nullptr;
+    QAction* pageTitle = nullptr;
+    QAction* pageBackground = nullptr;
+
+    QMenu* windowMenu = nullptr;
+    QAction* windowCascade = nullptr;
+    QAction* windowTile = nullptr;
+    QAction* windowArrangeIcons = nullptr;
+    QAction* windowMinimizeAll = nullptr;
+
+    QMenu* helpMenu = nullptr;
+    QAction* helpAbout = nullptr;
+
+public slots:
+    void fileMenuShow();
+    void editMenuShow();
+    void compileMenuShow();
+    void optionsMenuShow();
+    // The window list under the fixed items: one checkable item per page
+    // window, the active one ticked.
+    void windowMenuShow();
+    void enableAll();
+
+private:
+    TMainForm& mForm;
+    QList<QAction*> mWindowItems;
+};
+
+} // namespace webloom

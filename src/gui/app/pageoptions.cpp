@@ -1,0 +1,72 @@
+// The page options and the view and output switches of the main window.
+#include "core/model/objectkinds.h"
+#include "gui/app/editedline.h"
+#include "gui/app/interaction.h"
+#include "gui/app/mainmenu.h"
+#include "gui/app/tmainform.h"
+#include "gui/app/tmdichild.h"
+#include "gui/display/linetext.h"
+#include "gui/editing/lineedit.h"
+#include "gui/editing/tbckdlg.h"
+
+#include <QAction>
+
+namespace webloom {
+
+void TMainForm::NonVisualItemClick()
+{
+    mShowNonVisual = !mShowNonVisual;
+    mMenu->Non1->setChecked(mShowNonVisual);
+    TMDIChild* page = ActivePageWindow();
+    if (!page)
+        return;
+    PageRecord& record = page->page();
+    for (int i = 0; i < record.count(); ++i)
+        if (KindOfTag(record.object(i).line(0)) == KindNewParagraph)
+            page->measureObject(i);
+    page->Relayout();
+    page->FormResize();
+}
+
+void TMainForm::VersionItemClick()
+{
+    if (mVersion == OutputVersion::Server) {
+        mMenu->Version1->setText(QStringLiteral("&Version: Local"));
+        mVersion = OutputVersion::Local;
+    } else {
+        mMenu->Version1->setText(QStringLiteral("&Version: Server"));
+        mVersion = OutputVersion::Server;
+    }
+}
+
+void TMainForm::PageTitleItemClick()
+{
+    TMDIChild* page = ActivePageWindow();
+    if (!page)
+        return;
+    PageRecord& record = page->page();
+    const std::optional<QString> title = mInteraction.inputText(
+        this, QStringLiteral("Page Title"), QStringLiteral("Page Title:"), lineToText(record.title), 255);
+    if (!title)
+        return;
+    record.title = editedLine(record.title, *title);
+    record.modified = true;
+}
+
+void TMainForm::PageBackgroundItemClick()
+{
+    TMDIChild* page = ActivePageWindow();
+    if (!page)
+        return;
+    PageRecord& record = page->page();
+    TBckDlg dialog(mInteraction, this);
+    dialog.Edit1->setLine(record.backgroundPicture);
+    dialog.Edit2->setLine(record.backgroundServerLocation);
+    if (mInteraction.runDialog(dialog) != QDialog::Accepted)
+        return;
+    record.backgroundPicture = dialog.Edit1->line();
+    record.backgroundServerLocation = dialog.Edit2->line();
+    record.modified = true;
+}
+
+} // namespace webloom

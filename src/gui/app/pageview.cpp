@@ -1,0 +1,160 @@
+#include "gui/app/pageview.h"
+
+#include "core/display/objectdisplay.h"
+#include "core/model/pagerecord.h"
+#include "gui/app/tmainform.h"
+#include "gui/app/tmdichild.h"
+#include "gui/display/fontmapping.h"
+#include "gui/display/qtcanvas.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+#include <algorithm>
+
+namespace webloom {
+
+PageView::PageView(TMDIChild& page) : mPage(page)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    viewport()->setAutoFillBackground(false);
+    horizontalScrollBar()->setSingleStep(8);
+    verticalScrollBar()->setSingleStep(8);
+}
+
+int PageView::horizontalPosition() const
+{
+    return horizontalScrollBar()->value();
+}
+
+int PageView::verticalPosition() const
+{
+    return verticalScrollBar()->value();
+}
+
+void PageView::updateScrollRange()
+{
+    const PageRecord& page = mPage.page();
+    // The boxes are in window coordinates; the scroll positions turn them
+    // back into page coordinates.
+    int bottom = 0;
+    int right = 0;
+    for (int i = 0; i < page.count(); ++i) {
+        const THTMLObject& object = page.object(i);
+        right = std::max(right, object.Left + object.Width + horizontalPosition());
+    }
+    bottom = page.heightBefore(page.count());
+    const int margin = mPage.outerHeight();
+    const QSize area = viewport()->size();
+    verticalScrollBar()->setPageStep(std::max(1, area.height()));
+    verticalScrollBar()->setRange(0, std::max(0, bottom + margin - area.height()));
+    horizontalScrollBar()->setPageStep(std::max(1, area.width()));
+    horizontalScrollBar()->setRange(0, std::max(0, right - area.width()));
+}
+
+int PageView::objectAt(QPoint point) const
+{
+    const PageRecord& page = mPage.page();
+    for (int i = 0; i < page.count(); ++i) {
+        const THTMLObject& object = page.object(i);
+        if (QRect(object.Left, object.Top, object.Width, object.Height).contains(point))
+            return i;
+    }
+    return -1;
+}
+
+void PageView::repaintObject(int index)
+{
+    const THTMLObject& object = mPage.page().object(index);
+    viewport()->update(object.Left, object.Top, object.Width, object.Height);
+}
+
+void PageView::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(viewport());
+    const QRect dirty = event->rect();
+    painter.fillRect(dirty, qtColour(Colour::clBtnFace));
+    PageRecord& page = mPage.page();
+    const DisplaySettings settings{mPage.form().showNonVisual(), static_cast<std::int16_t>(mPage.outerWidth())};
+    for (int i = 0; i < page.count(); ++i) {
+        THTMLObject& object = page.object(i);
+        if (object.Top >= dirty.bottom() + 1)
+            break; // the column only goes down from here
+        const QRect box(object.Left, object.Top, object.Width, object.Height);
+        if (!box.intersects(dirty))
+            continue;
+        painter.save();
+        painter.translate(object.Left, object.Top);
+        QtCanvas canvas(painter);
+        canvas.setClip(object.Width, object.Height);
+        displayObject(object, canvas, settings);
+        painter.restore();
+    }
+}
+
+void PageView::scrollContentsBy(int, int)
+{
+    mPage.Relayout();
+}
+
+void PageView::resizeEvent(QResizeEvent* event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    updateScrollRange();
+}
+
+void PageView::mousePressEvent(QMouseEvent* event)
+{
+    TMainForm& form = mPage.form();
+    const QPoint point = event->position().toPoint();
+    const int onObject = objectAt(point);
+    mClickOnRelease = false;
+    if (onObject < 0) {
+        // A press beside or below the objects: the row it falls in decides.
+        const int hit = mPage.page().hitTest(point.y());
+        form.clickRoutine(mPage, hit < 0 ? PageRecord::NoSelection : hit);
+        return;
+    }
+    mPressedObject = onObject;
+    if (form.paletteTool() == 0 && event->button() == Qt::LeftButton && !form.dragGuard) {
+        // With the pointer the press is the click, so the object is selected
+        // before any drag starts.
+        form.clickRoutine(mPage, onObject);
+        form.dragGuard = true;
+    } else {
+        form.dragGuard = false;
+        mClickOnRelease = event->button() == Qt::LeftButton;
+    }
+}
+
+void PageView::mouseReleaseEvent(QMouseEvent* event)
+{
+    TMainForm& form = mPage.form();
+    form.dragGuard = false;
+    const bool click = mClickOnRelease && objectAt(event->position().toPoint()) == mPressedObject &&
+                       mPressedObject >= 0 && mPressedObject < mPage.page().count();
+    mClickOnRelease = false;
+    if (click)
+        form.clickRoutine(mPage, mPressedObject);
+}
+
+void PageView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    const int onObject = objectAt(event->position().toPoint());
+    if (onObject >= 0 && event->button() == Qt::LeftButton)
+        mPage.form().editObject(mPage, onObject);
+    mousePressEvent(event);
+}
+
+void PageView::keyPressEvent(QKeyEvent* event)
+{
+    if (mPage.FormKeyDown(*event))
+        event->accept();
+    else
+        QAbstractScrollArea::keyPressEvent(event);
+}
+
+} // namespace webloom

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QAbstractScrollArea>
+
+namespace webloom {
+
+class TMDIChild;
+
+// The scrolled surface of a page window. It keeps no copy of the page: it
+// paints the visible objects of its page window's record, each translated to
+// its box and clipped to it, and turns presses into the click routine.
+class PageView : public QAbstractScrollArea {
+    Q_OBJECT
+
+public:
+    explicit PageView(TMDIChild& page);
+
+    // Scroll ranges from the objects' boxes: vertically the bottom of the
+    // lowest object plus a margin of one window height.
+    void updateScrollRange();
+    int horizontalPosition() const;
+    int verticalPosition() const;
+    // The object whose box holds the point, -1 when none does.
+    int objectAt(QPoint point) const;
+    void repaintObject(int index);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    TMDIChild& mPage;
+    int mPressedObject = -1;
+    bool mClickOnRelease = false;
+};
+
+} // namespace webloom

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+#include <vector>
+
+class QAbstractButton;
+class QButtonGroup;
+class QStackedWidget;
+class QTabBar;
+
+namespace webloom {
+
+// The palette of object kinds: a notebook with one page of buttons per tab,
+// "Standard" and "Forms". Each page is its own exclusive group with the
+// pointer at the left, so a pressed button on one page does not release the
+// other page's; only the main window's palette tool tells which is current.
+class Palette : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int ButtonSize = 28;
+
+    explicit Palette(QWidget* parent = nullptr);
+
+    // Presses both pointer buttons.
+    void pressPointers();
+    QTabBar& tabSet() { return *mTabSet; }
+    QStackedWidget& notebook() { return *mNotebook; }
+    // The button of a tool on a page (0 "Standard", 1 "Forms"); the pointer is tool 0.
+    QAbstractButton* button(int page, int tool) const;
+    // The kinds on each page, in the order of their buttons after the pointer.
+    static const std::vector<int>& pageKinds(int page);
+
+    void setNotebookWidth(int width);
+
+signals:
+    void toolChosen(int tool);
+    void pageChanged();
+
+private:
+    void tabChanged(int index);
+
+    QTabBar* mTabSet = nullptr;
+    QStackedWidget* mNotebook = nullptr;
+    std::array<QButtonGroup*, 2> mGroups{};
+};
+
+} // namespace webloom

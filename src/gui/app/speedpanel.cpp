@@ -1,0 +1,81 @@
+#include "gui/app/speedpanel.h"
+
+#include "gui/app/buttonglyphs.h"
+#include "gui/app/palette.h"
+#include "gui/app/tmainform.h"
+
+#include <QToolButton>
+
+namespace webloom {
+
+namespace {
+
+struct CommandButton {
+    const char* hint;
+    int row;
+    int column;
+    ToolGlyph glyph;
+    void (TMainForm::*command)();
+};
+
+constexpr CommandButton CommandButtons[] = {
+    {"Open File", 1, 1, ToolGlyph::Open, &TMainForm::FileOpenItemClick},
+    {"Save File", 1, 2, ToolGlyph::Save, &TMainForm::FileSaveItemClick},
+    {"New File", 2, 1, ToolGlyph::New, &TMainForm::FileNewItemClick},
+    {"Close File", 2, 2, ToolGlyph::Close, &TMainForm::FileCloseItemClick},
+    {"Compile File", 1, 3, ToolGlyph::CompileFile, &TMainForm::CompileFileItemClick},
+    {"Compile All", 2, 3, ToolGlyph::CompileAll, &TMainForm::CompileAllItemClick},
+    {"Undelete", 1, 4, ToolGlyph::Undelete, &TMainForm::EditUndeleteItemClick},
+    {"Cut", 2, 4, ToolGlyph::Cut, &TMainForm::EditCutItemClick},
+    {"Paste", 1, 5, ToolGlyph::Paste, &TMainForm::EditPasteItemClick},
+    {"Copy", 2, 5, ToolGlyph::Copy, &TMainForm::EditCopyItemClick},
+};
+
+constexpr int Margin = 2;
+
+} // namespace
+
+SpeedPanel::SpeedPanel(TMainForm& form) : QFrame(&form)
+{
+    setFixedHeight(PanelHeight);
+    setAutoFillBackground(true);
+    setPalette(QPalette(QColor(192, 192, 192)));
+    setAttribute(Qt::WA_AlwaysShowToolTips);
+
+    for (const CommandButton& spec : CommandButtons) {
+        auto* button = new QToolButton(this);
+        button->setGeometry(Margin + 2 + (spec.column - 1) * ButtonSize, Margin + (spec.row - 1) * ButtonSize,
+                            ButtonSize, ButtonSize);
+        button->setIcon(toolGlyph(spec.glyph));
+        button->setIconSize(QSize(19, 19));
+        button->setToolTip(QString::fromLatin1(spec.hint));
+        connect(button, &QToolButton::clicked, &form, spec.command);
+        mButtons << button;
+    }
+
+    for (int x : {PaletteLeft - 12, PaletteLeft - 8}) {
+        auto* separator = new QFrame(this);
+        separator->setGeometry(x, 1, 1, 53);
+        separator->setAutoFillBackground(true);
+        separator->setPalette(QPalette(Qt::white, Qt::white));
+    }
+
+    mPalette = new Palette(this);
+    mPalette->move(PaletteLeft, 1);
+}
+
+QToolButton* SpeedPanel::button(const QString& hint) const
+{
+    for (QToolButton* button : mButtons)
+        if (button->toolTip() == hint)
+            return button;
+    return nullptr;
+}
+
+void SpeedPanel::resizeEvent(QResizeEvent* event)
+{
+    QFrame::resizeEvent(event);
+    mPalette->setNotebookWidth(std::max(0, width() - 167));
+}
+
+} // namespace webloom

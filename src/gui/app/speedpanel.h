@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QFrame>
+
+class QToolButton;
+
+namespace webloom {
+
+class Palette;
+class TMainForm;
+
+// The tool bar: ten command buttons in two rows, two white separators and
+// the palette, which reaches to 5 pixels from the right edge. The buttons
+// are never disabled; their commands check their own conditions.
+class SpeedPanel : public QFrame {
+    Q_OBJECT
+
+public:
+    static constexpr int PanelHeight = 55;
+    static constexpr int ButtonSize = 25;
+    static constexpr int PaletteLeft = 162;
+
+    explicit SpeedPanel(TMainForm& form);
+
+    Palette& palette() { return *mPalette; }
+    // The command buttons, by their hints ("Open File", "Save File", ...).
+    QToolButton* button(const QString& hint) const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    Palette* mPalette = nullptr;
+    QList<QToolButton*> mButtons;
+};
+
+} // namespace webloom

@@ -1,0 +1,280 @@
+#include "gui/app/tmainform.h"
+
+#include "core/model/textrules.h"
+#include "gui/app/interaction.h"
+#include "gui/app/mainmenu.h"
+#include "gui/app/palette.h"
+#include "gui/app/speedpanel.h"
+#include "gui/app/taboutbox.h"
+#include "gui/app/tmdichild.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPointer>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace webloom {
+
+namespace {
+
+constexpr const char* Section = "Webloom";
+
+// Window sizes are 16-bit values; anything outside gives no usable window.
+int windowExtent(int value)
+{
+    return std::clamp(value, 1, 32767);
+}
+
+} // namespace
+
+TMainForm::TMainForm(Interaction& interaction, ProfileFile profile, QWidget* parent)
+    : QMainWindow(parent), mInteraction(interaction), mProfile(std::move(profile))
+{
+    setWindowTitle(QStringLiteral("Webloom 1.00"));
+
+    auto* centre = new QWidget(this);
+    auto* layout = new QVBoxLayout(centre);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    mSpeedPanel = new SpeedPanel(*this);
+    layout->addWidget(mSpeedPanel);
+    mMdiArea = new QMdiArea(centre);
+    mMdiArea->setBackground(QColor(192, 192, 192));
+    layout->addWidget(mMdiArea, 1);
+    setCentralWidget(centre);
+
+    mMenu = std::make_unique<MainMenu>(*this, *menuBar());
+
+    connect(&mSpeedPanel->palette(), &Palette::toolChosen, this, &TMainForm::paletteToolChosen);
+    connect(&mSpeedPanel->palette(), &Palette::pageChanged, this, &TMainForm::palettePageChanged);
+
+    restoreWindow();
+}
+
+TMainForm::~TMainForm() = default;
+
+std::optional<int> TMainForm::profileInteger(const char* key, const char* defaultValue)
+{
+    const std::string text = mProfile.GetProfileString(Section, key, defaultValue);
+    const std::optional<std::int32_t> value = parseInteger(text);
+    if (!value)
+        mInteraction.reportError(this, QString::fromStdString(invalidIntegerMessage(text)));
+    return value;
+}
+
+void TMainForm::restoreWindow()
+{
+    resize(DesignedWidth, DesignedHeight);
+    centreOnScreen();
+    const std::optional<int> height = profileInteger("Form Height", "480");
+    if (!height)
+        return;
+    resize(width(), windowExtent(*height));
+    const std::optional<int> width = profileInteger("Form Width", "608");
+    if (!width)
+        return;
+    resize(windowExtent(*width), this->height());
+    centreOnScreen();
+    const std::string state = mProfile.GetProfileString(Section, "Form State", "Normal");
+    if (state == "Minimized")
+        setWindowState(Qt::WindowMinimized);
+    else if (state == "Maximized")
+        setWindowState(Qt::WindowMaximized);
+}
+
+void TMainForm::centreOnScreen()
+{
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+QList<TMDIChild*> TMainForm::pageWindows() const
+{
+    QList<TMDIChild*> pages;
+    const QList<QMdiSubWindow*> windows = mMdiArea->subWindowList(QMdiArea::StackingOrder);
+    for (auto it = windows.crbegin(); it != windows.crend(); ++it) {
+        auto* page = qobject_cast<TMDIChild*>((*it)->widget());
+        if (page && !page->isClosed())
+            pages << page;
+    }
+    return pages;
+}
+
+TMDIChild* TMainForm::ActivePageWindow() const
+{
+    if (QMdiSubWindow* current = mMdiArea->currentSubWindow()) {
+        auto* page = qobject_cast<TMDIChild*>(current->widget());
+        if (page && !page->isClosed())
+            return page;
+    }
+    const QList<TMDIChild*> pages = pageWindows();
+    return pages.isEmpty() ? nullptr : pages.constFirst();
+}
+
+int TMainForm::SelectedIndex() const
+{
+    const TMDIChild* page = ActivePageWindow();
+    return page ? page->page().SelectedIndex() : PageRecord::NoSelection;
+}
+
+TMDIChild* TMainForm::NewPage(const QString& caption)
+{
+    auto* page = new TMDIChild(*this);
+    page->setCaption(caption);
+    QMdiSubWindow* frame = mMdiArea->addSubWindow(page);
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    frame->show();
+    mMdiArea->setActiveSubWindow(frame);
+    return page;
+}
+
+void TMainForm::ResetPalette()
+{
+    mPaletteTool = 0;
+    mSpeedPanel->palette().pressPointers();
+}
+
+void TMainForm::paletteToolChosen(int tool)
+{
+    mPaletteTool = tool;
+}
+
+void TMainForm::palettePageChanged()
+{
+    ResetPalette();
+}
+
+bool TMainForm::event(QEvent* event)
+{
+    const bool handled = QMainWindow::event(event);
+    if (event->type() == QEvent::WindowActivate)
+        FormActivate();
+    return handled;
+}
+
+void TMainForm::FormActivate()
+{
+    if (mActivated)
+        return;
+    mActivated = true;
+    HelpAboutItemClick();
+    const std::optional<int> count = profileInteger("Number of Files", "0");
+    if (!count)
+        return;
+    for (int i = 1; i <= *count; ++i) {
+        const std::string path =
+            mProfile.GetProfileString(Section, "OpenFile" + std::to_string(i), "");
+        std::error_code ignored;
+        if (path.empty() || !std::filesystem::exists(path, ignored))
+            continue;
+        openPageFile(QFile::decodeName(QByteArray::fromStdString(path)), false);
+    }
+}
+
+bool TMainForm::pagesAgreeToClose()
+{
+    // Every page has its save prompt, in the frame's order, before anything
+    // is recorded; one refusal keeps the program running.
+    const QList<TMDIChild*> pages = pageWindows();
+    QList<QPointer<TMDIChild>> guarded(pages.cbegin(), pages.cend());
+    for (const QPointer<TMDIChild>& page : guarded)
+        if (page && !page->FormCloseQuery())
+            return false;
+    return true;
+}
+
+void TMainForm::FormCloseQuery()
+{
+    const QList<TMDIChild*> pages = pageWindows();
+    int recorded = 0;
+    for (auto it = pages.crbegin(); it != pages.crend(); ++it) {
+        if ((*it)->page().untitled)
+            continue;
+        if (!mProfile.WriteProfileString(Section, "OpenFile" + std::to_string(recorded + 1), (*it)->pagePath()))
+            ++recorded;
+    }
+    mProfile.WriteProfileString(Section, "Number of Files", std::to_string(recorded));
+}
+
+void TMainForm::FormClose()
+{
+    const Qt::WindowStates state = windowState();
+    const char* stateText = state & Qt::WindowMinimized   ? "Minimized"
+                            : state & Qt::WindowMaximized ? "Maximized"
+                                                          : "Normal";
+    mProfile.WriteProfileString(Section, "Form State", stateText);
+    // The stored size is always that of the normal state.
+    const QSize normal = (state & (Qt::WindowMinimized | Qt::WindowMaximized)) && normalGeometry().isValid()
+                             ? normalGeometry().size()
+                             : size();
+    mProfile.WriteProfileString(Section, "Form Height", std::to_string(normal.height()));
+    mProfile.WriteProfileString(Section, "Form Width", std::to_string(normal.width()));
+}
+
+void TMainForm::closeEvent(QCloseEvent* event)
+{
+    if (!pagesAgreeToClose()) {
+        event->ignore();
+        return;
+    }
+    FormCloseQuery();
+    FormClose();
+    event->accept();
+}
+
+void TMainForm::FileExitItemClick()
+{
+    close();
+}
+
+void TMainForm::WindowCascadeItemClick()
+{
+    mMdiArea->cascadeSubWindows();
+}
+
+void TMainForm::WindowTileItemClick()
+{
+    mMdiArea->tileSubWindows();
+}
+
+void TMainForm::WindowArrangeIconsItemClick()
+{
+    // Minimised page windows in a row along the bottom of the frame.
+    int x = 0;
+    for (QMdiSubWindow* window : mMdiArea->subWindowList(QMdiArea::CreationOrder)) {
+        if (!window->isMinimized())
+            continue;
+        const QSize size = window->size();
+        if (x > 0 && x + size.width() > mMdiArea->viewport()->width())
+            x = 0;
+        window->move(x, mMdiArea->viewport()->height() - size.height());
+        x += size.width();
+    }
+}
+
+void TMainForm::WindowMinimizeAllItemClick()
+{
+    const QList<TMDIChild*> pages = pageWindows();
+    for (auto it = pages.crbegin(); it != pages.crend(); ++it)
+        if (QWidget* frame = (*it)->parentWidget())
+            frame->showMinimized();
+}
+
+void TMainForm::HelpAboutItemClick()
+{
+    TAboutBox about(this);
+    mInteraction.runDialog(about);
+}
+
+} // namespace webloom

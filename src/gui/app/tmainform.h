@@ -1,0 +1,161 @@
+#pragma once
+
+#include "core/files/profilefile.h"
+#include "core/html/outputversion.h"
+#include "core/model/htmlobject.h"
+
+#include <QList>
+#include <QMainWindow>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+class QMdiArea;
+class QMdiSubWindow;
+
+namespace webloom {
+
+class Interaction;
+class MainMenu;
+class SpeedPanel;
+class TMDIChild;
+
+// How a save of one page ended.
+enum class SaveOutcome { Saved, Cancelled, Failed };
+
+// The main window: the frame of the page windows, with the menus, the tool
+// bar and the palette, and the state that all pages share. Every modal
+// question goes through the Interaction it is given.
+class TMainForm : public QMainWindow {
+    Q_OBJECT
+
+public:
+    static constexpr int DesignedWidth = 608;
+    static constexpr int DesignedHeight = 480;
+
+    // Restores the window's size and state from the profile; a value that is
+    // not a whole number is reported and the rest of the restoring skipped.
+    TMainForm(Interaction& interaction, ProfileFile profile, QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    Interaction& interaction() { return mInteraction; }
+    ProfileFile& profile() { return mProfile; }
+    MainMenu& menus() { return *mMenu; }
+    SpeedPanel& speedPanel() { return *mSpeedPanel; }
+    QMdiArea& mdiArea() { return *mMdiArea; }
+
+    // The page windows in the frame's order: the front-most first.
+    QList<TMDIChild*> pageWindows() const;
+    TMDIChild* ActivePageWindow() const;
+    // Index of the active page's first selected object; 1024 when there is
+    // no page window or nothing is selected.
+    int SelectedIndex() const;
+    // A new, empty page window with the caption, made the active one.
+    TMDIChild* NewPage(const QString& caption);
+    // Reads a page file into a new page window. An invalid or refused file
+    // makes no window; its message is shown only with reportInvalid. A bad
+    // count line keeps what was read and reports the conversion error.
+    TMDIChild* openPageFile(const QString& path, bool reportInvalid);
+    // The palette back to the pointer on both pages.
+    void ResetPalette();
+
+    // Shared state.
+    int paletteTool() const { return mPaletteTool; }
+    void setPaletteTool(int tool) { mPaletteTool = tool; }
+    std::int16_t measuredWidth = 0;
+    std::int16_t measuredHeight = 0;
+    std::string editedObjectName;
+    bool dragGuard = false;
+    Lines objectClipboard;
+    bool clipboardFilled = false;
+    bool showNonVisual() const { return mShowNonVisual; }
+    OutputVersion version() const { return mVersion; }
+
+    // Saving one page: asks for a path when alwaysAsk or when the page is
+    // untitled. A failed write is shown and leaves the page as it was.
+    SaveOutcome savePage(TMDIChild& page, bool alwaysAsk);
+
+    // The click routine of every press and click on a page: selects the
+    // clicked object (clickedIndex 1024 for the page itself) and, with a
+    // placing tool chosen, places a new object before it.
+    void clickRoutine(TMDIChild& page, int clickedIndex);
+    // Edits the object at index in its kind's dialog (double-click).
+    void editObject(TMDIChild& page, int index);
+
+    // The first activation: About box, then the page files that were open
+    // when the program last ended. Later calls do nothing.
+    void FormActivate();
+
+public slots:
+    void FileNewItemClick();
+    void FileOpenItemClick();
+    void FileSaveItemClick();
+    void FileSaveAsItemClick();
+    void FileSaveAllItemClick();
+    void FileCloseItemClick();
+    void FileCloseAllItemClick();
+    void FileExitItemClick();
+
+    void EditUndeleteItemClick();
+    void EditCutItemClick();
+    void EditCopyItemClick();
+    void EditPasteItemClick();
+    void EditDeleteItemClick();
+    void EditPropertiesItemClick();
+
+    void NonVisualItemClick();
+    void CompileFileItemClick();
+    void CompileAllItemClick();
+    void VersionItemClick();
+    void PageTitleItemClick();
+    void PageBackgroundItemClick();
+
+    void WindowCascadeItemClick();
+    void WindowTileItemClick();
+    void WindowArrangeIconsItemClick();
+    void WindowMinimizeAllItemClick();
+    void HelpAboutItemClick();
+
+    void paletteToolChosen(int tool);
+    void palettePageChanged();
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void restoreWindow();
+    void centreOnScreen();
+    bool pagesAgreeToClose();
+    void FormCloseQuery();
+    void FormClose();
+    std::optional<int> profileInteger(const char* key, const char* defaultValue);
+    bool writePageTo(TMDIChild& page, const QString& path);
+    // Compiles one page, saving an untitled one first; false when that save
+    // was declined or failed, so nothing was compiled.
+    bool compilePage(TMDIChild& page);
+
+    // The creation routine of a placing click: shows the tool's dialog and,
+    // on OK, appends the new object to the page. True when one was appended.
+    bool placeNewObject(TMDIChild& page);
+    // The editing commands on the active page, called once their conditions hold.
+    void undeleteObject(TMDIChild& page);
+    void cutObject(TMDIChild& page, int index);
+    void copyObject(TMDIChild& page, int index);
+    void pasteObject(TMDIChild& page);
+    void deleteObject(TMDIChild& page, int index);
+
+    Interaction& mInteraction;
+    ProfileFile mProfile;
+    QMdiArea* mMdiArea = nullptr;
+    SpeedPanel* mSpeedPanel = nullptr;
+    std::unique_ptr<MainMenu> mMenu;
+    int mPaletteTool = 0;
+    bool mActivated = false;
+    bool mShowNonVisual = true;
+    OutputVersion mVersion = OutputVersion::Server;
+};
+
+} // namespace webloom

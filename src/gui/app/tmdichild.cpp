@@ -1,0 +1,146 @@
+#include "gui/app/tmdichild.h"
+
+#include "core/display/objectdisplay.h"
+#include "gui/app/interaction.h"
+#include "gui/app/pageview.h"
+#include "gui/app/tmainform.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QKeyEvent>
+#include <QMdiSubWindow>
+#include <QVBoxLayout>
+
+namespace webloom {
+
+TMDIChild::TMDIChild(TMainForm& form) : mForm(form)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    mView = new PageView(*this);
+    layout->addWidget(mView);
+    setFocusProxy(mView);
+}
+
+TMDIChild::~TMDIChild() = default;
+
+void TMDIChild::setCaption(const QString& caption)
+{
+    setWindowTitle(caption);
+}
+
+std::string TMDIChild::pagePath() const
+{
+    return QFile::encodeName(caption()).toStdString();
+}
+
+void TMDIChild::setPage(PageRecord page)
+{
+    mPage = std::move(page);
+}
+
+void TMDIChild::measureObject(int index)
+{
+    THTMLObject& object = mPage.object(index);
+    const MeasuredSize size =
+        displayObject(object, mMeasuring, DisplaySettings{mForm.showNonVisual(), static_cast<std::int16_t>(outerWidth())});
+    mForm.measuredWidth = size.width;
+    mForm.measuredHeight = size.height;
+    object.Width = size.width;
+    object.Height = size.height;
+}
+
+void TMDIChild::measureAll()
+{
+    for (int i = 0; i < mPage.count(); ++i)
+        measureObject(i);
+}
+
+void TMDIChild::Relayout()
+{
+    mPage.Relayout(mView->horizontalPosition(), mView->verticalPosition());
+    mView->updateScrollRange();
+    mView->viewport()->update();
+}
+
+void TMDIChild::FormResize()
+{
+    mView->updateScrollRange();
+    // A minimised window's width says nothing about the page.
+    auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (frame && frame->isMinimized())
+        return;
+    mPage.stretchToWidth(outerWidth());
+    mView->updateScrollRange();
+    mView->viewport()->update();
+}
+
+void TMDIChild::repaintObject(int index)
+{
+    mView->repaintObject(index);
+}
+
+int TMDIChild::outerWidth() const
+{
+    return parentWidget() ? parentWidget()->width() : width();
+}
+
+int TMDIChild::outerHeight() const
+{
+    return parentWidget() ? parentWidget()->height() : height();
+}
+
+bool TMDIChild::FormCloseQuery()
+{
+    if (!mPage.modified)
+        return true;
+    const Answer answer =
+        mForm.interaction().confirm(this, QStringLiteral("File ") + caption() + QStringLiteral(" has been changed. Save?"));
+    if (answer == Answer::Cancel)
+        return false;
+    if (answer == Answer::No)
+        return true;
+    // A declined file dialog closes without saving; a failed write keeps the
+    // window, so that its changes are not lost.
+    return mForm.savePage(*this, false) != SaveOutcome::Failed;
+}
+
+bool TMDIChild::FormKeyDown(QKeyEvent& event)
+{
+    if (!(event.modifiers() & Qt::ControlModifier))
+        return false;
+    switch (event.key()) {
+    case Qt::Key_F9: mForm.CompileFileItemClick(); return true;
+    case Qt::Key_S: mForm.FileSaveItemClick(); return true;
+    case Qt::Key_Z: mForm.EditUndeleteItemClick(); return true;
+    case Qt::Key_X: mForm.EditCutItemClick(); return true;
+    case Qt::Key_C: mForm.EditCopyItemClick(); return true;
+    case Qt::Key_V: mForm.EditPasteItemClick(); return true;
+    case Qt::Key_Delete: mForm.EditDeleteItemClick(); return true;
+    case Qt::Key_E: mForm.EditPropertiesItemClick(); return true;
+    default: return false;
+    }
+}
+
+void TMDIChild::closeEvent(QCloseEvent* event)
+{
+    if (mClosed || FormCloseQuery()) {
+        mClosed = true;
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void TMDIChild::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    FormResize();
+}
+
+QSize TMDIChild::sizeHint() const
+{
+    return {420, 300};
+}
+
+} // namespace webloom
