@@ -1,0 +1,86 @@
+#pragma once
+
+#include "core/files/atomicfile.h"
+#include "core/files/pagefilewriter.h"
+#include "core/files/profilefile.h"
+#include "core/model/pagerecord.h"
+#include "gui/app/tmainform.h"
+#include "gui/app/tmdichild.h"
+#include "scriptedinteraction.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace webloom {
+
+// A temporary folder with the editor's profile in it, scripted answers, and
+// helpers to make page files and start the main window.
+class EditorFixture {
+public:
+    EditorFixture()
+    {
+        profilePath = mFolder.filePath(QStringLiteral("Webloom.ini"));
+        qputenv("WEBLOOM_PROFILE", profilePath.toLocal8Bit());
+        interaction.acceptedDialogs << QStringLiteral("About Webloom");
+    }
+
+    QString path(const QString& name) const { return mFolder.filePath(name); }
+
+    void writeProfile(const std::string& text)
+    {
+        QVERIFY(!writeFileAtomically(profilePath.toStdString(), text));
+    }
+    std::string profileText() const { return readWholeFile(profilePath.toStdString()).bytes; }
+    std::string profileValue(const char* key, const char* defaultValue = "<absent>") const
+    {
+        return ProfileFile(profilePath.toStdString()).GetProfileString("Webloom", key, defaultValue);
+    }
+
+    // A page file with one Text object per text, a New paragraph between
+    // them when paragraphs is set.
+    QString writePage(const QString& name, const std::vector<std::string>& texts, bool paragraphs = false)
+    {
+        PageRecord page;
+        page.title = "Title of " + name.toStdString();
+        int number = 0;
+        for (const std::string& text : texts) {
+            if (paragraphs && number > 0)
+                page.append({"#*%", "Paragrpah" + std::to_string(number)});
+            page.append({"!@#NFFF", "Text" + std::to_string(number++), text});
+        }
+        const QString file = path(name);
+        [&] { QVERIFY(!writePageFile(file.toStdString(), page)); }();
+        return file;
+    }
+
+    // The main window, shown and past its first activation.
+    std::unique_ptr<TMainForm> start()
+    {
+        auto form = std::make_unique<TMainForm>(interaction, ProfileFile(profilePath.toStdString()));
+        form->show();
+        form->FormActivate();
+        return form;
+    }
+
+    // Frees the page windows that closed.
+    static void freeClosedWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    static QStringList captions(const TMainForm& form)
+    {
+        QStringList result;
+        for (const TMDIChild* page : form.pageWindows())
+            result << page->caption();
+        return result;
+    }
+
+    ScriptedInteraction interaction;
+    QString profilePath;
+
+private:
+    QTemporaryDir mFolder;
+};
+
+} // namespace webloom

@@ -1,0 +1,422 @@
+// The page windows and the commands on them: files, compiling, page options,
+// the view, presses and keys.
+#include "editorfixture.h"
+
+#include "core/files/pagefilereader.h"
+#include "gui/app/mainmenu.h"
+#include "gui/app/pageview.h"
+#include "gui/editing/lineedit.h"
+#include "gui/editing/tbckdlg.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QMdiSubWindow>
+#include <QScrollBar>
+
+using namespace webloom;
+
+namespace {
+
+bool fileExists(const QString& path)
+{
+    return QFile::exists(path);
+}
+
+std::string fileText(const QString& path)
+{
+    return readWholeFile(path.toStdString()).bytes;
+}
+
+} // namespace
+
+class PageCommandsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void savePrompt_data();
+    void savePrompt();
+    void saveAsksOnlyForUntitledPages();
+    void saveAllSkipsADeclinedPage();
+    void failedWriteKeepsThePageModified();
+    void openReportsAnInvalidFile();
+    void openKeepsWhatPrecedesABadCountLine();
+    void compileFileSavesAnUntitledPageFirst();
+    void compileAllStopsAtADeclinedSave();
+    void failedHtmlWriteIsReported();
+    void pageTitleOkMarksModified();
+    void pageBackgroundFillsFromBrowse();
+    void nonVisualTwiceRestoresParagraphSizes();
+    void scrollingMovesTheColumn();
+    void pressesSelectByRow();
+    void controlKeysReachTheCommands();
+    void resizeStretchesFittingObjects();
+};
+
+void PageCommandsTest::savePrompt_data()
+{
+    QTest::addColumn<bool>("untitled");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("saveDialogAnswered");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("Yes, titled") << false << int(Answer::Yes) << false << true << true;
+    QTest::newRow("No") << false << int(Answer::No) << false << true << false;
+    QTest::newRow("Cancel") << false << int(Answer::Cancel) << false << false << false;
+    QTest::newRow("Yes, untitled, named") << true << int(Answer::Yes) << true << true << true;
+    QTest::newRow("Yes, untitled, dialog cancelled") << true << int(Answer::Yes) << false << true << false;
+}
+
+void PageCommandsTest::savePrompt()
+{
+    QFETCH(bool, untitled);
+    QFETCH(int, answer);
+    QFETCH(bool, saveDialogAnswered);
+    QFETCH(bool, closes);
+    QFETCH(bool, written);
+    EditorFixture fixture;
+    const QString titledFile = fixture.writePage(QStringLiteral("titled.wbl"), {"one"});
+    const QString namedFile = fixture.path(QStringLiteral("named.wbl"));
+    auto form = fixture.start();
+    if (untitled)
+        form->FileNewItemClick();
+    else
+        form->openPageFile(titledFile, true);
+    TMDIChild* page = form->ActivePageWindow();
+    page->page().title = "changed";
+    page->page().modified = true;
+
+    fixture.interaction.confirmAnswers = {Answer(answer)};
+    if (untitled)
+        fixture.interaction.saveAnswers = {saveDialogAnswered ? std::optional<QString>(namedFile) : std::nullopt};
+    form->FileCloseItemClick();
+    EditorFixture::freeClosedWindows();
+
+    QVERIFY(fixture.interaction.allAnswered());
+    QCOMPARE(fixture.interaction.confirmations,
+             QStringList{"File " + QString(untitled ? "page1" : titledFile) + " has been changed. Save?"});
+    QCOMPARE(form->pageWindows().isEmpty(), closes);
+    const QString target = untitled ? namedFile : titledFile;
+    QCOMPARE(fileExists(target) && readPageFile(target.toStdString()).page.title == "changed", written);
+}
+
+void PageCommandsTest::saveAsksOnlyForUntitledPages()
+{
+    EditorFixture fixture;
+    const QString file = fixture.writePage(QStringLiteral("a.wbl"), {"one"});
+    auto form = fixture.start();
+    form->openPageFile(file, true);
+    QVERIFY(!writeFileAtomically(file.toStdString(), "replaced\r\n"));
+    form->FileSaveItemClick(); // unchanged and titled: written again, without a dialog
+    QVERIFY(fixture.interaction.saveRequests.empty());
+    QCOMPARE(readPageFile(file.toStdString()).status, PageFileStatus::Ok);
+
+    const QString other = fixture.path(QStringLiteral("b.wbl"));
+    fixture.interaction.saveAnswers = {other};
+    form->FileSaveAsItemClick();
+    QCOMPARE(fixture.interaction.saveRequests.size(), std::size_t(1));
+    const FileDialogRequest& request = fixture.interaction.saveRequests.front();
+    QCOMPARE(request.title, QStringLiteral("Save File As"));
+    QCOMPARE(request.filter, QStringLiteral("Webloom Files(*.wbl)|*.wbl|All files(*.*)|*.*"));
+    QCOMPARE(request.defaultExtension, QStringLiteral("wbl"));
+    QCOMPARE(request.proposedName, file);
+    QCOMPARE(form->ActivePageWindow()->caption(), other);
+    QVERIFY(fileExists(other));
+}
+
+void PageCommandsTest::saveAllSkipsADeclinedPage()
+{
+    EditorFixture fixture;
+    const QString titled = fixture.writePage(QStringLiteral("titled.wbl"), {"one"});
+    auto form = fixture.start();
+    form->openPageFile(titled, true);
+    form->FileNewItemClick();
+    form->FileNewItemClick();
+    QVERIFY(!writeFileAtomically(titled.toStdString(), "replaced\r\n"));
+    const QString second = fixture.path(QStringLiteral("second.wbl"));
+    // The front-most untitled page comes first and is declined.
+    fixture.interaction.saveAnswers = {std::nullopt, second};
+    form->FileSaveAllItemClick();
+    QVERIFY(fixture.interaction.allAnswered());
+    QCOMPARE(fixture.interaction.saveRequests.front().proposedName, QStringLiteral("page2"));
+    QCOMPARE(EditorFixture::captions(*form), (QStringList{"page2", second, titled}));
+    QVERIFY(fileExists(second));
+    QCOMPARE(readPageFile(titled.toStdString()).status, PageFileStatus::Ok);
+    QVERIFY(form->pageWindows().first()->page().untitled);
+}
+
+void PageCommandsTest::failedWriteKeepsThePageModified()
+{
+    EditorFixture fixture;
+    auto form = fixture.start();
+    form->FileNewItemClick();
+    TMDIChild* page = form->ActivePageWindow();
+    page->page().modified = true;
+    const QString unwritable = fixture.path(QStringLiteral("no/such/folder/a.wbl"));
+    fixture.interaction.saveAnswers = {unwritable};
+    form->FileSaveItemClick();
+    QCOMPARE(fixture.interaction.errors.size(), 1);
+    QVERIFY(fixture.interaction.errors.front().startsWith("The file " + unwritable + " could not be written: "));
+    QVERIFY(page->page().modified);
+    QVERIFY(page->page().untitled);
+    QCOMPARE(page->caption(), QStringLiteral("page1"));
+
+    // Closing after a failed write in the save prompt keeps the window.
+    fixture.interaction.confirmAnswers = {Answer::Yes};
+    fixture.interaction.saveAnswers = {unwritable};
+    form->FileCloseItemClick();
+    EditorFixture::freeClosedWindows();
+    QCOMPARE(form->pageWindows().size(), 1);
+    QVERIFY(fixture.interaction.allAnswered());
+}
+
+void PageCommandsTest::openReportsAnInvalidFile()
+{
+    EditorFixture fixture;
+    const QString invalid = fixture.path(QStringLiteral("bad.wbl"));
+    QVERIFY(!writeFileAtomically(invalid.toStdString(), "webloom-page-document-header-mark01\r\n"));
+    auto form = fixture.start();
+    fixture.interaction.openAnswers = {invalid};
+    form->FileOpenItemClick();
+    QCOMPARE(fixture.interaction.openRequests.front().title, QStringLiteral("Open File"));
+    QCOMPARE(fixture.interaction.errors, QStringList{"The file " + invalid + " is invalid!"});
+    QVERIFY(form->pageWindows().isEmpty());
+
+    fixture.interaction.openAnswers = {std::nullopt};
+    form->FileOpenItemClick();
+    QVERIFY(form->pageWindows().isEmpty());
+}
+
+void PageCommandsTest::openKeepsWhatPrecedesABadCountLine()
+{
+    EditorFixture fixture;
+    const QString file = fixture.writePage(QStringLiteral("a.wbl"), {"one", "two"});
+    std::string bytes = fileText(file) + "\r\n";
+    QVERIFY(!writeFileAtomically(file.toStdString(), bytes));
+    auto form = fixture.start();
+    fixture.interaction.openAnswers = {file};
+    form->FileOpenItemClick();
+    QCOMPARE(fixture.interaction.reports, QStringList{QStringLiteral("'' is not a valid integer value")});
+    QCOMPARE(form->pageWindows().size(), 1);
+    QCOMPARE(form->ActivePageWindow()->page().count(), 2);
+    QVERIFY(form->ActivePageWindow()->page().object(1).Height > 0);
+}
+
+void PageCommandsTest::compileFileSavesAnUntitledPageFirst()
+{
+    EditorFixture fixture;
+    auto form = fixture.start();
+    form->FileNewItemClick();
+    form->ActivePageWindow()->page().backgroundPicture = "/pictures/bg.gif";
+    form->ActivePageWindow()->page().backgroundServerLocation = "bg.gif";
+    fixture.interaction.saveAnswers = {std::nullopt};
+    form->CompileFileItemClick();
+    QVERIFY(!fileExists(fixture.path(QStringLiteral("page1.htm"))));
+
+    const QString file = fixture.path(QStringLiteral("site.wbl"));
+    fixture.interaction.saveAnswers = {file};
+    form->CompileFileItemClick();
+    QVERIFY(fileExists(file));
+    QVERIFY(fileText(fixture.path(QStringLiteral("site.htm"))).find("<BODY BACKGROUND=\"bg.gif\">") !=
+            std::string::npos);
+
+    // A titled page is compiled from the screen, not saved first.
+    form->VersionItemClick();
+    form->ActivePageWindow()->page().modified = true;
+    form->CompileFileItemClick();
+    QVERIFY(form->ActivePageWindow()->page().modified);
+    QVERIFY(fileText(fixture.path(QStringLiteral("site.htm")))
+                .find("<BODY BACKGROUND=\"file:///pictures/bg.gif\">") != std::string::npos);
+    QVERIFY(fixture.interaction.allAnswered());
+}
+
+void PageCommandsTest::compileAllStopsAtADeclinedSave()
+{
+    EditorFixture fixture;
+    auto form = fixture.start();
+    for (int i = 0; i < 3; ++i)
+        form->FileNewItemClick();
+    // Front to back: page3, page2, page1.
+    fixture.interaction.saveAnswers = {fixture.path(QStringLiteral("first.wbl")), std::nullopt};
+    form->CompileAllItemClick();
+    QVERIFY(fixture.interaction.allAnswered());
+    QCOMPARE(fixture.interaction.saveRequests.size(), std::size_t(2));
+    QVERIFY(fileExists(fixture.path(QStringLiteral("first.htm"))));
+    QCOMPARE(QDir(fixture.path(QString())).entryList({QStringLiteral("*.htm")}).size(), 1);
+}
+
+void PageCommandsTest::failedHtmlWriteIsReported()
+{
+    EditorFixture fixture;
+    const QString file = fixture.writePage(QStringLiteral("a.wbl"), {"one"});
+    const QString htmlAsFolder = fixture.path(QStringLiteral("a.htm"));
+    QVERIFY(QDir().mkpath(htmlAsFolder));
+    auto form = fixture.start();
+    form->openPageFile(file, true);
+    form->CompileFileItemClick();
+    QCOMPARE(fixture.interaction.errors.size(), 1);
+    QVERIFY(fixture.interaction.errors.front().startsWith("The file " + htmlAsFolder + " could not be written: "));
+    QVERIFY(!form->ActivePageWindow()->page().modified);
+}
+
+void PageCommandsTest::pageTitleOkMarksModified()
+{
+    EditorFixture fixture;
+    const QString file = fixture.writePage(QStringLiteral("a.wbl"), {"one"});
+    auto form = fixture.start();
+    form->openPageFile(file, true);
+    TMDIChild* page = form->ActivePageWindow();
+
+    fixture.interaction.inputAnswers = {std::nullopt};
+    form->PageTitleItemClick();
+    QVERIFY(!page->page().modified);
+
+    fixture.interaction.inputAnswers = {QStringLiteral("Title of a.wbl")};
+    form->PageTitleItemClick();
+    QCOMPARE(fixture.interaction.inputCaptions.last(), QStringLiteral("Page Title"));
+    QCOMPARE(fixture.interaction.inputTexts.last(), QStringLiteral("Title of a.wbl"));
+    QVERIFY(page->page().modified);
+
+    fixture.interaction.inputAnswers = {QString()};
+    form->PageTitleItemClick();
+    QCOMPARE(page->page().title, std::string());
+}
+
+void PageCommandsTest::pageBackgroundFillsFromBrowse()
+{
+    EditorFixture fixture;
+    auto form = fixture.start();
+    form->FileNewItemClick();
+    TMDIChild* page = form->ActivePageWindow();
+    page->page().backgroundPicture = "old.gif";
+
+    fixture.interaction.dialogAnswers = {[](QDialog&) { return int(QDialog::Rejected); }};
+    form->PageBackgroundItemClick();
+    QVERIFY(!page->page().modified);
+    QCOMPARE(page->page().backgroundPicture, "old.gif");
+
+    fixture.interaction.openAnswers = {QStringLiteral("/Pictures/Sky Blue.GIF")};
+    fixture.interaction.dialogAnswers = {[&](QDialog& dialog) {
+        auto& background = static_cast<TBckDlg&>(dialog);
+        [&] { QCOMPARE(background.Edit1->text(), QStringLiteral("old.gif")); }();
+        background.Button1Click();
+        return int(QDialog::Accepted);
+    }};
+    form->PageBackgroundItemClick();
+    QVERIFY(fixture.interaction.allAnswered());
+    QCOMPARE(fixture.interaction.dialogTitles.last(), QStringLiteral("Page Background"));
+    QCOMPARE(page->page().backgroundPicture, "/Pictures/Sky Blue.GIF");
+    QCOMPARE(page->page().backgroundServerLocation, "sky blue.gif");
+    QVERIFY(page->page().modified);
+}
+
+void PageCommandsTest::nonVisualTwiceRestoresParagraphSizes()
+{
+    EditorFixture fixture;
+    const QString file = fixture.writePage(QStringLiteral("a.wbl"), {"one", "two", "three"}, true);
+    auto form = fixture.start();
+    form->openPageFile(file, true);
+    PageRecord& page = form->ActivePageWindow()->page();
+    auto sizes = [&] {
+        QList<QSize> result;
+        for (int i = 0; i < page.count(); ++i)
+            result << QSize(page.object(i).Width, page.object(i).Height);
+        return result;
+    };
+    const QList<QSize> before = sizes();
+    form->menus().Non1->trigger();
+    QVERIFY(!form->menus().Non1->isChecked());
+    QVERIFY(!form->showNonVisual());
+    form->menus().Non1->trigger();
+    QVERIFY(form->menus().Non1->isChecked());
+    QCOMPARE(sizes(), before);
+
+    // Without a page window only the check mark changes.
+    form->FileCloseAllItemClick();
+    EditorFixture::freeClosedWindows();
+    form->NonVisualItemClick();
+    QVERIFY(!form->menus().Non1->isChecked());
+}
+
+void PageCommandsTest::scrollingMovesTheColumn()
+{
+    EditorFixture fixture;
+    std::vector<std::string> texts(40, "a line of text");
+    const QString file = fixture.writePage(QStringLiteral("long.wbl"), texts);
+    auto form = fixture.start();
+    TMDIChild* page = form->openPageFile(file, true);
+    QVERIFY(page);
+    QCOMPARE(page->page().object(0).Top, std::int16_t(0));
+    QCOMPARE(page->page().object(0).Left, std::int16_t(5));
+    QVERIFY(page->page().object(0).Height > 0);
+    QCOMPARE(page->page().object(1).Top, page->page().object(0).Height);
+
+    // The range reaches one window height below the last object.
+    QScrollBar* bar = page->view().verticalScrollBar();
+    QCOMPARE(bar->maximum(), page->page().heightBefore(page->page().count()) + page->outerHeight() -
+                                 page->view().viewport()->height());
+    bar->setValue(40);
+    QCOMPARE(page->page().object(0).Top, std::int16_t(-40));
+    QCOMPARE(page->page().object(1).Top, std::int16_t(page->page().object(0).Height - 40));
+}
+
+void PageCommandsTest::pressesSelectByRow()
+{
+    EditorFixture fixture;
+    const QString file = fixture.writePage(QStringLiteral("a.wbl"), {"one", "two"});
+    auto form = fixture.start();
+    TMDIChild* page = form->openPageFile(file, true);
+    QWidget* viewport = page->view().viewport();
+    const THTMLObject& second = page->page().object(1);
+
+    // Right of the objects, in the second row: that object.
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(viewport->width() - 2, second.Top + 1));
+    QCOMPARE(form->SelectedIndex(), 1);
+    // On the object itself, with the pointer: selected on the press.
+    QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(10, 2));
+    QCOMPARE(form->SelectedIndex(), 0);
+    QVERIFY(form->dragGuard);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(10, 2));
+    QVERIFY(!form->dragGuard);
+    // Below the last object: nothing.
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(10, second.Top + second.Height + 20));
+    QCOMPARE(form->SelectedIndex(), int(PageRecord::NoSelection));
+    // A right press on the object itself selects nothing.
+    QTest::mouseClick(viewport, Qt::RightButton, {}, QPoint(10, 2));
+    QCOMPARE(form->SelectedIndex(), int(PageRecord::NoSelection));
+}
+
+void PageCommandsTest::controlKeysReachTheCommands()
+{
+    EditorFixture fixture;
+    const QString file = fixture.writePage(QStringLiteral("a.wbl"), {"one"});
+    auto form = fixture.start();
+    TMDIChild* page = form->openPageFile(file, true);
+    page->page().modified = true;
+    QTest::keyClick(&page->view(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(!page->page().modified);
+    QTest::keyClick(&page->view(), Qt::Key_F9, Qt::ControlModifier);
+    QVERIFY(fileExists(fixture.path(QStringLiteral("a.htm"))));
+    // Ctrl+E with nothing selected does nothing.
+    QTest::keyClick(&page->view(), Qt::Key_E, Qt::ControlModifier);
+    QVERIFY(fixture.interaction.allAnswered());
+}
+
+void PageCommandsTest::resizeStretchesFittingObjects()
+{
+    EditorFixture fixture;
+    const QString file = fixture.writePage(QStringLiteral("a.wbl"), {"one", std::string(200, 'w')});
+    auto form = fixture.start();
+    TMDIChild* page = form->openPageFile(file, true);
+    auto* frame = qobject_cast<QMdiSubWindow*>(page->parentWidget());
+    frame->resize(400, 300);
+    QCOMPARE(page->page().object(0).Width, std::int16_t(400 - 35));
+    const std::int16_t wide = page->page().object(1).Width;
+    QVERIFY(page->page().object(1).minimumWidth > 400 - 35);
+    frame->resize(380, 300);
+    QCOMPARE(page->page().object(0).Width, std::int16_t(380 - 35));
+    QCOMPARE(page->page().object(1).Width, wide);
+}
+
+QTEST_MAIN(PageCommandsTest)
+#include "pagecommands_test.moc"

@@ -1,0 +1,368 @@
+// The main window: start-up, the profile, closing, menus, tool bar and palette.
+#include "editorfixture.h"
+
+#include "core/model/objectkinds.h"
+#include "gui/app/mainmenu.h"
+#include "gui/app/palette.h"
+#include "gui/app/speedpanel.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QToolButton>
+
+using namespace webloom;
+
+class TMainFormTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void firstRunHasTheDesignedWindowAndNoPages();
+    void restoresSizeAndState_data();
+    void restoresSizeAndState();
+    void endingMaximizedStoresTheNormalSize();
+    void badFormWidthIsReportedAndTheRestSkipped();
+    void reopensRecordedFilesBackToFront();
+    void badNumberOfFilesOpensNothing();
+    void untitledPagesAreNotRecorded();
+    void cancelDuringExitKeepsProgramAndProfile();
+    void newFileNumbersCountPageWindows();
+    void closeAllAsksEveryWindow();
+    void editMenuFollowsSelectionAndClipboard();
+    void fileCompileAndOptionsMenusNeedAPage();
+    void versionCaptionToggles();
+    void paletteSetsToolAndTabChangeResets();
+    void toolBarHasItsButtons();
+    void windowMenuListsPages();
+};
+
+void TMainFormTest::firstRunHasTheDesignedWindowAndNoPages()
+{
+    EditorFixture fixture;
+    auto form = fixture.start();
+    QCOMPARE(form->windowTitle(), QStringLiteral("Webloom 1.00"));
+    QCOMPARE(form->size(), QSize(608, 480));
+    QCOMPARE(form->windowState(), Qt::WindowNoState);
+    const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
+    const QPoint offCentre = form->frameGeometry().center() - screenCentre;
+    // Window decorations may shift the frame by a few pixels once shown.
+    QVERIFY2(offCentre.manhattanLength() <= 6, qPrintable(QStringLiteral("%1, %2").arg(offCentre.x()).arg(offCentre.y())));
+    QCOMPARE(fixture.interaction.dialogTitles, QStringList{QStringLiteral("About Webloom")});
+    QVERIFY(form->pageWindows().isEmpty());
+    QVERIFY(fixture.interaction.reports.isEmpty());
+    QVERIFY(form->menus().Non1->isChecked());
+    QCOMPARE(form->version(), OutputVersion::Server);
+
+    // A second activation does nothing.
+    form->FormActivate();
+    QCOMPARE(fixture.interaction.dialogTitles.size(), 1);
+}
+
+void TMainFormTest::restoresSizeAndState_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("Normal") << "Normal" << int(Qt::WindowNoState);
+    QTest::newRow("Maximized") << "Maximized" << int(Qt::WindowMaximized);
+    QTest::newRow("Minimized") << "Minimized" << int(Qt::WindowMinimized);
+    QTest::newRow("case matters") << "maximized" << int(Qt::WindowNoState);
+    QTest::newRow("other text") << "Full" << int(Qt::WindowNoState);
+}
+
+void TMainFormTest::restoresSizeAndState()
+{
+    QFETCH(QString, state);
+    QFETCH(int, expected);
+    EditorFixture fixture;
+    fixture.writeProfile("[Webloom]\nForm Height=300\nForm Width=400\nForm State=" + state.toStdString() + "\n");
+    TMainForm form(fixture.interaction, ProfileFile(fixture.profilePath.toStdString()));
+    QCOMPARE(int(form.windowState()), expected);
+    const QSize normal = expected == Qt::WindowNoState ? form.size() : form.normalGeometry().size();
+    QCOMPARE(normal, QSize(400, 300));
+}
+
+void TMainFormTest::endingMaximizedStoresTheNormalSize()
+{
+    EditorFixture fixture;
+    fixture.writeProfile("[Webloom]\nForm Height=300\nForm Width=400\n");
+    {
+        auto form = fixture.start();
+        form->showMaximized();
+        QVERIFY(form->close());
+    }
+    QCOMPARE(fixture.profileValue("Form State"), "Maximized");
+    QCOMPARE(fixture.profileValue("Form Height"), "300");
+    QCOMPARE(fixture.profileValue("Form Width"), "400");
+    QCOMPARE(fixture.profileValue("Number of Files"), "0");
+
+    auto again = fixture.start();
+    QVERIFY(again->isMaximized());
+    again->showNormal();
+    QCOMPARE(again->size(), QSize(400, 300));
+}
+
+void TMainFormTest::badFormWidthIsReportedAndTheRestSkipped()
+{
+    EditorFixture fixture;
+    fixture.writeProfile("[Webloom]\nForm Height=350\nForm Width=12a\nForm State=Maximized\n");
+    TMainForm form(fixture.interaction, ProfileFile(fixture.profilePath.toStdString()));
+    QCOMPARE(fixture.interaction.reports, QStringList{QStringLiteral("'12a' is not a valid integer value")});
+    QCOMPARE(form.size(), QSize(608, 350));
+    QCOMPARE(form.windowState(), Qt::WindowNoState);
+}
+
+void TMainFormTest::reopensRecordedFilesBackToFront()
+{
+    EditorFixture fixture;
+    const QString back = fixture.writePage(QStringLiteral("back.wbl"), {"one"});
+    const QString front = fixture.writePage(QStringLiteral("front.wbl"), {"two", "three"});
+    const QString invalid = fixture.path(QStringLiteral("invalid.wbl"));
+    QVERIFY(!writeFileAtomically(invalid.toStdString(), "not a page file\r\n"));
+    fixture.writeProfile("[Webloom]\nNumber of Files=4\nOpenFile1=" + back.toStdString() + "\nOpenFile2=" +
+                         fixture.path(QStringLiteral("missing.wbl")).toStdString() + "\nOpenFile3=" +
+                         invalid.toStdString() + "\nOpenFile4=" + front.toStdString() + "\nOpenFile5=" +
+                         back.toStdString() + "\n");
+    {
+        auto form = fixture.start();
+        QCOMPARE(EditorFixture::captions(*form), (QStringList{front, back}));
+        QCOMPARE(form->ActivePageWindow()->caption(), front);
+        QCOMPARE(form->ActivePageWindow()->page().count(), 2);
+        QVERIFY(!form->ActivePageWindow()->page().modified);
+        QVERIFY(fixture.interaction.errors.isEmpty());
+        QVERIFY(fixture.interaction.reports.isEmpty());
+        QVERIFY(form->close());
+    }
+    QCOMPARE(fixture.profileValue("Number of Files"), "2");
+    QCOMPARE(fixture.profileValue("OpenFile1"), back.toStdString());
+    QCOMPARE(fixture.profileValue("OpenFile2"), front.toStdString());
+    // Keys above the count stay, ignored.
+    QCOMPARE(fixture.profileValue("OpenFile4"), front.toStdString());
+}
+
+void TMainFormTest::badNumberOfFilesOpensNothing()
+{
+    EditorFixture fixture;
+    const QString page = fixture.writePage(QStringLiteral("a.wbl"), {"one"});
+    fixture.writeProfile("[Webloom]\nNumber of Files=two\nOpenFile1=" + page.toStdString() + "\n");
+    auto form = fixture.start();
+    QCOMPARE(fixture.interaction.reports, QStringList{QStringLiteral("'two' is not a valid integer value")});
+    QVERIFY(form->pageWindows().isEmpty());
+}
+
+void TMainFormTest::untitledPagesAreNotRecorded()
+{
+    EditorFixture fixture;
+    const QString saved = fixture.path(QStringLiteral("saved during exit.wbl"));
+    {
+        auto form = fixture.start();
+        form->FileNewItemClick();
+        form->FileNewItemClick();
+        form->ActivePageWindow()->page().modified = true;
+        fixture.interaction.confirmAnswers = {Answer::Yes};
+        fixture.interaction.saveAnswers = {saved};
+        QVERIFY(form->close());
+    }
+    QVERIFY(fixture.interaction.allAnswered());
+    QCOMPARE(fixture.profileValue("Number of Files"), "1");
+    QCOMPARE(fixture.profileValue("OpenFile1"), saved.toStdString());
+}
+
+void TMainFormTest::cancelDuringExitKeepsProgramAndProfile()
+{
+    EditorFixture fixture;
+    const QString first = fixture.writePage(QStringLiteral("first.wbl"), {"one"});
+    const QString second = fixture.writePage(QStringLiteral("second.wbl"), {"two"});
+    fixture.writeProfile("[Webloom]\nNumber of Files=2\nOpenFile1=" + first.toStdString() + "\nOpenFile2=" +
+                         second.toStdString() + "\n");
+    const std::string before = fixture.profileText();
+    auto form = fixture.start();
+    for (TMDIChild* page : form->pageWindows())
+        page->page().modified = true;
+    fixture.interaction.confirmAnswers = {Answer::No, Answer::Cancel};
+    QVERIFY(!form->close());
+    QVERIFY(form->isVisible());
+    QCOMPARE(form->pageWindows().size(), 2);
+    QCOMPARE(fixture.profileText(), before);
+    QCOMPARE(fixture.interaction.confirmations,
+             (QStringList{"File " + second + " has been changed. Save?", "File " + first + " has been changed. Save?"}));
+}
+
+void TMainFormTest::newFileNumbersCountPageWindows()
+{
+    EditorFixture fixture;
+    auto form = fixture.start();
+    form->FileNewItemClick();
+    form->FileNewItemClick();
+    QCOMPARE(EditorFixture::captions(*form), (QStringList{"page2", "page1"}));
+    QVERIFY(form->ActivePageWindow()->page().untitled);
+
+    form->mdiArea().setActiveSubWindow(qobject_cast<QMdiSubWindow*>(form->pageWindows().last()->parentWidget()));
+    QCOMPARE(form->ActivePageWindow()->caption(), QStringLiteral("page1"));
+    form->FileCloseItemClick();
+    EditorFixture::freeClosedWindows();
+    form->FileNewItemClick();
+    QCOMPARE(EditorFixture::captions(*form), (QStringList{"page2", "page2"}));
+}
+
+void TMainFormTest::closeAllAsksEveryWindow()
+{
+    EditorFixture fixture;
+    auto form = fixture.start();
+    for (int i = 0; i < 3; ++i) {
+        form->FileNewItemClick();
+        form->ActivePageWindow()->page().modified = true;
+    }
+    fixture.interaction.confirmAnswers = {Answer::No, Answer::Cancel, Answer::No};
+    form->FileCloseAllItemClick();
+    EditorFixture::freeClosedWindows();
+    QCOMPARE(fixture.interaction.confirmations.size(), 3);
+    QCOMPARE(EditorFixture::captions(*form), QStringList{"page2"});
+}
+
+void TMainFormTest::editMenuFollowsSelectionAndClipboard()
+{
+    EditorFixture fixture;
+    const QString file = fixture.writePage(QStringLiteral("a.wbl"), {"one", "two"});
+    auto form = fixture.start();
+    MainMenu& menu = form->menus();
+    const QList<QAction*> items{menu.editUndelete, menu.editCut,    menu.editCopy,
+                                menu.editPaste,    menu.editDelete, menu.editProperties};
+    auto enabled = [&] {
+        QList<bool> states;
+        for (QAction* item : items)
+            states << item->isEnabled();
+        return states;
+    };
+
+    emit menu.editMenu->aboutToShow();
+    QCOMPARE(enabled(), (QList<bool>{false, false, false, false, false, false}));
+
+    form->openPageFile(file, true);
+    form->clipboardFilled = true;
+    emit menu.editMenu->aboutToShow();
+    QCOMPARE(enabled(), (QList<bool>{false, false, false, true, false, false}));
+
+    form->clipboardFilled = false;
+    form->ActivePageWindow()->page().undeleteAvailable = true;
+    form->clickRoutine(*form->ActivePageWindow(), 1);
+    QCOMPARE(form->SelectedIndex(), 1);
+    emit menu.editMenu->aboutToShow();
+    QCOMPARE(enabled(), (QList<bool>{true, true, true, false, true, true}));
+
+    // Closing the menu gives the short-cuts back to the commands.
+    emit menu.editMenu->aboutToHide();
+    QCOMPARE(enabled(), (QList<bool>{true, true, true, true, true, true}));
+}
+
+void TMainFormTest::fileCompileAndOptionsMenusNeedAPage()
+{
+    EditorFixture fixture;
+    auto form = fixture.start();
+    MainMenu& menu = form->menus();
+    const QList<QAction*> needPage{menu.fileSave,    menu.fileSaveAs, menu.fileSaveAll, menu.fileClose,
+                                   menu.fileCloseAll, menu.compileFile, menu.compileAll, menu.pageTitle,
+                                   menu.pageBackground};
+    const QList<QAction*> always{menu.fileNew, menu.fileOpen, menu.fileExit, menu.Version1};
+    for (bool withPage : {false, true}) {
+        if (withPage)
+            form->FileNewItemClick();
+        emit menu.fileMenu->aboutToShow();
+        emit menu.compileMenu->aboutToShow();
+        emit menu.optionsMenu->aboutToShow();
+        for (QAction* item : needPage)
+            QCOMPARE(item->isEnabled(), withPage);
+        for (QAction* item : always)
+            QVERIFY(item->isEnabled());
+    }
+    QCOMPARE(menu.fileSave->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+    QCOMPARE(menu.compileFile->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F9));
+    QCOMPARE(menu.editDelete->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Delete));
+}
+
+void TMainFormTest::versionCaptionToggles()
+{
+    EditorFixture fixture;
+    auto form = fixture.start();
+    QCOMPARE(form->menus().Version1->text(), QStringLiteral("&Version: Server"));
+    form->menus().Version1->trigger();
+    QCOMPARE(form->menus().Version1->text(), QStringLiteral("&Version: Local"));
+    QCOMPARE(form->version(), OutputVersion::Local);
+    form->menus().Version1->trigger();
+    QCOMPARE(form->menus().Version1->text(), QStringLiteral("&Version: Server"));
+    QCOMPARE(form->version(), OutputVersion::Server);
+}
+
+void TMainFormTest::paletteSetsToolAndTabChangeResets()
+{
+    EditorFixture fixture;
+    auto form = fixture.start();
+    Palette& palette = form->speedPanel().palette();
+    QCOMPARE(palette.button(0, KindText)->toolTip(), QStringLiteral("Text Object"));
+    QCOMPARE(palette.button(0, KindList)->toolTip(), QStringLiteral("List Obejct"));
+    QCOMPARE(palette.button(0, KindBulletList)->toolTip(), QStringLiteral("Bullet List Obejct"));
+    QCOMPARE(palette.button(1, KindResetButton)->toolTip(), QStringLiteral("Reset Form Button"));
+    QVERIFY(palette.button(0, 0)->isChecked());
+
+    palette.button(0, KindPicture)->click();
+    QCOMPARE(form->paletteTool(), int(KindPicture));
+    palette.tabSet().setCurrentIndex(1);
+    QCOMPARE(palette.notebook().currentIndex(), 1);
+    palette.button(1, KindCheckBox)->click();
+    QCOMPARE(form->paletteTool(), int(KindCheckBox));
+    palette.tabSet().setCurrentIndex(0);
+    QCOMPARE(form->paletteTool(), 0);
+    QVERIFY(palette.button(0, 0)->isChecked());
+    QVERIFY(palette.button(1, 0)->isChecked());
+
+    // The notebook reaches to 5 pixels from the right edge.
+    QCOMPARE(palette.notebook().width(), form->speedPanel().width() - 167);
+}
+
+void TMainFormTest::toolBarHasItsButtons()
+{
+    EditorFixture fixture;
+    auto form = fixture.start();
+    QCOMPARE(form->speedPanel().height(), 55);
+    for (const char* hint : {"Open File", "Save File", "New File", "Close File", "Compile File", "Compile All",
+                             "Undelete", "Cut", "Paste", "Copy"}) {
+        QToolButton* button = form->speedPanel().button(QString::fromLatin1(hint));
+        QVERIFY2(button, hint);
+        QCOMPARE(button->size(), QSize(25, 25));
+    }
+    form->speedPanel().button(QStringLiteral("New File"))->click();
+    QCOMPARE(EditorFixture::captions(*form), QStringList{"page1"});
+    // Buttons whose command has nothing to act on do nothing.
+    form->speedPanel().button(QStringLiteral("Cut"))->click();
+    form->speedPanel().button(QStringLiteral("Close File"))->click();
+    form->speedPanel().button(QStringLiteral("Close File"))->click();
+    QVERIFY(fixture.interaction.unexpected.isEmpty());
+}
+
+void TMainFormTest::windowMenuListsPages()
+{
+    EditorFixture fixture;
+    auto form = fixture.start();
+    form->FileNewItemClick();
+    form->FileNewItemClick();
+    QMenu* menu = form->menus().windowMenu;
+    emit menu->aboutToShow();
+    QStringList listed;
+    for (QAction* item : menu->actions())
+        if (item->isCheckable())
+            listed << item->text();
+    QCOMPARE(listed, (QStringList{"&1 page1", "&2 page2"}));
+    menu->actions().at(menu->actions().size() - 2)->trigger();
+    QCOMPARE(form->ActivePageWindow()->caption(), QStringLiteral("page1"));
+
+    form->WindowMinimizeAllItemClick();
+    for (TMDIChild* page : form->pageWindows())
+        QVERIFY(page->parentWidget()->isMinimized());
+}
+
+QTEST_MAIN(TMainFormTest)
+#include "tmainform_test.moc"

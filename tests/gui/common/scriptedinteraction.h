@@ -1,0 +1,100 @@
+#pragma once
+
+#include "gui/app/interaction.h"
+
+#include <QDialog>
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace webloom {
+
+// An Interaction that answers from queues filled by the test, in the order
+// the questions come, and records every question asked. A question without
+// a queued answer is answered with Cancel (or nothing, or Rejected) and
+// recorded in unexpected, so a test can check that none came.
+class ScriptedInteraction : public Interaction {
+public:
+    std::deque<Answer> confirmAnswers;
+    std::deque<std::optional<QString>> openAnswers;
+    std::deque<std::optional<QString>> saveAnswers;
+    std::deque<std::optional<QString>> inputAnswers;
+    // Each gets the dialog and returns its result; it may fill the dialog's fields.
+    std::deque<std::function<int(QDialog&)>> dialogAnswers;
+    // Dialogs whose title is listed here are accepted without using a queued answer.
+    QStringList acceptedDialogs;
+
+    QStringList errors;        // texts of the error boxes
+    QStringList reports;       // texts of the standard error reports
+    QStringList confirmations; // texts of the Yes / No / Cancel boxes
+    std::vector<FileDialogRequest> openRequests;
+    std::vector<FileDialogRequest> saveRequests;
+    QStringList inputCaptions;
+    QStringList inputTexts;    // the text each input dialog started with
+    QStringList dialogTitles;  // window titles of the dialogs run
+    QStringList unexpected;
+
+    void showError(QWidget*, const QString& text) override { errors << text; }
+    void reportError(QWidget*, const QString& text) override { reports << text; }
+
+    Answer confirm(QWidget*, const QString& text) override
+    {
+        confirmations << text;
+        return take(confirmAnswers, Answer::Cancel, QStringLiteral("confirm: ") + text);
+    }
+
+    std::optional<QString> openFileName(QWidget*, const FileDialogRequest& request) override
+    {
+        openRequests.push_back(request);
+        return take(openAnswers, std::optional<QString>(), QStringLiteral("open: ") + request.title);
+    }
+
+    std::optional<QString> saveFileName(QWidget*, const FileDialogRequest& request) override
+    {
+        saveRequests.push_back(request);
+        return take(saveAnswers, std::optional<QString>(), QStringLiteral("save: ") + request.proposedName);
+    }
+
+    std::optional<QString> inputText(QWidget*, const QString& caption, const QString&, const QString& text,
+                                     int) override
+    {
+        inputCaptions << caption;
+        inputTexts << text;
+        return take(inputAnswers, std::optional<QString>(), QStringLiteral("input: ") + caption);
+    }
+
+    int runDialog(QDialog& dialog) override
+    {
+        dialogTitles << dialog.windowTitle();
+        if (acceptedDialogs.contains(dialog.windowTitle()))
+            return QDialog::Accepted;
+        const auto answer = take(dialogAnswers, std::function<int(QDialog&)>(),
+                                 QStringLiteral("dialog: ") + dialog.windowTitle());
+        return answer ? answer(dialog) : int(QDialog::Rejected);
+    }
+
+    // True when every queued answer was used and nothing unexpected was asked.
+    bool allAnswered() const
+    {
+        return unexpected.isEmpty() && confirmAnswers.empty() && openAnswers.empty() && saveAnswers.empty() &&
+               inputAnswers.empty() && dialogAnswers.empty();
+    }
+
+private:
+    template <typename T>
+    T take(std::deque<T>& queue, T fallback, const QString& question)
+    {
+        if (queue.empty()) {
+            unexpected << question;
+            return fallback;
+        }
+        T answer = std::move(queue.front());
+        queue.pop_front();
+        return answer;
+    }
+};
+
+} // namespace webloom
