@@ -1,0 +1,193 @@
+// Start-up, opening a full page and a resize of the editor, under the
+// offscreen platform.
+#include "core/files/pagefilewriter.h"
+#include "core/files/profilefile.h"
+#include "gui/app/interaction.h"
+#include "gui/app/pageview.h"
+#include "gui/app/tmainform.h"
+#include "gui/app/tmdichild.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QMainWindow>
+#include <QMdiSubWindow>
+#include <QTemporaryDir>
+
+#include <memory>
+
+using namespace webloom;
+
+namespace {
+
+// Answers every question with Cancel and every dialog with OK, at once.
+class SilentInteraction : public Interaction {
+public:
+    void showError(QWidget*, const QString&) override {}
+    Answer confirm(QWidget*, const QString&) override { return Answer::Cancel; }
+    void reportError(QWidget*, const QString&) override {}
+    std::optional<QString> openFileName(QWidget*, const FileDialogRequest&) override { return std::nullopt; }
+    std::optional<QString> saveFileName(QWidget*, const FileDialogRequest&) override { return std::nullopt; }
+    std::optional<QString> inputText(QWidget*, const QString&, const QString&, const QString&, int) override
+    {
+        return std::nullopt;
+    }
+    int runDialog(QDialog&) override { return QDialog::Accepted; }
+};
+
+struct Workspace {
+    QTemporaryDir folder;
+    SilentInteraction interaction;
+    std::string profile() const { return folder.filePath(QStringLiteral("Webloom.ini")).toStdString(); }
+};
+
+Workspace& workspace()
+{
+    static Workspace instance;
+    return instance;
+}
+
+// 512 objects of the kinds a page mostly holds, with text to measure.
+QString fullPageFile()
+{
+    const QString path = workspace().folder.filePath(QStringLiteral("full.wbl"));
+    PageRecord page;
+    page.title = "A full page";
+    for (int i = 0; page.count() < PageRecord::MaxObjects; ++i) {
+        const std::string n = std::to_string(i);
+        switch (i % 8) {
+        case 0: page.append({"!@#2TFF", "Text" + n, "A heading " + n, "and a second line"}); break;
+        case 1: page.append({"!#$NFFFM", "Picture" + n, "/missing/logo.gif", "logo.gif", "Caption " + n}); break;
+        case 2: page.append({"$%^NFFFT", "Anchor" + n, "", "", "index.htm", "Back to the index"}); break;
+        case 3: page.append({"*%&NFFF", "Bullet" + n, "first", "", " second", "x.htm", "  third", ""}); break;
+        case 4: page.append({"#*%", "Paragrpah" + n}); break;
+        case 5: page.append({")(%NFFF", "SEdit" + n, "Your name:", "20", "40"}); break;
+        case 6: page.append({"$)!NFFFH", "CheckBox" + n, "Pick:", "one", "T", "two", "F"}); break;
+        default: page.append({"#*(", "HRuling" + n}); break;
+        }
+    }
+    writePageFile(path.toStdString(), page);
+    return path;
+}
+
+void closeAllPages(TMainForm& form)
+{
+    for (TMDIChild* page : form.pageWindows())
+        delete page->parentWidget();
+}
+
+// Start-up from nothing to the first shown window, the application object
+// included, so that the editor's own work is seen against what every Qt
+// program pays.
+int gArgc = 1;
+char gProgramName[] = "bench_app";
+char* gArgv[] = {gProgramName, nullptr};
+
+std::unique_ptr<QApplication>& sharedApplication()
+{
+    static std::unique_ptr<QApplication> application;
+    return application;
+}
+
+QApplication& application()
+{
+    if (!sharedApplication())
+        sharedApplication() = std::make_unique<QApplication>(gArgc, gArgv);
+    return *sharedApplication();
+}
+
+void BM_StartupBareMainWindow(benchmark::State& state)
+{
+    sharedApplication().reset();
+    for (auto _ : state) {
+        QApplication app(gArgc, gArgv);
+        QMainWindow window;
+        window.resize(608, 480);
+        window.show();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_StartupBareMainWindow)->Unit(benchmark::kMillisecond);
+
+void BM_StartupMainForm(benchmark::State& state)
+{
+    sharedApplication().reset();
+    for (auto _ : state) {
+        QApplication app(gArgc, gArgv);
+        TMainForm form(workspace().interaction, ProfileFile(workspace().profile()));
+        form.show();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_StartupMainForm)->Unit(benchmark::kMillisecond);
+
+// The main window alone, with the application object already there.
+void BM_MainFormOnly(benchmark::State& state)
+{
+    application();
+    for (auto _ : state) {
+        TMainForm form(workspace().interaction, ProfileFile(workspace().profile()));
+        form.show();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_MainFormOnly)->Unit(benchmark::kMillisecond);
+
+void BM_BareMainWindowOnly(benchmark::State& state)
+{
+    application();
+    for (auto _ : state) {
+        QMainWindow window;
+        window.resize(608, 480);
+        window.show();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_BareMainWindowOnly)->Unit(benchmark::kMillisecond);
+
+void BM_OpenFullPage(benchmark::State& state)
+{
+    application();
+    const QString file = fullPageFile();
+    TMainForm form(workspace().interaction, ProfileFile(workspace().profile()));
+    form.show();
+    for (auto _ : state) {
+        TMDIChild* page = form.openPageFile(file, true);
+        page->view().viewport()->repaint();
+        state.PauseTiming();
+        closeAllPages(form);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenFullPage)->Unit(benchmark::kMillisecond);
+
+void BM_ResizeFullPage(benchmark::State& state)
+{
+    application();
+    const QString file = fullPageFile();
+    TMainForm form(workspace().interaction, ProfileFile(workspace().profile()));
+    form.show();
+    TMDIChild* page = form.openPageFile(file, true);
+    QWidget* frame = page->parentWidget();
+    bool wide = false;
+    for (auto _ : state) {
+        frame->resize(wide ? 520 : 480, 360);
+        wide = !wide;
+        page->Relayout();
+        page->view().viewport()->repaint();
+    }
+}
+BENCHMARK(BM_ResizeFullPage)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    sharedApplication().reset();
+    return 0;
+}
