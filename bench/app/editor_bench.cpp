@@ -152,6 +152,7 @@ void BM_OpenFullPage(benchmark::State& state)
     const QString file = fullPageFile();
     TMainForm form(workspace().interaction, ProfileFile(workspace().profile()));
     form.show();
+    QApplication::processEvents();
     for (auto _ : state) {
         TMDIChild* page = form.openPageFile(file, true);
         page->view().viewport()->repaint();
@@ -169,6 +170,7 @@ void BM_ResizeFullPage(benchmark::State& state)
     TMainForm form(workspace().interaction, ProfileFile(workspace().profile()));
     form.show();
     TMDIChild* page = form.openPageFile(file, true);
+    QApplication::processEvents();
     QWidget* frame = page->parentWidget();
     bool wide = false;
     for (auto _ : state) {
