@@ -1,0 +1,50 @@
+#include "gui/display/pagepicture.h"
+
+#include "core/display/objectdisplay.h"
+#include "core/display/rounding.h"
+#include "gui/display/fontmapping.h"
+#include "gui/display/measuringcanvas.h"
+#include "gui/display/qtcanvas.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <limits>
+
+namespace webloom {
+
+QImage pagePicture(PageRecord& page, int windowWidth)
+{
+    const DisplaySettings settings{true, clamp16(windowWidth)};
+    const int width = std::clamp(windowWidth, 1, static_cast<int>(std::numeric_limits<std::int16_t>::max()));
+    int columnHeight = 0;
+    for (int i = 0; i < page.count(); ++i) {
+        THTMLObject& object = page.object(i);
+        MeasuringCanvas measuring;
+        const MeasuredSize size = displayObject(object, measuring, settings);
+        object.Width = size.width;
+        object.Height = size.height;
+        columnHeight += std::max<int>(size.height, 0);
+    }
+    page.Relayout(0, 0);
+    page.stretchToWidth(windowWidth);
+
+    const int height = std::clamp(columnHeight, 1, static_cast<int>(std::numeric_limits<std::int16_t>::max()));
+    QImage picture(width, height, QImage::Format_RGB32);
+    picture.fill(qtColour(Colour::clBtnFace));
+    QPainter painter(&picture);
+    int top = 0;
+    for (int i = 0; i < page.count() && top < height; ++i) {
+        THTMLObject& object = page.object(i);
+        painter.save();
+        painter.translate(object.Left, top);
+        QtCanvas canvas(painter);
+        canvas.setClip(object.Width, object.Height);
+        displayObject(object, canvas, settings);
+        painter.restore();
+        top += std::max<int>(object.Height, 0);
+    }
+    return picture;
+}
+
+} // namespace webloom

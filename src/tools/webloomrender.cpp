@@ -1,0 +1,117 @@
+// webloom-render: draws a page file as the editor's page window shows it,
+// into a PNG picture, without opening a window.
+
+#include "core/files/atomicfile.h"
+#include "core/files/pagefilereader.h"
+#include "gui/display/pagepicture.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QGuiApplication>
+#include <QImageWriter>
+
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace {
+
+constexpr int WindowWidth = 640;
+constexpr std::string_view UsageLine = "usage: webloom-render PAGE.wbl OUT.png\n";
+constexpr std::string_view HelpText =
+    "Draws the page file PAGE.wbl as the editor shows it in a page window 640\n"
+    "pixels wide, with new paragraphs shown, and writes the picture to OUT.png.\n"
+    "Pictures named by relative paths are looked up from the current folder.\n"
+    "Exit status: 0 when the picture was written, 1 when it could not be, 2 for\n"
+    "bad usage.\n";
+
+// Qt's own notes (a missing runtime folder under the offscreen platform, say)
+// would break the one-line error report; only its errors get through.
+void quietMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "webloom-render: %s\n", qPrintable(message));
+}
+
+void put(std::FILE* stream, std::string_view text) { std::fwrite(text.data(), 1, text.size(), stream); }
+
+int fail(std::string_view message)
+{
+    std::string line = "webloom-render: ";
+    line += message;
+    line += '\n';
+    put(stderr, line);
+    return 1;
+}
+
+int usageError(std::string_view problem)
+{
+    fail(problem);
+    put(stderr, UsageLine);
+    return 2;
+}
+
+// The error message, or nothing when the picture was written.
+std::optional<std::string> render(const std::string& pagePath, const std::string& picturePath)
+{
+    webloom::PageFileReadResult read = webloom::readPageFile(pagePath);
+    if (read.status == webloom::PageFileStatus::BadCountLine)
+        return pagePath + ": " + read.message; // the message names only the line
+    if (read.status != webloom::PageFileStatus::Ok)
+        return read.message;
+
+    const QImage picture = webloom::pagePicture(read.page, WindowWidth);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    if (!writer.write(picture))
+        return picturePath + ": " + writer.errorString().toStdString();
+    // Written whole or not at all: an old picture survives a failed write.
+    if (const auto error = webloom::writeFileAtomically(picturePath, std::string_view(png.constData(), static_cast<std::size_t>(png.size()))))
+        return picturePath + ": " + *error;
+    return std::nullopt;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::string files[2];
+    int fileCount = 0;
+    bool optionsEnded = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (!optionsEnded && argument == "--") {
+            optionsEnded = true;
+        } else if (!optionsEnded && argument == "--help") {
+            put(stdout, UsageLine);
+            put(stdout, HelpText);
+            return 0;
+        } else if (!optionsEnded && argument == "--version") {
+            put(stdout, "webloom-render 1.0.0\n");
+            return 0;
+        } else if (!optionsEnded && argument.size() > 1 && argument[0] == '-') {
+            return usageError("unknown option " + std::string(argument));
+        } else if (argument.empty()) {
+            return usageError("empty file name");
+        } else if (fileCount == 2) {
+            return usageError("too many arguments");
+        } else {
+            files[fileCount++] = std::string(argument);
+        }
+    }
+    if (fileCount != 2)
+        return usageError(fileCount == 0 ? "no page file given" : "no picture file given");
+
+    // Fonts and painting need an application, never a window.
+    qInstallMessageHandler(quietMessages);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+
+    if (const auto error = render(files[0], files[1]))
+        return fail(*error);
+    return 0;
+}

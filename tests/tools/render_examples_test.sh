@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# End-to-end test of webloom-render: every sample page and the picture of
+# every kind render to PNG files; bad input fails with one clear line.
+# Usage: render_examples_test.sh WEBLOOM_RENDER SOURCE_DIR
+set -u
+renderer=$(realpath "$1")
+source=$(realpath "$2")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+is_png() { [ "$(head -c 8 "$1" | od -An -tx1 | tr -d ' \n')" = "89504e470d0a1a0a" ]; }
+
+# render FOLDER PAGE OUT: renders from FOLDER, where the page's relative
+# picture names are found.
+render() {
+    local folder=$1
+    shift
+    (cd "$folder" && "$renderer" "$@" >"$work/.out" 2>"$work/.err")
+}
+
+shopt -s nullglob
+pages=("$source"/examples/*.wbl)
+[ ${#pages[@]} -gt 0 ] || fail "no sample pages in $source/examples"
+for page in "${pages[@]}"; do
+    name=$(basename "$page" .wbl)
+    render "$source/examples" "$page" "$work/$name.png" || fail "$name: exit $?: $(cat "$work/.err")"
+    is_png "$work/$name.png" || fail "$name: no PNG written"
+    [ -s "$work/.err" ] && fail "$name: wrote to stderr: $(cat "$work/.err")"
+done
+
+render "$source" docs/every-kind.wbl "$work/every-kind.png" || fail "every-kind: exit $?: $(cat "$work/.err")"
+is_png "$work/every-kind.png" || fail "every-kind: no PNG written"
+
+# A missing page: one line on stderr, status 1, no picture.
+render "$work" missing.wbl "$work/missing.png"
+status=$?
+[ "$status" -eq 1 ] || fail "missing page exited $status, wanted 1"
+[ "$(wc -l <"$work/.err")" -eq 1 ] || fail "missing page: wanted one line, got: $(cat "$work/.err")"
+grep -q '^webloom-render: ' "$work/.err" || fail "missing page: message lacks the program name"
+[ -e "$work/missing.png" ] && fail "missing page: a picture was written"
+
+# Not a page file.
+printf 'hello\r\n' >"$work/text.wbl"
+render "$work" text.wbl "$work/text.png"
+[ $? -eq 1 ] || fail "a text file did not fail with 1"
+
+# A picture that cannot be written leaves nothing behind.
+render "$source/examples" "${pages[0]:-none}" "$work/no/such/folder/out.png"
+[ $? -eq 1 ] || fail "an unwritable picture did not fail with 1"
+
+# Bad usage.
+render "$work" only-one.wbl
+[ $? -eq 2 ] || fail "one argument did not exit 2"
+render "$work" --bogus a b
+[ $? -eq 2 ] || fail "an unknown option did not exit 2"
+render "$work" "" out.png
+[ $? -eq 2 ] || fail "an empty page name did not exit 2"
+
+if [ "$failures" -ne 0 ]; then
+    echo "$failures failure(s)"
+    exit 1
+fi
+echo "webloom-render: all checks passed"
