@@ -84,12 +84,14 @@ public:
     }
 
 private:
+    // An unexpected question gets a value-initialised answer (Cancel for
+    // confirmations, nothing for the dialogs) and is recorded.
     template <typename T>
     T take(std::deque<T>& queue, T fallback, const QString& question)
     {
         if (queue.empty()) {
             unexpected << question;
-            return fallback;
+            queue.push_back(std::move(fallback));
         }
         T answer = std::move(queue.front());
         queue.pop_front();
