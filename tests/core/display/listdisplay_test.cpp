@@ -73,6 +73,17 @@ TEST(ListDisplayTest, LinkedItemIsGreenAndUnderlinedButNotItsNumber)
     EXPECT_TRUE(underlined[5].font.underline);
 }
 
+TEST(ListDisplayTest, LinkUnderlineEndsWithTheLinkUnderAShortHeader)
+{
+    // A header cut before its underline flag underlines nothing.
+    const PaintedObject painted = paintObject({"LST", "List0", "linked", "a.htm", "plain", ""});
+    const auto texts = painted.texts();
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_TRUE(texts[0].font.underline);
+    EXPECT_FALSE(texts[1].font.underline);
+    EXPECT_EQ(texts[1].fontColour, Colour::clBlack);
+}
+
 TEST(ListDisplayTest, BulletDotAndTextFollowTheLevel)
 {
     const PaintedObject painted = paintObject(listLines("*%&NFFF", {1, 0}));

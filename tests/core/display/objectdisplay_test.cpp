@@ -215,6 +215,16 @@ TEST_F(PictureTest, AnchorAndJumpAreGreenDashedBoxesWithUnderlinedCaptions)
     }
 }
 
+TEST_F(PictureTest, SizeFieldsAreUnsigned)
+{
+    // 40000 is stored as a negative 16-bit number; the box is still wide.
+    const PaintedObject painted = paintObject({"!#$NFFFT", "Picture0", gif(40000, 10), "", ""});
+    const auto boxes = painted.canvas.callsOf("rectangle");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].args, args({0, 5, 40000, 15}));
+    EXPECT_EQ(painted.size, (MeasuredSize{32767, 15}));
+}
+
 TEST_F(PictureTest, SelectionHandlesMarkTheDrawnBox)
 {
     // An 86 x 35 picture without caption draws a 100 x 40 box.
