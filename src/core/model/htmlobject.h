@@ -16,8 +16,10 @@ struct THTMLObject {
     webloom::Lines Lines;
     std::int16_t minimumWidth = 0; // what the drawn content needs; written by every paint
     bool selected = false;
-    std::int16_t Left = 0;
-    std::int16_t Top = 0;
+    // Positions in the page window: a page of 512 objects may be taller than
+    // the 16-bit range that sizes and drawing coordinates keep to.
+    int Left = 0;
+    int Top = 0;
     std::int16_t Width = 0;
     std::int16_t Height = 0;
 

@@ -44,8 +44,8 @@ void PageRecord::Relayout(int horizontalScroll, int verticalScroll)
 {
     int y = -verticalScroll;
     for (auto& object : mObjects) {
-        object->Top = static_cast<std::int16_t>(y);
-        object->Left = static_cast<std::int16_t>(5 - horizontalScroll);
+        object->Top = y;
+        object->Left = 5 - horizontalScroll;
         y += object->Height;
     }
 }

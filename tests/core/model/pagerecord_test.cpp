@@ -129,3 +129,13 @@ TEST(PageRecord, SelectionAndIdentity)
     EXPECT_EQ(page.IndexOfObject(c), -1);
     EXPECT_EQ(order(page), "AB");
 }
+
+TEST(PageRecord, TallPagesKeepTheirPositions)
+{
+    PageRecord page;
+    for (int i = 0; i < PageRecord::MaxObjects; ++i)
+        page.append({"!@#NFFF", "T"})->Height = 100;
+    page.Relayout(0, 0);
+    EXPECT_EQ(page.object(511).Top, 51100);
+    EXPECT_EQ(page.hitTest(51150), 511);
+}
