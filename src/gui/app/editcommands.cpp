@@ -1,8 +1,18 @@
-// The click routine and the Edit commands of the main window. Each command
-// checks its own condition, since short-cuts reach it without the menu.
+// The click routine, placing and editing objects, and the Edit commands of
+// the main window. Each command checks its own condition, since short-cuts
+// reach it without the menu.
+#include "core/editing/objectclipboard.h"
+#include "core/editing/objectplacing.h"
+#include "core/model/objectkinds.h"
 #include "core/model/pagerecord.h"
+#include "gui/app/interaction.h"
+#include "gui/app/pageview.h"
 #include "gui/app/tmainform.h"
 #include "gui/app/tmdichild.h"
+#include "gui/editing/dialogcontext.h"
+#include "gui/editing/propertyedit.h"
+
+#include <QScrollBar>
 
 namespace webloom {
 
@@ -21,27 +31,84 @@ void TMainForm::clickRoutine(TMDIChild& page, int clickedIndex)
     }
     if (mPaletteTool == 0)
         return;
-    if (!placeNewObject(page))
+    const std::optional<int> placed = placeNewObject(page, clickedIndex);
+    if (!placed)
         return;
-    const int placed = record.lastIndex();
-    page.measureObject(placed);
+    page.measureObject(*placed);
     page.Relayout();
-    if (clickedIndex != PageRecord::NoSelection) {
-        record.MoveObject(placed, clickedIndex);
+    ResetPalette();
+}
+
+DialogContext TMainForm::dialogContext(const TMDIChild& page)
+{
+    DialogContext context;
+    context.page = &page.page();
+    context.editedObjectName = editedObjectName;
+    context.dragGuard = &dragGuard;
+    for (const TMDIChild* open : pageWindows())
+        context.openPageCaptions.push_back(open->pagePath());
+    return context;
+}
+
+std::optional<int> TMainForm::placeNewObject(TMDIChild& page, int clickedIndex)
+{
+    editedObjectName.clear();
+    PageRecord& record = page.page();
+    const EditOutcome allowed = checkPlacement(record);
+    if (!allowed.done()) {
+        mInteraction.showError(this, QString::fromStdString(allowed.message));
+        return std::nullopt;
+    }
+    std::optional<Lines> lines = askNewObjectLines(mPaletteTool, record, mInteraction, dialogContext(page), this);
+    if (!lines)
+        return std::nullopt;
+    const EditOutcome placed = placeObject(record, std::move(*lines), clickedIndex);
+    if (!placed.done())
+        return std::nullopt;
+    return placed.index;
+}
+
+void TMainForm::editObject(TMDIChild& page, int index)
+{
+    PageRecord& record = page.page();
+    if (index < 0 || index >= record.count())
+        return;
+    const THTMLObject* object = &record.object(index);
+    const int kind = KindOfTag(object->line(0));
+    if (kind == KindNewParagraph || kind == KindHorizontalRuling)
+        return;
+    if (kind != KindSubmitButton && kind != KindResetButton)
+        editedObjectName = object->line(1);
+    std::optional<Lines> lines = askEditedObjectLines(object->Lines, mInteraction, dialogContext(page), this);
+    if (!lines)
+        return;
+    // The dialog was modal, but the object is found again rather than trusted.
+    index = record.IndexOfObject(object);
+    if (index < 0)
+        return;
+    record.object(index).Lines = std::move(*lines);
+    record.modified = true;
+    page.measureObject(index);
+    page.Relayout();
+}
+
+void TMainForm::finishEdit(TMDIChild& page, const EditOutcome& outcome, bool objectCameIn)
+{
+    if (outcome.status == EditOutcome::Status::Refused) {
+        mInteraction.showError(this, QString::fromStdString(outcome.message));
+        return;
+    }
+    if (!outcome.done())
+        return;
+    if (objectCameIn)
+        page.measureObject(outcome.index);
+    page.Relayout(); // the scroll range now holds the new object
+    if (outcome.scrollPosition >= 0) {
+        page.view().verticalScrollBar()->setValue(outcome.scrollPosition);
         page.Relayout();
     }
-    ResetPalette();
-    record.modified = true;
+    page.FormResize();
 }
-
-bool TMainForm::placeNewObject(TMDIChild&)
-{
-    // Placing through the kinds' property dialogs comes with the editing
-    // commands; until then a placing click only selects.
-    return false;
-}
-
-void TMainForm::editObject(TMDIChild&, int) {}
 
 void TMainForm::EditUndeleteItemClick()
 {
@@ -54,20 +121,20 @@ void TMainForm::EditCutItemClick()
 {
     TMDIChild* page = ActivePageWindow();
     if (page && SelectedIndex() != PageRecord::NoSelection)
-        cutObject(*page, SelectedIndex());
+        cutObject(*page);
 }
 
 void TMainForm::EditCopyItemClick()
 {
     TMDIChild* page = ActivePageWindow();
     if (page && SelectedIndex() != PageRecord::NoSelection)
-        copyObject(*page, SelectedIndex());
+        copyObject(*page);
 }
 
 void TMainForm::EditPasteItemClick()
 {
     TMDIChild* page = ActivePageWindow();
-    if (page && clipboardFilled)
+    if (page && objectClipboard.filled)
         pasteObject(*page);
 }
 
@@ -75,7 +142,7 @@ void TMainForm::EditDeleteItemClick()
 {
     TMDIChild* page = ActivePageWindow();
     if (page && SelectedIndex() != PageRecord::NoSelection)
-        deleteObject(*page, SelectedIndex());
+        deleteObject(*page);
 }
 
 void TMainForm::EditPropertiesItemClick()
@@ -85,11 +152,29 @@ void TMainForm::EditPropertiesItemClick()
         editObject(*page, SelectedIndex());
 }
 
-// The clipboard and undelete operations come with the editing commands.
-void TMainForm::undeleteObject(TMDIChild&) {}
-void TMainForm::cutObject(TMDIChild&, int) {}
-void TMainForm::copyObject(TMDIChild&, int) {}
-void TMainForm::pasteObject(TMDIChild&) {}
-void TMainForm::deleteObject(TMDIChild&, int) {}
+void TMainForm::undeleteObject(TMDIChild& page)
+{
+    finishEdit(page, webloom::undeleteObject(page.page()), true);
+}
+
+void TMainForm::cutObject(TMDIChild& page)
+{
+    finishEdit(page, webloom::cutObject(page.page(), objectClipboard), false);
+}
+
+void TMainForm::copyObject(TMDIChild& page)
+{
+    webloom::copyObject(page.page(), objectClipboard);
+}
+
+void TMainForm::pasteObject(TMDIChild& page)
+{
+    finishEdit(page, webloom::pasteObject(page.page(), objectClipboard), true);
+}
+
+void TMainForm::deleteObject(TMDIChild& page)
+{
+    finishEdit(page, webloom::deleteObject(page.page()), false);
+}
 
 } // namespace webloom

@@ -100,7 +100,7 @@ void MainMenu::editMenuShow()
         return;
     }
     const bool selected = mForm.SelectedIndex() != PageRecord::NoSelection;
-    editPaste->setEnabled(mForm.clipboardFilled);
+    editPaste->setEnabled(mForm.objectClipboard.filled);
     for (QAction* item : {editCut, editCopy, editDelete, editProperties})
         item->setEnabled(selected);
     editUndelete->setEnabled(page->page().undeleteAvailable);

@@ -7,6 +7,7 @@
 #include "gui/display/fontmapping.h"
 #include "gui/display/qtcanvas.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -14,6 +15,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace webloom {
 
@@ -112,6 +114,7 @@ void PageView::mousePressEvent(QMouseEvent* event)
     const QPoint point = event->position().toPoint();
     const int onObject = objectAt(point);
     mClickOnRelease = false;
+    endDrag();
     if (onObject < 0) {
         // A press beside or below the objects: the row it falls in decides.
         const int hit = mPage.page().hitTest(point.y());
@@ -123,6 +126,8 @@ void PageView::mousePressEvent(QMouseEvent* event)
         // With the pointer the press is the click, so the object is selected
         // before any drag starts.
         form.clickRoutine(mPage, onObject);
+        mDragged = &mPage.page().object(onObject);
+        mPressPoint = point;
         form.dragGuard = true;
     } else {
         form.dragGuard = false;
@@ -130,12 +135,66 @@ void PageView::mousePressEvent(QMouseEvent* event)
     }
 }
 
+int PageView::dropTarget(QPoint point, QPointF globalPoint) const
+{
+    if (!viewport()->rect().contains(point))
+        return -1;
+    // Another window lying over this one takes the pointer there.
+    const QWidget* under = QApplication::widgetAt(globalPoint.toPoint());
+    if (under && under != viewport())
+        return -1;
+    const PageRecord& page = mPage.page();
+    if (page.IndexOfObject(mDragged) < 0)
+        return -1;
+    const int onObject = objectAt(point);
+    if (onObject >= 0)
+        return onObject;
+    const int row = page.hitTest(point.y());
+    return row >= 0 ? row : page.lastIndex();
+}
+
+void PageView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!mDragged || !(event->buttons() & Qt::LeftButton))
+        return;
+    const QPoint point = event->position().toPoint();
+    if (!mDragging) {
+        const QPoint moved = point - mPressPoint;
+        if (std::abs(moved.x()) < DragThreshold && std::abs(moved.y()) < DragThreshold)
+            return;
+        mDragging = true;
+    }
+    viewport()->setCursor(dropTarget(point, event->globalPosition()) >= 0 ? Qt::DragMoveCursor
+                                                                          : Qt::ForbiddenCursor);
+}
+
+void PageView::endDrag()
+{
+    if (mDragging)
+        viewport()->unsetCursor();
+    mDragged = nullptr;
+    mDragging = false;
+}
+
 void PageView::mouseReleaseEvent(QMouseEvent* event)
 {
     TMainForm& form = mPage.form();
     form.dragGuard = false;
-    const bool click = mClickOnRelease && objectAt(event->position().toPoint()) == mPressedObject &&
-                       mPressedObject >= 0 && mPressedObject < mPage.page().count();
+    const QPoint point = event->position().toPoint();
+    if (mDragging) {
+        const int to = dropTarget(point, event->globalPosition());
+        PageRecord& page = mPage.page();
+        const int from = page.IndexOfObject(mDragged);
+        endDrag();
+        if (to >= 0 && from >= 0) {
+            page.MoveObject(from, to); // a drop on its own place leaves the modified flag
+            mPage.Relayout();
+        }
+        return;
+    }
+    endDrag();
+    const bool click = mClickOnRelease && objectAt(point) == mPressedObject && mPressedObject >= 0 &&
+                       mPressedObject < mPage.page().count();
     mClickOnRelease = false;
     if (click)
         form.clickRoutine(mPage, mPressedObject);
@@ -143,6 +202,8 @@ void PageView::mouseReleaseEvent(QMouseEvent* event)
 
 void PageView::mouseDoubleClickEvent(QMouseEvent* event)
 {
+    // The edit comes first; its dialog sets the drag guard, so the press
+    // that follows arms no drag.
     const int onObject = objectAt(event->position().toPoint());
     if (onObject >= 0 && event->button() == Qt::LeftButton)
         mPage.form().editObject(mPage, onObject);

@@ -5,6 +5,7 @@
 namespace webloom {
 
 class TMDIChild;
+struct THTMLObject;
 
 // The scrolled surface of a page window. It keeps no copy of the page: it
 // paints the visible objects of its page window's record, each translated to
@@ -29,14 +30,28 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The index a drop at point moves the dragged object to, or -1 when a
+    // drop there is refused: only this view itself takes one, not another
+    // page window or anything outside.
+    int dropTarget(QPoint point, QPointF globalPoint) const;
+    void endDrag();
+
     TMDIChild& mPage;
     int mPressedObject = -1;
     bool mClickOnRelease = false;
+    // The deferred drag: armed by a press on an object, running once the
+    // pointer has moved DragThreshold pixels; the object is held by address
+    // so that nothing else moving the page mid-drag can mislead the drop.
+    static constexpr int DragThreshold = 5;
+    const THTMLObject* mDragged = nullptr;
+    QPoint mPressPoint;
+    bool mDragging = false;
 };
 
 } // namespace webloom

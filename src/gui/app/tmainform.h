@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/editing/objectclipboard.h"
 #include "core/files/profilefile.h"
 #include "core/html/outputversion.h"
 #include "core/model/htmlobject.h"
@@ -17,6 +18,7 @@ class QMdiSubWindow;
 
 namespace webloom {
 
+struct DialogContext;
 class Interaction;
 class MainMenu;
 class SpeedPanel;
@@ -68,8 +70,7 @@ public:
     std::int16_t measuredHeight = 0;
     std::string editedObjectName;
     bool dragGuard = false;
-    Lines objectClipboard;
-    bool clipboardFilled = false;
+    ObjectClipboard objectClipboard;
     bool showNonVisual() const { return mShowNonVisual; }
     OutputVersion version() const { return mVersion; }
 
@@ -138,14 +139,21 @@ private:
     bool compilePage(TMDIChild& page);
 
     // The creation routine of a placing click: shows the tool's dialog and,
-    // on OK, appends the new object to the page. True when one was appended.
-    bool placeNewObject(TMDIChild& page);
-    // The editing commands on the active page, called once their conditions hold.
+    // on OK, puts the new object before the clicked one (or at the end for
+    // 1024). The new object's index, or nothing when none was placed.
+    std::optional<int> placeNewObject(TMDIChild& page, int clickedIndex);
+    // What the dialogs need from this window for page.
+    DialogContext dialogContext(const TMDIChild& page);
+    // Shows a refusal, or brings the outcome of a clipboard command onto the
+    // page: measures the object that came in, scrolls, relayouts and fits widths.
+    void finishEdit(TMDIChild& page, const EditOutcome& outcome, bool objectCameIn);
+    // The editing commands on the active page, called once their conditions
+    // hold; cut, copy and delete act on its selected object.
     void undeleteObject(TMDIChild& page);
-    void cutObject(TMDIChild& page, int index);
-    void copyObject(TMDIChild& page, int index);
+    void cutObject(TMDIChild& page);
+    void copyObject(TMDIChild& page);
     void pasteObject(TMDIChild& page);
-    void deleteObject(TMDIChild& page, int index);
+    void deleteObject(TMDIChild& page);
 
     Interaction& mInteraction;
     ProfileFile mProfile;

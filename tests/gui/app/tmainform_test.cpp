@@ -243,11 +243,11 @@ void TMainFormTest::editMenuFollowsSelectionAndClipboard()
     QCOMPARE(enabled(), (QList<bool>{false, false, false, false, false, false}));
 
     form->openPageFile(file, true);
-    form->clipboardFilled = true;
+    form->objectClipboard.filled = true;
     emit menu.editMenu->aboutToShow();
     QCOMPARE(enabled(), (QList<bool>{false, false, false, true, false, false}));
 
-    form->clipboardFilled = false;
+    form->objectClipboard.filled = false;
     form->ActivePageWindow()->page().undeleteAvailable = true;
     form->clickRoutine(*form->ActivePageWindow(), 1);
     QCOMPARE(form->SelectedIndex(), 1);
