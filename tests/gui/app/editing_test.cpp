@@ -1,0 +1,541 @@
+// Editing pages in the running editor: placing from the palette, editing in
+// the property dialogs, dragging objects with the mouse, and the clipboard
+// and undelete commands from the keyboard.
+#include "editorfixture.h"
+
+#include "core/editing/editoutcome.h"
+#include "gui/app/mainmenu.h"
+#include "gui/app/pageview.h"
+#include "gui/editing/framedialog.h"
+#include "gui/editing/lineedit.h"
+#include "gui/editing/propertydialog.h"
+#include "gui/editing/ttextobj.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextEdit>
+
+using namespace webloom;
+
+namespace {
+
+// A scripted answer that fills the dialog and presses its OK button.
+std::function<int(QDialog&)> pressOK(std::function<void(PropertyDialog&)> fill = {})
+{
+    return [fill](QDialog& dialog) {
+        auto& property = dynamic_cast<PropertyDialog&>(dialog);
+        if (fill)
+            fill(property);
+        property.setResult(QDialog::Rejected);
+        property.OKBtn()->click();
+        return property.result();
+    };
+}
+
+std::function<int(QDialog&)> typeText(const QString& text)
+{
+    return pressOK([text](PropertyDialog& d) { dynamic_cast<TTextObj&>(d).Memo1()->setPlainText(text); });
+}
+
+int cancel(QDialog&)
+{
+    return QDialog::Rejected;
+}
+
+// The page's order as one letter per object: the first text line of a Text
+// object, the name of anything else.
+QString order(const TMDIChild& page)
+{
+    QString result;
+    for (int i = 0; i < page.page().count(); ++i) {
+        const THTMLObject& object = page.page().object(i);
+        result += QString::fromStdString(object.line(0).rfind("!@#", 0) == 0 ? object.line(2) : object.line(1));
+    }
+    return result;
+}
+
+QStringList names(const TMDIChild& page)
+{
+    QStringList result;
+    for (int i = 0; i < page.page().count(); ++i)
+        result << QString::fromStdString(page.page().object(i).line(1));
+    return result;
+}
+
+QPoint centreOf(const TMDIChild& page, int index)
+{
+    const THTMLObject& object = page.page().object(index);
+    return {object.Left + 10, object.Top + object.Height / 2};
+}
+
+QPoint belowLast(const TMDIChild& page)
+{
+    const THTMLObject& last = page.page().object(page.page().lastIndex());
+    return {20, last.Top + last.Height + 20};
+}
+
+// A press, moves with the button held, and the release at the last point.
+void drag(QWidget* viewport, QPoint from, const std::vector<QPoint>& moves)
+{
+    QTest::mousePress(viewport, Qt::LeftButton, {}, from);
+    for (const QPoint& point : moves)
+        QTest::mouseMove(viewport, point);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, moves.empty() ? from : moves.back());
+}
+
+// The events of a double-click: press, release, the second press, and
+// that press's release left to the caller.
+void doubleClickPress(QWidget* viewport, QPoint point)
+{
+    QTest::mousePress(viewport, Qt::LeftButton, {}, point);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, point);
+    QTest::mouseDClick(viewport, Qt::LeftButton, {}, point);
+}
+
+void key(TMDIChild& page, Qt::Key key)
+{
+    QTest::keyClick(&page.view(), key, Qt::ControlModifier);
+}
+
+void activate(TMainForm& form, TMDIChild& page)
+{
+    form.mdiArea().setActiveSubWindow(qobject_cast<QMdiSubWindow*>(page.parentWidget()));
+}
+
+std::vector<std::string> letters(int count)
+{
+    std::vector<std::string> texts;
+    for (int i = 0; i < count; ++i)
+        texts.push_back(std::string(1, char('A' + i % 26)));
+    return texts;
+}
+
+} // namespace
+
+class EditingTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<EditorFixture> mFixture;
+    std::unique_ptr<TMainForm> mForm;
+
+    ScriptedInteraction& answers() { return mFixture->interaction; }
+
+    TMDIChild* openPage(const QString& name, int objects)
+    {
+        const QString file = mFixture->writePage(name, letters(objects));
+        return mForm->openPageFile(file, true);
+    }
+
+    void click(TMDIChild& page, QPoint point)
+    {
+        QTest::mouseClick(page.view().viewport(), Qt::LeftButton, {}, point);
+    }
+
+private slots:
+    void init()
+    {
+        mFixture = std::make_unique<EditorFixture>();
+        mForm = mFixture->start();
+        answers().dialogTitles.clear(); // the About box of the start
+    }
+
+    void cleanup()
+    {
+        QVERIFY2(answers().allAnswered(), qPrintable(answers().unexpected.join(QStringLiteral("; "))));
+        mForm.reset();
+        mFixture.reset();
+    }
+
+    void placingOnAnObjectPutsTheNewOneBeforeIt()
+    {
+        TMDIChild* page = openPage(QStringLiteral("six.wbl"), 6);
+        mForm->setPaletteTool(1);
+        QString offeredName;
+        answers().dialogAnswers.push_back(pressOK([&offeredName](PropertyDialog& d) {
+            offeredName = d.Edit1()->text();
+            dynamic_cast<TTextObj&>(d).Memo1()->setPlainText(QStringLiteral("new"));
+        }));
+        click(*page, centreOf(*page, 3));
+
+        QCOMPARE(answers().dialogTitles, QStringList{"Text Object"});
+        QCOMPARE(offeredName, QStringLiteral("Text6"));
+        QCOMPARE(order(*page), QStringLiteral("ABCnewDEF"));
+        QCOMPARE(page->page().SelectedIndex(), 4); // the clicked object, moved down
+        QVERIFY(!page->page().object(3).selected);
+        QVERIFY(page->page().modified);
+        QCOMPARE(mForm->paletteTool(), 0);
+        // Measured and laid out in the column.
+        const THTMLObject& placed = page->page().object(3);
+        QVERIFY(placed.Height > 0);
+        QCOMPARE(int(mForm->measuredHeight), int(placed.Height));
+        QCOMPARE(int(page->page().object(4).Top), placed.Top + placed.Height);
+    }
+
+    void placingBelowTheLastObjectAppends()
+    {
+        TMDIChild* page = openPage(QStringLiteral("two.wbl"), 2);
+        click(*page, centreOf(*page, 0));
+        mForm->setPaletteTool(1);
+        answers().dialogAnswers.push_back(typeText(QStringLiteral("end")));
+        click(*page, belowLast(*page));
+        QCOMPARE(order(*page), QStringLiteral("ABend"));
+        QCOMPARE(page->page().SelectedIndex(), int(PageRecord::NoSelection));
+        QCOMPARE(mForm->paletteTool(), 0);
+    }
+
+    void paragraphsAndRulingsOpenNoDialog()
+    {
+        mForm->FileNewItemClick();
+        TMDIChild* page = mForm->ActivePageWindow();
+        for (int tool : {7, 7, 8}) {
+            mForm->setPaletteTool(tool);
+            click(*page, QPoint(20, 200));
+        }
+        QVERIFY(answers().dialogTitles.isEmpty());
+        QCOMPARE(names(*page), (QStringList{"Paragrpah0", "Paragrpah1", "HRuling0"}));
+        QCOMPARE(page->page().object(2).line(0), std::string("#*("));
+    }
+
+    void cancelKeepsTheTool()
+    {
+        TMDIChild* page = openPage(QStringLiteral("one.wbl"), 1);
+        mForm->setPaletteTool(1);
+        QStringList offered;
+        const auto remember = [&offered](QDialog& d) {
+            offered << dynamic_cast<PropertyDialog&>(d).Edit1()->text();
+            return int(QDialog::Rejected);
+        };
+        answers().dialogAnswers = {remember, remember};
+        click(*page, belowLast(*page));
+        QCOMPARE(mForm->paletteTool(), 1);
+        click(*page, belowLast(*page));
+        QCOMPARE(offered, (QStringList{"Text1", "Text1"}));
+        QCOMPARE(page->page().count(), 1);
+        QVERIFY(!page->page().modified);
+    }
+
+    void fullPageRefusesPlacingBeforeAnyDialog()
+    {
+        TMDIChild* page = openPage(QStringLiteral("full.wbl"), 512);
+        mForm->setPaletteTool(1);
+        click(*page, centreOf(*page, 0));
+        QCOMPARE(answers().errors, QStringList{PageFullMessage});
+        QVERIFY(answers().dialogTitles.isEmpty());
+        QCOMPARE(mForm->paletteTool(), 1);
+        QCOMPARE(page->page().count(), 512);
+    }
+
+    void moves_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("onto"); // -1: the empty page below the last object
+        QTest::addColumn<QString>("result");
+        QTest::newRow("A onto C") << 0 << 2 << "BCAD";
+        QTest::newRow("D onto A") << 3 << 0 << "DABC";
+        QTest::newRow("B below D") << 1 << -1 << "ACDB";
+    }
+
+    void moves()
+    {
+        QFETCH(int, from);
+        QFETCH(int, onto);
+        QFETCH(QString, result);
+        TMDIChild* page = openPage(QStringLiteral("abcd.wbl"), 4);
+        QWidget* viewport = page->view().viewport();
+        const QPoint start = centreOf(*page, from);
+        const QPoint target = onto < 0 ? belowLast(*page) : centreOf(*page, onto);
+        QTest::mousePress(viewport, Qt::LeftButton, {}, start);
+        QCOMPARE(page->page().SelectedIndex(), from); // selected on the press
+        QTest::mouseMove(viewport, start + QPoint(6, 0));
+        QTest::mouseMove(viewport, target);
+        QCOMPARE(viewport->cursor().shape(), Qt::DragMoveCursor);
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, target);
+
+        QCOMPARE(order(*page), result);
+        QVERIFY(page->page().modified);
+        QVERIFY(!mForm->dragGuard);
+        QCOMPARE(viewport->cursor().shape(), Qt::ArrowCursor);
+        for (int i = 1; i < page->page().count(); ++i)
+            QCOMPARE(int(page->page().object(i).Top), page->page().object(i - 1).Top + page->page().object(i - 1).Height);
+    }
+
+    void dragOntoItselfLeavesTheModifiedFlag()
+    {
+        TMDIChild* page = openPage(QStringLiteral("abcd.wbl"), 4);
+        const QPoint start = centreOf(*page, 1);
+        drag(page->view().viewport(), start, {start + QPoint(30, 0)});
+        QCOMPARE(order(*page), QStringLiteral("ABCD"));
+        QVERIFY(!page->page().modified);
+    }
+
+    void dragStartsAtFivePixels_data()
+    {
+        QTest::addColumn<int>("distance");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("4 px") << 4 << "ABCD";
+        QTest::newRow("5 px") << 5 << "BACD";
+    }
+
+    void dragStartsAtFivePixels()
+    {
+        QFETCH(int, distance);
+        QFETCH(QString, result);
+        TMDIChild* page = openPage(QStringLiteral("abcd.wbl"), 4);
+        // From the bottom edge of A into B: only a drag moves A.
+        const THTMLObject& first = page->page().object(0);
+        const QPoint start(20, first.Top + first.Height - 2);
+        drag(page->view().viewport(), start, {start + QPoint(0, distance)});
+        QCOMPARE(order(*page), result);
+    }
+
+    void refusedDropsMoveNothing()
+    {
+        TMDIChild* other = openPage(QStringLiteral("other.wbl"), 2);
+        TMDIChild* page = openPage(QStringLiteral("abcd.wbl"), 4);
+        mForm->WindowTileItemClick();
+        activate(*mForm, *page);
+        QWidget* viewport = page->view().viewport();
+        QWidget* otherViewport = other->view().viewport();
+        const QPoint onOther =
+            viewport->mapFromGlobal(otherViewport->mapToGlobal(otherViewport->rect().center()));
+        const QPoint start = centreOf(*page, 0);
+        for (const QPoint& target : {onOther, QPoint(20, -30)}) {
+            QTest::mousePress(viewport, Qt::LeftButton, {}, start);
+            QTest::mouseMove(viewport, start + QPoint(0, 8));
+            QTest::mouseMove(viewport, target);
+            QCOMPARE(viewport->cursor().shape(), Qt::ForbiddenCursor);
+            QTest::mouseRelease(viewport, Qt::LeftButton, {}, target);
+        }
+        QCOMPARE(order(*page), QStringLiteral("ABCD"));
+        QCOMPARE(order(*other), QStringLiteral("AB"));
+        QVERIFY(!page->page().modified);
+        QVERIFY(!other->page().modified);
+    }
+
+    void placingToolArmsNoDrag()
+    {
+        TMDIChild* page = openPage(QStringLiteral("abcd.wbl"), 4);
+        mForm->setPaletteTool(1);
+        const QPoint start = centreOf(*page, 0);
+        drag(page->view().viewport(), start, {start + QPoint(0, 8), centreOf(*page, 2)});
+        QCOMPARE(order(*page), QStringLiteral("ABCD"));
+        QVERIFY(answers().dialogTitles.isEmpty()); // no click: released elsewhere
+        // A right press on an object selects nothing; beside it, its row.
+        QTest::mouseClick(page->view().viewport(), Qt::RightButton, {}, centreOf(*page, 1));
+        QCOMPARE(page->page().SelectedIndex(), int(PageRecord::NoSelection));
+    }
+
+    void doubleClickEditsAndArmsNoDrag()
+    {
+        TMDIChild* page = openPage(QStringLiteral("abcd.wbl"), 4);
+        QWidget* viewport = page->view().viewport();
+        const QPoint point = centreOf(*page, 1);
+        QStringList shown;
+        answers().dialogAnswers.push_back(pressOK([&shown](PropertyDialog& d) {
+            auto& text = dynamic_cast<TTextObj&>(d);
+            shown = text.displayedLines();
+            text.Memo1()->setPlainText(QStringLiteral("b"));
+        }));
+        doubleClickPress(viewport, point);
+        QCOMPARE(answers().dialogTitles, QStringList{"Text Object"});
+        QCOMPARE(shown, QStringList{"B"});
+        QTest::mouseMove(viewport, point + QPoint(0, 8));
+        QTest::mouseMove(viewport, centreOf(*page, 3));
+        QCOMPARE(viewport->cursor().shape(), Qt::ArrowCursor);
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, centreOf(*page, 3));
+        QCOMPARE(order(*page), QStringLiteral("AbCD"));
+        QVERIFY(!mForm->dragGuard);
+        QVERIFY(page->page().modified);
+        QCOMPARE(page->page().object(1).Lines, (Lines{"!@#NFFF", "Text1", "b"}));
+    }
+
+    void editCancelledLeavesTheLines()
+    {
+        const QString file = mFixture->writePage(QStringLiteral("a.wbl"), {"  caf\xE9 ", "B"});
+        TMDIChild* page = mForm->openPageFile(file, true);
+        const Lines before = page->page().object(0).Lines;
+        click(*page, centreOf(*page, 0));
+        answers().dialogAnswers.push_back(cancel);
+        key(*page, Qt::Key_E);
+        QCOMPARE(page->page().object(0).Lines, before);
+        QVERIFY(!page->page().modified);
+        QVERIFY(mForm->dragGuard); // any dialog on an existing object sets it
+        QCOMPARE(mForm->editedObjectName, std::string("Text0"));
+        // OK with nothing changed gives the same bytes back.
+        answers().dialogAnswers.push_back(pressOK());
+        key(*page, Qt::Key_E);
+        QCOMPARE(page->page().object(0).Lines, before);
+        QVERIFY(page->page().modified);
+    }
+
+    void paragraphOpensNothing()
+    {
+        const QString file = mFixture->writePage(QStringLiteral("p.wbl"), {"A", "B"}, true);
+        TMDIChild* page = mForm->openPageFile(file, true);
+        doubleClickPress(page->view().viewport(), centreOf(*page, 1));
+        QTest::mouseRelease(page->view().viewport(), Qt::LeftButton, {}, centreOf(*page, 1));
+        QVERIFY(answers().dialogTitles.isEmpty());
+        QVERIFY(!page->page().modified);
+    }
+
+    void copyOnOnePagePasteOnAnother()
+    {
+        TMDIChild* first = openPage(QStringLiteral("first.wbl"), 2);
+        click(*first, centreOf(*first, 1));
+        key(*first, Qt::Key_C);
+        QVERIFY(mForm->objectClipboard.filled);
+        TMDIChild* second = openPage(QStringLiteral("second.wbl"), 3);
+        second->view().verticalScrollBar()->setValue(10);
+        key(*second, Qt::Key_V); // nothing selected: first in the page
+        QCOMPARE(order(*second), QStringLiteral("BABC"));
+        QCOMPARE(names(*second).first(), QStringLiteral("Text3"));
+        QCOMPARE(second->page().SelectedIndex(), 0);
+        QCOMPARE(second->view().verticalScrollBar()->value(), 0);
+        QCOMPARE(int(second->page().object(0).Top), 0);
+        QVERIFY(second->page().object(0).Height > 0);
+        QVERIFY(second->page().modified);
+        QCOMPARE(order(*first), QStringLiteral("AB"));
+        QVERIFY(!first->page().modified);
+    }
+
+    void pasteTwice()
+    {
+        TMDIChild* page = openPage(QStringLiteral("abc.wbl"), 3);
+        click(*page, centreOf(*page, 2));
+        key(*page, Qt::Key_C);
+        click(*page, centreOf(*page, 1));
+        key(*page, Qt::Key_V);
+        key(*page, Qt::Key_V);
+        QCOMPARE(order(*page), QStringLiteral("ACCBC"));
+        QCOMPARE(names(*page), (QStringList{"Text0", "Text4", "Text3", "Text1", "Text2"}));
+        QCOMPARE(page->page().SelectedIndex(), 1);
+        const int scroll = page->page().object(0).Height;
+        QCOMPARE(page->view().verticalScrollBar()->value(), scroll);
+        QCOMPARE(int(page->page().object(1).Top), 0);
+        // Fitted to the window's width like every other object.
+        QCOMPARE(page->page().object(1).Width, page->page().object(0).Width);
+    }
+
+    void deleteThenUndelete()
+    {
+        TMDIChild* page = openPage(QStringLiteral("abcd.wbl"), 4);
+        click(*page, centreOf(*page, 2));
+        key(*page, Qt::Key_Delete);
+        QCOMPARE(order(*page), QStringLiteral("ABD"));
+        QCOMPARE(page->page().SelectedIndex(), int(PageRecord::NoSelection));
+        QVERIFY(page->page().modified);
+        QVERIFY(!mForm->objectClipboard.filled);
+        page->page().modified = false;
+        key(*page, Qt::Key_Z);
+        QCOMPARE(order(*page), QStringLiteral("ABCD"));
+        QCOMPARE(names(*page).at(2), QStringLiteral("Text2"));
+        QCOMPARE(page->page().SelectedIndex(), 2);
+        QVERIFY(page->page().modified);
+        QVERIFY(!page->page().undeleteAvailable);
+    }
+
+    void twoDeletesOneUndelete()
+    {
+        TMDIChild* page = openPage(QStringLiteral("abcd.wbl"), 4);
+        click(*page, centreOf(*page, 1));
+        key(*page, Qt::Key_Delete);
+        click(*page, centreOf(*page, 2));
+        key(*page, Qt::Key_Delete);
+        QCOMPARE(order(*page), QStringLiteral("AC"));
+        key(*page, Qt::Key_Z);
+        key(*page, Qt::Key_Z);
+        QCOMPARE(order(*page), QStringLiteral("ACD"));
+    }
+
+    void cutThenUndeleteKeepsTheClipboard()
+    {
+        TMDIChild* page = openPage(QStringLiteral("abc.wbl"), 3);
+        click(*page, centreOf(*page, 1));
+        key(*page, Qt::Key_X);
+        QCOMPARE(order(*page), QStringLiteral("AC"));
+        QCOMPARE(mForm->objectClipboard.lines, (Lines{"!@#NFFF", "Text1", "B"}));
+        key(*page, Qt::Key_Z);
+        QCOMPARE(order(*page), QStringLiteral("ABC"));
+        QCOMPARE(names(*page).at(1), QStringLiteral("Text1"));
+        key(*page, Qt::Key_V); // before the restored, selected object
+        QCOMPARE(order(*page), QStringLiteral("ABBC"));
+        QCOMPARE(names(*page).at(1), QStringLiteral("Text3"));
+    }
+
+    void undeleteIsPerPage()
+    {
+        TMDIChild* first = openPage(QStringLiteral("first.wbl"), 2);
+        click(*first, centreOf(*first, 0));
+        key(*first, Qt::Key_Delete);
+        TMDIChild* second = openPage(QStringLiteral("second.wbl"), 2);
+        mForm->menus().editMenuShow();
+        QVERIFY(!mForm->menus().editUndelete->isEnabled());
+        key(*second, Qt::Key_Z);
+        QCOMPARE(order(*second), QStringLiteral("AB"));
+        activate(*mForm, *first);
+        mForm->menus().editMenuShow();
+        QVERIFY(mForm->menus().editUndelete->isEnabled());
+        mForm->menus().editUndelete->trigger();
+        QCOMPARE(order(*first), QStringLiteral("AB"));
+    }
+
+    void editMenuAndToolBarReachTheCommands()
+    {
+        TMDIChild* page = openPage(QStringLiteral("ab.wbl"), 2);
+        MainMenu& menus = mForm->menus();
+        menus.editMenuShow();
+        QVERIFY(!menus.editCopy->isEnabled());
+        QVERIFY(!menus.editPaste->isEnabled());
+        click(*page, centreOf(*page, 0));
+        menus.editMenuShow();
+        QVERIFY(menus.editCopy->isEnabled());
+        menus.editCopy->trigger();
+        menus.editMenuShow();
+        QVERIFY(menus.editPaste->isEnabled());
+        menus.editPaste->trigger();
+        QCOMPARE(order(*page), QStringLiteral("AAB"));
+        menus.editDelete->trigger();
+        QCOMPARE(order(*page), QStringLiteral("AB"));
+        answers().dialogAnswers.push_back(typeText(QStringLiteral("a")));
+        click(*page, centreOf(*page, 0));
+        menus.editProperties->trigger();
+        QCOMPARE(order(*page), QStringLiteral("aB"));
+    }
+
+    void pageLimit_data()
+    {
+        QTest::addColumn<int>("objects");
+        QTest::newRow("511") << 511;
+        QTest::newRow("512") << 512;
+    }
+
+    void pageLimit()
+    {
+        QFETCH(int, objects);
+        const bool full = objects == 512;
+        TMDIChild* page = openPage(QStringLiteral("big.wbl"), objects);
+        click(*page, centreOf(*page, 0));
+        key(*page, Qt::Key_C);
+        key(*page, Qt::Key_V);
+        QCOMPARE(page->page().count(), 512);
+        QCOMPARE(answers().errors, full ? QStringList{PageFullMessage} : QStringList{});
+        QCOMPARE(page->page().modified, !full);
+
+        // Undelete with the page at the same count again.
+        key(*page, Qt::Key_Delete);
+        if (full)
+            key(*page, Qt::Key_V);
+        QCOMPARE(page->page().count(), objects);
+        answers().errors.clear();
+        key(*page, Qt::Key_Z);
+        QCOMPARE(page->page().count(), 512);
+        QCOMPARE(answers().errors, full ? QStringList{PageFullMessage} : QStringList{});
+        QCOMPARE(page->page().undeleteAvailable, full);
+    }
+};
+
+QTEST_MAIN(EditingTest)
+#include "editing_test.moc"
