@@ -1,0 +1,282 @@
+// One long session in the editor: a page with one object of every kind is
+// built through the real property dialogs, reordered with the mouse, saved,
+// reopened and compiled, and its HTML compared with a golden file.
+#include "editorfixture.h"
+
+#include "core/model/objectkinds.h"
+#include "gui/app/pageview.h"
+#include "gui/editing/itemlistbox.h"
+#include "gui/editing/itemlistcontrols.h"
+#include "gui/editing/lineedit.h"
+#include "gui/editing/picturecontrols.h"
+#include "gui/editing/stylecontrols.h"
+#include "gui/editing/tadditem.h"
+#include "gui/editing/taddlistitem.h"
+#include "gui/editing/taddradiodlg.h"
+#include "gui/editing/tanchdlg.h"
+#include "gui/editing/tbltobj.h"
+#include "gui/editing/tbtnbottomdlg.h"
+#include "gui/editing/tjmpobj.h"
+#include "gui/editing/tlabeldlg.h"
+#include "gui/editing/tlistobj.h"
+#include "gui/editing/tmeditobj.h"
+#include "gui/editing/tpicdlg.h"
+#include "gui/editing/tradioboxobj.h"
+#include "gui/editing/tseditobj.h"
+#include "gui/editing/tsubmitobj.h"
+#include "gui/editing/ttextobj.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+#include <QToolButton>
+
+using namespace webloom;
+
+namespace {
+
+using Answers = std::deque<std::function<int(QDialog&)>>;
+
+// Fills a dialog of type Dialog and presses its OK button.
+template <typename Dialog>
+std::function<int(QDialog&)> fillAndOK(std::function<void(Dialog&)> fill)
+{
+    return [fill](QDialog& dialog) {
+        auto& typed = dynamic_cast<Dialog&>(dialog);
+        fill(typed);
+        typed.setResult(QDialog::Rejected);
+        typed.OKBtn()->click();
+        return typed.result();
+    };
+}
+
+// Adds each item at the end of the list: the item dialogs' answers follow
+// the property dialog's in the queue, one per press of Add.
+void addItems(ItemListControls& list, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        list.ListBox1()->setCurrentRow(list.ListBox1()->count() - 1);
+        list.Button2()->click();
+    }
+}
+
+std::function<int(QDialog&)> listItem(const QString& caption, const QString& tabs, const QString& action)
+{
+    return fillAndOK<TAddItem>([=](TAddItem& d) {
+        d.Edit1()->setText(caption);
+        d.ComboBox1()->setCurrentText(tabs);
+        d.Edit2()->setText(action);
+    });
+}
+
+std::function<int(QDialog&)> listBoxItem(const QString& caption)
+{
+    return fillAndOK<TAddListItem>([=](TAddListItem& d) { d.Edit1()->setText(caption); });
+}
+
+std::function<int(QDialog&)> choiceItem(const QString& caption, bool checked)
+{
+    return fillAndOK<TAddRadioDlg>([=](TAddRadioDlg& d) {
+        d.Edit1()->setText(caption);
+        d.CheckBox1()->setChecked(checked);
+    });
+}
+
+// The answers that place one object of kind, in the order the dialogs come.
+Answers answersFor(int kind)
+{
+    switch (kind) {
+    case KindText:
+        return {fillAndOK<TTextObj>([](TTextObj& d) {
+            d.style()->ComboBox1()->setCurrentIndex(1);
+            d.style()->SpeedButton1()->click();
+            d.Memo1()->setPlainText(QStringLiteral("Welcome to <Webloom> & friends\nA second line"));
+        })};
+    case KindPicture:
+        return {fillAndOK<TPicDlg>([](TPicDlg& d) {
+            d.picture()->Edit2()->setText(QStringLiteral("logo.gif"));
+            d.picture()->Edit3()->setText(QStringLiteral("images/logo.gif"));
+            d.picture()->RadioButton2()->click();
+            d.picture()->Edit4()->setText(QStringLiteral(" The logo"));
+        })};
+    case KindAnchor:
+        return {fillAndOK<TAnchDlg>([](TAnchDlg& d) {
+            d.style()->SpeedButton2()->click();
+            d.ComboBox2()->setCurrentIndex(0); // this page's own HTML file
+            d.picture()->RadioButton3()->click();
+            d.picture()->Edit4()->setText(QStringLiteral("  Home"));
+        })};
+    case KindLabel:
+        return {fillAndOK<TLabelDlg>([](TLabelDlg& d) {
+            d.Edit1()->setText(QStringLiteral("  top"));
+            d.Edit2()->setText(QStringLiteral("Top of the page"));
+        })};
+    case KindJump:
+        return {fillAndOK<TJmpObj>([](TJmpObj& d) {
+            d.ComboBox2()->setCurrentIndex(d.ComboBox2()->findText(QStringLiteral("top")));
+            d.picture()->Edit2()->setText(QStringLiteral("up.gif"));
+            d.picture()->Edit3()->setText(QStringLiteral("images/up.gif"));
+            d.picture()->Edit4()->setText(QStringLiteral("Up"));
+        })};
+    case KindBulletList:
+        return {fillAndOK<TBltObj>([](TBltObj& d) { addItems(*d.itemList(), 2); }),
+                listItem(QStringLiteral("one"), QStringLiteral("0"), QStringLiteral("one.htm")),
+                listItem(QStringLiteral("two"), QStringLiteral("1"), QString())};
+    case KindEnumeratedList:
+        return {fillAndOK<TBltObj>([](TBltObj& d) {
+                    d.style()->ComboBox1()->setCurrentIndex(2);
+                    addItems(*d.itemList(), 2);
+                }),
+                listItem(QStringLiteral("first"), QStringLiteral("0"), QStringLiteral("first.htm")),
+                listItem(QStringLiteral("second"), QStringLiteral("0"), QString())};
+    case KindSingleLineEdit:
+        return {fillAndOK<TSEditObj>([](TSEditObj& d) {
+            d.Edit1()->setText(QStringLiteral("Name"));
+            d.Edit2()->setText(QStringLiteral("  Your name:"));
+            d.Edit3()->setText(QStringLiteral("20"));
+            d.Edit4()->setText(QStringLiteral("40"));
+        })};
+    case KindMultiLineEdit:
+        return {fillAndOK<TMEditObj>([](TMEditObj& d) {
+            d.Edit1()->setText(QStringLiteral("Notes"));
+            d.style()->SpeedButton3()->click();
+            d.Edit2()->setText(QStringLiteral("Notes:"));
+            d.Edit3()->setText(QStringLiteral("3"));
+            d.Edit4()->setText(QStringLiteral("30"));
+        })};
+    case KindListBox:
+        return {fillAndOK<TListObj>([](TListObj& d) {
+                    d.Edit1()->setText(QStringLiteral("Colour"));
+                    d.Edit2()->setText(QStringLiteral("Colour:"));
+                    d.Edit3()->setText(QStringLiteral("2"));
+                    addItems(*d.itemList(), 2);
+                }),
+                listBoxItem(QStringLiteral("red")), listBoxItem(QStringLiteral("green"))};
+    case KindCheckBox:
+        return {fillAndOK<TRadioBoxObj>([](TRadioBoxObj& d) {
+                    d.Edit1()->setText(QStringLiteral("Extras"));
+                    d.Edit2()->setText(QStringLiteral("Extras:"));
+                    d.RadioButton2()->click();
+                    addItems(*d.itemList(), 2);
+                }),
+                choiceItem(QStringLiteral("milk"), true), choiceItem(QStringLiteral("sugar"), false)};
+    case KindRadioButton:
+        return {fillAndOK<TRadioBoxObj>([](TRadioBoxObj& d) {
+                    d.Edit1()->setText(QStringLiteral("Size"));
+                    d.Edit2()->setText(QStringLiteral("Size:"));
+                    addItems(*d.itemList(), 2);
+                }),
+                choiceItem(QStringLiteral("small"), false), choiceItem(QStringLiteral("large"), true)};
+    case KindSubmitButton:
+        return {fillAndOK<TSubmitObj>([](TSubmitObj& d) {
+            d.Edit1()->setText(QStringLiteral("  Send"));
+            d.Edit2()->setText(QStringLiteral("/cgi-bin/order"));
+        })};
+    case KindResetButton:
+        return {fillAndOK<TBtnBottomDlg>([](TBtnBottomDlg& d) { d.Edit1()->setText(QStringLiteral("Clear")); })};
+    case KindList:
+        return {fillAndOK<TBltObj>([](TBltObj& d) { addItems(*d.itemList(), 1); }),
+                listItem(QStringLiteral("alpha"), QStringLiteral("0"), QStringLiteral("alpha.htm"))};
+    default:
+        return {}; // New paragraph and Horizontal ruling have no dialog
+    }
+}
+
+QPoint belowLast(const TMDIChild& page)
+{
+    const PageRecord& record = page.page();
+    if (record.count() == 0)
+        return {20, 10};
+    const THTMLObject& last = record.object(record.lastIndex());
+    return {20, last.Top + last.Height + 10};
+}
+
+QPoint centreOf(const TMDIChild& page, int index)
+{
+    const THTMLObject& object = page.page().object(index);
+    return {object.Left + 10, object.Top + object.Height / 2};
+}
+
+std::vector<Lines> allLines(const TMDIChild& page)
+{
+    std::vector<Lines> result;
+    for (int i = 0; i < page.page().count(); ++i)
+        result.push_back(page.page().object(i).Lines);
+    return result;
+}
+
+} // namespace
+
+class EveryKindScenarioTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void buildSaveReopenCompile()
+    {
+        EditorFixture fixture;
+        ScriptedInteraction& answers = fixture.interaction;
+        auto form = fixture.start();
+        form->FileNewItemClick();
+        TMDIChild* page = form->ActivePageWindow();
+        QWidget* viewport = page->view().viewport();
+
+        // Labels come before the jump that names one.
+        const int kinds[] = {KindText,          KindPicture,      KindAnchor,      KindLabel,       KindJump,
+                             KindBulletList,    KindEnumeratedList, KindNewParagraph, KindHorizontalRuling,
+                             KindSingleLineEdit, KindMultiLineEdit, KindListBox,     KindCheckBox,    KindRadioButton,
+                             KindSubmitButton,  KindResetButton,  KindList};
+        for (const int kind : kinds) {
+            answers.dialogAnswers = answersFor(kind);
+            form->setPaletteTool(kind);
+            QTest::mouseClick(viewport, Qt::LeftButton, {}, belowLast(*page));
+            QVERIFY2(answers.allAnswered(), qPrintable(answers.unexpected.join(QStringLiteral("; "))));
+            QVERIFY2(answers.errors.isEmpty(), qPrintable(answers.errors.join(QStringLiteral("; "))));
+            QCOMPARE(form->paletteTool(), 0);
+        }
+        QCOMPARE(page->page().count(), 17);
+
+        // The ruling dragged onto the text goes first; the paragraph mark
+        // is deleted and brought back in its place.
+        const QPoint ruling = centreOf(*page, 8);
+        QTest::mousePress(viewport, Qt::LeftButton, {}, ruling);
+        QTest::mouseMove(viewport, ruling + QPoint(0, -6));
+        QTest::mouseMove(viewport, centreOf(*page, 0));
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, centreOf(*page, 0));
+        QCOMPARE(page->page().object(0).line(1), std::string("HRuling0"));
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, centreOf(*page, 8));
+        QCOMPARE(page->page().object(8).line(1), std::string("Paragrpah0"));
+        QTest::keyClick(&page->view(), Qt::Key_Delete, Qt::ControlModifier);
+        QTest::keyClick(&page->view(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(page->page().object(8).line(1), std::string("Paragrpah0"));
+
+        answers.inputAnswers = {QStringLiteral("Every kind")};
+        form->PageTitleItemClick();
+
+        const QString file = fixture.path(QStringLiteral("every-kind.wbl"));
+        answers.saveAnswers = {file};
+        form->FileSaveItemClick();
+        QVERIFY(!page->page().modified);
+        const std::vector<Lines> saved = allLines(*page);
+        form->FileCloseItemClick();
+        EditorFixture::freeClosedWindows();
+        QVERIFY(form->pageWindows().isEmpty());
+
+        page = form->openPageFile(file, true);
+        QVERIFY(page);
+        QCOMPARE(allLines(*page), saved);
+        QCOMPARE(page->page().title, std::string("Every kind"));
+        form->CompileFileItemClick();
+        QVERIFY(answers.allAnswered());
+        QVERIFY(answers.errors.isEmpty());
+
+        const std::string html = readWholeFile(fixture.path(QStringLiteral("every-kind.htm")).toStdString()).bytes;
+        const std::string golden =
+            readWholeFile(WEBLOOM_SOURCE_DIR "/tests/gui/app/golden/every-kind.html").bytes;
+        QCOMPARE(html, golden);
+    }
+};
+
+QTEST_MAIN(EveryKindScenarioTest)
+#include "everykind_scenario_test.moc"
