@@ -324,8 +324,12 @@ private slots:
         QCOMPARE(order(*page), QStringLiteral("ABCD"));
         QVERIFY(answers().dialogTitles.isEmpty()); // no click: released elsewhere
         // A right press on an object selects nothing; beside it, its row.
-        QTest::mouseClick(page->view().viewport(), Qt::RightButton, {}, centreOf(*page, 1));
+        mForm->setPaletteTool(0);
+        QWidget* viewport = page->view().viewport();
+        QTest::mouseClick(viewport, Qt::RightButton, {}, centreOf(*page, 1));
         QCOMPARE(page->page().SelectedIndex(), int(PageRecord::NoSelection));
+        QTest::mouseClick(viewport, Qt::RightButton, {}, QPoint(viewport->width() - 2, centreOf(*page, 2).y()));
+        QCOMPARE(page->page().SelectedIndex(), 2);
     }
 
     void doubleClickEditsAndArmsNoDrag()
