@@ -83,7 +83,13 @@ EditOutcome undeleteObject(PageRecord& page)
     if (page.isFull())
         return refusedFull();
     page.undeleteAvailable = false;
-    return insertSelected(page, page.undeleteBuffer, page.undeletePosition);
+    Lines lines = page.undeleteBuffer;
+    // The object comes back under its own name, unless a paste has given
+    // that name to another object meanwhile: names stay unique on a page.
+    const int kind = lines.empty() ? KindNone : KindOfTag(lines[0]);
+    if (kind != KindNone && lines.size() >= 2 && page.NameExists(lines[1]))
+        lines[1] = page.DefaultName(kind);
+    return insertSelected(page, std::move(lines), page.undeletePosition);
 }
 
 } // namespace webloom

@@ -186,3 +186,16 @@ TEST_F(Clipboard, FullPageRefusesPasteAndUndeleteAndKeepsTheDeletedObject)
     EXPECT_TRUE(undeleteObject(page).done());
     EXPECT_EQ(page.object(0).line(1), "A");
 }
+
+TEST_F(Clipboard, UndeleteNeverDuplicatesANameThatAPasteTookMeanwhile)
+{
+    PageRecord texts;
+    for (const char* name : {"Text0", "Text1"})
+        texts.append({"!@#NFFF", name})->Height = 10;
+    select(texts, 1);
+    ASSERT_TRUE(cutObject(texts, clipboard).done());
+    ASSERT_TRUE(pasteObject(texts, clipboard).done());
+    EXPECT_EQ(names(texts), (Names{"Text1", "Text0"}));
+    ASSERT_TRUE(undeleteObject(texts).done());
+    EXPECT_EQ(names(texts), (Names{"Text1", "Text2", "Text0"}));
+}
