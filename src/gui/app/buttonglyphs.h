@@ -7,8 +7,12 @@ namespace webloom {
 // The tool bar's commands, each with a picture of the program's own.
 enum class ToolGlyph { Open, Save, New, Close, CompileFile, CompileAll, Undelete, Cut, Paste, Copy };
 
+// The pictures are drawn the first time a button paints them, not when the
+// icon is made, and with lines only, so that start-up loads no fonts for them.
 QIcon toolGlyph(ToolGlyph glyph);
 // The palette picture of an object kind 1..17; 0 is the pointer.
 QIcon kindGlyph(int kind);
+// The program's window icon, drawn at whatever size the desktop asks for.
+QIcon programIcon();
 
 } // namespace webloom
