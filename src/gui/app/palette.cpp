@@ -4,6 +4,7 @@
 #include "gui/app/buttonglyphs.h"
 
 #include <QButtonGroup>
+#include <QPainter>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QToolButton>
@@ -14,6 +15,37 @@ namespace {
 
 constexpr int NotebookHeight = Palette::ButtonSize + 4;
 constexpr int TabSetHeight = 19;
+constexpr int TabPadding = 8;
+
+// The tab set drawn flat: the selected tab grey like the notebook above it,
+// the others white. Drawn here rather than by a style sheet, which would put
+// a second style over the whole palette at start-up.
+class TabSet : public QTabBar {
+public:
+    using QTabBar::QTabBar;
+
+protected:
+    QSize tabSizeHint(int index) const override
+    {
+        return {fontMetrics().horizontalAdvance(tabText(index)) + 2 * TabPadding, fontMetrics().height() + 2};
+    }
+    QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
+
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        for (int i = 0; i < count(); ++i) {
+            const QRect box = tabRect(i);
+            p.fillRect(box, i == currentIndex() ? QColor(192, 192, 192) : QColor(Qt::white));
+            p.setPen(palette().color(QPalette::WindowText));
+            p.drawText(box, Qt::AlignCenter | Qt::TextShowMnemonic, tabText(i));
+            if (i == currentIndex() && hasFocus()) {
+                p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+                p.drawRect(box.adjusted(2, 1, -3, -2));
+            }
+        }
+    }
+};
 
 } // namespace
 
@@ -33,62 +65,74 @@ Palette::Palette(QWidget* parent) : QWidget(parent)
     mNotebook->setAutoFillBackground(true);
     mNotebook->setPalette(QPalette(QColor(192, 192, 192)));
     mNotebook->setGeometry(0, 0, 300, NotebookHeight);
-
-    for (int pageIndex = 0; pageIndex < 2; ++pageIndex) {
-        auto* page = new QWidget(mNotebook);
-        auto* group = new QButtonGroup(page);
-        group->setExclusive(true);
-        std::vector<int> tools{0};
-        tools.insert(tools.end(), pageKinds(pageIndex).begin(), pageKinds(pageIndex).end());
-        int x = 2;
-        for (int tool : tools) {
-            auto* button = new QToolButton(page);
-            button->setCheckable(true);
-            button->setAutoRaise(false);
-            button->setGeometry(x, 2, ButtonSize, ButtonSize);
-            button->setIcon(kindGlyph(tool));
-            button->setIconSize(QSize(22, 22));
-            if (tool != 0)
-                button->setToolTip(QString::fromLatin1(kindInfo(tool).paletteHint.data(),
-                                                       static_cast<qsizetype>(kindInfo(tool).paletteHint.size())));
-            group->addButton(button, tool);
-            x += ButtonSize;
-        }
-        group->button(0)->setChecked(true);
-        connect(group, &QButtonGroup::idClicked, this, &Palette::toolChosen);
-        mGroups[static_cast<std::size_t>(pageIndex)] = group;
+    for (QWidget*& page : mPages) {
+        page = new QWidget(mNotebook);
         mNotebook->addWidget(page);
     }
+    group(0);
 
-    mTabSet = new QTabBar(this);
+    mTabSet = new TabSet(this);
     mTabSet->setShape(QTabBar::RoundedSouth);
     mTabSet->setDrawBase(false);
     mTabSet->setExpanding(false);
     mTabSet->addTab(QStringLiteral("Standard"));
     mTabSet->addTab(QStringLiteral("Forms"));
-    mTabSet->setStyleSheet(QStringLiteral("QTabBar::tab { background: white; padding: 1px 8px; }"
-                                          "QTabBar::tab:selected { background: #c0c0c0; }"));
     mTabSet->setGeometry(0, NotebookHeight, 300, TabSetHeight);
     connect(mTabSet, &QTabBar::currentChanged, this, &Palette::tabChanged);
 
     setFixedHeight(NotebookHeight + TabSetHeight);
 }
 
+QButtonGroup& Palette::group(int pageIndex)
+{
+    const auto index = static_cast<std::size_t>(pageIndex);
+    if (mGroups[index])
+        return *mGroups[index];
+    QWidget* page = mPages[index];
+    auto* group = new QButtonGroup(page);
+    group->setExclusive(true);
+    std::vector<int> tools{0};
+    tools.insert(tools.end(), pageKinds(pageIndex).begin(), pageKinds(pageIndex).end());
+    int x = 2;
+    for (int tool : tools) {
+        auto* button = new QToolButton(page);
+        button->setCheckable(true);
+        button->setAutoRaise(false);
+        button->setGeometry(x, 2, ButtonSize, ButtonSize);
+        button->setIcon(kindGlyph(tool));
+        button->setIconSize(QSize(22, 22));
+        if (tool != 0)
+            button->setToolTip(QString::fromLatin1(kindInfo(tool).paletteHint.data(),
+                                                   static_cast<qsizetype>(kindInfo(tool).paletteHint.size())));
+        group->addButton(button, tool);
+        if (page->isVisible())
+            button->show();
+        x += ButtonSize;
+    }
+    group->button(0)->setChecked(true);
+    connect(group, &QButtonGroup::idClicked, this, &Palette::toolChosen);
+    mGroups[index] = group;
+    return *group;
+}
+
 void Palette::tabChanged(int index)
 {
+    group(index);
     mNotebook->setCurrentIndex(index);
     emit pageChanged();
 }
 
 void Palette::pressPointers()
 {
+    // A page not made yet gets its pointer pressed when it is made.
     for (QButtonGroup* group : mGroups)
-        group->button(0)->setChecked(true);
+        if (group)
+            group->button(0)->setChecked(true);
 }
 
-QAbstractButton* Palette::button(int page, int tool) const
+QAbstractButton* Palette::button(int page, int tool)
 {
-    return mGroups[static_cast<std::size_t>(page)]->button(tool);
+    return group(page).button(tool);
 }
 
 void Palette::setNotebookWidth(int width)

@@ -29,7 +29,7 @@ public:
     QTabBar& tabSet() { return *mTabSet; }
     QStackedWidget& notebook() { return *mNotebook; }
     // The button of a tool on a page (0 "Standard", 1 "Forms"); the pointer is tool 0.
-    QAbstractButton* button(int page, int tool) const;
+    QAbstractButton* button(int page, int tool);
     // The kinds on each page, in the order of their buttons after the pointer.
     static const std::vector<int>& pageKinds(int page);
 
@@ -41,9 +41,13 @@ signals:
 
 private:
     void tabChanged(int index);
+    // A page's buttons are made when the page is first shown or asked for;
+    // "Forms" is hidden at start, so start-up does not pay for it.
+    QButtonGroup& group(int page);
 
     QTabBar* mTabSet = nullptr;
     QStackedWidget* mNotebook = nullptr;
+    std::array<QWidget*, 2> mPages{};
     std::array<QButtonGroup*, 2> mGroups{};
 };
 

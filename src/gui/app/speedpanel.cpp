@@ -4,6 +4,7 @@
 #include "gui/app/palette.h"
 #include "gui/app/tmainform.h"
 
+#include <QPainter>
 #include <QToolButton>
 
 namespace webloom {
@@ -32,6 +33,7 @@ constexpr CommandButton CommandButtons[] = {
 };
 
 constexpr int Margin = 2;
+constexpr int SeparatorHeight = 53;
 
 } // namespace
 
@@ -53,13 +55,6 @@ SpeedPanel::SpeedPanel(TMainForm& form) : QFrame(&form)
         mButtons << button;
     }
 
-    for (int x : {PaletteLeft - 12, PaletteLeft - 8}) {
-        auto* separator = new QFrame(this);
-        separator->setGeometry(x, 1, 1, 53);
-        separator->setAutoFillBackground(true);
-        separator->setPalette(QPalette(Qt::white, Qt::white));
-    }
-
     mPalette = new Palette(this);
     mPalette->move(PaletteLeft, 1);
 }
@@ -70,6 +65,14 @@ QToolButton* SpeedPanel::button(const QString& hint) const
         if (button->toolTip() == hint)
             return button;
     return nullptr;
+}
+
+void SpeedPanel::paintEvent(QPaintEvent* event)
+{
+    QFrame::paintEvent(event);
+    QPainter p(this);
+    for (int x : SeparatorLefts)
+        p.fillRect(x, 1, 1, SeparatorHeight, Qt::white);
 }
 
 void SpeedPanel::resizeEvent(QResizeEvent* event)

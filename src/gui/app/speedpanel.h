@@ -19,6 +19,8 @@ public:
     static constexpr int PanelHeight = 55;
     static constexpr int ButtonSize = 25;
     static constexpr int PaletteLeft = 162;
+    // The two white separator lines, one pixel wide, drawn by the panel.
+    static constexpr int SeparatorLefts[] = {PaletteLeft - 12, PaletteLeft - 8};
 
     explicit SpeedPanel(TMainForm& form);
 
@@ -27,6 +29,7 @@ public:
     QToolButton* button(const QString& hint) const;
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
