@@ -1,4 +1,5 @@
 #include "core/files/profilefile.h"
+#include "gui/app/buttonglyphs.h"
 #include "gui/app/desktopinteraction.h"
 #include "gui/app/tmainform.h"
 
@@ -10,6 +11,8 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Webloom"));
+    // The main window and every page window show the program's own icon.
+    QApplication::setWindowIcon(webloom::programIcon());
 
     webloom::DesktopInteraction interaction;
     webloom::TMainForm form(interaction, webloom::ProfileFile(webloom::profilePath(
