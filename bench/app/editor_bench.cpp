@@ -2,6 +2,7 @@
 // offscreen platform.
 #include "core/files/pagefilewriter.h"
 #include "core/files/profilefile.h"
+#include "gui/app/buttonglyphs.h"
 #include "gui/app/interaction.h"
 #include "gui/app/pageview.h"
 #include "gui/app/tmainform.h"
@@ -15,6 +16,7 @@
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
 
+#include <chrono>
 #include <memory>
 
 using namespace webloom;
@@ -79,10 +81,18 @@ void closeAllPages(TMainForm& form)
 
 // Start-up from nothing to the first shown window, the application object
 // included, so that the editor's own work is seen against what every Qt
-// program pays.
+// program pays. Both start-ups make their application object the same way
+// (the program's own name); the editor then does what its main() does.
 int gArgc = 1;
 char gProgramName[] = "bench_app";
 char* gArgv[] = {gProgramName, nullptr};
+
+std::unique_ptr<QApplication> makeApplication()
+{
+    auto application = std::make_unique<QApplication>(gArgc, gArgv);
+    QApplication::setApplicationName(QStringLiteral("Webloom"));
+    return application;
+}
 
 std::unique_ptr<QApplication>& sharedApplication()
 {
@@ -93,19 +103,33 @@ std::unique_ptr<QApplication>& sharedApplication()
 QApplication& application()
 {
     if (!sharedApplication())
-        sharedApplication() = std::make_unique<QApplication>(gArgc, gArgv);
+        sharedApplication() = makeApplication();
     return *sharedApplication();
+}
+
+void showBareMainWindow()
+{
+    QMainWindow window;
+    window.resize(608, 480);
+    window.show();
+    QApplication::processEvents();
+}
+
+void showMainForm()
+{
+    QApplication::setWindowIcon(programIcon());
+    TMainForm form(workspace().interaction, ProfileFile(workspace().profile()));
+    form.show();
+    QApplication::processEvents();
 }
 
 void BM_StartupBareMainWindow(benchmark::State& state)
 {
     sharedApplication().reset();
+    workspace();
     for (auto _ : state) {
-        QApplication app(gArgc, gArgv);
-        QMainWindow window;
-        window.resize(608, 480);
-        window.show();
-        QApplication::processEvents();
+        auto app = makeApplication();
+        showBareMainWindow();
     }
 }
 BENCHMARK(BM_StartupBareMainWindow)->Unit(benchmark::kMillisecond);
@@ -113,36 +137,62 @@ BENCHMARK(BM_StartupBareMainWindow)->Unit(benchmark::kMillisecond);
 void BM_StartupMainForm(benchmark::State& state)
 {
     sharedApplication().reset();
+    workspace();
     for (auto _ : state) {
-        QApplication app(gArgc, gArgv);
-        TMainForm form(workspace().interaction, ProfileFile(workspace().profile()));
-        form.show();
-        QApplication::processEvents();
+        auto app = makeApplication();
+        showMainForm();
     }
 }
 BENCHMARK(BM_StartupMainForm)->Unit(benchmark::kMillisecond);
+
+// Both start-ups in turn, so that a busy machine slows both alike; the
+// counters give each one's mean time and the editor's ratio to the bare window.
+void BM_StartupRatio(benchmark::State& state)
+{
+    using Clock = std::chrono::steady_clock;
+    sharedApplication().reset();
+    workspace();
+    Clock::duration bare{};
+    Clock::duration editor{};
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        {
+            auto app = makeApplication();
+            showBareMainWindow();
+        }
+        const auto middle = Clock::now();
+        {
+            auto app = makeApplication();
+            showMainForm();
+        }
+        const auto end = Clock::now();
+        bare += middle - start;
+        editor += end - middle;
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    }
+    const double bareMs = std::chrono::duration<double, std::milli>(bare).count();
+    const double editorMs = std::chrono::duration<double, std::milli>(editor).count();
+    const auto iterations = static_cast<double>(state.iterations());
+    state.counters["bare_ms"] = bareMs / iterations;
+    state.counters["editor_ms"] = editorMs / iterations;
+    state.counters["ratio"] = bareMs > 0 ? editorMs / bareMs : 0;
+}
+BENCHMARK(BM_StartupRatio)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The main window alone, with the application object already there.
 void BM_MainFormOnly(benchmark::State& state)
 {
     application();
-    for (auto _ : state) {
-        TMainForm form(workspace().interaction, ProfileFile(workspace().profile()));
-        form.show();
-        QApplication::processEvents();
-    }
+    for (auto _ : state)
+        showMainForm();
 }
 BENCHMARK(BM_MainFormOnly)->Unit(benchmark::kMillisecond);
 
 void BM_BareMainWindowOnly(benchmark::State& state)
 {
     application();
-    for (auto _ : state) {
-        QMainWindow window;
-        window.resize(608, 480);
-        window.show();
-        QApplication::processEvents();
-    }
+    for (auto _ : state)
+        showBareMainWindow();
 }
 BENCHMARK(BM_BareMainWindowOnly)->Unit(benchmark::kMillisecond);
 
