@@ -4,7 +4,7 @@
 #include "core/model/pagerecord.h"
 #include "gui/display/fontmapping.h"
 #include "gui/display/measuringcanvas.h"
-#include "gui/display/qtcanvas.h"
+#include "gui/display/objectpainting.h"
 
 #include <QDir>
 #include <QFile>
@@ -114,12 +114,7 @@ void BM_RepaintFullView(benchmark::State& state)
             THTMLObject& object = page.object(i);
             if (object.Top >= ViewHeight)
                 break;
-            painter.save();
-            painter.translate(object.Left, object.Top);
-            QtCanvas canvas(painter);
-            canvas.setClip(object.Width, object.Height);
-            displayObject(object, canvas, Settings);
-            painter.restore();
+            paintObjectInBox(painter, object, Settings);
             ++painted;
         }
     }

@@ -5,7 +5,7 @@
 #include "gui/app/tmainform.h"
 #include "gui/app/tmdichild.h"
 #include "gui/display/fontmapping.h"
-#include "gui/display/qtcanvas.h"
+#include "gui/display/objectpainting.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -88,12 +88,7 @@ void PageView::paintEvent(QPaintEvent* event)
         const QRect box(object.Left, object.Top, object.Width, object.Height);
         if (!box.intersects(dirty))
             continue;
-        painter.save();
-        painter.translate(object.Left, object.Top);
-        QtCanvas canvas(painter);
-        canvas.setClip(object.Width, object.Height);
-        displayObject(object, canvas, settings);
-        painter.restore();
+        paintObjectInBox(painter, object, settings);
     }
 }
 

@@ -4,7 +4,7 @@
 #include "core/display/rounding.h"
 #include "gui/display/fontmapping.h"
 #include "gui/display/measuringcanvas.h"
-#include "gui/display/qtcanvas.h"
+#include "gui/display/objectpainting.h"
 
 #include <QPainter>
 
@@ -33,17 +33,8 @@ QImage pagePicture(PageRecord& page, int windowWidth)
     QImage picture(width, height, QImage::Format_RGB32);
     picture.fill(qtColour(Colour::clBtnFace));
     QPainter painter(&picture);
-    int top = 0;
-    for (int i = 0; i < page.count() && top < height; ++i) {
-        THTMLObject& object = page.object(i);
-        painter.save();
-        painter.translate(object.Left, top);
-        QtCanvas canvas(painter);
-        canvas.setClip(object.Width, object.Height);
-        displayObject(object, canvas, settings);
-        painter.restore();
-        top += std::max<int>(object.Height, 0);
-    }
+    for (int i = 0; i < page.count() && page.object(i).Top < height; ++i)
+        paintObjectInBox(painter, page.object(i), settings);
     return picture;
 }
 
