@@ -14,6 +14,7 @@
 #include <QDialog>
 #include <QMainWindow>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QTemporaryDir>
 
 #include <chrono>
@@ -115,6 +116,18 @@ void showBareMainWindow()
     QApplication::processEvents();
 }
 
+// A main window with only the editor's menu titles: the least any window
+// with text pays, its first use of the desktop's fonts.
+void showMenuMainWindow()
+{
+    QMainWindow window;
+    for (const char* title : {"&File", "&Edit", "&View", "&Compile", "&Options", "&Window", "&Help"})
+        window.menuBar()->addMenu(QString::fromLatin1(title));
+    window.resize(608, 480);
+    window.show();
+    QApplication::processEvents();
+}
+
 void showMainForm()
 {
     QApplication::setWindowIcon(programIcon());
@@ -134,6 +147,17 @@ void BM_StartupBareMainWindow(benchmark::State& state)
 }
 BENCHMARK(BM_StartupBareMainWindow)->Unit(benchmark::kMillisecond);
 
+void BM_StartupMenuMainWindow(benchmark::State& state)
+{
+    sharedApplication().reset();
+    workspace();
+    for (auto _ : state) {
+        auto app = makeApplication();
+        showMenuMainWindow();
+    }
+}
+BENCHMARK(BM_StartupMenuMainWindow)->Unit(benchmark::kMillisecond);
+
 void BM_StartupMainForm(benchmark::State& state)
 {
     sharedApplication().reset();
@@ -145,35 +169,38 @@ void BM_StartupMainForm(benchmark::State& state)
 }
 BENCHMARK(BM_StartupMainForm)->Unit(benchmark::kMillisecond);
 
-// Both start-ups in turn, so that a busy machine slows both alike; the
-// counters give each one's mean time and the editor's ratio to the bare window.
+// The start-ups in turn, so that a busy machine slows them alike; the
+// counters give each one's mean time and the editor's ratio to the bare
+// window (the menu-only window is shown for reference, not in the ratio).
 void BM_StartupRatio(benchmark::State& state)
 {
     using Clock = std::chrono::steady_clock;
     sharedApplication().reset();
     workspace();
     Clock::duration bare{};
+    Clock::duration menu{};
     Clock::duration editor{};
-    for (auto _ : state) {
+    const auto timed = [](void (*show)()) {
         const auto start = Clock::now();
-        {
-            auto app = makeApplication();
-            showBareMainWindow();
-        }
-        const auto middle = Clock::now();
-        {
-            auto app = makeApplication();
-            showMainForm();
-        }
-        const auto end = Clock::now();
-        bare += middle - start;
-        editor += end - middle;
-        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        auto app = makeApplication();
+        show();
+        app.reset();
+        return Clock::now() - start;
+    };
+    for (auto _ : state) {
+        const auto bareTime = timed(showBareMainWindow);
+        const auto menuTime = timed(showMenuMainWindow);
+        const auto editorTime = timed(showMainForm);
+        bare += bareTime;
+        menu += menuTime;
+        editor += editorTime;
+        state.SetIterationTime(std::chrono::duration<double>(bareTime + editorTime).count());
     }
     const double bareMs = std::chrono::duration<double, std::milli>(bare).count();
     const double editorMs = std::chrono::duration<double, std::milli>(editor).count();
     const auto iterations = static_cast<double>(state.iterations());
     state.counters["bare_ms"] = bareMs / iterations;
+    state.counters["menu_ms"] = std::chrono::duration<double, std::milli>(menu).count() / iterations;
     state.counters["editor_ms"] = editorMs / iterations;
     state.counters["ratio"] = bareMs > 0 ? editorMs / bareMs : 0;
 }
