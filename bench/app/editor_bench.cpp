@@ -3,7 +3,7 @@
 #include "core/files/pagefilewriter.h"
 #include "core/files/profilefile.h"
 #include "gui/app/buttonglyphs.h"
-#include "gui/app/interaction.h"
+#include "silentinteraction.h"
 #include "gui/app/pageview.h"
 #include "gui/app/tmainform.h"
 #include "gui/app/tmdichild.h"
@@ -24,24 +24,9 @@ using namespace webloom;
 
 namespace {
 
-// Answers every question with Cancel and every dialog with OK, at once.
-class SilentInteraction : public Interaction {
-public:
-    void showError(QWidget*, const QString&) override {}
-    Answer confirm(QWidget*, const QString&) override { return Answer::Cancel; }
-    void reportError(QWidget*, const QString&) override {}
-    std::optional<QString> openFileName(QWidget*, const FileDialogRequest&) override { return std::nullopt; }
-    std::optional<QString> saveFileName(QWidget*, const FileDialogRequest&) override { return std::nullopt; }
-    std::optional<QString> inputText(QWidget*, const QString&, const QString&, const QString&, int) override
-    {
-        return std::nullopt;
-    }
-    int runDialog(QDialog&) override { return QDialog::Accepted; }
-};
-
 struct Workspace {
     QTemporaryDir folder;
-    SilentInteraction interaction;
+    SilentInteraction interaction{Answer::Cancel};
     std::string profile() const { return folder.filePath(QStringLiteral("Webloom.ini")).toStdString(); }
 };
 

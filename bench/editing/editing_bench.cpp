@@ -4,7 +4,7 @@
 #include "core/files/pagefilewriter.h"
 #include "core/files/profilefile.h"
 #include "fullpage.h"
-#include "gui/app/interaction.h"
+#include "silentinteraction.h"
 #include "gui/app/pageview.h"
 #include "gui/app/tmainform.h"
 #include "gui/app/tmdichild.h"
@@ -22,21 +22,6 @@
 using namespace webloom;
 
 namespace {
-
-// Answers every dialog with OK at once, as a user who changes nothing.
-class SilentInteraction : public Interaction {
-public:
-    void showError(QWidget*, const QString&) override {}
-    Answer confirm(QWidget*, const QString&) override { return Answer::No; }
-    void reportError(QWidget*, const QString&) override {}
-    std::optional<QString> openFileName(QWidget*, const FileDialogRequest&) override { return std::nullopt; }
-    std::optional<QString> saveFileName(QWidget*, const FileDialogRequest&) override { return std::nullopt; }
-    std::optional<QString> inputText(QWidget*, const QString&, const QString&, const QString&, int) override
-    {
-        return std::nullopt;
-    }
-    int runDialog(QDialog&) override { return QDialog::Accepted; }
-};
 
 // A main window with one shown page window holding a full page (one object
 // fewer when room is wanted for a paste).

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "gui/app/interaction.h"
+
+#include <QDialog>
+
+namespace webloom {
+
+// Answers at once, as a user who changes nothing: every dialog with OK, every
+// file dialog and input dialog with Cancel, every question as given.
+class SilentInteraction : public Interaction {
+public:
+    explicit SilentInteraction(Answer confirmAnswer = Answer::No) : mConfirmAnswer(confirmAnswer) {}
+
+    void showError(QWidget*, const QString&) override {}
+    Answer confirm(QWidget*, const QString&) override { return mConfirmAnswer; }
+    void reportError(QWidget*, const QString&) override {}
+    std::optional<QString> openFileName(QWidget*, const FileDialogRequest&) override { return std::nullopt; }
+    std::optional<QString> saveFileName(QWidget*, const FileDialogRequest&) override { return std::nullopt; }
+    std::optional<QString> inputText(QWidget*, const QString&, const QString&, const QString&, int) override
+    {
+        return std::nullopt;
+    }
+    int runDialog(QDialog&) override { return QDialog::Accepted; }
+
+private:
+    Answer mConfirmAnswer;
+};
+
+} // namespace webloom
