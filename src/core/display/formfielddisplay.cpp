@@ -127,7 +127,10 @@ void drawCheckBoxes(KindPaint& paint, int kind)
     const int rowHeight = paint.th("I");
     const int markTop = Trunc(rowHeight - 15, 2); // centres a 15-pixel mark on a row
 
-    if (paint.object.headerChar(8) == 'H') {
+    // Side by side for 'H', and for a header without the character, as the
+    // HTML compiler writes such a group.
+    const char arrangement = paint.object.headerChar(8);
+    if (arrangement == 'H' || arrangement == '\0') {
         int x = paint.tw(caption) + 15;
         for (std::size_t i = 3; i < paint.lineCount(); i += 2) {
             paint.canvas.drawImage(x, markTop + 5, markOf(i + 1));
@@ -139,7 +142,7 @@ void drawCheckBoxes(KindPaint& paint, int kind)
         paint.height = rowHeight + 10;
         return;
     }
-    // 'V', and any other arrangement: one item per row.
+    // 'V', and any other arrangement character: one item per row.
     int y = rowHeight + 10;
     paint.width = paint.tw(caption);
     for (std::size_t i = 3; i < paint.lineCount(); i += 2) {

@@ -136,23 +136,27 @@ TEST(FormFieldDisplayTest, CheckMarksFollowTheFlagLines)
 
 TEST(FormFieldDisplayTest, CheckBoxItemsSideBySide)
 {
-    const PaintedObject painted = paintObject({"$)!NFFFH", "CheckBox0", "Pick", "A", "T", "B", "F"});
-    const auto marks = painted.canvas.callsOf("drawImage");
-    const auto texts = painted.texts();
-    ASSERT_EQ(marks.size(), 2u);
-    ASSERT_EQ(texts.size(), 3u);
-    EXPECT_EQ(texts[0].args, args({0, 5}));
-    EXPECT_EQ(marks[0].args, args({43, 5})); // TW("Pick") + 15; m = Trunc(0 / 2)
-    EXPECT_EQ(texts[1].args, args({63, 5}));
-    EXPECT_EQ(marks[1].args, args({85, 5}));
-    EXPECT_EQ(texts[2].args, args({105, 5}));
-    EXPECT_EQ(painted.size, (MeasuredSize{127, 25}));
+    // 'H', and a header without the character, which the compiler writes side by side.
+    for (const char* header : {"$)!NFFFH", "$)!NFFF"}) {
+        SCOPED_TRACE(header);
+        const PaintedObject painted = paintObject({header, "CheckBox0", "Pick", "A", "T", "B", "F"});
+        const auto marks = painted.canvas.callsOf("drawImage");
+        const auto texts = painted.texts();
+        ASSERT_EQ(marks.size(), 2u);
+        ASSERT_EQ(texts.size(), 3u);
+        EXPECT_EQ(texts[0].args, args({0, 5}));
+        EXPECT_EQ(marks[0].args, args({43, 5})); // TW("Pick") + 15; m = Trunc(0 / 2)
+        EXPECT_EQ(texts[1].args, args({63, 5}));
+        EXPECT_EQ(marks[1].args, args({85, 5}));
+        EXPECT_EQ(texts[2].args, args({105, 5}));
+        EXPECT_EQ(painted.size, (MeasuredSize{127, 25}));
+    }
 }
 
 TEST(FormFieldDisplayTest, CheckBoxItemsOnePerRow)
 {
     // 'V', and any other arrangement character.
-    for (const char* header : {"$)!NFFFV", "$)!NFFFX", "$)!NFFF"}) {
+    for (const char* header : {"$)!NFFFV", "$)!NFFFX"}) {
         SCOPED_TRACE(header);
         const PaintedObject painted = paintObject({header, "CheckBox0", "Pick", "A", "T", "Bee", "F"});
         const auto marks = painted.canvas.callsOf("drawImage");
