@@ -4,6 +4,7 @@
 #include "core/model/textrules.h"
 
 #include <filesystem>
+#include <unordered_set>
 #include <vector>
 
 namespace webloom {
@@ -115,6 +116,26 @@ std::string ProfileFile::GetProfileString(std::string_view section, std::string_
         return std::string(defaultValue);
     const std::string& line = lines[*index];
     return std::string(trimBlanks(std::string_view(line).substr(line.find('=') + 1)));
+}
+
+std::vector<std::pair<std::string, std::string>> ProfileFile::GetProfileSection(std::string_view section) const
+{
+    std::vector<std::pair<std::string, std::string>> entries;
+    const FileContents contents = readWholeFile(mPath);
+    if (contents.error)
+        return entries;
+    const std::vector<std::string> lines = splitLines(contents.bytes);
+    const auto range = findSection(lines, section);
+    if (!range)
+        return entries;
+    std::unordered_set<std::string> seen;
+    for (std::size_t i = range->first; i < range->last; ++i) {
+        const auto name = keyName(lines[i]);
+        if (name && seen.insert(lowerAscii(trimBlanks(*name))).second)
+            entries.emplace_back(std::string(trimBlanks(*name)),
+                                 std::string(trimBlanks(std::string_view(lines[i]).substr(name->size() + 1))));
+    }
+    return entries;
 }
 
 std::optional<std::string> ProfileFile::WriteProfileString(std::string_view section, std::string_view key,

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace webloom {
 
@@ -21,6 +23,12 @@ public:
     // default when the file, the section or the key is absent.
     std::string GetProfileString(std::string_view section, std::string_view key,
                                  std::string_view defaultValue) const;
+
+    // Every key of section with its value, in file order, with the blanks
+    // around both removed; a key given twice (in any letter case) is listed
+    // once, with the value that GetProfileString reads. Empty when the file
+    // or the section is absent.
+    std::vector<std::pair<std::string, std::string>> GetProfileSection(std::string_view section) const;
 
     // Sets key in section to value, as it is; adds the key or the section
     // when absent. Returns the system's reason when the file cannot be

@@ -20,6 +20,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string_view>
+#include <vector>
 
 namespace webloom {
 
@@ -31,6 +33,35 @@ constexpr const char* Section = "Webloom";
 int windowExtent(int value)
 {
     return std::clamp(value, 1, 32767);
+}
+
+// The values of the keys "OpenFile1" to "OpenFile" + count, in the order of
+// their numbers. Only the keys that are there are looked at, so a huge count
+// costs no more than the profile's own lines.
+std::vector<std::string> recordedFiles(const std::vector<std::pair<std::string, std::string>>& entries,
+                                       int count)
+{
+    constexpr std::string_view Prefix = "openfile";
+    std::vector<std::pair<int, std::string>> numbered;
+    for (const auto& [key, value] : entries) {
+        const std::string name = lowerAscii(key);
+        if (!name.starts_with(Prefix))
+            continue;
+        const std::string_view digits = std::string_view(name).substr(Prefix.size());
+        // Written as the key would be: decimal digits without a leading zero.
+        if (digits.empty() || digits.size() > 10 || digits.front() == '0' ||
+            digits.find_first_not_of("0123456789") != std::string_view::npos)
+            continue;
+        const long long number = std::stoll(std::string(digits));
+        if (number <= count)
+            numbered.emplace_back(static_cast<int>(number), value);
+    }
+    std::sort(numbered.begin(), numbered.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::string> paths;
+    for (auto& entry : numbered)
+        paths.push_back(std::move(entry.second));
+    return paths;
 }
 
 } // namespace
@@ -73,21 +104,29 @@ std::optional<int> TMainForm::profileInteger(const char* key, const char* defaul
 void TMainForm::restoreWindow()
 {
     resize(DesignedWidth, DesignedHeight);
+    const Qt::WindowState state = restoreSize();
+    // Centred on the size it got, before a state that keeps it as its normal place.
     centreOnScreen();
+    if (state != Qt::WindowNoState)
+        setWindowState(state);
+}
+
+Qt::WindowState TMainForm::restoreSize()
+{
     const std::optional<int> height = profileInteger("Form Height", "480");
     if (!height)
-        return;
+        return Qt::WindowNoState;
     resize(width(), windowExtent(*height));
     const std::optional<int> width = profileInteger("Form Width", "608");
     if (!width)
-        return;
+        return Qt::WindowNoState;
     resize(windowExtent(*width), this->height());
-    centreOnScreen();
     const std::string state = mProfile.GetProfileString(Section, "Form State", "Normal");
     if (state == "Minimized")
-        setWindowState(Qt::WindowMinimized);
-    else if (state == "Maximized")
-        setWindowState(Qt::WindowMaximized);
+        return Qt::WindowMinimized;
+    if (state == "Maximized")
+        return Qt::WindowMaximized;
+    return Qt::WindowNoState;
 }
 
 void TMainForm::centreOnScreen()
@@ -172,9 +211,7 @@ void TMainForm::FormActivate()
     const std::optional<int> count = profileInteger("Number of Files", "0");
     if (!count)
         return;
-    for (int i = 1; i <= *count; ++i) {
-        const std::string path =
-            mProfile.GetProfileString(Section, "OpenFile" + std::to_string(i), "");
+    for (const std::string& path : recordedFiles(mProfile.GetProfileSection(Section), *count)) {
         std::error_code ignored;
         if (path.empty() || !std::filesystem::exists(path, ignored))
             continue;

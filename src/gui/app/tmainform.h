@@ -128,6 +128,9 @@ protected:
 
 private:
     void restoreWindow();
+    // The size from the profile and the state to take; stops at a value that
+    // is not a whole number, with the normal state.
+    Qt::WindowState restoreSize();
     void centreOnScreen();
     bool pagesAgreeToClose();
     void FormCloseQuery();

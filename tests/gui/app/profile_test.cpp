@@ -44,6 +44,18 @@ TEST_F(ProfileTest, NamesCompareWithoutCaseAndBlanksAroundAreDropped)
     EXPECT_EQ(profile.GetProfileString("Missing", "Form Height", "x"), "x");
 }
 
+TEST_F(ProfileTest, SectionListsEachKeyOnceInFileOrder)
+{
+    writeText("[Other]\nx=1\n[webloom]\n; note\n OpenFile2 = /b.wbl \nopenfile1=/a.wbl\nOPENFILE2=/later.wbl\n"
+              "Empty=\n[Last]\ny=2\n");
+    ProfileFile profile(mPath);
+    using Entries = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(profile.GetProfileSection("Webloom"),
+              (Entries{{"OpenFile2", "/b.wbl"}, {"openfile1", "/a.wbl"}, {"Empty", ""}}));
+    EXPECT_EQ(profile.GetProfileSection("Missing"), Entries{});
+    EXPECT_EQ(ProfileFile((mFolder / "absent.ini").string()).GetProfileSection("Webloom"), Entries{});
+}
+
 TEST_F(ProfileTest, WritingKeepsOtherSectionsAndLines)
 {
     writeText("; a comment\r\n[Other]\r\nkey=1\r\n\r\n[webloom]\r\nForm Width=100\r\n\r\n[Last]\r\nz=2\r\n");

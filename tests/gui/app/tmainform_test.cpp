@@ -29,6 +29,7 @@ private slots:
     void badFormWidthIsReportedAndTheRestSkipped();
     void reopensRecordedFilesBackToFront();
     void badNumberOfFilesOpensNothing();
+    void hugeNumberOfFilesOpensOnlyTheKeysThatAreThere();
     void untitledPagesAreNotRecorded();
     void cancelDuringExitKeepsProgramAndProfile();
     void newFileNumbersCountPageWindows();
@@ -114,6 +115,10 @@ void TMainFormTest::badFormWidthIsReportedAndTheRestSkipped()
     QCOMPARE(fixture.interaction.reports, QStringList{QStringLiteral("'12a' is not a valid integer value")});
     QCOMPARE(form.size(), QSize(608, 350));
     QCOMPARE(form.windowState(), Qt::WindowNoState);
+    // Centred on the size it has, not on the designed one.
+    const QPoint offCentre =
+        form.frameGeometry().center() - QGuiApplication::primaryScreen()->availableGeometry().center();
+    QVERIFY2(offCentre.manhattanLength() <= 2, qPrintable(QStringLiteral("%1, %2").arg(offCentre.x()).arg(offCentre.y())));
 }
 
 void TMainFormTest::reopensRecordedFilesBackToFront()
@@ -152,6 +157,22 @@ void TMainFormTest::badNumberOfFilesOpensNothing()
     auto form = fixture.start();
     QCOMPARE(fixture.interaction.reports, QStringList{QStringLiteral("'two' is not a valid integer value")});
     QVERIFY(form->pageWindows().isEmpty());
+}
+
+void TMainFormTest::hugeNumberOfFilesOpensOnlyTheKeysThatAreThere()
+{
+    EditorFixture fixture;
+    const QString first = fixture.writePage(QStringLiteral("first.wbl"), {"one"});
+    const QString third = fixture.writePage(QStringLiteral("third.wbl"), {"three"});
+    const QString other = fixture.writePage(QStringLiteral("other.wbl"), {"other"});
+    // Keys in any letter case and any order; "OpenFile03" is not a key the
+    // program writes or reads.
+    fixture.writeProfile("[Webloom]\nNumber of Files=2147483647\nopenfile3=" + third.toStdString() +
+                         "\nOpenFile03=" + other.toStdString() + "\nOPENFILE1=" + first.toStdString() +
+                         "\nOpenFile1=" + other.toStdString() + "\n");
+    auto form = fixture.start();
+    QCOMPARE(EditorFixture::captions(*form), (QStringList{third, first}));
+    QVERIFY(fixture.interaction.reports.isEmpty());
 }
 
 void TMainFormTest::untitledPagesAreNotRecorded()
