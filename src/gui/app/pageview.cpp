@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace webloom {
 
@@ -105,19 +106,25 @@ void PageView::resizeEvent(QResizeEvent* event)
 
 void PageView::mousePressEvent(QMouseEvent* event)
 {
-    TMainForm& form = mPage.form();
     const QPoint point = event->position().toPoint();
-    const int onObject = objectAt(point);
+    press(point, event->button(), objectAt(point));
+}
+
+void PageView::press(QPoint point, Qt::MouseButton button, int onObject)
+{
+    TMainForm& form = mPage.form();
     mClickOnRelease = false;
     endDrag();
     if (onObject < 0) {
         // A press beside or below the objects: the row it falls in decides.
+        // The press is the page's, so its release leaves the drag guard.
+        mPressedObject = -1;
         const int hit = mPage.page().hitTest(point.y());
         form.clickRoutine(mPage, hit < 0 ? PageRecord::NoSelection : hit);
         return;
     }
     mPressedObject = onObject;
-    if (form.paletteTool() == 0 && event->button() == Qt::LeftButton && !form.dragGuard) {
+    if (form.paletteTool() == 0 && button == Qt::LeftButton && !form.dragGuard) {
         // With the pointer the press is the click, so the object is selected
         // before any drag starts.
         form.clickRoutine(mPage, onObject);
@@ -126,7 +133,7 @@ void PageView::mousePressEvent(QMouseEvent* event)
         form.dragGuard = true;
     } else {
         form.dragGuard = false;
-        mClickOnRelease = event->button() == Qt::LeftButton;
+        mClickOnRelease = button == Qt::LeftButton;
     }
 }
 
@@ -174,7 +181,10 @@ void PageView::endDrag()
 void PageView::mouseReleaseEvent(QMouseEvent* event)
 {
     TMainForm& form = mPage.form();
-    form.dragGuard = false;
+    // Only the release that ends a press on an object clears the guard.
+    const int pressed = std::exchange(mPressedObject, -1);
+    if (pressed >= 0)
+        form.dragGuard = false;
     const QPoint point = event->position().toPoint();
     if (mDragging) {
         const int to = dropTarget(point, event->globalPosition());
@@ -188,21 +198,25 @@ void PageView::mouseReleaseEvent(QMouseEvent* event)
         return;
     }
     endDrag();
-    const bool click = mClickOnRelease && objectAt(point) == mPressedObject && mPressedObject >= 0 &&
-                       mPressedObject < mPage.page().count();
+    const bool click =
+        mClickOnRelease && objectAt(point) == pressed && pressed >= 0 && pressed < mPage.page().count();
     mClickOnRelease = false;
     if (click)
-        form.clickRoutine(mPage, mPressedObject);
+        form.clickRoutine(mPage, pressed);
 }
 
 void PageView::mouseDoubleClickEvent(QMouseEvent* event)
 {
     // The edit comes first; its dialog sets the drag guard, so the press
     // that follows arms no drag.
-    const int onObject = objectAt(event->position().toPoint());
+    const QPoint point = event->position().toPoint();
+    const int onObject = objectAt(point);
     if (onObject >= 0 && event->button() == Qt::LeftButton)
         mPage.form().editObject(mPage, onObject);
-    mousePressEvent(event);
+    // The press stays with the object it was made on, whatever size the edit
+    // gave it, and is no click: its release selects nothing again.
+    press(point, event->button(), onObject < mPage.page().count() ? onObject : -1);
+    mClickOnRelease = false;
 }
 
 void PageView::keyPressEvent(QKeyEvent* event)

@@ -36,6 +36,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // A press at point on the object onObject (-1: on the page itself).
+    void press(QPoint point, Qt::MouseButton button, int onObject);
     // The index a drop at point moves the dragged object to, or -1 when a
     // drop there is refused: only this view itself takes one, not another
     // page window or anything outside.

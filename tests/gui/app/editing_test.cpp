@@ -375,6 +375,52 @@ private slots:
         QVERIFY(page->page().modified);
     }
 
+    void dragGuardOutlivesAPressOnThePage()
+    {
+        TMDIChild* page = openPage(QStringLiteral("abcd.wbl"), 4);
+        click(*page, centreOf(*page, 0));
+        answers().dialogAnswers.push_back(cancel);
+        key(*page, Qt::Key_E);
+        QVERIFY(mForm->dragGuard);
+        click(*page, belowLast(*page)); // the page's own press and release
+        QVERIFY(mForm->dragGuard);
+        // So the next press on an object arms nothing; its release selects.
+        QWidget* viewport = page->view().viewport();
+        const QPoint start = centreOf(*page, 1);
+        QTest::mousePress(viewport, Qt::LeftButton, {}, start);
+        QCOMPARE(page->page().SelectedIndex(), int(PageRecord::NoSelection));
+        QVERIFY(!mForm->dragGuard);
+        QTest::mouseMove(viewport, start + QPoint(30, 0));
+        QCOMPARE(viewport->cursor().shape(), Qt::ArrowCursor);
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, start + QPoint(30, 0));
+        QCOMPARE(page->page().SelectedIndex(), 1);
+        QCOMPARE(order(*page), QStringLiteral("ABCD"));
+        QVERIFY(!page->page().modified);
+    }
+
+    void controlKeysIgnoreShiftAndAlt_data()
+    {
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<bool>("copies");
+        QTest::newRow("Ctrl+Shift") << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier) << true;
+        QTest::newRow("Ctrl+Alt") << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::AltModifier) << true;
+        QTest::newRow("Ctrl+Shift+Alt")
+            << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier) << true;
+        QTest::newRow("Shift") << Qt::KeyboardModifiers(Qt::ShiftModifier) << false;
+    }
+
+    void controlKeysIgnoreShiftAndAlt()
+    {
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(bool, copies);
+        TMDIChild* page = openPage(QStringLiteral("ab.wbl"), 2);
+        click(*page, centreOf(*page, 1));
+        QTest::keyClick(&page->view(), Qt::Key_C, modifiers);
+        QCOMPARE(mForm->objectClipboard.filled, copies);
+        QTest::keyClick(&page->view(), Qt::Key_Delete, modifiers);
+        QCOMPARE(order(*page), copies ? QStringLiteral("A") : QStringLiteral("AB"));
+    }
+
     void paragraphOpensNothing()
     {
         const QString file = mFixture->writePage(QStringLiteral("p.wbl"), {"A", "B"}, true);
@@ -437,6 +483,9 @@ private slots:
         QCOMPARE(order(*page), QStringLiteral("ABCD"));
         QCOMPARE(names(*page).at(2), QStringLiteral("Text2"));
         QCOMPARE(page->page().SelectedIndex(), 2);
+        // Scrolled so that the restored object's top edge is at the top.
+        QCOMPARE(page->view().verticalScrollBar()->value(), page->page().heightBefore(2));
+        QCOMPARE(int(page->page().object(2).Top), 0);
         QVERIFY(page->page().modified);
         QVERIFY(!page->page().undeleteAvailable);
     }
