@@ -3,6 +3,7 @@
 #include "core/editing/browsedpicture.h"
 #include "gui/app/interaction.h"
 #include "gui/editing/lineedit.h"
+#include "gui/editing/picturecontrols.h"
 
 #include <QFile>
 #include <QGridLayout>
@@ -30,9 +31,7 @@ TBckDlg::TBckDlg(Interaction& interaction, QWidget* parent)
 
 void TBckDlg::Button1Click()
 {
-    const std::optional<QString> chosen = mInteraction.openFileName(
-        this, FileDialogRequest{QStringLiteral("Open"), QStringLiteral("GIF files(*.gif)|*.gif|All files(*.*)|*.*"),
-                                QStringLiteral("gif"), QString()});
+    const std::optional<QString> chosen = mInteraction.openFileName(this, pictureFileRequest());
     if (!chosen)
         return;
     const BrowsedPicture browsed = browsedPicture(QFile::encodeName(*chosen).toStdString());

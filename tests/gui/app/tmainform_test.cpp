@@ -2,15 +2,19 @@
 #include "editorfixture.h"
 
 #include "core/model/objectkinds.h"
+#include "gui/app/buttonglyphs.h"
 #include "gui/app/mainmenu.h"
 #include "gui/app/palette.h"
 #include "gui/app/speedpanel.h"
+#include "gui/app/taboutbox.h"
 
 #include <QAction>
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -36,10 +40,12 @@ private slots:
     void closeAllAsksEveryWindow();
     void editMenuFollowsSelectionAndClipboard();
     void fileCompileAndOptionsMenusNeedAPage();
+    void menusHoldTheirItems();
     void versionCaptionToggles();
     void paletteSetsToolAndTabChangeResets();
     void toolBarHasItsButtons();
     void windowMenuListsPages();
+    void aboutBoxHasOnlyATitle();
 };
 
 void TMainFormTest::firstRunHasTheDesignedWindowAndNoPages()
@@ -305,6 +311,29 @@ void TMainFormTest::fileCompileAndOptionsMenusNeedAPage()
     QCOMPARE(menu.editDelete->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Delete));
 }
 
+void TMainFormTest::menusHoldTheirItems()
+{
+    EditorFixture fixture;
+    auto form = fixture.start();
+    // Each menu as its title, then its items with their short-cuts; "-" is a separator.
+    QStringList found;
+    for (QAction* menu : form->menuBar()->actions()) {
+        found << "[" + menu->text() + "]";
+        for (QAction* item : menu->menu()->actions())
+            found << (item->isSeparator() ? QStringLiteral("-")
+                                          : (item->text() + " " + item->shortcut().toString()).trimmed());
+    }
+    QCOMPARE(found, (QStringList{"[&File]", "New &File", "&Open File...", "-", "&Save File Ctrl+S",
+                                 "Save File &As...", "Sa&ve All", "-", "&Close File", "Close A&ll", "-", "E&xit",
+                                 "[&Edit]", "&Undelete Ctrl+Z", "-", "Cu&t Ctrl+X", "&Copy Ctrl+C",
+                                 "&Paste Ctrl+V", "&Delete Ctrl+Del", "-", "P&roperties Ctrl+E",
+                                 "[&View]", "&Non-Visual Objects",
+                                 "[&Compile]", "&Compile File Ctrl+F9", "Compile &All", "-", "&Version: Server",
+                                 "[&Options]", "Page &Title", "Page &Background",
+                                 "[&Window]", "&Cascade", "&Tile", "&Arrange Icons", "&Minimize All",
+                                 "[&Help]", "&About"}));
+}
+
 void TMainFormTest::versionCaptionToggles()
 {
     EditorFixture fixture;
@@ -328,11 +357,19 @@ void TMainFormTest::paletteSetsToolAndTabChangeResets()
     QCOMPARE(palette.button(0, KindBulletList)->toolTip(), QStringLiteral("Bullet List Obejct"));
     QCOMPARE(palette.button(1, KindResetButton)->toolTip(), QStringLiteral("Reset Form Button"));
     QVERIFY(palette.button(0, 0)->isChecked());
+    // The "Forms" buttons are there before their page is first shown, and
+    // show with it.
+    QAbstractButton* singleLine = palette.button(1, KindSingleLineEdit);
+    QCOMPARE(singleLine->toolTip(), QStringLiteral("Single Line Edit Object"));
+    QVERIFY(palette.button(1, 0)->isChecked());
+    QVERIFY(!singleLine->isVisible());
 
     palette.button(0, KindPicture)->click();
     QCOMPARE(form->paletteTool(), int(KindPicture));
     palette.tabSet().setCurrentIndex(1);
     QCOMPARE(palette.notebook().currentIndex(), 1);
+    QVERIFY(singleLine->isVisible());
+    QCOMPARE(singleLine->size(), QSize(28, 28));
     palette.button(1, KindCheckBox)->click();
     QCOMPARE(form->paletteTool(), int(KindCheckBox));
     palette.tabSet().setCurrentIndex(0);
@@ -383,6 +420,25 @@ void TMainFormTest::windowMenuListsPages()
     form->WindowMinimizeAllItemClick();
     for (TMDIChild* page : form->pageWindows())
         QVERIFY(page->parentWidget()->isMinimized());
+}
+
+void TMainFormTest::aboutBoxHasOnlyATitle()
+{
+    EditorFixture fixture;
+    auto form = fixture.start();
+    form->menus().helpAbout->trigger();
+    QCOMPARE(fixture.interaction.dialogTitles.last(), QStringLiteral("About Webloom"));
+
+    TAboutBox about(form.get());
+    QCOMPARE(about.windowTitle(), QStringLiteral("About Webloom"));
+    const Qt::WindowFlags flags = about.windowFlags();
+    QVERIFY(flags & Qt::WindowTitleHint);
+    for (Qt::WindowType hint : {Qt::WindowSystemMenuHint, Qt::WindowMinimizeButtonHint,
+                                Qt::WindowMaximizeButtonHint, Qt::WindowCloseButtonHint})
+        QVERIFY(!(flags & hint));
+    QVERIFY(about.findChild<QPushButton*>());
+    QCOMPARE(about.findChild<QPushButton*>()->text(), QStringLiteral("OK"));
+    QVERIFY(!programIcon().isNull());
 }
 
 QTEST_MAIN(TMainFormTest)
