@@ -28,6 +28,12 @@ FramedDialog::FramedDialog(const QString& caption, QSize clientSize, QWidget* pa
 {
     setWindowTitle(caption);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    // The dialogs' own face: the desktop's sans-serif at 11 pixels, bold,
+    // inherited by every control.
+    QFont dialogFont = font();
+    dialogFont.setPixelSize(DialogFontPixels);
+    dialogFont.setBold(true);
+    setFont(dialogFont);
 
     mBevel = new QFrame(this);
     mBevel->setFrameShape(QFrame::Box);
@@ -80,6 +86,8 @@ void FramedDialog::setInitialFocus(QWidget* widget)
 void FramedDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    // A fixed border: the size the layout settled on cannot be dragged.
+    setFixedSize(size());
     // Dialogs open centred on the screen, whatever their parent.
     if (const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
         QRect frame = frameGeometry();

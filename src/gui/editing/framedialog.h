@@ -11,11 +11,14 @@ namespace webloom {
 
 // The frame of every property and item dialog: its fields inside a bevel,
 // and below it OK (the default button), Cancel and Help. OK runs
-// checkInput() and closes only when it passes.
+// checkInput() and closes only when it passes. The dialog has a fixed size
+// once shown and a bold font of DialogFontPixels.
 class FramedDialog : public QDialog {
     Q_OBJECT
 
 public:
+    static constexpr int DialogFontPixels = 11;
+
     // clientSize is the dialog's initial size; the layout may make it larger.
     FramedDialog(const QString& caption, QSize clientSize, QWidget* parent);
 

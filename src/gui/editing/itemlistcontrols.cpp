@@ -153,6 +153,9 @@ void ItemListControls::Button3Click()
     delete mList->takeItem(row);
     if (mCompanion)
         delete mCompanion->takeItem(row);
+    // Nothing is selected afterwards, so a second Delete removes nothing more.
+    mList->setCurrentRow(-1);
+    mList->clearSelection();
 }
 
 void ItemListControls::Button4Click()

@@ -10,6 +10,8 @@
 #include <QComboBox>
 #include <QGridLayout>
 
+#include <algorithm>
+
 namespace webloom {
 
 TAddItem::TAddItem(const QString& caption, Interaction& interaction, QWidget* parent)
@@ -40,6 +42,9 @@ TAddItem::TAddItem(const QString& caption, Interaction& interaction, QWidget* pa
 void TAddItem::setItem(const ObjectItem& item)
 {
     const ListItem split = splitListItem(item.text);
+    // The limit is for typing: a longer caption from a page file made
+    // elsewhere is shown whole rather than cut by opening the dialog.
+    mCaption->setMaxLength(std::max(MaxCaptionLength, static_cast<int>(lineToText(split.text).size())));
     mCaption->setLine(split.text);
     mTabs->setEditText(QString::number(split.level));
     mAction->setLine(item.second);
@@ -48,7 +53,11 @@ void TAddItem::setItem(const ObjectItem& item)
 ObjectItem TAddItem::item() const
 {
     const int level = fieldNumber(mTabs->currentText().toStdString()).value_or(0);
-    return {listItemEntry(level, mCaption->line()), mAction->line()};
+    std::string entry = listItemEntry(level, mCaption->line());
+    // The nesting spaces count towards the line's length as well.
+    if (entry.size() > MaxLineLength)
+        entry = textToLine(lineToText(entry));
+    return {entry, mAction->line()};
 }
 
 bool TAddItem::checkInput()

@@ -24,6 +24,8 @@ TAnchDlg::TAnchDlg(Interaction& interaction, const DialogContext& context, QWidg
     mAction->setObjectName(QStringLiteral("ComboBox2"));
     mAction->setEditable(true);
     mAction->setInsertPolicy(QComboBox::NoInsert);
+    // The target is stored as typed: no completion from the list.
+    mAction->setCompleter(nullptr);
     for (const std::string& target : anchorTargets(context.openPageCaptions))
         mAction->addItem(lineToText(target));
     mAction->setEditText(QString());

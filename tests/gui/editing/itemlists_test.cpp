@@ -173,6 +173,10 @@ private slots:
         select(1);
         mItems->Button3()->click();
         QCOMPARE(items(), (Items{{"A", "a.htm"}, {"C", ""}, {"  D", "d.htm"}}));
+        // The deleted item took the selection with it: Delete again does nothing.
+        QVERIFY(mItems->ListBox1()->selectedItems().isEmpty());
+        mItems->Button3()->click();
+        QCOMPARE(items().size(), std::size_t(3));
         mItems->Button4()->click();
         QVERIFY(items().empty());
         QCOMPARE(mItems->ListBox2()->count(), 0);

@@ -117,6 +117,12 @@ private slots:
         QVERIFY(dialog->OKBtn()->isDefault());
         QVERIFY(dialog->HelpBtn());
         QCOMPARE(dialog->findChild<QPushButton*>(kind == KindLabel ? "OK" : "OKBtn"), dialog->OKBtn());
+        QVERIFY(dialog->font().bold());
+        QCOMPARE(dialog->font().pixelSize(), FramedDialog::DialogFontPixels);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        QCOMPARE(dialog->minimumSize(), dialog->maximumSize()); // a fixed border
+        QCOMPARE(focusedName(*dialog), QStringLiteral("Edit1"));
     }
 
     void noDialogForParagraphAndRuling()
@@ -283,6 +289,30 @@ private slots:
         QCOMPARE(dialog.item(), (ObjectItem{"  Home", "a.htm"}));
     }
 
+    void longItemCaptionsStayWholeAndLinesWithinTheLimit()
+    {
+        // A caption beyond the typing limit, from a page file made elsewhere,
+        // survives the item dialog unchanged.
+        const std::string wide(250, 'w');
+        TAddItem dialog(QStringLiteral("Edit Item"), mInteraction, nullptr);
+        dialog.setItem({" " + wide, ""});
+        QVERIFY(pressOK(dialog));
+        QCOMPARE(dialog.item().text, " " + wide);
+
+        // Ten nesting spaces and 240 two-byte letters still make one line of
+        // at most 255 bytes, cut between letters.
+        TAddItem deep(QStringLiteral("Add Item"), mInteraction, nullptr);
+        deep.setItem({});
+        deep.Edit1()->setText(QString(300, QChar(0xE9)));
+        QCOMPARE(deep.Edit1()->text().size(), TAddItem::MaxCaptionLength);
+        deep.ComboBox1()->setEditText(QStringLiteral("10"));
+        QVERIFY(pressOK(deep));
+        const std::string entry = deep.item().text;
+        QCOMPARE(entry.size(), std::size_t(254));
+        QCOMPARE(entry.substr(0, 10), std::string(10, ' '));
+        QCOMPARE(QString::fromStdString(entry.substr(10)), QString(122, QChar(0xE9)));
+    }
+
     void textMemoReadsDisplayedLines()
     {
         auto dialog = make(KindText);
@@ -392,6 +422,15 @@ private slots:
         QCOMPARE(dialog->fields().target, std::string("page2.htm"));
         action->setEditText(QStringLiteral("http://example.org/"));
         QCOMPARE(dialog->fields().target, std::string("http://example.org/"));
+
+        // Typed text is not completed from the list.
+        dialog->show();
+        dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+        action->setEditText(QString());
+        action->setFocus();
+        QTest::keyClicks(action->lineEdit(), QStringLiteral("p"));
+        QCOMPARE(dialog->fields().target, std::string("p"));
     }
 
     void jumpTargetsAreTheSortedLabels()
