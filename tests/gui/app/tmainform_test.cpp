@@ -3,6 +3,7 @@
 
 #include "core/model/objectkinds.h"
 #include "gui/app/buttonglyphs.h"
+#include "gui/app/filefilter.h"
 #include "gui/app/mainmenu.h"
 #include "gui/app/palette.h"
 #include "gui/app/speedpanel.h"
@@ -46,6 +47,8 @@ private slots:
     void toolBarHasItsButtons();
     void windowMenuListsPages();
     void aboutBoxHasOnlyATitle();
+    void fileDialogFilters_data();
+    void fileDialogFilters();
 };
 
 void TMainFormTest::firstRunHasTheDesignedWindowAndNoPages()
@@ -439,6 +442,23 @@ void TMainFormTest::aboutBoxHasOnlyATitle()
     QVERIFY(about.findChild<QPushButton*>());
     QCOMPARE(about.findChild<QPushButton*>()->text(), QStringLiteral("OK"));
     QVERIFY(!programIcon().isNull());
+}
+
+void TMainFormTest::fileDialogFilters_data()
+{
+    QTest::addColumn<QString>("system");
+    QTest::addColumn<QString>("qt");
+    QTest::newRow("page files") << "Webloom Files(*.wbl)|*.wbl|All files(*.*)|*.*"
+                                << "Webloom Files(*.wbl);;All files(*)";
+    QTest::newRow("pictures") << "GIF files(*.gif)|*.gif|All files(*.*)|*.*" << "GIF files(*.gif);;All files(*)";
+    QTest::newRow("patterns not shown") << "Pages|*.wbl;*.htm" << "Pages (*.wbl *.htm)";
+}
+
+void TMainFormTest::fileDialogFilters()
+{
+    QFETCH(QString, system);
+    QFETCH(QString, qt);
+    QCOMPARE(qtFileFilter(system), qt);
 }
 
 QTEST_MAIN(TMainFormTest)
