@@ -16,6 +16,8 @@ QToolButton* styleButton(const QString& glyph, const QString& name, QWidget* par
     button->setText(glyph);
     button->setCheckable(true);
     button->setFixedSize(25, 25);
+    // Speed buttons take no keyboard focus: Tab passes over them.
+    button->setFocusPolicy(Qt::NoFocus);
     QFont font = button->font();
     font.setBold(glyph == QLatin1String("B"));
     font.setItalic(glyph == QLatin1String("I"));

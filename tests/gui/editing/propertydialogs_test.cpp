@@ -139,6 +139,7 @@ private slots:
         QCOMPARE(text->style()->ComboBox1()->currentText(), QStringLiteral("N"));
         QCOMPARE(text->style()->ComboBox1()->count(), 7);
         QVERIFY(!text->style()->SpeedButton1()->isChecked());
+        QCOMPARE(text->style()->SpeedButton2()->focusPolicy(), Qt::NoFocus);
         auto sedit = make(KindSingleLineEdit);
         QCOMPARE(field(*sedit, "Edit3")->text(), QStringLiteral("15"));
         QCOMPARE(field(*sedit, "Edit4")->text(), QStringLiteral("15"));
