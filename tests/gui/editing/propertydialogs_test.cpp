@@ -9,12 +9,15 @@
 #include "gui/editing/propertyedit.h"
 #include "gui/editing/stylecontrols.h"
 #include "gui/editing/tadditem.h"
+#include "gui/editing/taddlistitem.h"
+#include "gui/editing/taddradiodlg.h"
 #include "gui/editing/tanchdlg.h"
 #include "gui/editing/tjmpobj.h"
 #include "gui/editing/tlabeldlg.h"
 #include "gui/editing/ttextobj.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -37,6 +40,20 @@ QString focusedName(QWidget& dialog)
 LineEdit* field(QWidget& dialog, const char* name)
 {
     return dialog.findChild<LineEdit*>(QString::fromLatin1(name));
+}
+
+// Every label with the control its mnemonic leads to, and every button's
+// text, in the order the dialog made them.
+QString controlTexts(QWidget& dialog)
+{
+    QStringList texts;
+    for (QWidget* widget : dialog.findChildren<QWidget*>()) {
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            texts << label->text() + ">" + (label->buddy() ? label->buddy()->objectName() : QString());
+        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            texts << "[" + button->text() + "]";
+    }
+    return texts.join(' ');
 }
 
 bool pressOK(FramedDialog& dialog)
@@ -123,6 +140,52 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
         QCOMPARE(dialog->minimumSize(), dialog->maximumSize()); // a fixed border
         QCOMPARE(focusedName(*dialog), QStringLiteral("Edit1"));
+    }
+
+    void labelsAndButtons_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("texts");
+        const QString head = "&Name:>Edit1 Text &Height:>ComboBox1 [B] [I] [U] ";
+        const QString picture = "&Picture:>Edit2 [&Browse...] &Server Location:>Edit3 [Align &Top] [Align &Middle] "
+                                "[Align B&ottom] &Caption:>Edit4 ";
+        const QString items = "&Items:>ListBox1 [&Edit] [&Add] [&Delete] [Delete A&ll] ";
+        const QString tail = "[OK] [Cancel] [&Help]";
+        QTest::newRow("text") << int(KindText) << head + "Te&xt:>Memo1 " + tail;
+        QTest::newRow("picture") << int(KindPicture) << head + picture + tail;
+        QTest::newRow("anchor") << int(KindAnchor) << head + picture + "&Action:>ComboBox2 " + tail;
+        QTest::newRow("jump") << int(KindJump) << head + picture + "&Jump to:>ComboBox2 " + tail;
+        QTest::newRow("list") << int(KindList) << head + items + tail;
+        QTest::newRow("sedit") << int(KindSingleLineEdit)
+                               << head + "&Prompt:>Edit2 &Size:>Edit3 &Max Length:>Edit4 " + tail;
+        QTest::newRow("medit") << int(KindMultiLineEdit) << head + "&Prompt:>Edit2 &Rows:>Edit3 &Colums:>Edit4 " + tail;
+        QTest::newRow("listbox") << int(KindListBox) << head + "&Prompt:>Edit2 &Size:>Edit3 " + items + tail;
+        QTest::newRow("radio") << int(KindRadioButton) << head + "&Prompt:>Edit2 [&Horizontal] [&Vertical] " + items + tail;
+        QTest::newRow("submit") << int(KindSubmitButton) << "&Caption:>Edit1 &Action:>Edit2 " + tail;
+        QTest::newRow("reset") << int(KindResetButton) << "&Caption:>Edit1 " + tail;
+        QTest::newRow("label") << int(KindLabel) << head + "&Caption:>Edit2 " + tail;
+    }
+
+    void labelsAndButtons()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, texts);
+        QCOMPARE(controlTexts(*make(kind)), texts);
+    }
+
+    void itemDialogLabels()
+    {
+        TAddItem item(QStringLiteral("Add Item"), mInteraction, nullptr);
+        QCOMPARE(controlTexts(item),
+                 QStringLiteral("&Caption:>Edit1 &Tabs:>ComboBox1 &Action:>Edit2 [OK] [Cancel] [&Help]"));
+        QCOMPARE(item.ComboBox1()->count(), 11);
+        QCOMPARE(item.ComboBox1()->itemText(10), QStringLiteral("10"));
+        TAddListItem listItem(QStringLiteral("Add Item"), nullptr);
+        QCOMPARE(controlTexts(listItem), QStringLiteral("&Caption:>Edit1 [OK] [Cancel] [&Help]"));
+        TAddRadioDlg radioItem(QStringLiteral("Edit Item"), nullptr);
+        QCOMPARE(controlTexts(radioItem), QStringLiteral("&Caption:>Edit1 [C&hecked] [OK] [Cancel] [&Help]"));
+        QCOMPARE(radioItem.windowTitle(), QStringLiteral("Edit Item"));
+        QCOMPARE(focusedName(radioItem), QStringLiteral("Edit1"));
     }
 
     void noDialogForParagraphAndRuling()
@@ -544,6 +607,7 @@ private slots:
         QVERIFY(!guard);
         QCOMPARE(mInteraction.dialogTitles.size(), 2);
     }
+
 
     void cancelClosesWithoutCheck()
     {
