@@ -274,6 +274,8 @@ void PageCommandsTest::pageTitleOkMarksModified()
     fixture.interaction.inputAnswers = {QStringLiteral("Title of a.wbl")};
     form->PageTitleItemClick();
     QCOMPARE(fixture.interaction.inputCaptions.last(), QStringLiteral("Page Title"));
+    QCOMPARE(fixture.interaction.inputPrompts.last(), QStringLiteral("Page Title:"));
+    QCOMPARE(fixture.interaction.inputMaxLengths.back(), 255);
     QCOMPARE(fixture.interaction.inputTexts.last(), QStringLiteral("Title of a.wbl"));
     QVERIFY(page->page().modified);
 

@@ -33,7 +33,9 @@ public:
     std::vector<FileDialogRequest> openRequests;
     std::vector<FileDialogRequest> saveRequests;
     QStringList inputCaptions;
+    QStringList inputPrompts;
     QStringList inputTexts;    // the text each input dialog started with
+    std::vector<int> inputMaxLengths;
     QStringList dialogTitles;  // window titles of the dialogs run
     QStringList unexpected;
 
@@ -58,11 +60,13 @@ public:
         return take(saveAnswers, std::optional<QString>(), QStringLiteral("save: ") + request.proposedName);
     }
 
-    std::optional<QString> inputText(QWidget*, const QString& caption, const QString&, const QString& text,
-                                     int) override
+    std::optional<QString> inputText(QWidget*, const QString& caption, const QString& prompt, const QString& text,
+                                     int maxLength) override
     {
         inputCaptions << caption;
+        inputPrompts << prompt;
         inputTexts << text;
+        inputMaxLengths.push_back(maxLength);
         return take(inputAnswers, std::optional<QString>(), QStringLiteral("input: ") + caption);
     }
 
