@@ -34,9 +34,16 @@ std::optional<int> fieldNumber(std::string_view text)
 std::optional<CheckFailure> checkName(int kind, std::string_view name, const PageRecord* page,
                                       std::string_view editedObjectName)
 {
-    if (name.empty())
+    // A label's name is stored without its leading blanks, so that is the
+    // name that must be filled and free: two labels of one name would make
+    // every jump to it ambiguous.
+    const std::string stored = kind == KindLabel ? removeLeadingBlanks(name) : std::string(name);
+    if (name.empty() || stored.empty())
         return CheckFailure{CheckedField::Name, "Name property must be filled out!"};
-    if (page && page->NameExists(name) && lowerAscii(name) != lowerAscii(editedObjectName)) {
+    const auto taken = [&](std::string_view candidate) {
+        return page && page->NameExists(candidate) && lowerAscii(candidate) != lowerAscii(editedObjectName);
+    };
+    if (taken(name) || taken(stored)) {
         const char* stem = kind == KindLabel ? "Label named " : "Object named ";
         return CheckFailure{CheckedField::Name, stem + std::string(name) + " already exists!"};
     }

@@ -44,6 +44,16 @@ TEST_F(NameCheck, NameInUseInAnotherCaseIsRefusedAsTyped)
               (CheckFailure{CheckedField::Name, "Label named TEXT1 already exists!"}));
 }
 
+TEST_F(NameCheck, ALabelNameIsCheckedAlsoAsItIsStored)
+{
+    EXPECT_EQ(checkName(KindLabel, "  text1", &page, ""),
+              (CheckFailure{CheckedField::Name, "Label named   text1 already exists!"}));
+    EXPECT_EQ(checkName(KindLabel, "   ", &page, ""),
+              (CheckFailure{CheckedField::Name, "Name property must be filled out!"}));
+    EXPECT_EQ(checkName(KindLabel, "  Text1", &page, "Text1"), std::nullopt);
+    EXPECT_EQ(checkName(KindLabel, "  top", &page, ""), std::nullopt);
+}
+
 TEST_F(NameCheck, OnlyAsciiLettersAreFolded)
 {
     EXPECT_EQ(checkName(KindText, "\xC3\xA4pfel", &page, ""), std::nullopt); // äpfel

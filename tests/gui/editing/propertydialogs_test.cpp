@@ -537,12 +537,16 @@ private slots:
         QVERIFY(mInteraction.errors.isEmpty());
     }
 
-    void labelNameCheckedAsTypedStoredWithoutBlanks()
+    void labelNameCheckedAsStoredWithoutBlanks()
     {
+        // "  top" would be stored as "top", which a label of the page holds.
         auto dialog = make(KindLabel);
         dialog->Edit1()->setText(QStringLiteral("  top"));
-        QVERIFY(pressOK(*dialog)); // "  top" is not "top"
-        QCOMPARE(buildLines(KindLabel, dialog->fields())[1], std::string("top"));
+        QVERIFY(!pressOK(*dialog));
+        QCOMPARE(mInteraction.errors.last(), QStringLiteral("Label named   top already exists!"));
+        dialog->Edit1()->setText(QStringLiteral("  middle"));
+        QVERIFY(pressOK(*dialog));
+        QCOMPARE(buildLines(KindLabel, dialog->fields())[1], std::string("middle"));
     }
 
     void placingAsksTheKindsDialogWithDefaults()
