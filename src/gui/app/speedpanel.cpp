@@ -44,14 +44,14 @@ SpeedPanel::SpeedPanel(TMainForm& form) : QFrame(&form)
     setPalette(QPalette(QColor(192, 192, 192)));
     setAttribute(Qt::WA_AlwaysShowToolTips);
 
-    for (const CommandButton& spec : CommandButtons) {
+    for (const CommandButton& entry : CommandButtons) {
         auto* button = new QToolButton(this);
-        button->setGeometry(Margin + 2 + (spec.column - 1) * ButtonSize, Margin + (spec.row - 1) * ButtonSize,
+        button->setGeometry(Margin + 2 + (entry.column - 1) * ButtonSize, Margin + (entry.row - 1) * ButtonSize,
                             ButtonSize, ButtonSize);
-        button->setIcon(toolGlyph(spec.glyph));
+        button->setIcon(toolGlyph(entry.glyph));
         button->setIconSize(QSize(19, 19));
-        button->setToolTip(QString::fromLatin1(spec.hint));
-        connect(button, &QToolButton::clicked, &form, spec.command);
+        button->setToolTip(QString::fromLatin1(entry.hint));
+        connect(button, &QToolButton::clicked, &form, entry.command);
         mButtons << button;
     }
 
