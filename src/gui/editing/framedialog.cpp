@@ -27,7 +27,9 @@ FramedDialog::FramedDialog(const QString& caption, QSize clientSize, QWidget* pa
     : QDialog(parent)
 {
     setWindowTitle(caption);
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    // A fixed dialog border: a title with its close button, nothing to
+    // minimise, maximise or resize.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     // The dialogs' own face: the desktop's sans-serif at 11 pixels, bold,
     // inherited by every control.
     QFont dialogFont = font();
