@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/editing/objectfields.h"
+#include "gui/app/interaction.h"
 
+#include <QDialog>
 #include <QObject>
 
 #include <functional>
@@ -68,5 +70,16 @@ private:
     QPushButton* mDelete;
     QPushButton* mDeleteAll;
 };
+
+// Shows an item dialog on item and takes its entry back when confirmed.
+template <typename ItemDialog>
+bool editItemInDialog(Interaction& interaction, ItemDialog& dialog, ObjectItem& item)
+{
+    dialog.setItem(item);
+    if (interaction.runDialog(dialog) != QDialog::Accepted)
+        return false;
+    item = dialog.item();
+    return true;
+}
 
 } // namespace webloom

@@ -16,11 +16,7 @@ TBltObj::TBltObj(int kind, Interaction& interaction, const DialogContext& contex
 {
     auto editor = [this](const QString& caption, ObjectItem& item) {
         TAddItem dialog(caption, this->interaction(), this);
-        dialog.setItem(item);
-        if (this->interaction().runDialog(dialog) != QDialog::Accepted)
-            return false;
-        item = dialog.item();
-        return true;
+        return editItemInDialog(this->interaction(), dialog, item);
     };
     mItems = new ItemListControls(dragGuard(), true, editor, this);
     mItems->placeInto(*fieldGrid(), firstFreeRow(), 1);

@@ -24,11 +24,7 @@ TListObj::TListObj(Interaction& interaction, const DialogContext& context, QWidg
 
     auto editor = [this](const QString& caption, ObjectItem& item) {
         TAddListItem dialog(caption, this);
-        dialog.setItem(item);
-        if (this->interaction().runDialog(dialog) != QDialog::Accepted)
-            return false;
-        item = dialog.item();
-        return true;
+        return editItemInDialog(this->interaction(), dialog, item);
     };
     mItems = new ItemListControls(dragGuard(), false, editor, this);
     mItems->placeInto(*fieldGrid(), row + 2, 1);

@@ -39,11 +39,7 @@ TRadioBoxObj::TRadioBoxObj(int kind, Interaction& interaction, const DialogConte
 
     auto editor = [this](const QString& caption, ObjectItem& item) {
         TAddRadioDlg dialog(caption, this);
-        dialog.setItem(item);
-        if (this->interaction().runDialog(dialog) != QDialog::Accepted)
-            return false;
-        item = dialog.item();
-        return true;
+        return editItemInDialog(this->interaction(), dialog, item);
     };
     mItems = new ItemListControls(dragGuard(), true, editor, this);
     mItems->placeInto(*fieldGrid(), row + 2, 1);
