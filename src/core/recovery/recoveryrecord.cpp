@@ -1,0 +1,117 @@
+#include "core/recovery/recoveryrecord.h"
+
+#include <charconv>
+#include <map>
+
+namespace webloom {
+
+namespace {
+
+constexpr std::string_view FirstLine = "Webloom recovery record 1";
+
+std::string escaped(std::string_view value)
+{
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    std::string out;
+    for (const char c : value) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 32 || c == '%') {
+            out += '%';
+            out += Hex[byte >> 4];
+            out += Hex[byte & 15];
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::optional<std::string> unescaped(std::string_view value)
+{
+    std::string out;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        if (value[i] != '%') {
+            out += value[i];
+            continue;
+        }
+        unsigned byte = 0;
+        if (value.size() - i < 3)
+            return std::nullopt;
+        const auto [ptr, error] = std::from_chars(value.data() + i + 1, value.data() + i + 3, byte, 16);
+        if (error != std::errc() || ptr != value.data() + i + 3)
+            return std::nullopt;
+        out += static_cast<char>(byte);
+        i += 2;
+    }
+    return out;
+}
+
+template <typename Number>
+bool parseNumber(const std::string& text, Number& value)
+{
+    const auto [ptr, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return !text.empty() && error == std::errc() && ptr == text.data() + text.size();
+}
+
+} // namespace
+
+std::string recoveryRecordText(const RecoveryRecord& record)
+{
+    std::string text(FirstLine);
+    text += '\n';
+    const auto line = [&](std::string_view key, std::string_view value) {
+        text += key;
+        text += '=';
+        text += escaped(value);
+        text += '\n';
+    };
+    line("page", record.pageName);
+    line("untitled", record.untitled ? "1" : "0");
+    line("written", std::to_string(record.writtenAt));
+    line("pid", std::to_string(record.writer.pid));
+    line("start", std::to_string(record.writer.startTime));
+    line("boot", record.writer.bootId);
+    return text;
+}
+
+std::optional<RecoveryRecord> parseRecoveryRecord(std::string_view text)
+{
+    std::map<std::string, std::string, std::less<>> values;
+    bool first = true;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        if (end == std::string_view::npos)
+            return std::nullopt; // cut short
+        const std::string_view line = text.substr(0, end);
+        text.remove_prefix(end + 1);
+        if (first) {
+            if (line != FirstLine)
+                return std::nullopt;
+            first = false;
+            continue;
+        }
+        const std::size_t equals = line.find('=');
+        if (equals == std::string_view::npos)
+            return std::nullopt;
+        std::optional<std::string> value = unescaped(line.substr(equals + 1));
+        if (!value)
+            return std::nullopt;
+        values[std::string(line.substr(0, equals))] = std::move(*value);
+    }
+    for (const char* key : {"page", "untitled", "written", "pid", "start", "boot"})
+        if (!values.contains(key))
+            return std::nullopt;
+
+    RecoveryRecord record;
+    record.pageName = values["page"];
+    if (values["untitled"] != "0" && values["untitled"] != "1")
+        return std::nullopt;
+    record.untitled = values["untitled"] == "1";
+    record.writer.bootId = values["boot"];
+    if (!parseNumber(values["written"], record.writtenAt) || !parseNumber(values["pid"], record.writer.pid) ||
+        !parseNumber(values["start"], record.writer.startTime))
+        return std::nullopt;
+    return record;
+}
+
+} // namespace webloom

@@ -1,0 +1,48 @@
+#include "core/recovery/processidentity.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace webloom {
+namespace {
+
+TEST(ProcessIdentity, ThisRunIsRunning)
+{
+    const ProcessIdentity self = currentProcess();
+    EXPECT_EQ(self.pid, static_cast<long>(::getpid()));
+    EXPECT_NE(self.startTime, 0u);
+    EXPECT_FALSE(self.bootId.empty());
+    EXPECT_TRUE(isRunning(self));
+}
+
+// A process id that now belongs to another run must not keep a dead run's
+// copies from being offered.
+TEST(ProcessIdentity, ReusedIdOrOtherBootIsNotRunning)
+{
+    ProcessIdentity otherStart = currentProcess();
+    otherStart.startTime += 1;
+    EXPECT_FALSE(isRunning(otherStart));
+
+    ProcessIdentity otherBoot = currentProcess();
+    otherBoot.bootId = "00000000-0000-0000-0000-000000000000";
+    EXPECT_FALSE(isRunning(otherBoot));
+
+    EXPECT_FALSE(isRunning(ProcessIdentity{}));
+}
+
+TEST(ProcessIdentity, EndedProcessIsNotRunning)
+{
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+        ::_exit(0);
+    ProcessIdentity ended = currentProcess();
+    ended.pid = child;
+    ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+    EXPECT_FALSE(isRunning(ended));
+}
+
+} // namespace
+} // namespace webloom

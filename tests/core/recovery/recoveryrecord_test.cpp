@@ -1,0 +1,46 @@
+#include "core/recovery/recoveryrecord.h"
+
+#include <gtest/gtest.h>
+
+namespace webloom {
+namespace {
+
+RecoveryRecord sampleRecord()
+{
+    return {"/home/user/site/index.wbl", false, 1766415760, {4242, 987654321, "6b1e9c3a-0000-4c1d-9d7e-1f2a3b4c5d6e"}};
+}
+
+TEST(RecoveryRecord, ReadsBackWhatWasWritten)
+{
+    RecoveryRecord odd = sampleRecord();
+    // A path may hold anything but a NUL; the record must keep it whole.
+    odd.pageName = "/tmp/100% new\nline\r=x.wbl";
+    RecoveryRecord untitled = sampleRecord();
+    untitled.pageName = "page3";
+    untitled.untitled = true;
+    for (const RecoveryRecord& record : {sampleRecord(), odd, untitled}) {
+        const std::string text = recoveryRecordText(record);
+        EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 7) << text;
+        EXPECT_EQ(parseRecoveryRecord(text), record);
+    }
+}
+
+TEST(RecoveryRecord, DamagedTextIsNoRecord)
+{
+    const std::string whole = recoveryRecordText(sampleRecord());
+    const std::string cases[] = {
+        "",
+        whole.substr(0, whole.size() - 1),                      // last line cut short
+        whole.substr(0, whole.find("pid=")),                   // fields missing
+        "Some other file\n" + whole.substr(whole.find('\n') + 1),
+        whole + "untitled=maybe\n",
+        whole + "pid=12x\n",
+        whole + "page=bad%4\n",
+        whole + "a line without an equals sign\n",
+    };
+    for (const std::string& text : cases)
+        EXPECT_EQ(parseRecoveryRecord(text), std::nullopt) << text;
+}
+
+} // namespace
+} // namespace webloom
