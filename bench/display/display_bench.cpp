@@ -70,7 +70,7 @@ PageRecord fullPage()
     return page;
 }
 
-const DisplaySettings Settings{true, WindowWidth};
+const DisplaySettings Settings{true, WindowWidth, {}};
 
 // As the page window measures: a fresh measuring canvas per object.
 void measureAll(PageRecord& page)

@@ -3,6 +3,7 @@
 
 #include "core/files/atomicfile.h"
 #include "core/files/pagefilereader.h"
+#include "core/files/picturepath.h"
 #include "gui/display/pagepicture.h"
 
 #include <QBuffer>
@@ -22,7 +23,8 @@ constexpr std::string_view UsageLine = "usage: webloom-render PAGE.wbl OUT.png\n
 constexpr std::string_view HelpText =
     "Draws the page file PAGE.wbl as the editor shows it in a page window 640\n"
     "pixels wide, with new paragraphs shown, and writes the picture to OUT.png.\n"
-    "Pictures named by relative paths are looked up from the current folder.\n"
+    "Pictures named by relative paths are looked up in the page file's folder,\n"
+    "where the browser finds them from the HTML file beside it.\n"
     "Exit status: 0 when the picture was written, 1 when it could not be, 2 for\n"
     "bad usage.\n";
 
@@ -61,7 +63,7 @@ std::optional<std::string> render(const std::string& pagePath, const std::string
     if (read.status != webloom::PageFileStatus::Ok)
         return read.message;
 
-    const QImage picture = webloom::pagePicture(read.page, WindowWidth);
+    const QImage picture = webloom::pagePicture(read.page, WindowWidth, webloom::pageFolder(pagePath));
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);

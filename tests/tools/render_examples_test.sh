@@ -16,8 +16,7 @@ fail() {
 
 is_png() { [ "$(head -c 8 "$1" | od -An -tx1 | tr -d ' \n')" = "89504e470d0a1a0a" ]; }
 
-# render FOLDER PAGE OUT: renders from FOLDER, where the page's relative
-# picture names are found.
+# render FOLDER PAGE OUT: renders with FOLDER as the current folder.
 render() {
     local folder=$1
     shift
@@ -33,6 +32,18 @@ for page in "${pages[@]}"; do
     is_png "$work/$name.png" || fail "$name: no PNG written"
     [ -s "$work/.err" ] && fail "$name: wrote to stderr: $(cat "$work/.err")"
 done
+
+# Relative picture names are looked up in the page's folder, not the current
+# one: from another folder the same picture comes out, and the page copied
+# away from its pictures comes out without them.
+index="$source/examples/index.wbl"
+render "$source/examples" "$index" "$work/index-there.png" || fail "index from its folder: exit $?"
+render "$work" "$index" "$work/index-elsewhere.png" || fail "index from another folder: exit $?"
+cmp -s "$work/index-there.png" "$work/index-elsewhere.png" || fail "index drawn differently from another folder"
+mkdir -p "$work/alone"
+cp "$index" "$work/alone/index.wbl"
+render "$source/examples" "$work/alone/index.wbl" "$work/index-alone.png" || fail "index alone: exit $?"
+cmp -s "$work/index-there.png" "$work/index-alone.png" && fail "index without its pictures drawn as with them"
 
 render "$source" docs/every-kind.wbl "$work/every-kind.png" || fail "every-kind: exit $?: $(cat "$work/.err")"
 is_png "$work/every-kind.png" || fail "every-kind: no PNG written"

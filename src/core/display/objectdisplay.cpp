@@ -3,6 +3,7 @@
 #include "core/display/gifsize.h"
 #include "core/display/kindpaint.h"
 #include "core/display/rounding.h"
+#include "core/files/picturepath.h"
 #include "core/model/objectkinds.h"
 
 #include <algorithm>
@@ -56,13 +57,13 @@ void drawTextLines(KindPaint& paint)
 
 // Picture (2), and as a link box, anchor (3) and jump (4): a dashed box of
 // the GIF's size, then the caption beside it at the header's alignment.
-void drawPictureBox(KindPaint& paint, bool link)
+void drawPictureBox(KindPaint& paint, bool link, const std::string& pageFolder)
 {
     const std::size_t captionLine = link ? 5 : 4;
     const std::string& caption = paint.line(captionLine);
     std::int16_t gifWidth = 0;
     std::int16_t gifHeight = 0;
-    const int result = ReadGifSize(paint.line(2), gifWidth, gifHeight);
+    const int result = ReadGifSize(resolvedLocalPath(paint.line(2), pageFolder), gifWidth, gifHeight);
     // The GIF's size fields are unsigned: a picture 40000 wide is wide, not negative.
     int gw = static_cast<std::uint16_t>(gifWidth);
     int gh = static_cast<std::uint16_t>(gifHeight);
@@ -134,9 +135,9 @@ void drawKind(KindPaint& paint, int kind, const DisplaySettings& settings)
 {
     switch (kind) {
     case KindText: return drawTextLines(paint);
-    case KindPicture: return drawPictureBox(paint, false);
+    case KindPicture: return drawPictureBox(paint, false, settings.pageFolder);
     case KindAnchor:
-    case KindJump: return drawPictureBox(paint, true);
+    case KindJump: return drawPictureBox(paint, true, settings.pageFolder);
     case KindBulletList: return drawBulletList(paint);
     case KindEnumeratedList: return drawEnumeratedList(paint);
     case KindNewParagraph: return drawNewParagraph(paint);

@@ -4,6 +4,7 @@
 #include "core/model/htmlobject.h"
 
 #include <cstdint>
+#include <string>
 
 namespace webloom {
 
@@ -17,6 +18,9 @@ struct MeasuredSize {
 struct DisplaySettings {
     bool showNonVisual = true;       // the view switch "&Non-Visual Objects"
     std::int16_t pageWindowWidth = 0; // outer width of the page window holding the object
+    // Where relative picture paths are looked up (see pageFolder); empty
+    // means the current folder.
+    std::string pageFolder;
 };
 
 // Draws the object from its property lines and returns the size of the box

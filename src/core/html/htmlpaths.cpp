@@ -1,12 +1,28 @@
 #include "core/html/htmlpaths.h"
 
-#include "core/model/textrules.h"
-
 namespace webloom {
 
 namespace {
 
 constexpr std::string_view FolderSeparators = "/:\\";
+
+bool needsEscape(unsigned char c)
+{
+    return c <= 0x20 || c >= 0x7F || c == '%' || c == '#' || c == '?' || c == '"';
+}
+
+void appendEscaped(std::string& out, char c)
+{
+    constexpr std::string_view Hex = "0123456789ABCDEF";
+    const auto byte = static_cast<unsigned char>(c);
+    if (!needsEscape(byte)) {
+        out += c;
+        return;
+    }
+    out += '%';
+    out += Hex[byte >> 4];
+    out += Hex[byte & 0x0F];
+}
 
 } // namespace
 
@@ -24,23 +40,28 @@ std::string htmlFilePath(std::string_view pagePath)
 
 std::string localFileUrl(std::string_view path)
 {
-    if (!path.empty() && path.front() == '/')
-        return "file://" + std::string(path);
-    if (path.find_first_of(":\\") == std::string_view::npos)
-        return std::string(path);
-    std::string result = "file:///";
-    result.reserve(result.size() + path.size());
-    for (const char c : path)
-        result += c == '\\' ? '/' : c == ':' ? '|' : c;
+    std::string result;
+    result.reserve(path.size() + 8);
+    if (!path.empty() && path.front() == '/') {
+        result = "file://";
+        for (const char c : path)
+            appendEscaped(result, c);
+    } else if (path.find_first_of(":\\") == std::string_view::npos) {
+        for (const char c : path)
+            appendEscaped(result, c);
+    } else {
+        result = "file:///";
+        for (const char c : path)
+            appendEscaped(result, c == '\\' ? '/' : c == ':' ? '|' : c);
+    }
     return result;
 }
 
 std::string htmlFileName(std::string_view pagePath)
 {
-    const std::size_t separator = pagePath.find_last_of(FolderSeparators);
-    std::string_view base = separator == std::string_view::npos ? pagePath : pagePath.substr(separator + 1);
-    base = base.substr(0, base.find('.'));
-    return lowerAscii(base) + ".htm";
+    const std::string path = htmlFilePath(pagePath);
+    const std::size_t separator = path.find_last_of(FolderSeparators);
+    return separator == std::string::npos ? path : path.substr(separator + 1);
 }
 
 } // namespace webloom

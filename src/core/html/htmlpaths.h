@@ -13,12 +13,15 @@ std::string htmlFilePath(std::string_view pagePath);
 // The address of a local picture in Local output: an absolute POSIX path
 // becomes "file://" + path; a path with ":" or "\" becomes "file:///" + the
 // path with "\" turned to "/" and ":" to "|"; a bare or relative name is
-// kept as it is, so it resolves beside the HTML file.
+// kept as a relative address, so it resolves beside the HTML file. In all
+// three, the bytes that would change the address's meaning or may not stand
+// in one ("%", "#", "?", space, the double quote that would end the
+// attribute, control bytes, bytes 0x80 and above) are percent-encoded.
 std::string localFileUrl(std::string_view path);
 
-// A page's HTML file name as the Anchor dialog offers it: the base name of
-// the page's caption (after the last "/", ":" or "\") up to its first ".",
-// then ".htm", with only A..Z lower-cased.
+// A page's HTML file name as the Anchor dialog offers it: the name of the
+// file that compiling the page writes (htmlFilePath), without its folder
+// (after the last "/", ":" or "\"), with its case.
 std::string htmlFileName(std::string_view pagePath);
 
 } // namespace webloom

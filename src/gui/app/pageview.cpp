@@ -81,7 +81,7 @@ void PageView::paintEvent(QPaintEvent* event)
     const QRect dirty = event->rect();
     painter.fillRect(dirty, qtColour(Colour::clBtnFace));
     PageRecord& page = mPage.page();
-    const DisplaySettings settings{mPage.form().showNonVisual(), static_cast<std::int16_t>(mPage.outerWidth())};
+    const DisplaySettings settings = mPage.displaySettings();
     for (int i = 0; i < page.count(); ++i) {
         THTMLObject& object = page.object(i);
         if (object.Top >= dirty.bottom() + 1)

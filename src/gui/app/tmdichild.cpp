@@ -1,6 +1,6 @@
 #include "gui/app/tmdichild.h"
 
-#include "core/display/objectdisplay.h"
+#include "core/files/picturepath.h"
 #include "gui/app/interaction.h"
 #include "gui/app/pageview.h"
 #include "gui/app/tmainform.h"
@@ -34,6 +34,16 @@ std::string TMDIChild::pagePath() const
     return QFile::encodeName(caption()).toStdString();
 }
 
+std::string TMDIChild::pageFolder() const
+{
+    return mPage.untitled ? std::string() : webloom::pageFolder(pagePath());
+}
+
+DisplaySettings TMDIChild::displaySettings() const
+{
+    return DisplaySettings{mForm.showNonVisual(), static_cast<std::int16_t>(outerWidth()), pageFolder()};
+}
+
 void TMDIChild::setPage(PageRecord page)
 {
     mPage = std::move(page);
@@ -43,7 +53,7 @@ void TMDIChild::measureObject(int index)
 {
     THTMLObject& object = mPage.object(index);
     const MeasuredSize size =
-        displayObject(object, mMeasuring, DisplaySettings{mForm.showNonVisual(), static_cast<std::int16_t>(outerWidth())});
+        displayObject(object, mMeasuring, displaySettings());
     mForm.measuredWidth = size.width;
     mForm.measuredHeight = size.height;
     object.Width = size.width;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/display/objectdisplay.h"
 #include "core/model/pagerecord.h"
 #include "gui/display/measuringcanvas.h"
 
@@ -33,6 +34,11 @@ public:
     QString caption() const { return windowTitle(); }
     void setCaption(const QString& caption);
     std::string pagePath() const;
+    // Where the page's relative paths are looked up: its file's folder, or
+    // the current folder while it is untitled.
+    std::string pageFolder() const;
+    // How this window's objects are drawn and measured.
+    DisplaySettings displaySettings() const;
 
     // Takes the objects, title and background of a page read from a file;
     // the objects still have to be measured.

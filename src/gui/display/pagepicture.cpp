@@ -13,9 +13,9 @@
 
 namespace webloom {
 
-QImage pagePicture(PageRecord& page, int windowWidth)
+QImage pagePicture(PageRecord& page, int windowWidth, const std::string& pageFolder)
 {
-    const DisplaySettings settings{true, clamp16(windowWidth)};
+    const DisplaySettings settings{true, clamp16(windowWidth), pageFolder};
     const int width = std::clamp(windowWidth, 1, static_cast<int>(std::numeric_limits<std::int16_t>::max()));
     int columnHeight = 0;
     for (int i = 0; i < page.count(); ++i) {

@@ -4,6 +4,8 @@
 
 #include <QImage>
 
+#include <string>
+
 namespace webloom {
 
 // A whole page drawn as its page window shows it at the top, unscrolled:
@@ -11,6 +13,8 @@ namespace webloom {
 // translated to its place and clipped to its box on the page colour. The
 // picture is windowWidth wide and as high as the column of objects, but no
 // higher than the 16-bit coordinate range. New paragraphs are shown.
-QImage pagePicture(PageRecord& page, int windowWidth);
+// Relative picture paths are looked up in pageFolder (empty: the current
+// folder).
+QImage pagePicture(PageRecord& page, int windowWidth, const std::string& pageFolder);
 
 } // namespace webloom

@@ -215,6 +215,21 @@ TEST_F(PictureTest, AnchorAndJumpAreGreenDashedBoxesWithUnderlinedCaptions)
     }
 }
 
+TEST_F(PictureTest, RelativePathsAreLookedUpInThePageFolder)
+{
+    // The current folder is not the page's: only the page folder finds it.
+    const std::string name = fs::path(gif(100, 50)).filename().string();
+    ASSERT_NE(fs::current_path(), mFolder);
+    THTMLObject object;
+    object.Lines = {"!#$NFFFT", "Picture0", name, "", ""};
+    RecordingCanvas inPageFolder;
+    EXPECT_EQ(displayObject(object, inPageFolder, DisplaySettings{true, TestWindowWidth, mFolder.string() + "/"}),
+              (MeasuredSize{114, 55}));
+    RecordingCanvas inCurrentFolder;
+    displayObject(object, inCurrentFolder, DisplaySettings{true, TestWindowWidth, {}});
+    EXPECT_TRUE(inCurrentFolder.callsOf("rectangle").empty());
+}
+
 TEST_F(PictureTest, SizeFieldsAreUnsigned)
 {
     // 40000 is stored as a negative 16-bit number; the box is still wide.
@@ -274,7 +289,7 @@ TEST(ObjectDisplayTest, RulingIsABlackBarAcrossTheWindow)
     THTMLObject narrow;
     narrow.Lines = {"#*(", "HRuling0"};
     RecordingCanvas canvas;
-    EXPECT_EQ(displayObject(narrow, canvas, DisplaySettings{true, 12}), (MeasuredSize{0, 19}));
+    EXPECT_EQ(displayObject(narrow, canvas, DisplaySettings{true, 12, {}}), (MeasuredSize{0, 19}));
 }
 
 TEST(ObjectDisplayTest, LabelShowsItsCaptionInItsOwnFont)

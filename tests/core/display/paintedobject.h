@@ -25,7 +25,7 @@ inline PaintedObject paintObject(std::vector<std::string> lines, bool selected =
     painted.object.Lines = std::move(lines);
     painted.object.selected = selected;
     painted.object.minimumWidth = 999; // shows whether the paint wrote it
-    painted.size = displayObject(painted.object, painted.canvas, DisplaySettings{showNonVisual, TestWindowWidth});
+    painted.size = displayObject(painted.object, painted.canvas, DisplaySettings{showNonVisual, TestWindowWidth, {}});
     return painted;
 }
 

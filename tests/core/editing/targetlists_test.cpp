@@ -6,8 +6,9 @@ using namespace webloom;
 
 TEST(TargetLists, AnchorTargetsAreTheOpenPagesHtmlNamesInWindowOrder)
 {
+    // Each name is the file that compiling the page writes, case and dots kept.
     EXPECT_EQ(anchorTargets({"C:\\WEB\\INDEX.WBL", "page2", "/home/ann/site/News.Today.wbl"}),
-              (std::vector<std::string>{"index.htm", "page2.htm", "news.htm"}));
+              (std::vector<std::string>{"INDEX.htm", "page2.htm", "News.Today.htm"}));
     EXPECT_TRUE(anchorTargets({}).empty());
 }
 

@@ -37,7 +37,7 @@ QRect blackBounds(const QImage& image)
 MeasuredSize paintAt(QImage& image, THTMLObject& object, int left, int top)
 {
     MeasuringCanvas measuring;
-    const DisplaySettings settings{true, static_cast<std::int16_t>(image.width())};
+    const DisplaySettings settings{true, static_cast<std::int16_t>(image.width()), {}};
     const MeasuredSize size = displayObject(object, measuring, settings);
     object.Width = size.width;
     object.Height = size.height;
@@ -185,7 +185,7 @@ private slots:
             THTMLObject measured;
             measured.Lines = lines;
             MeasuringCanvas measuring;
-            const MeasuredSize expected = displayObject(measured, measuring, DisplaySettings{true, 640});
+            const MeasuredSize expected = displayObject(measured, measuring, DisplaySettings{true, 640, {}});
             THTMLObject painted;
             painted.Lines = lines;
             QImage image = pageSurface(700, 200);

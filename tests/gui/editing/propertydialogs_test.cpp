@@ -479,7 +479,7 @@ private slots:
         QComboBox* action = static_cast<TAnchDlg&>(*dialog).ComboBox2();
         QVERIFY(action->isEditable());
         QCOMPARE(action->count(), 2);
-        QCOMPARE(action->itemText(0), QStringLiteral("index.htm"));
+        QCOMPARE(action->itemText(0), QStringLiteral("INDEX.htm"));
         QCOMPARE(action->itemText(1), QStringLiteral("page2.htm"));
         QCOMPARE(dialog->fields().target, std::string());
         action->setCurrentIndex(1);
