@@ -9,8 +9,11 @@
 #include "gui/app/tmdichild.h"
 
 #include <QFile>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+
+#include <filesystem>
 
 namespace webloom {
 
@@ -48,6 +51,36 @@ TMDIChild* TMainForm::openPageFile(const QString& path, bool reportInvalid)
     if (result.status == PageFileStatus::BadCountLine)
         mInteraction.reportError(this, QString::fromLocal8Bit(result.message));
     return page;
+}
+
+TMDIChild* TMainForm::windowOfFile(const QString& path) const
+{
+    // Two spellings of one file (a relative path, a link) are one page.
+    const auto realPath = [](const QString& name) {
+        std::error_code ignored;
+        const std::filesystem::path canonical =
+            std::filesystem::weakly_canonical(std::filesystem::path(QFile::encodeName(name).toStdString()), ignored);
+        return canonical.empty() ? QFile::encodeName(name).toStdString() : canonical.string();
+    };
+    const std::string wanted = realPath(path);
+    for (TMDIChild* page : pageWindows())
+        if (!page->page().untitled && realPath(page->caption()) == wanted)
+            return page;
+    return nullptr;
+}
+
+TMDIChild* TMainForm::openOrActivate(const QString& path)
+{
+    if (TMDIChild* page = windowOfFile(path)) {
+        QMdiSubWindow* frame = qobject_cast<QMdiSubWindow*>(page->parentWidget());
+        if (frame) {
+            if (frame->isMinimized())
+                frame->showNormal();
+            mMdiArea->setActiveSubWindow(frame);
+        }
+        return page;
+    }
+    return openPageFile(path, true);
 }
 
 bool TMainForm::writePageTo(TMDIChild& page, const QString& path)
@@ -90,7 +123,7 @@ void TMainForm::FileOpenItemClick()
     const std::optional<QString> path =
         mInteraction.openFileName(this, pageFileRequest(QStringLiteral("Open File"), QString()));
     if (path)
-        openPageFile(*path, true);
+        openOrActivate(*path);
 }
 
 void TMainForm::FileSaveItemClick()

@@ -1,18 +1,55 @@
 #include "core/files/profilefile.h"
 #include "gui/app/buttonglyphs.h"
+#include "gui/app/commandline.h"
 #include "gui/app/desktopinteraction.h"
 #include "gui/app/tmainform.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QStringList>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> argumentsOf(int argc, char* argv[])
+{
+    std::vector<std::string> arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.emplace_back(argv[i]);
+    return arguments;
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
+    // --help and --version answer before any window system is needed, so
+    // they work from a terminal without a display.
+    const webloom::CommandLine early = webloom::parseCommandLine(argumentsOf(argc, argv));
+    if (early.action == webloom::CommandLine::Action::Help) {
+        std::fputs(webloom::EditorUsageLine, stdout);
+        std::fputs(webloom::EditorHelpText, stdout);
+        return 0;
+    }
+    if (early.action == webloom::CommandLine::Action::Version) {
+        std::fputs(webloom::EditorVersionLine, stdout);
+        return 0;
+    }
+
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Webloom"));
+    // The application has taken its own options (-style, -platform ...) out.
+    const webloom::CommandLine line = webloom::parseCommandLine(argumentsOf(argc, argv));
+    if (line.action == webloom::CommandLine::Action::UsageError) {
+        std::fprintf(stderr, "webloom: %s\n", line.problem.c_str());
+        std::fputs(webloom::EditorUsageLine, stderr);
+        return 2;
+    }
     // The main window and every page window show the program's own icon.
     QApplication::setWindowIcon(webloom::programIcon());
 
@@ -28,6 +65,10 @@ int main(int argc, char* argv[])
 
     webloom::DesktopInteraction interaction;
     webloom::TMainForm form(interaction, webloom::ProfileFile(profile));
+    QStringList files;
+    for (const std::string& file : line.files)
+        files << QFile::decodeName(QByteArray::fromStdString(file));
+    form.setFilesToOpen(files);
     form.show();
     return application.exec();
 }

@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace webloom {
@@ -208,6 +209,14 @@ void TMainForm::FormActivate()
         return;
     mActivated = true;
     HelpAboutItemClick();
+    reopenRecordedFiles();
+    const QStringList files = std::exchange(mFilesToOpen, {});
+    for (const QString& path : files)
+        openOrActivate(path);
+}
+
+void TMainForm::reopenRecordedFiles()
+{
     const std::optional<int> count = profileInteger("Number of Files", "0");
     if (!count)
         return;

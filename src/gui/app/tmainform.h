@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QMainWindow>
+#include <QStringList>
 
 #include <cstdint>
 #include <memory>
@@ -60,6 +61,14 @@ public:
     // makes no window; its message is shown only with reportInvalid. A bad
     // count line keeps what was read and reports the conversion error.
     TMDIChild* openPageFile(const QString& path, bool reportInvalid);
+    // Opens a page file as File > Open does, or brings its window to the
+    // front when it is already open. The window, or none when the file could
+    // not be read.
+    TMDIChild* openOrActivate(const QString& path);
+    // The page window of an open page file, found by its file's real path.
+    TMDIChild* windowOfFile(const QString& path) const;
+    // Page files to open at the first activation, after the profile's.
+    void setFilesToOpen(QStringList paths) { mFilesToOpen = std::move(paths); }
     // The palette back to the pointer on both pages.
     void ResetPalette();
 
@@ -128,6 +137,7 @@ protected:
 
 private:
     void restoreWindow();
+    void reopenRecordedFiles();
     // The size from the profile and the state to take; stops at a value that
     // is not a whole number, with the normal state.
     Qt::WindowState restoreSize();
@@ -165,6 +175,7 @@ private:
     std::unique_ptr<MainMenu> mMenu;
     int mPaletteTool = 0;
     bool mActivated = false;
+    QStringList mFilesToOpen;
     bool mShowNonVisual = true;
     OutputVersion mVersion = OutputVersion::Server;
 };
