@@ -30,13 +30,15 @@ Lines typicalObject(int kind, int n)
     }
 }
 
-PageRecord fullPageOfEveryKind()
+PageRecord fullPageOfEveryKind() { return pageOfEveryKind(PageRecord::MaxObjects); }
+
+PageRecord pageOfEveryKind(int objects)
 {
     PageRecord page;
     page.title = "A page with every kind of object";
     page.backgroundPicture = "/home/user/site/bg.gif";
     page.backgroundServerLocation = "bg.gif";
-    for (int i = 0; i < PageRecord::MaxObjects; ++i)
+    for (int i = 0; i < objects; ++i)
         page.append(typicalObject(i % 17 + 1, i));
     return page;
 }

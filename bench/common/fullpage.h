@@ -9,5 +9,7 @@ Lines typicalObject(int kind, int n);
 
 // A full page for benchmarks: 512 objects, every kind in turn.
 PageRecord fullPageOfEveryKind();
+// The first objects of that page.
+PageRecord pageOfEveryKind(int objects);
 
 } // namespace webloom

@@ -1,9 +1,8 @@
 // webloom-compile: compiles page files to their HTML files from the command
 // line, as the editor's compile command does.
 
-#include "core/files/pagefilereader.h"
-#include "core/html/htmlcompiler.h"
-#include "core/html/htmlpaths.h"
+#include "compilefile.h"
+#include "parallelrun.h"
 
 #include <cstdio>
 #include <optional>
@@ -15,13 +14,15 @@ namespace {
 
 using webloom::OutputVersion;
 
-constexpr std::string_view UsageLine = "usage: webloom-compile [--local | --server] FILE...\n";
+constexpr std::string_view UsageLine = "usage: webloom-compile [--local | --server] [-j N] FILE...\n";
 constexpr std::string_view HelpText =
     "Compiles each page file to its HTML file beside it: the page file's name\n"
     "with the extension \".htm\". Prints nothing when every file compiles.\n"
     "\n"
     "  --server   pictures by their server locations (the default)\n"
     "  --local    pictures by file:/// URLs of their local paths, for browsing from disk\n"
+    "  -j N       compile N files at a time (default: one per core); the messages\n"
+    "             still come in the order of the files\n"
     "  --help     show this help and exit\n"
     "  --version  show the version and exit\n"
     "  --         end of options: every later argument is a page file\n"
@@ -46,30 +47,12 @@ int usageError(std::string_view problem)
     return 2;
 }
 
-// The message for a page file that cannot be compiled, or nothing on success.
-std::optional<std::string> compileFile(const std::string& path, OutputVersion version)
-{
-    const webloom::PageFileReadResult read = webloom::readPageFile(path);
-    switch (read.status) {
-    case webloom::PageFileStatus::Ok:
-        break;
-    case webloom::PageFileStatus::BadCountLine:
-        // The conversion message names only the bad line, not the file.
-        return path + ": " + read.message;
-    case webloom::PageFileStatus::Invalid:
-    case webloom::PageFileStatus::TooManyObjects:
-        return read.message;
-    }
-    if (const auto reason = webloom::writeHtmlFile(read.page, path, version))
-        return "cannot write " + webloom::htmlFilePath(path) + ": " + *reason;
-    return std::nullopt;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
     OutputVersion version = OutputVersion::Server;
+    unsigned jobs = webloom::defaultJobCount();
     std::vector<std::string> files;
     files.reserve(static_cast<std::size_t>(argc));
     bool optionsEnded = false;
@@ -83,6 +66,18 @@ int main(int argc, char** argv)
             version = OutputVersion::Local;
         } else if (argument == "--server") {
             version = OutputVersion::Server;
+        } else if (argument.starts_with("-j")) {
+            // "-j N" or "-jN"
+            std::string_view count = argument.substr(2);
+            if (count.empty()) {
+                if (i + 1 == argc)
+                    return usageError("-j needs a number of jobs");
+                count = argv[++i];
+            }
+            const std::optional<unsigned> parsed = webloom::parseJobCount(count);
+            if (!parsed)
+                return usageError("bad number of jobs " + std::string(count));
+            jobs = *parsed;
         } else if (argument == "--help" || argument == "-h") {
             put(stdout, UsageLine);
             put(stdout, HelpText);
@@ -98,11 +93,13 @@ int main(int argc, char** argv)
         return usageError("no page files given");
 
     int status = 0;
-    for (const std::string& file : files) {
-        if (const auto message = compileFile(file, version)) {
-            report(*message);
-            status = 1;
-        }
-    }
+    webloom::runInOrder<std::optional<std::string>>(
+        files.size(), jobs, [&](std::size_t i) { return webloom::compileFile(files[i], version); },
+        [&](std::size_t, const std::optional<std::string>& message) {
+            if (message) {
+                report(*message);
+                status = 1;
+            }
+        });
     return status;
 }

@@ -82,6 +82,45 @@ cp "$work/news.wbl" "$work/--local.wbl"
 expect 0 "$compiler" -- --local.wbl
 cmp -s "$work/--local.htm" "$source/tests/tools/golden/news.html" || fail "-- did not end the options"
 
+# Files compiled in parallel give the same HTML files, the same messages in
+# the order of the arguments and the same exit status as one at a time.
+mkdir "$work/jobs"
+for i in $(seq 1 12); do
+    cp "$work/index.wbl" "$work/jobs/good$i.wbl"
+    cp "$work/news.wbl" "$work/jobs/news$i.wbl"
+done
+cp "$work/bad.wbl" "$work/jobs/bad3.wbl"
+cp "$work/count.wbl" "$work/jobs/count7.wbl"
+jobfiles=()
+for i in $(seq 1 12); do
+    jobfiles+=("jobs/good$i.wbl" "jobs/news$i.wbl")
+    [ "$i" -eq 3 ] && jobfiles+=("jobs/bad3.wbl" "jobs/missing$i.wbl")
+    [ "$i" -eq 7 ] && jobfiles+=("jobs/count7.wbl")
+done
+expect 1 "$compiler" -j 1 "${jobfiles[@]}"
+cp "$work/.err" "$work/serial.err"
+mkdir "$work/serial"
+mv "$work"/jobs/*.htm "$work/serial/"
+for jobs in "-j 4" -j4; do
+    # shellcheck disable=SC2086 # the option and its number are two words
+    expect 1 "$compiler" $jobs "${jobfiles[@]}"
+    cmp -s "$work/.err" "$work/serial.err" || fail "$jobs messages differ from -j 1: $(cat "$work/.err")"
+    for page in "$work"/serial/*.htm; do
+        cmp -s "$page" "$work/jobs/$(basename "$page")" || fail "$jobs gives another $(basename "$page")"
+    done
+    [ "$(ls "$work"/jobs/*.htm | wc -l)" -eq "$(ls "$work"/serial/*.htm | wc -l)" ] || fail "$jobs writes other HTML files"
+    rm -f "$work"/jobs/*.htm
+done
+[ "$(wc -l <"$work/serial.err")" -eq 3 ] || fail "-j 1 messages: $(cat "$work/serial.err")"
+cmp -s "$work/serial/good1.htm" "$source/tests/tools/golden/index.html" || fail "-j 1 output differs from its golden file"
+expect 0 "$compiler" index.wbl -j 3 news.wbl
+expect 2 "$compiler" -j 0 index.wbl
+grep -qs "bad number of jobs 0" "$work/.err" || fail "-j 0 is not refused: $(cat "$work/.err")"
+expect 2 "$compiler" -jx index.wbl
+grep -qs "bad number of jobs x" "$work/.err" || fail "-jx is not refused: $(cat "$work/.err")"
+expect 2 "$compiler" index.wbl -j
+grep -qs "^usage: webloom-compile" "$work/.err" || fail "-j without a number gives no usage line"
+
 # Usage.
 expect 2 "$compiler"
 grep -qs "^usage: webloom-compile" "$work/.err" || fail "no usage line without files"
