@@ -1,6 +1,7 @@
 // Start-up, opening a full page and a resize of the editor, under the
 // offscreen platform.
 #include "core/files/pagefilewriter.h"
+#include "fullpage.h"
 #include "core/files/profilefile.h"
 #include "gui/app/buttonglyphs.h"
 #include "silentinteraction.h"
@@ -11,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QDialog>
 #include <QMainWindow>
 #include <QMdiSubWindow>
@@ -18,6 +20,7 @@
 #include <QTemporaryDir>
 
 #include <chrono>
+#include <fstream>
 #include <memory>
 
 using namespace webloom;
@@ -56,6 +59,32 @@ QString fullPageFile()
         }
     }
     writePageFile(path.toStdString(), page);
+    return path;
+}
+
+// count page files of 512 objects, each with its own texts (the page's
+// number in every caption), and a profile that reopens them all at start.
+std::string profileReopening(int count)
+{
+    const QString folder = workspace().folder.filePath(QStringLiteral("pages%1").arg(count));
+    QDir().mkpath(folder);
+    std::string profile = "[Webloom]\r\nNumber of Files=" + std::to_string(count) + "\r\n";
+    for (int p = 0; p < count; ++p) {
+        PageRecord page;
+        const std::string tag = " p" + std::to_string(p);
+        for (int i = 0; page.count() < PageRecord::MaxObjects; ++i) {
+            Lines lines = typicalObject(i % 17 + 1, i);
+            for (std::size_t l = 2; l < lines.size(); ++l)
+                if (!lines[l].empty() && lines[l].size() > 2)
+                    lines[l] += tag;
+            page.append(std::move(lines));
+        }
+        const std::string path = QDir(folder).filePath(QStringLiteral("page%1.wbl").arg(p)).toStdString();
+        writePageFile(path, page);
+        profile += "OpenFile" + std::to_string(p + 1) + "=" + path + "\r\n";
+    }
+    const std::string path = QDir(folder).filePath(QStringLiteral("Webloom.ini")).toStdString();
+    std::ofstream(path, std::ios::binary) << profile;
     return path;
 }
 
@@ -120,6 +149,51 @@ void showMainForm()
     form.show();
     QApplication::processEvents();
 }
+
+// The editor ready after a start that reopens count pages: every page read,
+// measured and laid out, the front one painted.
+void showMainFormReopening(const std::string& profile)
+{
+    QApplication::setWindowIcon(programIcon());
+    TMainForm form(workspace().interaction, ProfileFile(profile));
+    form.show();
+    form.FormActivate();
+    QApplication::processEvents();
+    if (TMDIChild* page = form.ActivePageWindow())
+        page->view().viewport()->repaint();
+}
+
+// Start-ups reopening N pages in turn with the floor, a main window with the
+// editor's menu titles; the counters give both mean times and the ratio.
+void BM_StartupWithPages(benchmark::State& state)
+{
+    using Clock = std::chrono::steady_clock;
+    sharedApplication().reset();
+    const std::string profile = profileReopening(static_cast<int>(state.range(0)));
+    Clock::duration floor{};
+    Clock::duration editor{};
+    const auto timed = [](auto&& show) {
+        const auto start = Clock::now();
+        auto app = makeApplication();
+        show();
+        app.reset();
+        return Clock::now() - start;
+    };
+    for (auto _ : state) {
+        const auto floorTime = timed(showMenuMainWindow);
+        const auto editorTime = timed([&] { showMainFormReopening(profile); });
+        floor += floorTime;
+        editor += editorTime;
+        state.SetIterationTime(std::chrono::duration<double>(editorTime).count());
+    }
+    const double floorMs = std::chrono::duration<double, std::milli>(floor).count();
+    const double editorMs = std::chrono::duration<double, std::milli>(editor).count();
+    const auto iterations = static_cast<double>(state.iterations());
+    state.counters["menu_window_ms"] = floorMs / iterations;
+    state.counters["editor_ms"] = editorMs / iterations;
+    state.counters["ratio"] = floorMs > 0 ? editorMs / floorMs : 0;
+}
+BENCHMARK(BM_StartupWithPages)->ArgName("pages")->Arg(1)->Arg(10)->Arg(50)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_StartupBareMainWindow(benchmark::State& state)
 {

@@ -32,6 +32,9 @@ void forEachItem(KindPaint& paint, DrawRow&& draw)
     // A header without a 'T' underlines nothing, so a link's underline
     // never carries over to the items after it.
     const bool headerUnderline = paint.object.headerChar(7) == 'T';
+    // The width of the list mark "o", measured once per paint in each of
+    // the two fonts an item can have (underlined or not).
+    std::array<int, 2> markWidths{-1, -1};
     int n = 0;
     for (std::size_t i = 2; i < paint.lineCount(); i += 2, ++n) {
         ListRow row;
@@ -48,7 +51,10 @@ void forEachItem(KindPaint& paint, DrawRow&& draw)
         const std::string& itemLine = paint.line(i);
         row.item = splitListItem(itemLine);
         row.h = paint.th(itemLine);
-        row.o = paint.tw("o");
+        int& markWidth = markWidths[paint.font.underline ? 1 : 0];
+        if (markWidth < 0)
+            markWidth = paint.tw("o");
+        row.o = markWidth;
         draw(row);
         paint.height += row.h + Rnd(3 * row.h, 10);
     }

@@ -11,7 +11,7 @@ FontMetricsCache::Entry& FontMetricsCache::entry(const CanvasFont& font)
         if (existing.font == font)
             return existing;
     const QFont qt = qtFont(font);
-    mEntries.push_back(Entry{font, qt, QFontMetrics(qt)});
+    mEntries.push_back(Entry{font, qt, QFontMetrics(qt), mWidths ? &mWidths->widthsOf(qt) : nullptr});
     return mEntries.back();
 }
 
@@ -19,7 +19,10 @@ int FontMetricsCache::textWidth(const CanvasFont& font, std::string_view text)
 {
     if (text.empty())
         return 0;
-    return entry(font).metrics.horizontalAdvance(lineToText(text));
+    Entry& measured = entry(font);
+    if (mWidths && measured.widths)
+        return mWidths->width(*measured.widths, measured.metrics, text);
+    return measured.metrics.horizontalAdvance(lineToText(text));
 }
 
 } // namespace webloom
