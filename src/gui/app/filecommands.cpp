@@ -5,6 +5,7 @@
 #include "core/html/htmlpaths.h"
 #include "core/model/textrules.h"
 #include "gui/app/interaction.h"
+#include "gui/app/pagefilewatch.h"
 #include "gui/app/tmainform.h"
 #include "gui/app/tmdichild.h"
 
@@ -35,22 +36,44 @@ QString writeFailure(const QString& path, const std::string& reason)
 
 TMDIChild* TMainForm::openPageFile(const QString& path, bool reportInvalid)
 {
-    PageFileReadResult result = readPageFile(QFile::encodeName(path).toStdString());
+    const std::string file = QFile::encodeName(path).toStdString();
+    // Noted before reading, so that a change while it is read is not missed.
+    const FileStamp stamp = fileStamp(file);
+    PageFileReadResult result = readPageFile(file);
     if (result.status == PageFileStatus::Invalid || result.status == PageFileStatus::TooManyObjects) {
         if (reportInvalid)
             mInteraction.showError(this, QString::fromLocal8Bit(result.message));
         return nullptr;
     }
     TMDIChild* page = NewPage(path);
-    page->setPage(std::move(result.page));
-    page->page().modified = false;
-    page->page().untitled = false;
-    page->measureAll();
-    page->Relayout();
-    page->FormResize();
+    showReadPage(*page, path, stamp, std::move(result));
+    return page;
+}
+
+bool TMainForm::reloadPage(TMDIChild& page)
+{
+    const std::string file = page.pagePath();
+    const FileStamp stamp = fileStamp(file);
+    PageFileReadResult result = readPageFile(file);
+    if (result.status == PageFileStatus::Invalid || result.status == PageFileStatus::TooManyObjects) {
+        mInteraction.showError(this, QString::fromLocal8Bit(result.message));
+        return false;
+    }
+    showReadPage(page, page.caption(), stamp, std::move(result));
+    return true;
+}
+
+void TMainForm::showReadPage(TMDIChild& page, const QString& path, const FileStamp& stamp, PageFileReadResult result)
+{
+    page.setPage(std::move(result.page));
+    page.page().modified = false;
+    page.page().untitled = false;
+    page.fileWatch().noteFile(path, stamp);
+    page.measureAll();
+    page.Relayout();
+    page.FormResize();
     if (result.status == PageFileStatus::BadCountLine)
         mInteraction.reportError(this, QString::fromLocal8Bit(result.message));
-    return page;
 }
 
 TMDIChild* TMainForm::windowOfFile(const QString& path) const
@@ -92,6 +115,7 @@ bool TMainForm::writePageTo(TMDIChild& page, const QString& path)
     page.setCaption(path);
     page.page().modified = false;
     page.page().untitled = false;
+    page.fileWatch().noteFile(path, fileStamp(QFile::encodeName(path).toStdString()));
     return true;
 }
 
@@ -104,6 +128,11 @@ SaveOutcome TMainForm::savePage(TMDIChild& page, bool alwaysAsk)
         if (!chosen)
             return SaveOutcome::Cancelled;
         path = *chosen;
+    } else if (page.fileWatch().changedSinceNoted()) {
+        const QString question =
+            QStringLiteral("The file ") + path + QStringLiteral(" has been changed on disk. Overwrite it?");
+        if (mInteraction.confirm(this, question) != Answer::Yes)
+            return SaveOutcome::Refused;
     }
     return writePageTo(page, path) ? SaveOutcome::Saved : SaveOutcome::Failed;
 }

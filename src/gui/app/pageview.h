@@ -24,6 +24,8 @@ public:
     // The object whose box holds the point, -1 when none does.
     int objectAt(QPoint point) const;
     void repaintObject(int index);
+    // Whether a press on an object is held, as a drag or before one.
+    bool isDragging() const { return mDragged != nullptr; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/editing/objectclipboard.h"
+#include "core/files/filestamp.h"
+#include "core/files/pagefilereader.h"
 #include "core/files/profilefile.h"
 #include "core/html/outputversion.h"
 #include "core/model/htmlobject.h"
@@ -25,8 +27,9 @@ class MainMenu;
 class SpeedPanel;
 class TMDIChild;
 
-// How a save of one page ended.
-enum class SaveOutcome { Saved, Cancelled, Failed };
+// How a save of one page ended: Refused when the page file was changed on
+// disk by another program and the user would not overwrite it.
+enum class SaveOutcome { Saved, Cancelled, Failed, Refused };
 
 // The main window: the frame of the page windows, with the menus, the tool
 // bar and the palette, and the state that all pages share. Every modal
@@ -69,6 +72,9 @@ public:
     TMDIChild* windowOfFile(const QString& path) const;
     // Page files to open at the first activation, after the profile's.
     void setFilesToOpen(QStringList paths) { mFilesToOpen = std::move(paths); }
+    // Reads the page window's file again in place of its page; a file that
+    // is no longer a page file is shown and changes nothing (false).
+    bool reloadPage(TMDIChild& page);
     // The palette back to the pointer on both pages.
     void ResetPalette();
 
@@ -84,7 +90,9 @@ public:
     OutputVersion version() const { return mVersion; }
 
     // Saving one page: asks for a path when alwaysAsk or when the page is
-    // untitled. A failed write is shown and leaves the page as it was.
+    // untitled, and before overwriting a file that another program changed
+    // since it was read or saved. A failed write is shown and leaves the
+    // page as it was.
     SaveOutcome savePage(TMDIChild& page, bool alwaysAsk);
 
     // The click routine of every press and click on a page: selects the
@@ -147,6 +155,9 @@ private:
     void FormClose();
     std::optional<int> profileInteger(const char* key, const char* defaultValue);
     bool writePageTo(TMDIChild& page, const QString& path);
+    // Puts a page read from the file at path, in state stamp, into the page
+    // window, measured and laid out; reports a bad count line.
+    void showReadPage(TMDIChild& page, const QString& path, const FileStamp& stamp, PageFileReadResult result);
     // Compiles one page, saving an untitled one first; false when that save
     // was declined or failed, so nothing was compiled.
     bool compilePage(TMDIChild& page);

@@ -2,6 +2,7 @@
 
 #include "core/files/picturepath.h"
 #include "gui/app/interaction.h"
+#include "gui/app/pagefilewatch.h"
 #include "gui/app/pageview.h"
 #include "gui/app/tmainform.h"
 
@@ -20,6 +21,7 @@ TMDIChild::TMDIChild(TMainForm& form) : mForm(form)
     mView = new PageView(*this);
     layout->addWidget(mView);
     setFocusProxy(mView);
+    mFileWatch = new PageFileWatch(*this);
 }
 
 TMDIChild::~TMDIChild() = default;
@@ -110,9 +112,11 @@ bool TMDIChild::FormCloseQuery()
         return false;
     if (answer == Answer::No)
         return true;
-    // A declined file dialog closes without saving; a failed write keeps the
+    // A declined file dialog closes without saving; a failed write, or a
+    // newer file on disk that the user would not overwrite, keeps the
     // window, so that its changes are not lost.
-    return mForm.savePage(*this, false) != SaveOutcome::Failed;
+    const SaveOutcome outcome = mForm.savePage(*this, false);
+    return outcome == SaveOutcome::Saved || outcome == SaveOutcome::Cancelled;
 }
 
 bool TMDIChild::FormKeyDown(QKeyEvent& event)

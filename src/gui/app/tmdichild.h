@@ -12,6 +12,7 @@ class QKeyEvent;
 
 namespace webloom {
 
+class PageFileWatch;
 class PageView;
 class TMainForm;
 
@@ -28,6 +29,8 @@ public:
     PageRecord& page() { return mPage; }
     const PageRecord& page() const { return mPage; }
     PageView& view() { return *mView; }
+    const PageView& view() const { return *mView; }
+    PageFileWatch& fileWatch() { return *mFileWatch; }
 
     // The caption is the page's identity; as a file name it is the page
     // file's path.
@@ -75,6 +78,7 @@ private:
     TMainForm& mForm;
     PageRecord mPage;
     PageView* mView = nullptr;
+    PageFileWatch* mFileWatch = nullptr;
     // Kept for the window's life, so its fonts are made once.
     MeasuringCanvas mMeasuring;
     bool mClosed = false;

@@ -107,8 +107,13 @@ void PageCommandsTest::saveAsksOnlyForUntitledPages()
     auto form = fixture.start();
     form->openPageFile(file, true);
     QVERIFY(!writeFileAtomically(file.toStdString(), "replaced\r\n"));
-    form->FileSaveItemClick(); // unchanged and titled: written again, without a dialog
+    // Unchanged and titled: written again, without a dialog; the file that
+    // another program replaced is overwritten only when the user agrees.
+    fixture.interaction.confirmAnswers = {Answer::Yes};
+    form->FileSaveItemClick();
     QVERIFY(fixture.interaction.saveRequests.empty());
+    QCOMPARE(fixture.interaction.confirmations,
+             QStringList{"The file " + file + " has been changed on disk. Overwrite it?"});
     QCOMPARE(readPageFile(file.toStdString()).status, PageFileStatus::Ok);
 
     const QString other = fixture.path(QStringLiteral("b.wbl"));
@@ -136,6 +141,7 @@ void PageCommandsTest::saveAllSkipsADeclinedPage()
     const QString second = fixture.path(QStringLiteral("second.wbl"));
     // The front-most untitled page comes first and is declined.
     fixture.interaction.saveAnswers = {std::nullopt, second};
+    fixture.interaction.confirmAnswers = {Answer::Yes}; // overwriting the replaced file
     form->FileSaveAllItemClick();
     QVERIFY(fixture.interaction.allAnswered());
     QCOMPARE(fixture.interaction.saveRequests.front().proposedName, QStringLiteral("page2"));
