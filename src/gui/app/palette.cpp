@@ -18,8 +18,11 @@ constexpr int TabSetHeight = 19;
 constexpr int TabPadding = 8;
 
 // The tab set drawn flat: the selected tab grey like the notebook above it,
-// the others white. Drawn here rather than by a style sheet, which would put
-// a second style over the whole palette at start-up.
+// the others white. The selected tab is the notebook's own edge carried down,
+// full height, outlined and in bold; the others sit a little lower behind the
+// notebook's bottom line, so the eye reads the grey tab as the one in front.
+// Drawn here rather than by a style sheet, which would put a second style
+// over the whole palette at start-up.
 class TabSet : public QTabBar {
 public:
     using QTabBar::QTabBar;
@@ -27,22 +30,46 @@ public:
 protected:
     QSize tabSizeHint(int index) const override
     {
-        return {fontMetrics().horizontalAdvance(tabText(index)) + 2 * TabPadding, fontMetrics().height() + 2};
+        QFont bold = font();
+        bold.setBold(true);
+        return {QFontMetrics(bold).horizontalAdvance(tabText(index)) + 2 * TabPadding, fontMetrics().height() + 2};
     }
     QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
 
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
+        const QColor edge(Qt::black);
+        // The notebook's bottom line, broken where the selected tab joins it.
+        p.setPen(edge);
+        p.drawLine(0, 0, width() - 1, 0);
         for (int i = 0; i < count(); ++i) {
-            const QRect box = tabRect(i);
-            p.fillRect(box, i == currentIndex() ? QColor(192, 192, 192) : QColor(Qt::white));
+            if (i == currentIndex())
+                continue;
+            const QRect box = tabRect(i).adjusted(1, 1, -1, -2);
+            p.fillRect(box, Qt::white);
+            p.setPen(QColor(128, 128, 128));
+            p.drawLine(box.bottomLeft(), box.bottomRight());
+            p.drawLine(box.topRight(), box.bottomRight());
             p.setPen(palette().color(QPalette::WindowText));
             p.drawText(box, Qt::AlignCenter | Qt::TextShowMnemonic, tabText(i));
-            if (i == currentIndex() && hasFocus()) {
-                p.setPen(QPen(Qt::black, 1, Qt::DotLine));
-                p.drawRect(box.adjusted(2, 1, -3, -2));
-            }
+        }
+        if (currentIndex() < 0)
+            return;
+        const QRect box = tabRect(currentIndex()).adjusted(0, 0, -1, -1);
+        p.fillRect(box, QColor(192, 192, 192));
+        p.setPen(edge);
+        p.drawLine(box.topLeft(), box.bottomLeft());
+        p.drawLine(box.bottomLeft(), box.bottomRight());
+        p.drawLine(box.topRight(), box.bottomRight());
+        QFont bold = font();
+        bold.setBold(true);
+        p.setFont(bold);
+        p.setPen(palette().color(QPalette::WindowText));
+        p.drawText(box, Qt::AlignCenter | Qt::TextShowMnemonic, tabText(currentIndex()));
+        if (hasFocus()) {
+            p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+            p.drawRect(box.adjusted(2, 1, -3, -2));
         }
     }
 };

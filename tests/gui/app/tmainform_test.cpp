@@ -44,6 +44,7 @@ private slots:
     void menusHoldTheirItems();
     void versionCaptionToggles();
     void paletteSetsToolAndTabChangeResets();
+    void selectedPaletteTabJoinsTheNotebook();
     void toolBarHasItsButtons();
     void windowMenuListsPages();
     void aboutBoxHasOnlyATitle();
@@ -382,6 +383,32 @@ void TMainFormTest::paletteSetsToolAndTabChangeResets()
 
     // The notebook reaches to 5 pixels from the right edge.
     QCOMPARE(palette.notebook().width(), form->speedPanel().width() - 167);
+}
+
+void TMainFormTest::selectedPaletteTabJoinsTheNotebook()
+{
+    EditorFixture fixture;
+    auto form = fixture.start();
+    QTabBar& tabs = form->speedPanel().palette().tabSet();
+    const QColor grey(192, 192, 192);
+    for (int current : {0, 1}) {
+        tabs.setCurrentIndex(current);
+        const QImage picture = tabs.grab().toImage();
+        for (int tab : {0, 1}) {
+            const QRect box = tabs.tabRect(tab);
+            // The selected tab is grey right up to the notebook, the other
+            // white behind the notebook's bottom line.
+            const QColor top = picture.pixelColor(box.center().x(), 0);
+            const QColor inside = picture.pixelColor(box.left() + 3, box.center().y());
+            if (tab == current) {
+                QCOMPARE(top, grey);
+                QCOMPARE(inside, grey);
+            } else {
+                QCOMPARE(top, QColor(Qt::black));
+                QCOMPARE(inside, QColor(Qt::white));
+            }
+        }
+    }
 }
 
 void TMainFormTest::toolBarHasItsButtons()
