@@ -1,6 +1,7 @@
 // The file and compile commands of the main window.
 #include "core/files/pagefilereader.h"
 #include "core/files/pagefilewriter.h"
+#include "core/files/recentfiles.h"
 #include "core/html/htmlcompiler.h"
 #include "core/html/htmlpaths.h"
 #include "core/model/textrules.h"
@@ -94,16 +95,38 @@ TMDIChild* TMainForm::windowOfFile(const QString& path) const
 
 TMDIChild* TMainForm::openOrActivate(const QString& path)
 {
-    if (TMDIChild* page = windowOfFile(path)) {
+    TMDIChild* page = windowOfFile(path);
+    if (page) {
         QMdiSubWindow* frame = qobject_cast<QMdiSubWindow*>(page->parentWidget());
         if (frame) {
             if (frame->isMinimized())
                 frame->showNormal();
             mMdiArea->setActiveSubWindow(frame);
         }
-        return page;
+    } else {
+        page = openPageFile(path, true);
     }
-    return openPageFile(path, true);
+    if (page)
+        noteRecentFile(page->caption());
+    return page;
+}
+
+void TMainForm::openRecentFile(const QString& path)
+{
+    std::error_code ignored;
+    if (!windowOfFile(path) && !std::filesystem::exists(QFile::encodeName(path).toStdString(), ignored)) {
+        mInteraction.showError(this, QStringLiteral("The file ") + path +
+                                         QStringLiteral(" no longer exists. It is removed from Recent Files."));
+        RecentFiles(mProfile).remove(QFile::encodeName(path).toStdString());
+        return;
+    }
+    openOrActivate(path);
+}
+
+void TMainForm::noteRecentFile(const QString& path)
+{
+    // Kept as an absolute path, so the list means the same from any folder.
+    RecentFiles(mProfile).add(std::filesystem::absolute(QFile::encodeName(path).toStdString()).lexically_normal().string());
 }
 
 bool TMainForm::writePageTo(TMDIChild& page, const QString& path)
@@ -116,6 +139,7 @@ bool TMainForm::writePageTo(TMDIChild& page, const QString& path)
     page.page().modified = false;
     page.page().untitled = false;
     page.fileWatch().noteFile(path, fileStamp(QFile::encodeName(path).toStdString()));
+    noteRecentFile(path);
     return true;
 }
 

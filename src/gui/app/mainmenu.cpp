@@ -1,9 +1,11 @@
 #include "gui/app/mainmenu.h"
 
+#include "core/files/recentfiles.h"
 #include "core/model/pagerecord.h"
 #include "gui/app/tmainform.h"
 #include "gui/app/tmdichild.h"
 
+#include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -31,6 +33,7 @@ MainMenu::MainMenu(TMainForm& form, QMenuBar& bar) : QObject(&form), mForm(form)
     fileMenu = bar.addMenu(QStringLiteral("&File"));
     fileNew = addItem(fileMenu, "New &File", form, &TMainForm::FileNewItemClick);
     fileOpen = addItem(fileMenu, "&Open File...", form, &TMainForm::FileOpenItemClick);
+    fileRecent = fileMenu->addMenu(QStringLiteral("Recent Files"));
     fileMenu->addSeparator();
     fileSave = addItem(fileMenu, "&Save File", form, &TMainForm::FileSaveItemClick, QKeySequence(Qt::CTRL | Qt::Key_S));
     fileSaveAs = addItem(fileMenu, "Save File &As...", form, &TMainForm::FileSaveAsItemClick);
@@ -76,6 +79,7 @@ MainMenu::MainMenu(TMainForm& form, QMenuBar& bar) : QObject(&form), mForm(form)
     helpAbout = addItem(helpMenu, "&About", form, &TMainForm::HelpAboutItemClick);
 
     connect(fileMenu, &QMenu::aboutToShow, this, &MainMenu::fileMenuShow);
+    connect(fileRecent, &QMenu::aboutToShow, this, &MainMenu::recentMenuShow);
     connect(editMenu, &QMenu::aboutToShow, this, &MainMenu::editMenuShow);
     connect(compileMenu, &QMenu::aboutToShow, this, &MainMenu::compileMenuShow);
     connect(optionsMenu, &QMenu::aboutToShow, this, &MainMenu::optionsMenuShow);
@@ -89,6 +93,20 @@ void MainMenu::fileMenuShow()
     const bool anyPage = mForm.ActivePageWindow() != nullptr;
     for (QAction* item : {fileSave, fileSaveAs, fileSaveAll, fileClose, fileCloseAll})
         item->setEnabled(anyPage);
+    fileRecent->menuAction()->setEnabled(!RecentFiles(mForm.profile()).paths().empty());
+}
+
+void MainMenu::recentMenuShow()
+{
+    fileRecent->clear();
+    int number = 1;
+    for (const std::string& path : RecentFiles(mForm.profile()).paths()) {
+        QString caption = QFile::decodeName(QByteArray::fromStdString(path));
+        const QString file = caption;
+        caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction* item = fileRecent->addAction(QStringLiteral("&%1 %2").arg(number++).arg(caption));
+        connect(item, &QAction::triggered, &mForm, [this, file] { mForm.openRecentFile(file); });
+    }
 }
 
 void MainMenu::editMenuShow()

@@ -23,6 +23,7 @@ public:
     QMenu* fileMenu = nullptr;
     QAction* fileNew = nullptr;
     QAction* fileOpen = nullptr;
+    QMenu* fileRecent = nullptr;
     QAction* fileSave = nullptr;
     QAction* fileSaveAs = nullptr;
     QAction* fileSaveAll = nullptr;
@@ -61,6 +62,8 @@ public:
 
 public slots:
     void fileMenuShow();
+    // The recent page files, most recent first, numbered for the keyboard.
+    void recentMenuShow();
     void editMenuShow();
     void compileMenuShow();
     void optionsMenuShow();

@@ -9,6 +9,10 @@
 #include "gui/app/tmdichild.h"
 
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMdiArea>
@@ -82,6 +86,7 @@ TMainForm::TMainForm(Interaction& interaction, ProfileFile profile, QWidget* par
     mMdiArea->setBackground(QColor(192, 192, 192));
     layout->addWidget(mMdiArea, 1);
     setCentralWidget(centre);
+    setAcceptDrops(true);
 
     mMenu = std::make_unique<MainMenu>(*this, *menuBar());
 
@@ -193,6 +198,22 @@ void TMainForm::paletteToolChosen(int tool)
 void TMainForm::palettePageChanged()
 {
     ResetPalette();
+}
+
+void TMainForm::dragEnterEvent(QDragEnterEvent* event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (std::any_of(urls.cbegin(), urls.cend(), [](const QUrl& url) { return url.isLocalFile(); }))
+        event->acceptProposedAction();
+}
+
+void TMainForm::dropEvent(QDropEvent* event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    event->acceptProposedAction();
+    for (const QUrl& url : urls)
+        if (url.isLocalFile())
+            openOrActivate(url.toLocalFile());
 }
 
 bool TMainForm::event(QEvent* event)

@@ -70,6 +70,9 @@ public:
     TMDIChild* openOrActivate(const QString& path);
     // The page window of an open page file, found by its file's real path.
     TMDIChild* windowOfFile(const QString& path) const;
+    // Opens a page file chosen from File > Recent Files; one that no longer
+    // exists is reported and taken off the list.
+    void openRecentFile(const QString& path);
     // Page files to open at the first activation, after the profile's.
     void setFilesToOpen(QStringList paths) { mFilesToOpen = std::move(paths); }
     // Reads the page window's file again in place of its page; a file that
@@ -141,6 +144,9 @@ public slots:
 
 protected:
     bool event(QEvent* event) override;
+    // Page files dropped from a file manager open as with File > Open.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -158,6 +164,8 @@ private:
     // Puts a page read from the file at path, in state stamp, into the page
     // window, measured and laid out; reports a bad count line.
     void showReadPage(TMDIChild& page, const QString& path, const FileStamp& stamp, PageFileReadResult result);
+    // Puts a page file opened or saved at the top of File > Recent Files.
+    void noteRecentFile(const QString& path);
     // Compiles one page, saving an untitled one first; false when that save
     // was declined or failed, so nothing was compiled.
     bool compilePage(TMDIChild& page);

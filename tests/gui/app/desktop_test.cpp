@@ -2,7 +2,15 @@
 // recent files, status messages, keys, screen readers and help.
 #include "editorfixture.h"
 
+#include "core/files/recentfiles.h"
 #include "gui/app/commandline.h"
+#include "gui/app/mainmenu.h"
+
+#include <QAction>
+#include <QDropEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QUrl>
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -17,6 +25,9 @@ private slots:
     void commandLineWords();
     void commandLineFilesOpenAfterTheProfiles();
     void openingAnOpenFileBringsItForward();
+    void recentFilesListOpenedAndSavedPages();
+    void aMissingRecentFileIsReportedAndRemoved();
+    void droppedPageFilesOpen();
 };
 
 void DesktopTest::commandLineWords_data()
@@ -95,6 +106,96 @@ void DesktopTest::openingAnOpenFileBringsItForward()
     QCOMPARE(form->ActivePageWindow()->caption(), first);
     QVERIFY(!form->ActivePageWindow()->parentWidget()->isMinimized());
     QVERIFY(fixture.interaction.unexpected.isEmpty());
+}
+
+namespace {
+
+// The items of File > Recent Files as the menu shows them when opened.
+QStringList recentItems(TMainForm& form)
+{
+    QMenu& menu = *form.menus().fileRecent;
+    emit menu.aboutToShow();
+    QStringList items;
+    for (const QAction* item : menu.actions())
+        items << item->text();
+    return items;
+}
+
+void chooseRecent(TMainForm& form, int index)
+{
+    QMenu& menu = *form.menus().fileRecent;
+    emit menu.aboutToShow();
+    menu.actions().at(index)->trigger();
+}
+
+} // namespace
+
+void DesktopTest::recentFilesListOpenedAndSavedPages()
+{
+    EditorFixture fixture;
+    const QString opened = fixture.writePage(QStringLiteral("opened.wbl"), {"one"});
+    fixture.writeProfile("[Webloom]\nNumber of Files=1\nOpenFile1=" + opened.toStdString() + "\n");
+    const std::string before = fixture.profileText();
+    auto form = fixture.start();
+    // Reopening at start is not an opening by the user.
+    QVERIFY(recentItems(*form).isEmpty());
+
+    const QString other = fixture.writePage(QStringLiteral("other.wbl"), {"two"});
+    fixture.interaction.openAnswers.push_back(other);
+    form->FileOpenItemClick();
+    const QString saved = fixture.path(QStringLiteral("saved&more.wbl"));
+    form->FileNewItemClick();
+    fixture.interaction.saveAnswers.push_back(saved);
+    form->FileSaveItemClick();
+    QCOMPARE(recentItems(*form), (QStringList{"&1 " + fixture.path("saved&&more.wbl"), "&2 " + other}));
+
+    // Chosen from the menu: the open page comes forward and to the top.
+    chooseRecent(*form, 1);
+    QCOMPARE(form->ActivePageWindow()->caption(), other);
+    QCOMPARE(form->pageWindows().size(), 3);
+    QCOMPARE(recentItems(*form).first(), "&1 " + other);
+    // The open files' keys stay as they were.
+    QCOMPARE(fixture.profileText().substr(0, before.size()), before);
+    QVERIFY(fixture.interaction.unexpected.isEmpty());
+}
+
+void DesktopTest::aMissingRecentFileIsReportedAndRemoved()
+{
+    EditorFixture fixture;
+    const QString kept = fixture.writePage(QStringLiteral("kept.wbl"), {"one"});
+    const QString gone = fixture.path(QStringLiteral("gone.wbl"));
+    fixture.writeProfile("[Recent Files]\nFile1=" + gone.toStdString() + "\nFile2=" + kept.toStdString() + "\n");
+    auto form = fixture.start();
+    chooseRecent(*form, 0);
+    QCOMPARE(fixture.interaction.errors,
+             QStringList{"The file " + gone + " no longer exists. It is removed from Recent Files."});
+    QVERIFY(form->pageWindows().isEmpty());
+    QCOMPARE(recentItems(*form), QStringList{"&1 " + kept});
+}
+
+void DesktopTest::droppedPageFilesOpen()
+{
+    EditorFixture fixture;
+    const QString first = fixture.writePage(QStringLiteral("first.wbl"), {"one"});
+    const QString second = fixture.writePage(QStringLiteral("second.wbl"), {"two"});
+    auto form = fixture.start();
+    QVERIFY(form->acceptDrops());
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(first), QUrl(QStringLiteral("https://example.org/x.wbl")),
+                  QUrl::fromLocalFile(second)});
+    const QPoint at = form->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(form.get(), &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(form.get(), &drop);
+    QCOMPARE(EditorFixture::captions(*form), (QStringList{second, first}));
+
+    QMimeData text;
+    text.setText(QStringLiteral("not a file"));
+    QDragEnterEvent refused(at, Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(form.get(), &refused);
+    QVERIFY(!refused.isAccepted());
 }
 
 QTEST_MAIN(DesktopTest)
