@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 
@@ -58,7 +59,8 @@ QString fullPageFile()
         default: page.append({"#*(", "HRuling" + n}); break;
         }
     }
-    writePageFile(path.toStdString(), page);
+    if (!writePageFile(path.toStdString(), page))
+        std::abort(); // the benchmarks that open it would measure nothing
     return path;
 }
 
@@ -80,7 +82,8 @@ std::string profileReopening(int count)
             page.append(std::move(lines));
         }
         const std::string path = QDir(folder).filePath(QStringLiteral("page%1.wbl").arg(p)).toStdString();
-        writePageFile(path, page);
+        if (!writePageFile(path, page))
+            std::abort(); // a start that reopens fewer pages would measure less
         profile += "OpenFile" + std::to_string(p + 1) + "=" + path + "\r\n";
     }
     const std::string path = QDir(folder).filePath(QStringLiteral("Webloom.ini")).toStdString();

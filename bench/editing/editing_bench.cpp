@@ -17,6 +17,7 @@
 #include <QMouseEvent>
 #include <QTemporaryDir>
 
+#include <cstdlib>
 #include <memory>
 
 using namespace webloom;
@@ -34,7 +35,8 @@ public:
         if (roomForOne)
             full.removeAt(full.lastIndex());
         const QString file = mFolder.filePath(QStringLiteral("full.wbl"));
-        writePageFile(file.toStdString(), full);
+        if (!writePageFile(file.toStdString(), full))
+            std::abort(); // every later step measures this page
         mForm.resize(1024, 768);
         mForm.show();
         QApplication::processEvents();

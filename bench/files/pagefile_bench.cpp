@@ -45,7 +45,7 @@ void BM_ReadPageFileFromDisk(benchmark::State& state)
     const PageRecord page = fullPageOfEveryKind();
     const std::string path =
         (std::filesystem::temp_directory_path() / ("webloom-bench-" + std::to_string(::getpid()) + ".wbl")).string();
-    if (writePageFile(path, page)) {
+    if (!writePageFile(path, page)) {
         state.SkipWithError("cannot write the page file");
         return;
     }

@@ -9,6 +9,8 @@ namespace webloom {
 std::optional<std::string> compileFile(const std::string& path, OutputVersion version)
 {
     const PageFileReadResult read = readPageFile(path);
+    if (!read.readError.empty())
+        return "cannot read " + path + ": " + read.readError;
     switch (read.status) {
     case PageFileStatus::Ok:
         break;
@@ -19,8 +21,9 @@ std::optional<std::string> compileFile(const std::string& path, OutputVersion ve
     case PageFileStatus::TooManyObjects:
         return read.message;
     }
-    if (const auto reason = writeHtmlFile(read.page, path, version))
-        return "cannot write " + htmlFilePath(path) + ": " + *reason;
+    const WriteResult written = writeHtmlFile(read.page, path, version);
+    if (!written)
+        return "cannot write " + htmlFilePath(path) + ": " + written.error();
     return std::nullopt;
 }
 

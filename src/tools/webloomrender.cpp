@@ -58,6 +58,8 @@ int usageError(std::string_view problem)
 std::optional<std::string> render(const std::string& pagePath, const std::string& picturePath)
 {
     webloom::PageFileReadResult read = webloom::readPageFile(pagePath);
+    if (!read.readError.empty())
+        return "cannot read " + pagePath + ": " + read.readError;
     if (read.status == webloom::PageFileStatus::BadCountLine)
         return pagePath + ": " + read.message; // the message names only the line
     if (read.status != webloom::PageFileStatus::Ok)
@@ -71,8 +73,10 @@ std::optional<std::string> render(const std::string& pagePath, const std::string
     if (!writer.write(picture))
         return picturePath + ": " + writer.errorString().toStdString();
     // Written whole or not at all: an old picture survives a failed write.
-    if (const auto error = webloom::writeFileAtomically(picturePath, std::string_view(png.constData(), static_cast<std::size_t>(png.size()))))
-        return picturePath + ": " + *error;
+    const webloom::WriteResult written =
+        webloom::writeFileAtomically(picturePath, std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
+    if (!written)
+        return picturePath + ": " + written.error();
     return std::nullopt;
 }
 

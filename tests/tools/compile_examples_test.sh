@@ -58,7 +58,8 @@ expect 1 "$compiler" bad.wbl index.wbl
 [ -e "$work/bad.htm" ] && fail "an HTML file was written for an invalid page file"
 [ -e "$work/index.htm" ] || fail "the good file after a bad one was not compiled"
 expect 1 "$compiler" missing.wbl
-grep -qs "missing.wbl" "$work/.err" || fail "a missing file is not named: $(cat "$work/.err")"
+[ "$(cat "$work/.err")" = "webloom-compile: cannot read missing.wbl: No such file or directory" ] ||
+    fail "a missing file is not reported with the system's reason: $(cat "$work/.err")"
 
 printf 'WEBLOOM-PAGE-DOCUMENT-HEADER-MARK01\r\nFile Version:1.00\r\nx\r\nT\r\n\r\n\r\nabc\r\n' >"$work/count.wbl"
 expect 1 "$compiler" count.wbl

@@ -56,24 +56,24 @@ private:
 
 } // namespace
 
-int ReadGifSize(const std::string& fileName, std::int16_t& width, std::int16_t& height)
+GifSizeResult ReadGifSize(const std::string& fileName, std::int16_t& width, std::int16_t& height)
 {
     // A name with a NUL byte in it names no file the system can open.
     if (fileName.empty() || fileName.find('\0') != std::string::npos)
-        return 1;
+        return GifSizeResult::CannotOpen;
     const ReadOnlyFile file(fileName);
     if (!file.isRegular())
-        return 1;
+        return GifSizeResult::CannotOpen;
 
     unsigned char bytes[SizeBytesEnd] = {};
     const std::size_t got = file.read(bytes, SizeBytesEnd);
     if (got < 6 || (std::memcmp(bytes, "GIF87a", 6) != 0 && std::memcmp(bytes, "GIF89a", 6) != 0))
-        return 2;
+        return GifSizeResult::NotAGif;
     if (got < SizeBytesEnd)
-        return 2;
+        return GifSizeResult::NotAGif;
     width = static_cast<std::int16_t>(bytes[6] | (bytes[7] << 8));
     height = static_cast<std::int16_t>(bytes[8] | (bytes[9] << 8));
-    return 0;
+    return GifSizeResult::Read;
 }
 
 } // namespace webloom

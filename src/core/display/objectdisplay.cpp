@@ -63,13 +63,13 @@ void drawPictureBox(KindPaint& paint, bool link, const std::string& pageFolder)
     const std::string& caption = paint.line(captionLine);
     std::int16_t gifWidth = 0;
     std::int16_t gifHeight = 0;
-    const int result = ReadGifSize(resolvedLocalPath(paint.line(2), pageFolder), gifWidth, gifHeight);
+    const GifSizeResult result = ReadGifSize(resolvedLocalPath(paint.line(2), pageFolder), gifWidth, gifHeight);
     // The GIF's size fields are unsigned: a picture 40000 wide is wide, not negative.
     int gw = static_cast<std::uint16_t>(gifWidth);
     int gh = static_cast<std::uint16_t>(gifHeight);
 
     paint.canvas.setPen(link ? Colour::clGreen : Colour::clBlack, PenStyle::Dash);
-    if (result == 0) {
+    if (result == GifSizeResult::Read) {
         paint.canvas.rectangle(0, 5, gw, gh + 5);
     } else {
         gw = 0;

@@ -75,12 +75,12 @@ int createTemporary(const std::string& folder, std::string& path)
 
 } // namespace
 
-std::optional<std::string> writeFileAtomically(const std::string& path, std::string_view contents)
+WriteResult writeFileAtomically(const std::string& path, std::string_view contents)
 {
     std::string temporary;
     const int fd = createTemporary(folderOf(path), temporary);
     if (fd < 0)
-        return systemReason();
+        return WriteResult::failure(systemReason());
 
     // A replaced file keeps its permissions; a new one has the usual ones.
     struct stat old {};
@@ -91,19 +91,19 @@ std::optional<std::string> writeFileAtomically(const std::string& path, std::str
         const std::string reason = systemReason();
         ::close(fd);
         ::unlink(temporary.c_str());
-        return reason;
+        return WriteResult::failure(reason);
     }
     if (::close(fd) != 0) {
         const std::string reason = systemReason();
         ::unlink(temporary.c_str());
-        return reason;
+        return WriteResult::failure(reason);
     }
     if (::rename(temporary.c_str(), path.c_str()) != 0) {
         const std::string reason = systemReason();
         ::unlink(temporary.c_str());
-        return reason;
+        return WriteResult::failure(reason);
     }
-    return std::nullopt;
+    return WriteResult::success();
 }
 
 FileContents readWholeFile(const std::string& path)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/files/writeresult.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,8 +10,8 @@ namespace webloom {
 
 // Writes contents to path through a temporary file in the same folder that
 // is renamed over the old file only when complete, so a failed write leaves
-// the old file as it was. Returns the system's reason on failure.
-std::optional<std::string> writeFileAtomically(const std::string& path, std::string_view contents);
+// the old file as it was; on failure the result holds the system's reason.
+WriteResult writeFileAtomically(const std::string& path, std::string_view contents);
 
 // Reads a whole regular file; the system's reason on failure.
 struct FileContents {

@@ -115,8 +115,11 @@ PageFileReadResult parsePageFile(std::string_view bytes, const std::string& path
 PageFileReadResult readPageFile(const std::string& path)
 {
     const FileContents contents = readWholeFile(path);
-    if (contents.error)
-        return failure(PageFileStatus::Invalid, invalidMessage(path));
+    if (contents.error) {
+        PageFileReadResult result = failure(PageFileStatus::Invalid, invalidMessage(path));
+        result.readError = *contents.error;
+        return result;
+    }
     return parsePageFile(contents.bytes, path);
 }
 

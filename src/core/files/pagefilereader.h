@@ -17,6 +17,7 @@ enum class PageFileStatus {
 struct PageFileReadResult {
     PageFileStatus status = PageFileStatus::Ok;
     std::string message; // the user's message when status != Ok
+    std::string readError; // the system's reason when the file could not be read (Invalid); else empty
     PageRecord page;     // what was read; empty for Invalid / TooManyObjects
 };
 
@@ -30,7 +31,7 @@ struct PageFileReadResult {
 PageFileReadResult parsePageFile(std::string_view bytes, const std::string& path);
 
 // parsePageFile on the whole file at path; a file that cannot be read (missing,
-// a folder, no permission) is Invalid.
+// a folder, no permission) is Invalid, with the system's reason in readError.
 PageFileReadResult readPageFile(const std::string& path);
 
 // The signature line that starts every page file.

@@ -69,7 +69,7 @@ std::string pageFileText(const PageRecord& page)
     return text;
 }
 
-std::optional<std::string> writePageFile(const std::string& path, const PageRecord& page)
+WriteResult writePageFile(const std::string& path, const PageRecord& page)
 {
     return writeFileAtomically(path, pageFileText(page));
 }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/files/writeresult.h"
 #include "core/model/pagerecord.h"
 
-#include <optional>
 #include <string>
 
 namespace webloom {
@@ -18,8 +18,8 @@ inline constexpr std::string_view PageFileEditionLine = "Webloom 1.00";
 std::string pageFileText(const PageRecord& page);
 
 // Writes pageFileText to path atomically: on failure the old file is left as
-// it was and the system's reason is returned. Leaves the page's flags alone;
+// it was and the result holds the system's reason. Leaves the page's flags alone;
 // the caller clears modified and untitled on success.
-std::optional<std::string> writePageFile(const std::string& path, const PageRecord& page);
+WriteResult writePageFile(const std::string& path, const PageRecord& page);
 
 } // namespace webloom

@@ -138,11 +138,11 @@ std::vector<std::pair<std::string, std::string>> ProfileFile::GetProfileSection(
     return entries;
 }
 
-std::optional<std::string> ProfileFile::WriteProfileString(std::string_view section, std::string_view key,
-                                                           std::string_view value)
+WriteResult ProfileFile::WriteProfileString(std::string_view section, std::string_view key,
+                                            std::string_view value)
 {
     if (value.find_first_of("\r\n") != std::string_view::npos)
-        return std::string("the value holds a line break");
+        return WriteResult::failure("the value holds a line break");
 
     // A missing file is a new, empty profile; any other read failure must not
     // be answered by replacing the file with only this one key.
@@ -153,7 +153,7 @@ std::optional<std::string> ProfileFile::WriteProfileString(std::string_view sect
     else {
         std::error_code ignored;
         if (std::filesystem::exists(mPath, ignored))
-            return contents.error;
+            return WriteResult::failure(*contents.error);
     }
 
     const std::string entry = std::string(key) + "=" + std::string(value);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/files/writeresult.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,11 +33,10 @@ public:
     std::vector<std::pair<std::string, std::string>> GetProfileSection(std::string_view section) const;
 
     // Sets key in section to value, as it is; adds the key or the section
-    // when absent. Returns the system's reason when the file cannot be
-    // written, or a reason when the value holds a line break (it would make
-    // a second line of the file).
-    std::optional<std::string> WriteProfileString(std::string_view section, std::string_view key,
-                                                  std::string_view value);
+    // when absent. Fails with the system's reason when the file cannot be
+    // read or written, or when the value holds a line break (it would make a
+    // second line of the file).
+    WriteResult WriteProfileString(std::string_view section, std::string_view key, std::string_view value);
 
 private:
     std::string mPath;

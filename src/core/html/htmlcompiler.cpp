@@ -69,13 +69,13 @@ std::string compilePage(const PageRecord& page, OutputVersion version)
     return out;
 }
 
-std::optional<std::string> writeHtmlFile(const PageRecord& page, const std::string& pagePath, OutputVersion version)
+WriteResult writeHtmlFile(const PageRecord& page, const std::string& pagePath, OutputVersion version)
 {
     // A page file whose name already ends in ".htm" would be overwritten by
     // its own HTML and lost.
     const std::string htmlPath = htmlFilePath(pagePath);
     if (htmlPath == pagePath)
-        return std::string("The HTML file would replace the page file");
+        return WriteResult::failure("The HTML file would replace the page file");
     return writeFileAtomically(htmlPath, compilePage(page, version));
 }
 

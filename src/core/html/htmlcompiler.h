@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/files/writeresult.h"
 #include "core/html/outputversion.h"
 #include "core/model/pagerecord.h"
 
-#include <optional>
 #include <string>
 
 namespace webloom {
@@ -17,9 +17,8 @@ std::string compilePage(const PageRecord& page, OutputVersion version);
 std::string formAction(const PageRecord& page);
 
 // Writes compilePage to htmlFilePath(pagePath), atomically: a failed write
-// leaves any old HTML file as it was. Returns the system's reason on failure,
-// and refuses a page file whose HTML path is the page file itself.
-std::optional<std::string> writeHtmlFile(const PageRecord& page, const std::string& pagePath,
-                                         OutputVersion version);
+// leaves any old HTML file as it was. On failure the result holds the
+// system's reason; it refuses a page file whose HTML path is the page file itself.
+WriteResult writeHtmlFile(const PageRecord& page, const std::string& pagePath, OutputVersion version);
 
 } // namespace webloom

@@ -131,8 +131,9 @@ void TMainForm::noteRecentFile(const QString& path)
 
 bool TMainForm::writePageTo(TMDIChild& page, const QString& path)
 {
-    if (const auto reason = writePageFile(QFile::encodeName(path).toStdString(), page.page())) {
-        mInteraction.showError(this, writeFailure(path, *reason));
+    const WriteResult written = writePageFile(QFile::encodeName(path).toStdString(), page.page());
+    if (!written) {
+        mInteraction.showError(this, writeFailure(path, written.error()));
         return false;
     }
     page.setCaption(path);
@@ -222,9 +223,10 @@ bool TMainForm::compilePage(TMDIChild& page)
 {
     if (page.page().untitled && savePage(page, false) != SaveOutcome::Saved)
         return false;
-    if (const auto reason = writeHtmlFile(page.page(), page.pagePath(), mVersion)) {
+    const WriteResult written = writeHtmlFile(page.page(), page.pagePath(), mVersion);
+    if (!written) {
         const QString htmlPath = QFile::decodeName(QByteArray::fromStdString(htmlFilePath(page.pagePath())));
-        mInteraction.showError(this, writeFailure(htmlPath, *reason));
+        mInteraction.showError(this, writeFailure(htmlPath, written.error()));
     }
     return true;
 }

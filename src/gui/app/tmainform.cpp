@@ -261,6 +261,9 @@ bool TMainForm::pagesAgreeToClose()
     return true;
 }
 
+// The profile writes at exit report nothing: the program is ending, there is
+// nothing left for the user to do about them, and a key that was not written
+// only means the next start finds an earlier run's value or the default.
 void TMainForm::FormCloseQuery()
 {
     const QList<TMDIChild*> pages = pageWindows();
@@ -268,10 +271,10 @@ void TMainForm::FormCloseQuery()
     for (auto it = pages.crbegin(); it != pages.crend(); ++it) {
         if ((*it)->page().untitled)
             continue;
-        if (!mProfile.WriteProfileString(Section, "OpenFile" + std::to_string(recorded + 1), (*it)->pagePath()))
+        if (mProfile.WriteProfileString(Section, "OpenFile" + std::to_string(recorded + 1), (*it)->pagePath()))
             ++recorded;
     }
-    mProfile.WriteProfileString(Section, "Number of Files", std::to_string(recorded));
+    static_cast<void>(mProfile.WriteProfileString(Section, "Number of Files", std::to_string(recorded)));
 }
 
 void TMainForm::FormClose()
@@ -280,13 +283,13 @@ void TMainForm::FormClose()
     const char* stateText = state & Qt::WindowMinimized   ? "Minimized"
                             : state & Qt::WindowMaximized ? "Maximized"
                                                           : "Normal";
-    mProfile.WriteProfileString(Section, "Form State", stateText);
+    static_cast<void>(mProfile.WriteProfileString(Section, "Form State", stateText));
     // The stored size is always that of the normal state.
     const QSize normal = (state & (Qt::WindowMinimized | Qt::WindowMaximized)) && normalGeometry().isValid()
                              ? normalGeometry().size()
                              : size();
-    mProfile.WriteProfileString(Section, "Form Height", std::to_string(normal.height()));
-    mProfile.WriteProfileString(Section, "Form Width", std::to_string(normal.width()));
+    static_cast<void>(mProfile.WriteProfileString(Section, "Form Height", std::to_string(normal.height())));
+    static_cast<void>(mProfile.WriteProfileString(Section, "Form Width", std::to_string(normal.width())));
 }
 
 void TMainForm::closeEvent(QCloseEvent* event)

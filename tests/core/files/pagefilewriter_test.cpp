@@ -86,7 +86,7 @@ TEST_F(PageFileWrite, RoundTripKeepsEveryByte)
     page.append({"`~)", "SubmitBtn0", "Send", "/cgi-bin/mail"});
 
     const std::string file = path("round.wbl");
-    ASSERT_EQ(writePageFile(file, page), std::nullopt);
+    ASSERT_TRUE(writePageFile(file, page));
     const PageFileReadResult back = readPageFile(file);
     ASSERT_EQ(back.status, PageFileStatus::Ok) << back.message;
     EXPECT_EQ(back.page.title, page.title);
@@ -106,15 +106,15 @@ TEST_F(PageFileWrite, ReplacesAnOldFile)
     std::ofstream(file, std::ios::binary) << "old contents that are longer than the new page file text, by far......";
     PageRecord page;
     page.title = "New";
-    ASSERT_EQ(writePageFile(file, page), std::nullopt);
+    ASSERT_TRUE(writePageFile(file, page));
     EXPECT_EQ(readWholeFile(file).bytes, pageFileText(page));
 }
 
 TEST_F(PageFileWrite, MissingFolderFailsWithTheSystemsReason)
 {
-    const std::optional<std::string> error = writePageFile(path("no-such-folder/page.wbl"), PageRecord());
-    ASSERT_TRUE(error.has_value());
-    EXPECT_FALSE(error->empty());
+    const WriteResult written = writePageFile(path("no-such-folder/page.wbl"), PageRecord());
+    ASSERT_FALSE(written);
+    EXPECT_FALSE(written.error().empty());
     EXPECT_FALSE(std::filesystem::exists(path("no-such-folder")));
 }
 
@@ -129,9 +129,9 @@ TEST_F(PageFileWrite, UnwritableFolderKeepsTheOldFile)
 
     PageRecord page;
     page.title = "New";
-    const std::optional<std::string> error = writePageFile(file, page);
-    ASSERT_TRUE(error.has_value());
-    EXPECT_FALSE(error->empty());
+    const WriteResult written = writePageFile(file, page);
+    ASSERT_FALSE(written);
+    EXPECT_FALSE(written.error().empty());
     EXPECT_EQ(readWholeFile(file).bytes, old);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(mFolder), std::filesystem::directory_iterator()), 1);
 }

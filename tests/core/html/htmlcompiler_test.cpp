@@ -135,7 +135,7 @@ TEST_F(WriteHtmlFileTest, WritesBesideThePageFile)
     page.title = "Home";
     page.append({"LABNFFF", "Top", "Welcome"});
     const std::string pagePath = (mFolder / "my.site.wbl").string();
-    EXPECT_EQ(writeHtmlFile(page, pagePath, OutputVersion::Local), std::nullopt);
+    EXPECT_TRUE(writeHtmlFile(page, pagePath, OutputVersion::Local));
     const FileContents written = readWholeFile((mFolder / "my.site.htm").string());
     ASSERT_FALSE(written.error);
     EXPECT_EQ(written.bytes, compilePage(page, OutputVersion::Local));
@@ -145,9 +145,9 @@ TEST_F(WriteHtmlFileTest, FailureGivesTheReasonAndLeavesNoFile)
 {
     const PageRecord page;
     const std::filesystem::path missing = mFolder / "missing";
-    const auto reason = writeHtmlFile(page, (missing / "index.wbl").string(), OutputVersion::Server);
-    ASSERT_TRUE(reason);
-    EXPECT_FALSE(reason->empty());
+    const WriteResult written = writeHtmlFile(page, (missing / "index.wbl").string(), OutputVersion::Server);
+    ASSERT_FALSE(written);
+    EXPECT_FALSE(written.error().empty());
     EXPECT_TRUE(std::filesystem::is_empty(mFolder));
 }
 
@@ -155,8 +155,10 @@ TEST_F(WriteHtmlFileTest, PageFileNamedLikeItsHtmlFileIsNotOverwritten)
 {
     PageRecord page;
     const std::string pagePath = (mFolder / "index.htm").string();
-    ASSERT_EQ(writeFileAtomically(pagePath, "page file"), std::nullopt);
-    EXPECT_EQ(writeHtmlFile(page, pagePath, OutputVersion::Server), "The HTML file would replace the page file");
+    ASSERT_TRUE(writeFileAtomically(pagePath, "page file"));
+    const WriteResult written = writeHtmlFile(page, pagePath, OutputVersion::Server);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(written.error(), "The HTML file would replace the page file");
     EXPECT_EQ(readWholeFile(pagePath).bytes, "page file");
 }
 

@@ -31,7 +31,7 @@ public:
 
     void writeProfile(const std::string& text)
     {
-        QVERIFY(!writeFileAtomically(profilePath.toStdString(), text));
+        QVERIFY(writeFileAtomically(profilePath.toStdString(), text));
     }
     std::string profileText() const { return readWholeFile(profilePath.toStdString()).bytes; }
     std::string profileValue(const char* key, const char* defaultValue = "<absent>") const
@@ -52,7 +52,7 @@ public:
             page.append({"!@#NFFF", "Text" + std::to_string(number++), text});
         }
         const QString file = path(name);
-        [&] { QVERIFY(!writePageFile(file.toStdString(), page)); }();
+        [&] { QVERIFY(writePageFile(file.toStdString(), page)); }();
         return file;
     }
 

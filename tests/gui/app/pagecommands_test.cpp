@@ -106,7 +106,7 @@ void PageCommandsTest::saveAsksOnlyForUntitledPages()
     const QString file = fixture.writePage(QStringLiteral("a.wbl"), {"one"});
     auto form = fixture.start();
     form->openPageFile(file, true);
-    QVERIFY(!writeFileAtomically(file.toStdString(), "replaced\r\n"));
+    QVERIFY(writeFileAtomically(file.toStdString(), "replaced\r\n"));
     // Unchanged and titled: written again, without a dialog; the file that
     // another program replaced is overwritten only when the user agrees.
     fixture.interaction.confirmAnswers = {Answer::Yes};
@@ -137,7 +137,7 @@ void PageCommandsTest::saveAllSkipsADeclinedPage()
     form->openPageFile(titled, true);
     form->FileNewItemClick();
     form->FileNewItemClick();
-    QVERIFY(!writeFileAtomically(titled.toStdString(), "replaced\r\n"));
+    QVERIFY(writeFileAtomically(titled.toStdString(), "replaced\r\n"));
     const QString second = fixture.path(QStringLiteral("second.wbl"));
     // The front-most untitled page comes first and is declined.
     fixture.interaction.saveAnswers = {std::nullopt, second};
@@ -180,7 +180,7 @@ void PageCommandsTest::openReportsAnInvalidFile()
 {
     EditorFixture fixture;
     const QString invalid = fixture.path(QStringLiteral("bad.wbl"));
-    QVERIFY(!writeFileAtomically(invalid.toStdString(), "webloom-page-document-header-mark01\r\n"));
+    QVERIFY(writeFileAtomically(invalid.toStdString(), "webloom-page-document-header-mark01\r\n"));
     auto form = fixture.start();
     fixture.interaction.openAnswers = {invalid};
     form->FileOpenItemClick();
@@ -198,7 +198,7 @@ void PageCommandsTest::openKeepsWhatPrecedesABadCountLine()
     EditorFixture fixture;
     const QString file = fixture.writePage(QStringLiteral("a.wbl"), {"one", "two"});
     std::string bytes = fileText(file) + "\r\n";
-    QVERIFY(!writeFileAtomically(file.toStdString(), bytes));
+    QVERIFY(writeFileAtomically(file.toStdString(), bytes));
     auto form = fixture.start();
     fixture.interaction.openAnswers = {file};
     form->FileOpenItemClick();

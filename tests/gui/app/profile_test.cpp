@@ -21,7 +21,7 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(mFolder); }
 
-    void writeText(const std::string& text) { ASSERT_FALSE(writeFileAtomically(mPath, text)); }
+    void writeText(const std::string& text) { ASSERT_TRUE(writeFileAtomically(mPath, text)); }
     std::string text() const { return readWholeFile(mPath).bytes; }
 
     std::filesystem::path mFolder;
@@ -60,8 +60,8 @@ TEST_F(ProfileTest, WritingKeepsOtherSectionsAndLines)
 {
     writeText("; a comment\r\n[Other]\r\nkey=1\r\n\r\n[webloom]\r\nForm Width=100\r\n\r\n[Last]\r\nz=2\r\n");
     ProfileFile profile(mPath);
-    ASSERT_FALSE(profile.WriteProfileString("Webloom", "form width", "640"));
-    ASSERT_FALSE(profile.WriteProfileString("Webloom", "Number of Files", "0"));
+    ASSERT_TRUE(profile.WriteProfileString("Webloom", "form width", "640"));
+    ASSERT_TRUE(profile.WriteProfileString("Webloom", "Number of Files", "0"));
     EXPECT_EQ(text(), "; a comment\n[Other]\nkey=1\n\n[webloom]\nform width=640\nNumber of Files=0\n\n"
                       "[Last]\nz=2\n");
     EXPECT_EQ(profile.GetProfileString("Other", "key", ""), "1");
@@ -70,9 +70,9 @@ TEST_F(ProfileTest, WritingKeepsOtherSectionsAndLines)
 TEST_F(ProfileTest, WritingMakesTheFileAndSection)
 {
     ProfileFile profile(mPath);
-    ASSERT_FALSE(profile.WriteProfileString("Webloom", "Form State", "Maximized"));
+    ASSERT_TRUE(profile.WriteProfileString("Webloom", "Form State", "Maximized"));
     EXPECT_EQ(text(), "[Webloom]\nForm State=Maximized\n");
-    ASSERT_FALSE(profile.WriteProfileString("Webloom", "OpenFile1", "/x/a=b.wbl"));
+    ASSERT_TRUE(profile.WriteProfileString("Webloom", "OpenFile1", "/x/a=b.wbl"));
     EXPECT_EQ(profile.GetProfileString("Webloom", "OpenFile1", ""), "/x/a=b.wbl");
 }
 
@@ -80,9 +80,9 @@ TEST_F(ProfileTest, RefusedWritesLeaveTheFileAsItWas)
 {
     writeText("[Webloom]\nForm State=Normal\n");
     ProfileFile profile(mPath);
-    EXPECT_TRUE(profile.WriteProfileString("Webloom", "OpenFile1", "a\nb"));
+    EXPECT_FALSE(profile.WriteProfileString("Webloom", "OpenFile1", "a\nb"));
     ProfileFile inMissingFolder((mFolder / "no" / "such" / "Webloom.ini").string());
-    EXPECT_TRUE(inMissingFolder.WriteProfileString("Webloom", "Form State", "Normal"));
+    EXPECT_FALSE(inMissingFolder.WriteProfileString("Webloom", "Form State", "Normal"));
     EXPECT_EQ(text(), "[Webloom]\nForm State=Normal\n");
 }
 

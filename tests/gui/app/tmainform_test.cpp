@@ -137,7 +137,7 @@ void TMainFormTest::reopensRecordedFilesBackToFront()
     const QString back = fixture.writePage(QStringLiteral("back.wbl"), {"one"});
     const QString front = fixture.writePage(QStringLiteral("front.wbl"), {"two", "three"});
     const QString invalid = fixture.path(QStringLiteral("invalid.wbl"));
-    QVERIFY(!writeFileAtomically(invalid.toStdString(), "not a page file\r\n"));
+    QVERIFY(writeFileAtomically(invalid.toStdString(), "not a page file\r\n"));
     fixture.writeProfile("[Webloom]\nNumber of Files=4\nOpenFile1=" + back.toStdString() + "\nOpenFile2=" +
                          fixture.path(QStringLiteral("missing.wbl")).toStdString() + "\nOpenFile3=" +
                          invalid.toStdString() + "\nOpenFile4=" + front.toStdString() + "\nOpenFile5=" +
