@@ -27,7 +27,7 @@ void BM_RecoveryCopyRatio(benchmark::State& state)
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("webloom-bench-recovery-" + std::to_string(::getpid()));
     const RecoveryFolder recovery(folder.string());
-    if (recovery.make()) {
+    if (!recovery.make()) {
         state.SkipWithError("cannot make the recovery folder");
         return;
     }
@@ -42,12 +42,12 @@ void BM_RecoveryCopyRatio(benchmark::State& state)
     for (auto _ : state) {
         const auto start = Clock::now();
         const RecoveryRecord record{"/home/user/site/index.wbl", false, std::time(nullptr), self};
-        if (recovery.writeCopy(name, page, record)) {
+        if (!recovery.writeCopy(name, page, record)) {
             state.SkipWithError("cannot write the recovery copy");
             break;
         }
         const auto middle = Clock::now();
-        if (writeFileAtomically(floorPath, bytes)) {
+        if (!writeFileAtomically(floorPath, bytes)) {
             state.SkipWithError("cannot write the floor file");
             break;
         }

@@ -101,11 +101,11 @@ RecoveryCopy readCopy(const RecoveryFolder& folder, const std::string& name)
     return copy;
 }
 
-std::optional<std::string> removeFile(const std::string& path)
+WriteResult removeFile(const std::string& path)
 {
     if (::unlink(path.c_str()) != 0 && errno != ENOENT)
-        return std::string(std::strerror(errno));
-    return std::nullopt;
+        return WriteResult::failure(std::strerror(errno));
+    return WriteResult::success();
 }
 
 } // namespace
@@ -136,10 +136,10 @@ std::string RecoveryFolder::recordPath(const std::string& name) const
     return mPath + "/" + name + std::string(RecordSuffix);
 }
 
-std::optional<std::string> RecoveryFolder::make() const
+WriteResult RecoveryFolder::make() const
 {
     if (mPath.empty())
-        return std::string(std::strerror(ENOENT));
+        return WriteResult::failure(std::strerror(ENOENT));
     // Each folder of the path in turn, from the top, so that every one made
     // gets mode 0700; those already there are left as they are.
     std::size_t at = mPath.front() == '/' ? 1 : 0;
@@ -147,29 +147,29 @@ std::optional<std::string> RecoveryFolder::make() const
         const std::size_t slash = mPath.find('/', at);
         const std::string folder = mPath.substr(0, slash);
         if (!folder.empty() && ::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
-            return std::string(std::strerror(errno));
+            return WriteResult::failure(std::strerror(errno));
         if (slash == std::string::npos)
             break;
         at = slash + 1;
     }
     struct stat info {};
     if (::stat(mPath.c_str(), &info) != 0)
-        return std::string(std::strerror(errno));
+        return WriteResult::failure(std::strerror(errno));
     if (!S_ISDIR(info.st_mode))
-        return std::string(std::strerror(ENOTDIR));
-    return std::nullopt;
+        return WriteResult::failure(std::strerror(ENOTDIR));
+    return WriteResult::success();
 }
 
-std::optional<std::string> RecoveryFolder::writeCopy(const std::string& name, const PageRecord& page,
-                                                     const RecoveryRecord& record) const
+WriteResult RecoveryFolder::writeCopy(const std::string& name, const PageRecord& page,
+                                      const RecoveryRecord& record) const
 {
     // The page before its record: a record always describes a whole copy.
-    if (writePageFile(pageFilePath(name), page)) {
+    if (!writePageFile(pageFilePath(name), page)) {
         // The folder may have gone since the start; made again, one retry.
-        if (auto reason = make())
-            return reason;
-        if (auto reason = writePageFile(pageFilePath(name), page))
-            return reason;
+        if (WriteResult made = make(); !made)
+            return made;
+        if (WriteResult written = writePageFile(pageFilePath(name), page); !written)
+            return written;
     }
     return writeFileAtomically(recordPath(name), recoveryRecordText(record));
 }
@@ -187,10 +187,10 @@ std::vector<RecoveryCopy> RecoveryFolder::copies() const
     return found;
 }
 
-std::optional<std::string> RecoveryFolder::removeCopy(const std::string& name) const
+WriteResult RecoveryFolder::removeCopy(const std::string& name) const
 {
-    if (auto reason = removeFile(pageFilePath(name)))
-        return reason;
+    if (WriteResult removed = removeFile(pageFilePath(name)); !removed)
+        return removed;
     return removeFile(recordPath(name));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/files/writeresult.h"
 #include "core/model/pagerecord.h"
 #include "core/recovery/processidentity.h"
 #include "core/recovery/recoveryrecord.h"
@@ -45,19 +46,18 @@ public:
 
     // Makes the folder and any missing parent, each with mode 0700, since it
     // holds the user's unsaved work. The system's reason on failure.
-    std::optional<std::string> make() const;
+    WriteResult make() const;
 
     // Writes the page's copy, then its record; makes the folder again when it
     // has gone. Touches nothing else. The system's reason on failure.
-    std::optional<std::string> writeCopy(const std::string& name, const PageRecord& page,
-                                         const RecoveryRecord& record) const;
+    WriteResult writeCopy(const std::string& name, const PageRecord& page, const RecoveryRecord& record) const;
 
     // Every copy in the folder, oldest first, each read: a copy whose page
     // file or record is missing or invalid is listed with its problem.
     std::vector<RecoveryCopy> copies() const;
 
     // Deletes the copy and its record; one already gone is no failure.
-    std::optional<std::string> removeCopy(const std::string& name) const;
+    WriteResult removeCopy(const std::string& name) const;
 
 private:
     std::string mPath;

@@ -62,29 +62,29 @@ protected:
 
 TEST_F(RecoveryFolderTest, MadeWithOwnerOnlyAccess)
 {
-    ASSERT_EQ(folder().make(), std::nullopt);
+    ASSERT_TRUE(folder().make());
     for (const std::string& path : {mTop + "/state", folder().path()}) {
         struct stat info {};
         ASSERT_EQ(::stat(path.c_str(), &info), 0);
         EXPECT_EQ(info.st_mode & 0777, 0700u) << path;
     }
-    EXPECT_EQ(folder().make(), std::nullopt);
+    EXPECT_TRUE(folder().make());
 
     const std::string file = mTop + "/plain";
-    ASSERT_EQ(writeFileAtomically(file, "x"), std::nullopt);
-    EXPECT_NE(RecoveryFolder(file).make(), std::nullopt);
-    EXPECT_NE(RecoveryFolder(file + "/below").make(), std::nullopt);
+    ASSERT_TRUE(writeFileAtomically(file, "x"));
+    EXPECT_FALSE(RecoveryFolder(file).make());
+    EXPECT_FALSE(RecoveryFolder(file + "/below").make());
 }
 
 TEST_F(RecoveryFolderTest, CopyReadsBackAsWrittenAndIsRemovedWhole)
 {
     const RecoveryFolder recovery = folder();
     const std::string name = recoveryCopyName(currentProcess(), 1);
-    ASSERT_EQ(recovery.writeCopy(name, samplePage(), recordOf("/site/index.wbl")), std::nullopt);
+    ASSERT_TRUE(recovery.writeCopy(name, samplePage(), recordOf("/site/index.wbl")));
     // Written a second time it replaces the first, leaving no temporary file.
     RecoveryRecord later = recordOf("/site/index.wbl");
     later.writtenAt += 5;
-    ASSERT_EQ(recovery.writeCopy(name, samplePage(), later), std::nullopt);
+    ASSERT_TRUE(recovery.writeCopy(name, samplePage(), later));
     EXPECT_EQ(filesIn(recovery.path()), (std::vector<std::string>{name + ".rec", name + ".wbl"}));
 
     EXPECT_EQ(readWholeFile(recovery.pageFilePath(name)).bytes, pageFileText(samplePage()));
@@ -96,17 +96,17 @@ TEST_F(RecoveryFolderTest, CopyReadsBackAsWrittenAndIsRemovedWhole)
     EXPECT_EQ(copies[0].writer, currentProcess());
     EXPECT_EQ(pageFileText(copies[0].page), pageFileText(samplePage()));
 
-    EXPECT_EQ(recovery.removeCopy(name), std::nullopt);
+    EXPECT_TRUE(recovery.removeCopy(name));
     EXPECT_TRUE(filesIn(recovery.path()).empty());
-    EXPECT_EQ(recovery.removeCopy(name), std::nullopt);
+    EXPECT_TRUE(recovery.removeCopy(name));
 }
 
 TEST_F(RecoveryFolderTest, FolderRemovedDuringTheRunIsMadeAgain)
 {
     const RecoveryFolder recovery = folder();
-    ASSERT_EQ(recovery.make(), std::nullopt);
+    ASSERT_TRUE(recovery.make());
     fs::remove_all(recovery.path());
-    EXPECT_EQ(recovery.writeCopy("1-2-3", samplePage(), recordOf("page1")), std::nullopt);
+    EXPECT_TRUE(recovery.writeCopy("1-2-3", samplePage(), recordOf("page1")));
     EXPECT_EQ(recovery.copies().size(), 1u);
 }
 
@@ -117,11 +117,11 @@ TEST_F(RecoveryFolderTest, CopiesOldestFirstAndOnlyTheirOwnNames)
     newer.writtenAt = 2000;
     RecoveryRecord older = recordOf("/a.wbl");
     older.writtenAt = 1000;
-    ASSERT_EQ(recovery.writeCopy("1-1-1", samplePage(), newer), std::nullopt);
-    ASSERT_EQ(recovery.writeCopy("2-2-2", samplePage(), older), std::nullopt);
+    ASSERT_TRUE(recovery.writeCopy("1-1-1", samplePage(), newer));
+    ASSERT_TRUE(recovery.writeCopy("2-2-2", samplePage(), older));
     // Other files in the folder are not copies, whatever their extension.
-    ASSERT_EQ(writePageFile(recovery.path() + "/index.wbl", samplePage()), std::nullopt);
-    ASSERT_EQ(writeFileAtomically(recovery.path() + "/1-2.rec", "x"), std::nullopt);
+    ASSERT_TRUE(writePageFile(recovery.path() + "/index.wbl", samplePage()));
+    ASSERT_TRUE(writeFileAtomically(recovery.path() + "/1-2.rec", "x"));
 
     const std::vector<RecoveryCopy> copies = recovery.copies();
     ASSERT_EQ(copies.size(), 2u);
@@ -135,16 +135,15 @@ TEST_F(RecoveryFolderTest, UnreadableCopiesAreListedWithTheirProblem)
 {
     const RecoveryFolder recovery = folder();
     const ProcessIdentity self = currentProcess();
-    ASSERT_EQ(recovery.writeCopy("10-20-1", samplePage(), recordOf("/no-record.wbl")), std::nullopt);
+    ASSERT_TRUE(recovery.writeCopy("10-20-1", samplePage(), recordOf("/no-record.wbl")));
     ASSERT_EQ(::unlink(recovery.recordPath("10-20-1").c_str()), 0);
-    ASSERT_EQ(recovery.writeCopy("10-20-2", samplePage(), recordOf("/damaged-record.wbl")), std::nullopt);
-    ASSERT_EQ(writeFileAtomically(recovery.recordPath("10-20-2"), "Webloom recovery record 1\npage="), std::nullopt);
-    ASSERT_EQ(recovery.writeCopy("10-20-3", samplePage(), recordOf("/no-page.wbl")), std::nullopt);
+    ASSERT_TRUE(recovery.writeCopy("10-20-2", samplePage(), recordOf("/damaged-record.wbl")));
+    ASSERT_TRUE(writeFileAtomically(recovery.recordPath("10-20-2"), "Webloom recovery record 1\npage="));
+    ASSERT_TRUE(recovery.writeCopy("10-20-3", samplePage(), recordOf("/no-page.wbl")));
     ASSERT_EQ(::unlink(recovery.pageFilePath("10-20-3").c_str()), 0);
-    ASSERT_EQ(recovery.writeCopy("10-20-4", samplePage(), recordOf("/damaged-page.wbl")), std::nullopt);
+    ASSERT_TRUE(recovery.writeCopy("10-20-4", samplePage(), recordOf("/damaged-page.wbl")));
     const std::string cut = pageFileText(samplePage());
-    ASSERT_EQ(writeFileAtomically(recovery.pageFilePath("10-20-4"), cut.substr(0, cut.find("3\r\n") + 1) + "x\r\n"),
-              std::nullopt);
+    ASSERT_TRUE(writeFileAtomically(recovery.pageFilePath("10-20-4"), cut.substr(0, cut.find("3\r\n") + 1) + "x\r\n"));
     const std::vector<std::string> before = filesIn(recovery.path());
 
     const std::vector<RecoveryCopy> copies = recovery.copies();
