@@ -87,7 +87,7 @@ void DiskChangeTest::noKeepsTheWindowAndTheNextSaveAsks()
     // Replaced by a rename, as editors and version control do.
     const std::string theirs = fileText(fixture.writePage(QStringLiteral("theirs.wbl"), {"theirs"}));
     fixture.interaction.confirmAnswers = {Answer::No};
-    QVERIFY(!writeFileAtomically(file.toStdString(), theirs));
+    QVERIFY(writeFileAtomically(file.toStdString(), theirs));
     QTRY_COMPARE(fixture.interaction.confirmations.size(), 1);
     QCOMPARE(fixture.interaction.confirmations.at(0),
              changedQuestion(file) + QStringLiteral(" The changes made in this window will be lost."));
