@@ -27,11 +27,14 @@ public:
     }
 
     bool atEnd() const { return mPos >= mBytes.size(); }
+    // The 1-based number of the line that next() reads next.
+    int lineNumber() const { return mLinesRead + 1; }
 
     std::string_view next()
     {
         if (atEnd())
             return {};
+        ++mLinesRead;
         const std::size_t start = mPos;
         std::size_t stop = mBytes.find(CarriageReturn, start);
         if (stop == std::string_view::npos) {
@@ -51,6 +54,7 @@ public:
 private:
     std::string_view mBytes;
     std::size_t mPos = 0;
+    int mLinesRead = 0;
 };
 
 std::string invalidMessage(const std::string& path) { return "The file " + path + " is invalid!"; }
@@ -94,6 +98,7 @@ PageFileReadResult parsePageFile(std::string_view bytes, const std::string& path
     page.backgroundServerLocation = reader.next();
 
     while (!reader.atEnd()) {
+        const int countLineNumber = reader.lineNumber();
         const std::string_view countLine = reader.next();
         const std::optional<std::int32_t> count = parseInteger(countLine);
         if (!count) {
@@ -108,6 +113,7 @@ PageFileReadResult parsePageFile(std::string_view bytes, const std::string& path
             return failure(PageFileStatus::TooManyObjects,
                            "The file " + path + " holds more than " + std::to_string(PageRecord::MaxObjects) +
                                " objects!");
+        result.objectLines.push_back(countLineNumber);
     }
     return result;
 }

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace webloom {
 
@@ -19,6 +20,9 @@ struct PageFileReadResult {
     std::string message; // the user's message when status != Ok
     std::string readError; // the system's reason when the file could not be read (Invalid); else empty
     PageRecord page;     // what was read; empty for Invalid / TooManyObjects
+    // For each object of page, the 1-based line of the file that holds its
+    // count line, so that a report can point into the file.
+    std::vector<int> objectLines;
 };
 
 // Reads a page from the bytes of a page file named path (path only names the

@@ -1,0 +1,10 @@
+#include "core/check/finding.h"
+
+namespace webloom {
+
+std::string_view levelName(FindingLevel level)
+{
+    return level == FindingLevel::Error ? "error" : "warning";
+}
+
+} // namespace webloom

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace webloom {
+
+enum class FindingLevel { Error, Warning };
+
+// "error" or "warning", as reports write the level.
+std::string_view levelName(FindingLevel level);
+
+// One thing that will go wrong in the browser.
+struct Finding {
+    std::string id; // stable, such as "picture-missing"
+    FindingLevel level = FindingLevel::Warning;
+    std::string message; // names the object and what is wrong
+    std::string object;  // the object's name; empty for the page itself
+    int objectIndex = -1; // the object's index on its page; -1 for the page
+    int line = 0;         // 1-based line of the page file: the object's count line, 4 title, 5 background
+};
+
+} // namespace webloom

@@ -1,0 +1,385 @@
+#include "core/check/pagecheck.h"
+
+#include "core/check/htmlflow.h"
+#include "core/files/picturepath.h"
+#include "core/html/htmlcompiler.h"
+#include "core/html/htmlpaths.h"
+#include "core/html/objecthtml.h"
+#include "core/model/objectkinds.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+namespace webloom {
+
+namespace {
+
+constexpr int TitleLine = 4;
+constexpr int BackgroundLine = 5;
+constexpr int FirstObjectLine = 7;
+
+// Property lines read here. The picture kinds (Picture, Anchor, Jump) keep
+// the local path in line 2 and its server location in line 3; the link
+// kinds their target in line 4.
+constexpr std::size_t NameLine = 1;
+constexpr std::size_t PicturePathLine = 2;
+constexpr std::size_t PictureServerLine = 3;
+constexpr std::size_t LinkTargetLine = 4;
+constexpr std::size_t LabelCaptionLine = 2;
+constexpr std::size_t PromptLine = 2;
+
+// The kinds as messages name them.
+constexpr std::array<std::string_view, KindCount> KindWords = {
+    "Text", "Picture", "Anchor", "Jump", "Bullet list", "Enumerated list", "New paragraph", "Ruling",
+    "Single-line edit", "Multi-line edit", "List box", "Check box", "Radio button", "Submit button",
+    "Reset button", "Label", "List"};
+
+bool isFormField(int kind)
+{
+    return kind >= KindSingleLineEdit && kind <= KindRadioButton;
+}
+
+bool hasPicture(int kind)
+{
+    return kind == KindPicture || kind == KindAnchor || kind == KindJump;
+}
+
+std::string quoted(std::string_view text)
+{
+    std::string out = "\"";
+    out += text;
+    out += '"';
+    return out;
+}
+
+// The lines of the object that the browser shows as text: texts, captions,
+// prompts and items (not names, addresses or sizes).
+std::vector<std::size_t> shownTextLines(const THTMLObject& object, int kind)
+{
+    std::vector<std::size_t> lines;
+    const std::size_t count = object.Lines.size();
+    auto range = [&](std::size_t from, std::size_t step) {
+        for (std::size_t i = from; i < count; i += step)
+            lines.push_back(i);
+    };
+    switch (kind) {
+    case KindText: range(2, 1); break;
+    case KindPicture: lines.push_back(4); break;
+    case KindAnchor:
+    case KindJump: lines.push_back(5); break;
+    case KindBulletList:
+    case KindEnumeratedList:
+    case KindList: range(2, 2); break;
+    case KindSingleLineEdit:
+    case KindMultiLineEdit: lines.push_back(PromptLine); break;
+    case KindListBox:
+        lines.push_back(PromptLine);
+        range(4, 1);
+        break;
+    case KindCheckBox:
+    case KindRadioButton:
+        lines.push_back(PromptLine);
+        range(3, 2);
+        break;
+    case KindSubmitButton:
+    case KindResetButton:
+    case KindLabel: lines.push_back(LabelCaptionLine); break;
+    default: break;
+    }
+    return lines;
+}
+
+int hexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// The browser reads "%XX" in an address as the byte XX.
+std::string percentDecoded(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 2 < text.size() && hexValue(text[i + 1]) >= 0 && hexValue(text[i + 2]) >= 0) {
+            out += static_cast<char>(hexValue(text[i + 1]) * 16 + hexValue(text[i + 2]));
+            i += 2;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+// The scheme of an address ("http" for "http://..."), lower-cased; empty for
+// a relative address.
+std::string schemeOf(std::string_view target)
+{
+    if (target.empty() || !std::isalpha(static_cast<unsigned char>(target.front())))
+        return {};
+    for (std::size_t i = 1; i < target.size(); ++i) {
+        const auto c = static_cast<unsigned char>(target[i]);
+        if (c == ':') {
+            std::string scheme(target.substr(0, i));
+            for (char& s : scheme)
+                s = static_cast<char>(std::tolower(static_cast<unsigned char>(s)));
+            return scheme;
+        }
+        if (!std::isalnum(c) && c != '+' && c != '-' && c != '.')
+            return {};
+    }
+    return {};
+}
+
+class PageChecker {
+public:
+    PageChecker(const PageToCheck& input, OutputVersion version, SiteFiles& site)
+        : mPage(input.page), mVersion(version), mSite(site),
+          mFolder(pageFolder(input.pagePath)), mLabels(labelNames(input.page))
+    {
+        mObjectLines = input.objectLines.size() >= static_cast<std::size_t>(mPage.count())
+                           ? input.objectLines
+                           : writtenObjectLines(mPage);
+        if (!input.pagePath.empty())
+            mOwnHtml = mSite.normalised(htmlFilePath(input.pagePath));
+    }
+
+    std::vector<Finding> run()
+    {
+        if (mPage.title.find_first_not_of(' ') == std::string::npos)
+            addPageFinding("title-missing", FindingLevel::Warning, TitleLine, "the page has no title");
+        checkPicture(mPage.backgroundPicture, mPage.backgroundServerLocation, "background picture ", BackgroundLine,
+                     -1, {});
+
+        const bool formWritten = !formAction(mPage).empty();
+        bool formReported = false;
+        bool previousEndsInline = false;
+        bool previousExists = false;
+        std::string previousName;
+        std::string html;
+        for (int i = 0; i < mPage.count(); ++i) {
+            const THTMLObject& object = mPage.object(i);
+            const int kind = KindOfTag(object.line(0));
+            if (kind == KindNone)
+                continue; // writes nothing, so it stands between nothing
+
+            mIndex = i;
+            mKind = kind;
+            mName = object.line(NameLine);
+
+            if (kind == KindJump)
+                checkJump(object);
+            if (kind == KindLabel)
+                checkLabel(i);
+            if (kind == KindAnchor)
+                checkLink(object.line(LinkTargetLine));
+            if (hasPicture(kind))
+                checkPicture(object.line(PicturePathLine), object.line(PictureServerLine), "picture ",
+                             mObjectLines[static_cast<std::size_t>(i)], i, mName);
+            checkMarkup(object, kind);
+            if (isFormField(kind) && !formWritten && !formReported) {
+                formReported = true;
+                addObjectFinding("form-without-submit", FindingLevel::Warning,
+                                 hasSubmitButton() ? "the page's Submit button has no action, so no form is written "
+                                                     "and the fields send nothing"
+                                                   : "the page has no Submit button, so no form is written and the "
+                                                     "fields send nothing");
+            }
+
+            html.clear();
+            appendObjectHtml(html, object, mVersion);
+            const HtmlFlow flow = htmlFlow(html);
+            if (previousExists && previousEndsInline && !flow.beginsWithBreak)
+                addObjectFinding("runs-together", FindingLevel::Warning,
+                                 "shown on a row of its own here, but the browser puts it on one line with " +
+                                     quoted(previousName) + " before it");
+            previousExists = true;
+            previousEndsInline = !flow.endsWithBreak;
+            previousName = mName;
+        }
+        return std::move(mFindings);
+    }
+
+private:
+    const PageRecord& mPage;
+    OutputVersion mVersion;
+    SiteFiles& mSite;
+    std::string mFolder;
+    std::vector<std::string> mLabels;
+    std::vector<int> mObjectLines;
+    std::string mOwnHtml;
+    std::vector<Finding> mFindings;
+    int mIndex = -1;
+    int mKind = KindNone;
+    std::string mName;
+
+    void addPageFinding(std::string_view id, FindingLevel level, int line, std::string message)
+    {
+        mFindings.push_back(Finding{std::string(id), level, std::move(message), {}, -1, line});
+    }
+
+    void addObjectFinding(std::string_view id, FindingLevel level, const std::string& what)
+    {
+        std::string message(KindWords[static_cast<std::size_t>(mKind - 1)]);
+        message += ' ';
+        message += quoted(mName);
+        message += ": ";
+        message += what;
+        mFindings.push_back(
+            Finding{std::string(id), level, std::move(message), mName, mIndex, mObjectLines[static_cast<std::size_t>(mIndex)]});
+    }
+
+    bool hasSubmitButton() const
+    {
+        for (int i = 0; i < mPage.count(); ++i)
+            if (KindOfTag(mPage.object(i).line(0)) == KindSubmitButton)
+                return true;
+        return false;
+    }
+
+    static bool holds(const std::vector<std::string>& names, std::string_view name)
+    {
+        return std::find(names.begin(), names.end(), name) != names.end();
+    }
+
+    void checkJump(const THTMLObject& object)
+    {
+        const std::string& target = object.line(LinkTargetLine);
+        if (target.empty())
+            addObjectFinding("jump-target-missing", FindingLevel::Error, "the jump has no target");
+        else if (!holds(mLabels, target))
+            addObjectFinding("jump-target-missing", FindingLevel::Error,
+                             "no label " + quoted(target) + " on this page");
+    }
+
+    void checkLabel(int index)
+    {
+        for (int i = 0; i < index; ++i) {
+            const THTMLObject& earlier = mPage.object(i);
+            if (KindOfTag(earlier.line(0)) == KindLabel && earlier.line(NameLine) == mName) {
+                addObjectFinding("label-duplicate", FindingLevel::Error,
+                                 "an earlier label has the same name, so jumps to it never reach this one");
+                return;
+            }
+        }
+    }
+
+    void checkLink(const std::string& target)
+    {
+        if (target.empty())
+            return; // an empty address is the page itself
+        const std::string scheme = schemeOf(target);
+        if (!scheme.empty() && scheme != "file")
+            return; // a network address: nothing here can tell whether it is there
+
+        std::string_view address = target;
+        std::string_view fragment;
+        bool hasFragment = false;
+        if (const std::size_t hash = address.find('#'); hash != std::string_view::npos) {
+            fragment = address.substr(hash + 1);
+            hasFragment = true;
+            address = address.substr(0, hash);
+        }
+        address = address.substr(0, address.find('?'));
+
+        std::string path;
+        if (scheme == "file") {
+            address.remove_prefix(5);
+            if (address.starts_with("//")) {
+                address.remove_prefix(2);
+                const std::size_t slash = address.find('/');
+                const std::string_view host = address.substr(0, slash);
+                if (!host.empty() && host != "localhost")
+                    return; // a file on another machine
+                address = slash == std::string_view::npos ? std::string_view() : address.substr(slash);
+            }
+            path = percentDecoded(address);
+        } else if (!address.empty() && address.front() == '/') {
+            return; // from the site's root: where that is depends on the server
+        } else if (!address.empty()) {
+            path = mFolder + percentDecoded(address);
+        }
+
+        const std::string label = percentDecoded(fragment);
+        if (address.empty()) {
+            if (hasFragment && !label.empty() && !holds(mLabels, label))
+                addObjectFinding("link-target-missing", FindingLevel::Error,
+                                 "no label " + quoted(label) + " on this page");
+            return;
+        }
+
+        const std::vector<std::string>* labels = nullptr;
+        if (!mOwnHtml.empty() && mSite.normalised(path) == mOwnHtml)
+            labels = &mLabels;
+        else
+            labels = mSite.labelsOfPage(path);
+        if (!labels && !mSite.exists(path)) {
+            addObjectFinding("link-target-missing", FindingLevel::Error,
+                             "the link target " + quoted(target) + " names no file and no page beside it");
+            return;
+        }
+        if (hasFragment && !label.empty() && labels && !holds(*labels, label))
+            addObjectFinding("link-target-missing", FindingLevel::Error,
+                             "no label " + quoted(label) + " on the page " + quoted(address));
+    }
+
+    void checkPicture(const std::string& localPath, const std::string& serverLocation, std::string_view what,
+                      int line, int index, const std::string& name)
+    {
+        if (localPath.empty())
+            return;
+        auto add = [&](std::string_view id, FindingLevel level, std::string problem) {
+            if (index < 0) {
+                addPageFinding(id, level, line, "the " + std::move(problem));
+            } else {
+                mIndex = index;
+                mName = name;
+                addObjectFinding(id, level, std::move(problem));
+            }
+        };
+        if (!mSite.isReadableFile(resolvedLocalPath(localPath, mFolder)))
+            add("picture-missing", FindingLevel::Error, std::string(what) + quoted(localPath) + " names no readable file");
+        if (mVersion == OutputVersion::Server && serverLocation.empty())
+            add("server-location-missing", FindingLevel::Warning,
+                std::string(what) + quoted(localPath) + " has no server location, so the Server HTML shows none");
+    }
+
+    void checkMarkup(const THTMLObject& object, int kind)
+    {
+        for (const std::size_t i : shownTextLines(object, kind)) {
+            const std::string& text = object.line(i);
+            if (text.find_first_of("<&") != std::string::npos) {
+                addObjectFinding("markup-in-text", FindingLevel::Warning,
+                                 quoted(text) + " holds \"<\" or \"&\", which the browser reads as HTML");
+                return;
+            }
+        }
+    }
+};
+
+} // namespace
+
+std::vector<int> writtenObjectLines(const PageRecord& page)
+{
+    std::vector<int> lines;
+    lines.reserve(static_cast<std::size_t>(page.count()));
+    int line = FirstObjectLine;
+    for (int i = 0; i < page.count(); ++i) {
+        lines.push_back(line);
+        line += 1 + static_cast<int>(page.object(i).Lines.size());
+    }
+    return lines;
+}
+
+std::vector<Finding> checkPage(const PageToCheck& page, OutputVersion version, SiteFiles& site)
+{
+    return PageChecker(page, version, site).run();
+}
+
+} // namespace webloom

@@ -1,0 +1,148 @@
+// webloom-check: tells, before publishing, what will go wrong when page
+// files are shown in a browser: jumps and links that point nowhere, missing
+// pictures, text the browser reads as markup, objects that run together.
+
+#include "core/check/findingreport.h"
+#include "core/check/pagecheck.h"
+#include "core/files/pagefilereader.h"
+
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using webloom::OutputVersion;
+
+constexpr std::string_view UsageLine = "usage: webloom-check [--local | --server] [--werror] [--format=text|json] FILE...\n";
+constexpr std::string_view HelpText =
+    "Checks each page file for what will go wrong in the browser and prints one\n"
+    "finding a line, FILE:LINE: LEVEL: MESSAGE [ID], in page order. LINE is the\n"
+    "line of the page file that holds the object's count line (4 for the title,\n"
+    "5 for the background picture).\n"
+    "\n"
+    "  --server       check for the Server HTML: pictures need server locations (the default)\n"
+    "  --local        check for the Local HTML, for browsing from disk\n"
+    "  --werror       treat warnings as errors for the exit status\n"
+    "  --format=text  one finding a line (the default)\n"
+    "  --format=json  one JSON array of objects with the fields file, line,\n"
+    "                 level, id, message and object\n"
+    "  --help         show this help and exit\n"
+    "  --version      show the version and exit\n"
+    "  --             end of options: every later argument is a page file\n"
+    "\n"
+    "Exit status: 0 when no file has an error (with --werror: no finding at all),\n"
+    "1 when some file has one or cannot be read, 2 for bad usage.\n";
+
+void put(std::FILE* stream, std::string_view text) { std::fwrite(text.data(), 1, text.size(), stream); }
+
+void report(std::string_view message)
+{
+    std::string line = "webloom-check: ";
+    line += message;
+    line += '\n';
+    put(stderr, line);
+}
+
+int usageError(std::string_view problem)
+{
+    report(problem);
+    put(stderr, UsageLine);
+    return 2;
+}
+
+struct CheckedFile {
+    std::optional<std::string> readError; // as webloom-compile reports it
+    webloom::FileFindings findings;
+};
+
+CheckedFile checkFile(const std::string& path, OutputVersion version, webloom::SiteFiles& site)
+{
+    CheckedFile checked;
+    checked.findings.file = path;
+    const webloom::PageFileReadResult read = webloom::readPageFile(path);
+    switch (read.status) {
+    case webloom::PageFileStatus::Ok:
+        break;
+    case webloom::PageFileStatus::BadCountLine:
+        checked.readError = path + ": " + read.message; // the conversion message names only the line
+        return checked;
+    case webloom::PageFileStatus::Invalid:
+    case webloom::PageFileStatus::TooManyObjects:
+        checked.readError = read.message;
+        return checked;
+    }
+    site.addPage(path, read.page);
+    checked.findings.findings = webloom::checkPage({read.page, path, read.objectLines}, version, site);
+    return checked;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    OutputVersion version = OutputVersion::Server;
+    bool warningsAreErrors = false;
+    bool json = false;
+    std::vector<std::string> files;
+    files.reserve(static_cast<std::size_t>(argc));
+    bool optionsEnded = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (optionsEnded || argument.size() < 2 || argument.front() != '-') {
+            files.emplace_back(argument);
+        } else if (argument == "--") {
+            optionsEnded = true;
+        } else if (argument == "--local") {
+            version = OutputVersion::Local;
+        } else if (argument == "--server") {
+            version = OutputVersion::Server;
+        } else if (argument == "--werror") {
+            warningsAreErrors = true;
+        } else if (argument == "--format=text") {
+            json = false;
+        } else if (argument == "--format=json") {
+            json = true;
+        } else if (argument.starts_with("--format=")) {
+            return usageError("unknown format " + std::string(argument.substr(9)));
+        } else if (argument == "--help" || argument == "-h") {
+            put(stdout, UsageLine);
+            put(stdout, HelpText);
+            return 0;
+        } else if (argument == "--version") {
+            put(stdout, "webloom-check 1.00\n");
+            return 0;
+        } else {
+            return usageError("unknown option " + std::string(argument));
+        }
+    }
+    if (files.empty())
+        return usageError("no page files given");
+
+    webloom::SiteFiles site;
+    bool anyError = false;
+    bool anyFinding = false;
+    std::vector<webloom::FileFindings> all;
+    all.reserve(files.size());
+    for (const std::string& file : files) {
+        CheckedFile checked = checkFile(file, version, site);
+        if (checked.readError) {
+            report(*checked.readError);
+            anyError = true;
+            continue;
+        }
+        for (const webloom::Finding& finding : checked.findings.findings) {
+            anyFinding = true;
+            anyError = anyError || finding.level == webloom::FindingLevel::Error;
+        }
+        if (json)
+            all.push_back(std::move(checked.findings));
+        else
+            put(stdout, webloom::textReport(file, checked.findings.findings));
+    }
+    if (json)
+        put(stdout, webloom::jsonReport(all));
+    return anyError || (warningsAreErrors && anyFinding) ? 1 : 0;
+}
