@@ -1,7 +1,5 @@
 #include "core/check/htmlflow.h"
 
-#include "core/model/textrules.h"
-
 #include <array>
 
 namespace webloom {
@@ -10,17 +8,32 @@ namespace {
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
-// The tag's name in lower case with a leading "/" for a closing tag, from
-// the text between "<" and ">".
-std::string tagName(std::string_view inside)
+// The tag's name, with a leading "/" for a closing tag, from the text
+// between "<" and ">".
+std::string_view tagName(std::string_view inside)
 {
-    const std::size_t end = inside.find_first_of(" \t\r\n");
-    return lowerAscii(inside.substr(0, end));
+    return inside.substr(0, inside.find_first_of(" \t\r\n"));
+}
+
+// Tag names compare without case; word is in lower case.
+bool is(std::string_view name, std::string_view word)
+{
+    if (name.size() != word.size())
+        return false;
+    for (std::size_t i = 0; i < name.size(); ++i)
+        if ((name[i] >= 'A' && name[i] <= 'Z' ? name[i] - 'A' + 'a' : name[i]) != word[i])
+            return false;
+    return true;
 }
 
 bool isInlineStyle(std::string_view name)
 {
-    return name == "b" || name == "i" || name == "u";
+    return is(name, "b") || is(name, "i") || is(name, "u");
+}
+
+bool isInlineStyleEnd(std::string_view name)
+{
+    return is(name, "/b") || is(name, "/i") || is(name, "/u") || is(name, "/a");
 }
 
 bool isBlockEdge(std::string_view name)
@@ -29,10 +42,10 @@ bool isBlockEdge(std::string_view name)
     static constexpr std::array<std::string_view, 6> Blocks = {"pre", "ul", "ol", "p", "hr", "br"};
     if (!name.empty() && name.front() == '/')
         name.remove_prefix(1);
-    if (name.size() == 2 && name[0] == 'h' && name[1] >= '1' && name[1] <= '6')
+    if (name.size() == 2 && (name[0] == 'h' || name[0] == 'H') && name[1] >= '1' && name[1] <= '6')
         return true;
     for (const std::string_view block : Blocks)
-        if (name == block)
+        if (is(name, block))
             return true;
     return false;
 }
@@ -54,7 +67,7 @@ HtmlFlow htmlFlow(std::string_view html)
         const std::size_t close = head.find('>');
         if (close == std::string_view::npos)
             break;
-        const std::string name = tagName(head.substr(1, close - 1));
+        const std::string_view name = tagName(head.substr(1, close - 1));
         if (isInlineStyle(name)) {
             head.remove_prefix(close + 1);
             continue;
@@ -74,8 +87,8 @@ HtmlFlow htmlFlow(std::string_view html)
         const std::size_t open = tail.rfind('<');
         if (open == std::string_view::npos)
             break;
-        const std::string name = tagName(tail.substr(open + 1, tail.size() - open - 2));
-        if (name == "/b" || name == "/i" || name == "/u" || name == "/a") {
+        const std::string_view name = tagName(tail.substr(open + 1, tail.size() - open - 2));
+        if (isInlineStyleEnd(name)) {
             tail.remove_suffix(tail.size() - open);
             continue;
         }

@@ -53,41 +53,35 @@ std::string quoted(std::string_view text)
     return out;
 }
 
-// The lines of the object that the browser shows as text: texts, captions,
-// prompts and items (not names, addresses or sizes).
-std::vector<std::size_t> shownTextLines(const THTMLObject& object, int kind)
+// Where the object keeps what the browser shows as text (texts, captions,
+// prompts and items; not names, addresses or sizes): the single line single
+// when set, and the lines from, from + step, ... to the last.
+struct ShownLines {
+    std::size_t single = 0;
+    std::size_t from = 0;
+    std::size_t step = 0;
+};
+
+ShownLines shownTextLines(int kind)
 {
-    std::vector<std::size_t> lines;
-    const std::size_t count = object.Lines.size();
-    auto range = [&](std::size_t from, std::size_t step) {
-        for (std::size_t i = from; i < count; i += step)
-            lines.push_back(i);
-    };
     switch (kind) {
-    case KindText: range(2, 1); break;
-    case KindPicture: lines.push_back(4); break;
+    case KindText: return {0, 2, 1};
+    case KindPicture: return {4, 0, 0};
     case KindAnchor:
-    case KindJump: lines.push_back(5); break;
+    case KindJump: return {5, 0, 0};
     case KindBulletList:
     case KindEnumeratedList:
-    case KindList: range(2, 2); break;
+    case KindList: return {0, 2, 2};
     case KindSingleLineEdit:
-    case KindMultiLineEdit: lines.push_back(PromptLine); break;
-    case KindListBox:
-        lines.push_back(PromptLine);
-        range(4, 1);
-        break;
+    case KindMultiLineEdit: return {PromptLine, 0, 0};
+    case KindListBox: return {PromptLine, 4, 1};
     case KindCheckBox:
-    case KindRadioButton:
-        lines.push_back(PromptLine);
-        range(3, 2);
-        break;
+    case KindRadioButton: return {PromptLine, 3, 2};
     case KindSubmitButton:
     case KindResetButton:
-    case KindLabel: lines.push_back(LabelCaptionLine); break;
-    default: break;
+    case KindLabel: return {LabelCaptionLine, 0, 0};
+    default: return {};
     }
-    return lines;
 }
 
 int hexValue(char c)
@@ -141,8 +135,15 @@ class PageChecker {
 public:
     PageChecker(const PageToCheck& input, OutputVersion version, SiteFiles& site)
         : mPage(input.page), mVersion(version), mSite(site),
-          mFolder(pageFolder(input.pagePath)), mLabels(labelNames(input.page))
+          mFolder(pageFolder(input.pagePath))
     {
+        mKinds.reserve(static_cast<std::size_t>(mPage.count()));
+        for (int i = 0; i < mPage.count(); ++i) {
+            mKinds.push_back(KindOfTag(mPage.object(i).line(0)));
+            if (mKinds.back() == KindLabel)
+                mLabels.push_back(mPage.object(i).line(NameLine));
+            mHasSubmitButton = mHasSubmitButton || mKinds.back() == KindSubmitButton;
+        }
         mObjectLines = input.objectLines.size() >= static_cast<std::size_t>(mPage.count())
                            ? input.objectLines
                            : writtenObjectLines(mPage);
@@ -165,7 +166,7 @@ public:
         std::string html;
         for (int i = 0; i < mPage.count(); ++i) {
             const THTMLObject& object = mPage.object(i);
-            const int kind = KindOfTag(object.line(0));
+            const int kind = mKinds[static_cast<std::size_t>(i)];
             if (kind == KindNone)
                 continue; // writes nothing, so it stands between nothing
 
@@ -176,7 +177,7 @@ public:
             if (kind == KindJump)
                 checkJump(object);
             if (kind == KindLabel)
-                checkLabel(i);
+                checkLabel();
             if (kind == KindAnchor)
                 checkLink(object.line(LinkTargetLine));
             if (hasPicture(kind))
@@ -186,7 +187,7 @@ public:
             if (isFormField(kind) && !formWritten && !formReported) {
                 formReported = true;
                 addObjectFinding("form-without-submit", FindingLevel::Warning,
-                                 hasSubmitButton() ? "the page's Submit button has no action, so no form is written "
+                                 mHasSubmitButton ? "the page's Submit button has no action, so no form is written "
                                                      "and the fields send nothing"
                                                    : "the page has no Submit button, so no form is written and the "
                                                      "fields send nothing");
@@ -211,7 +212,10 @@ private:
     OutputVersion mVersion;
     SiteFiles& mSite;
     std::string mFolder;
-    std::vector<std::string> mLabels;
+    std::vector<int> mKinds;
+    std::vector<std::string> mLabels; // in page order
+    int mLabelsSeen = 0;
+    bool mHasSubmitButton = false;
     std::vector<int> mObjectLines;
     std::string mOwnHtml;
     std::vector<Finding> mFindings;
@@ -235,14 +239,6 @@ private:
             Finding{std::string(id), level, std::move(message), mName, mIndex, mObjectLines[static_cast<std::size_t>(mIndex)]});
     }
 
-    bool hasSubmitButton() const
-    {
-        for (int i = 0; i < mPage.count(); ++i)
-            if (KindOfTag(mPage.object(i).line(0)) == KindSubmitButton)
-                return true;
-        return false;
-    }
-
     static bool holds(const std::vector<std::string>& names, std::string_view name)
     {
         return std::find(names.begin(), names.end(), name) != names.end();
@@ -258,16 +254,12 @@ private:
                              "no label " + quoted(target) + " on this page");
     }
 
-    void checkLabel(int index)
+    void checkLabel()
     {
-        for (int i = 0; i < index; ++i) {
-            const THTMLObject& earlier = mPage.object(i);
-            if (KindOfTag(earlier.line(0)) == KindLabel && earlier.line(NameLine) == mName) {
-                addObjectFinding("label-duplicate", FindingLevel::Error,
-                                 "an earlier label has the same name, so jumps to it never reach this one");
-                return;
-            }
-        }
+        const auto earlier = mLabels.begin() + mLabelsSeen++;
+        if (std::find(mLabels.begin(), earlier, mName) != earlier)
+            addObjectFinding("label-duplicate", FindingLevel::Error,
+                             "an earlier label has the same name, so jumps to it never reach this one");
     }
 
     void checkLink(const std::string& target)
@@ -352,14 +344,21 @@ private:
 
     void checkMarkup(const THTMLObject& object, int kind)
     {
-        for (const std::size_t i : shownTextLines(object, kind)) {
+        const ShownLines shown = shownTextLines(kind);
+        auto hasMarkup = [&](std::size_t i) {
             const std::string& text = object.line(i);
-            if (text.find_first_of("<&") != std::string::npos) {
-                addObjectFinding("markup-in-text", FindingLevel::Warning,
-                                 quoted(text) + " holds \"<\" or \"&\", which the browser reads as HTML");
-                return;
-            }
-        }
+            if (text.find_first_of("<&") == std::string::npos)
+                return false;
+            addObjectFinding("markup-in-text", FindingLevel::Warning,
+                             quoted(text) + " holds \"<\" or \"&\", which the browser reads as HTML");
+            return true;
+        };
+        if (shown.single != 0 && hasMarkup(shown.single))
+            return;
+        if (shown.step != 0)
+            for (std::size_t i = shown.from; i < object.Lines.size(); i += shown.step)
+                if (hasMarkup(i))
+                    return;
     }
 };
 

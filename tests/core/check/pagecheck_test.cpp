@@ -1,0 +1,194 @@
+#include "core/check/htmlflow.h"
+#include "core/check/pagecheck.h"
+#include "core/files/pagefilereader.h"
+#include "core/files/pagefilewriter.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
+
+namespace webloom {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A site folder: index.wbl is checked; logo.gif and other.wbl (with the
+// label "Top") stand beside it.
+class PageCheckTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        mFolder = fs::temp_directory_path() / ("webloom-check-" + std::to_string(::getpid()));
+        fs::create_directories(mFolder / "hash#dir");
+        std::ofstream(mFolder / "logo.gif", std::ios::binary) << "GIF89a\x10\x00\x10\x00";
+        std::ofstream(mFolder / "hash#dir" / "a b.gif", std::ios::binary) << "GIF89a\x10\x00\x10\x00";
+        std::ofstream(mFolder / "plain.htm") << "<HTML></HTML>";
+        PageRecord other;
+        other.title = "Other";
+        other.append({"LABNFFF", "Top", "Top"});
+        ASSERT_FALSE(writePageFile(path("other.wbl"), other));
+    }
+    void TearDown() override { fs::remove_all(mFolder); }
+
+    std::string path(const std::string& name) const { return (mFolder / name).string(); }
+
+    std::vector<Finding> check(const PageRecord& page, OutputVersion version = OutputVersion::Local)
+    {
+        SiteFiles site;
+        return checkPage({page, path("index.wbl"), {}}, version, site);
+    }
+
+    fs::path mFolder;
+};
+
+// A titled page with a clean text, to which each case adds its objects.
+PageRecord pageWith(std::initializer_list<Lines> objects, std::string title = "Home")
+{
+    PageRecord page;
+    page.title = std::move(title);
+    for (const Lines& lines : objects)
+        page.append(lines);
+    return page;
+}
+
+const Lines Top{"LABNFFF", "Top", "Top"};
+const Lines Paragraph{"#*%", "Paragrpah0"};
+
+TEST_F(PageCheckTest, EachFindingFromASmallPage)
+{
+    struct Case {
+        const char* name;
+        PageRecord page;
+        OutputVersion version;
+        std::vector<std::string> ids; // in page order
+    };
+    Case cases[] = {
+        {"clean", pageWith({Top, Paragraph, {"!#$NFFFT", "Logo", "logo.gif", "logo.gif", ""}, Paragraph,
+                            {"^$#NFFFT", "Up", "", "", "Top", "Up"}, Paragraph,
+                            {"$%^NFFFT", "Other", "", "", "other.htm#Top", "Other"}, Paragraph,
+                            {"$%^NFFFT", "Plain", "", "", "plain.htm", "Plain"}, Paragraph,
+                            {"$%^NFFFT", "Self", "", "", "index.htm#Top", "Self"}, Paragraph,
+                            {"$%^NFFFT", "Web", "", "", "https://example.com/#x", "Web"}, Paragraph,
+                            {"!#$NFFFT", "Escaped", "hash#dir/a b.gif", "a.gif", ""}, Paragraph,
+                            {"$%^NFFFT", "Url", "", "", "hash%23dir/a%20b.gif", "Url"}}),
+         OutputVersion::Server, {}},
+        {"no title", pageWith({}, ""), OutputVersion::Local, {"title-missing"}},
+        {"jump without target", pageWith({{"^$#NFFFT", "Up", "", "", "", "Up"}}), OutputVersion::Local,
+         {"jump-target-missing"}},
+        {"jump to no label", pageWith({Top, Paragraph, {"^$#NFFFT", "Up", "", "", "top", "Up"}}),
+         OutputVersion::Local, {"jump-target-missing"}},
+        {"second label", pageWith({Top, Paragraph, Top}), OutputVersion::Local, {"label-duplicate"}},
+        {"link to no file", pageWith({{"$%^NFFFT", "News", "", "", "news.htm", "News"}}), OutputVersion::Local,
+         {"link-target-missing"}},
+        {"link to no label of another page", pageWith({{"$%^NFFFT", "O", "", "", "other.htm#Bottom", "O"}}),
+         OutputVersion::Local, {"link-target-missing"}},
+        {"link to no label of this page", pageWith({{"$%^NFFFT", "S", "", "", "#Bottom", "S"}}), OutputVersion::Local,
+         {"link-target-missing"}},
+        {"file url to no file", pageWith({{"$%^NFFFT", "F", "", "", "file:///no/such/page.htm", "F"}}),
+         OutputVersion::Local, {"link-target-missing"}},
+        {"missing picture", pageWith({{"!#$NFFFT", "Logo", "none.gif", "none.gif", ""}}), OutputVersion::Local,
+         {"picture-missing"}},
+        {"missing background", [] { PageRecord p = pageWith({}); p.backgroundPicture = "bg.gif"; return p; }(),
+         OutputVersion::Local, {"picture-missing"}},
+        {"no server location", pageWith({{"$%^NFFFT", "L", "logo.gif", "", "", "L"}}), OutputVersion::Server,
+         {"server-location-missing"}},
+        {"server location not needed locally", pageWith({{"$%^NFFFT", "L", "logo.gif", "", "", "L"}}),
+         OutputVersion::Local, {}},
+        {"markup in text", pageWith({{"!@#NFFF", "Text0", "First", "Third & last <item>"}}), OutputVersion::Local,
+         {"markup-in-text"}},
+        {"markup in an item", pageWith({{"*%&NFFF", "Bullet0", "a <b>", ""}}), OutputVersion::Local,
+         {"markup-in-text"}},
+        {"fields without submit", pageWith({{")(%NFFF", "Name", "Name:", "20", "40"}, Paragraph,
+                                            {"()%NFFF", "Notes", "Notes:", "4", "40"}}),
+         OutputVersion::Local, {"form-without-submit"}},
+        {"runs together", pageWith({{")(%NFFF", "Name", "Name:", "20", "40"},
+                                    {"`~)", "Send", "Send", "https://example.com/"}}),
+         OutputVersion::Local, {"runs-together"}},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> ids;
+        for (const Finding& finding : check(c.page, c.version))
+            ids.push_back(finding.id);
+        EXPECT_EQ(ids, c.ids);
+    }
+}
+
+TEST_F(PageCheckTest, FindingsNameTheObjectItsLevelAndLine)
+{
+    // The title at line 4, the background at line 5, objects at their count lines.
+    PageRecord page = pageWith({{"!@#NFFF", "Text0", "a & b"}, {"^$#NFFFT", "Up", "", "", "Nowhere", "Up"}}, "");
+    page.backgroundPicture = "bg.gif";
+    const std::vector<Finding> findings = check(page, OutputVersion::Local);
+    ASSERT_EQ(findings.size(), 4u);
+    EXPECT_EQ(findings[0].line, 4);
+    EXPECT_EQ(findings[0].object, "");
+    EXPECT_EQ(findings[1].line, 5);
+    EXPECT_EQ(findings[1].level, FindingLevel::Error);
+    EXPECT_EQ(findings[2].line, 7);
+    EXPECT_EQ(findings[2].object, "Text0");
+    EXPECT_EQ(findings[2].level, FindingLevel::Warning);
+    EXPECT_EQ(findings[3].line, 7 + 4);
+    EXPECT_EQ(findings[3].id, "jump-target-missing");
+    EXPECT_EQ(findings[3].message, "Jump \"Up\": no label \"Nowhere\" on this page");
+    EXPECT_EQ(findings[3].objectIndex, 1);
+}
+
+TEST_F(PageCheckTest, LinesComeFromTheFileAsRead)
+{
+    // A block of count 0 holds a line but no object: the next object's line
+    // is where the file holds it, not where a rewrite would put it.
+    const std::string text =
+        "WEBLOOM-PAGE-DOCUMENT-HEADER-MARK01\r\nFile Version:1.00\r\nx\r\nT\r\n\r\n\r\n0\r\n2\r\n#*%\r\nP0\r\n"
+        "3\r\n!@#NFFF\r\nText0\r\n<b>\r\n";
+    const PageFileReadResult read = parsePageFile(text, "page.wbl");
+    ASSERT_EQ(read.objectLines, (std::vector<int>{8, 11}));
+    SiteFiles site;
+    const std::vector<Finding> findings = checkPage({read.page, path("page.wbl"), read.objectLines}, OutputVersion::Local, site);
+    ASSERT_EQ(findings.size(), 1u);
+    EXPECT_EQ(findings[0].line, 11);
+}
+
+TEST_F(PageCheckTest, OpenPagesCountOverTheirFiles)
+{
+    // other.wbl on disk has "Top"; the page open in the editor has "Bottom" instead.
+    PageRecord openOther = pageWith({{"LABNFFF", "Bottom", "Bottom"}});
+    const PageRecord page = pageWith({{"$%^NFFFT", "O", "", "", "other.htm#Bottom", "O"}});
+    SiteFiles site;
+    site.addPage(path("other.wbl"), openOther);
+    EXPECT_TRUE(checkPage({page, path("index.wbl"), {}}, OutputVersion::Local, site).empty());
+}
+
+TEST(HtmlFlow, BreaksAndBlocksAtTheEdgesThroughStyleTags)
+{
+    struct Case {
+        const char* html;
+        bool begins;
+        bool ends;
+    };
+    const Case cases[] = {
+        {"<B><PRE>\r\nx\r\n</PRE></B>\r\n", true, true},
+        {"<H2><A NAME=\"a\">x</A></H2>\r\n", true, true},
+        {"<H1><A HREF=\"x\">y</H1></A>\r\n", true, true},
+        {"<IMG SRC=\"a\" ALIGN=TOP><BR>\r\n", false, true},
+        {"<IMG SRC=\"a\" ALIGN=TOP><BR>Caption\r\n", false, false},
+        {"Name:<INPUT TYPE=\"text\" NAME=\"n\" SIZE=1 MAXLENGTH=2>\r\n", false, false},
+        {"Pick<BR>\r\n<SELECT NAME=\"l\" SIZE=1>\r\n<OPTION>a\r\n</SELECT>\r\n", false, false},
+        {"\r\n<INPUT TYPE=\"checkbox\" NAME=\"c\" VALUE=\"a\">a<BR>\r\n\r\n", false, true},
+        {"<P>\r\n", true, true},
+        {"<UL>\r\n<LI>a\r\n</UL>\r\n", true, true},
+        {"", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.html);
+        const HtmlFlow flow = htmlFlow(c.html);
+        EXPECT_EQ(flow.beginsWithBreak, c.begins);
+        EXPECT_EQ(flow.endsWithBreak, c.ends);
+    }
+}
+
+} // namespace
+} // namespace webloom

@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# End-to-end test of webloom-check: the sample site is clean, the broken
+# page shows every finding, and the exit status and both formats hold.
+# Usage: check_examples_test.sh WEBLOOM_CHECK SOURCE_DIR
+set -u
+checker=$(realpath "$1")
+source=$(realpath "$2")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+# expect STATUS COMMAND...: runs COMMAND from the work folder, keeps its output.
+expect() {
+    local wanted=$1
+    shift
+    (cd "$work" && "$@" >"$work/.out" 2>"$work/.err")
+    local got=$?
+    [ "$got" -eq "$wanted" ] || fail "$* exited $got, wanted $wanted; stderr: $(cat "$work/.err")"
+}
+
+# The samples, checked from another folder, for both outputs.
+for version in --server --local; do
+    expect 0 "$checker" "$version" "$source"/examples/*.wbl
+    [ -s "$work/.out" ] && fail "samples ($version): $(cat "$work/.out")"
+done
+
+broken="$source/examples/broken/broken.wbl"
+expect 1 "$checker" "$broken"
+for id in jump-target-missing label-duplicate link-target-missing picture-missing server-location-missing \
+    markup-in-text form-without-submit runs-together title-missing; do
+    grep -q "\[$id\]\$" "$work/.out" || fail "broken page: no $id"
+done
+head -n 1 "$work/.out" | grep -qx "$broken:4: warning: the page has no title \[title-missing\]" ||
+    fail "first line: $(head -n 1 "$work/.out")"
+grep -q "^$broken:41: error: Picture \"Picture0\": " "$work/.out" || fail "picture finding not at its count line 41"
+# Findings come in page order, so their lines never go back.
+cut -d: -f2 "$work/.out" | sort -n -c 2>/dev/null || fail "findings out of page order"
+expect 1 "$checker" --local "$broken"
+grep -q 'server-location-missing' "$work/.out" && fail "--local reports server locations"
+
+# JSON: one array, the same findings, every field.
+expect 0 "$checker" --format=text "$source/examples/index.wbl"
+expect 1 "$checker" --format=json "$broken"
+[ "$(head -c 1 "$work/.out")" = "[" ] || fail "JSON does not start with ["
+[ "$(grep -c '"id": ' "$work/.out")" -eq 11 ] || fail "JSON holds $(grep -c '"id": ' "$work/.out") findings, wanted 11"
+grep -q '{"file": ".*broken.wbl", "line": 50, "level": "warning", "id": "markup-in-text", "message": "Text \\"Text0\\": .*", "object": "Text0"}' "$work/.out" ||
+    fail "JSON markup finding: $(grep markup "$work/.out")"
+if command -v python3 >/dev/null; then
+    python3 -c 'import json,sys; json.load(open(sys.argv[1]))' "$work/.out" || fail "not valid JSON"
+fi
+expect 0 "$checker" --format=json "$source/examples/index.wbl"
+[ "$(tr -d '\n' <"$work/.out")" = "[]" ] || fail "a clean page gives $(cat "$work/.out"), wanted []"
+
+# Warnings alone pass, unless --werror.
+printf 'WEBLOOM-PAGE-DOCUMENT-HEADER-MARK01\r\nFile Version:1.00\r\nx\r\n\r\n\r\n\r\n' >"$work/untitled.wbl"
+expect 0 "$checker" untitled.wbl
+grep -qx 'untitled.wbl:4: warning: the page has no title \[title-missing\]' "$work/.out" || fail "warning: $(cat "$work/.out")"
+expect 1 "$checker" --werror untitled.wbl
+expect 0 "$checker" --werror "$source/examples/index.wbl"
+
+# A file that cannot be read: reported as webloom-compile reports it, an error.
+expect 1 "$checker" missing.wbl "$source/examples/index.wbl"
+[ "$(cat "$work/.err")" = "webloom-check: The file missing.wbl is invalid!" ] || fail "unreadable: $(cat "$work/.err")"
+printf 'WEBLOOM-PAGE-DOCUMENT-HEADER-MARK01\r\nFile Version:1.00\r\nx\r\nT\r\n\r\n\r\nseven\r\n' >"$work/count.wbl"
+expect 1 "$checker" count.wbl
+[ "$(cat "$work/.err")" = "webloom-check: count.wbl: 'seven' is not a valid integer value" ] || fail "bad count: $(cat "$work/.err")"
+
+# Bad usage.
+expect 2 "$checker"
+expect 2 "$checker" --bogus index.wbl
+expect 2 "$checker" --format=xml index.wbl
+expect 0 "$checker" --help
+
+if [ "$failures" -ne 0 ]; then
+    echo "$failures failure(s)"
+    exit 1
+fi
+echo "webloom-check: all checks passed"
