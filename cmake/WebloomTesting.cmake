@@ -11,10 +11,12 @@ function(webloom_add_gtest name)
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 
-# A Qt Test executable linked with the GUI layer, run under the offscreen platform.
-function(webloom_add_qtest name)
+# A Qt Test executable linked with one GUI layer (webloom_gui_display,
+# webloom_gui_editing or webloom_gui_app) and what lies below it, run under
+# the offscreen platform.
+function(webloom_add_qtest name layer)
   add_executable(${name} ${ARGN})
-  target_link_libraries(${name} PRIVATE webloom_gui Qt6::Test)
+  target_link_libraries(${name} PRIVATE ${layer} Qt6::Test)
   target_compile_definitions(${name} PRIVATE
     WEBLOOM_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     WEBLOOM_BINARY_DIR="${PROJECT_BINARY_DIR}")

@@ -5,11 +5,11 @@
 #include "core/editing/objectplacing.h"
 #include "core/model/objectkinds.h"
 #include "core/model/pagerecord.h"
-#include "gui/app/interaction.h"
 #include "gui/app/pageview.h"
 #include "gui/app/tmainform.h"
 #include "gui/app/tmdichild.h"
 #include "gui/editing/dialogcontext.h"
+#include "gui/editing/interaction.h"
 #include "gui/editing/propertyedit.h"
 
 #include <QScrollBar>

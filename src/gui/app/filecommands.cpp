@@ -5,10 +5,10 @@
 #include "core/html/htmlcompiler.h"
 #include "core/html/htmlpaths.h"
 #include "core/model/textrules.h"
-#include "gui/app/interaction.h"
 #include "gui/app/pagefilewatch.h"
 #include "gui/app/tmainform.h"
 #include "gui/app/tmdichild.h"
+#include "gui/editing/interaction.h"
 
 #include <QFile>
 #include <QMdiArea>

@@ -1,9 +1,9 @@
 #include "gui/app/pagefilewatch.h"
 
-#include "gui/app/interaction.h"
 #include "gui/app/pageview.h"
 #include "gui/app/tmainform.h"
 #include "gui/app/tmdichild.h"
+#include "gui/editing/interaction.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,13 +1,13 @@
 // The page options and the view and output switches of the main window.
 #include "core/model/objectkinds.h"
-#include "gui/app/editedline.h"
-#include "gui/app/interaction.h"
 #include "gui/app/mainmenu.h"
 #include "gui/app/tmainform.h"
 #include "gui/app/tmdichild.h"
 #include "gui/display/linetext.h"
+#include "gui/editing/editedline.h"
+#include "gui/editing/interaction.h"
 #include "gui/editing/lineedit.h"
-#include "gui/editing/tbckdlg.h"
+#include "gui/editing/pagebackgrounddialog.h"
 
 #include <QAction>
 
@@ -59,7 +59,7 @@ void TMainForm::PageBackgroundItemClick()
     if (!page)
         return;
     PageRecord& record = page->page();
-    TBckDlg dialog(mInteraction, this);
+    PageBackgroundDialog dialog(mInteraction, this);
     dialog.Edit1->setLine(record.backgroundPicture);
     dialog.Edit2->setLine(record.backgroundServerLocation);
     if (mInteraction.runDialog(dialog) != QDialog::Accepted)

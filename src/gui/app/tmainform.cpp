@@ -1,12 +1,12 @@
 #include "gui/app/tmainform.h"
 
 #include "core/model/textrules.h"
-#include "gui/app/interaction.h"
+#include "gui/app/aboutbox.h"
 #include "gui/app/mainmenu.h"
 #include "gui/app/palette.h"
 #include "gui/app/speedpanel.h"
-#include "gui/app/taboutbox.h"
 #include "gui/app/tmdichild.h"
+#include "gui/editing/interaction.h"
 
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -343,7 +343,7 @@ void TMainForm::WindowMinimizeAllItemClick()
 
 void TMainForm::HelpAboutItemClick()
 {
-    TAboutBox about(this);
+    AboutBox about(this);
     mInteraction.runDialog(about);
 }
 

@@ -1,10 +1,10 @@
 #include "gui/app/tmdichild.h"
 
 #include "core/files/picturepath.h"
-#include "gui/app/interaction.h"
 #include "gui/app/pagefilewatch.h"
 #include "gui/app/pageview.h"
 #include "gui/app/tmainform.h"
+#include "gui/editing/interaction.h"
 
 #include <QCloseEvent>
 #include <QFile>

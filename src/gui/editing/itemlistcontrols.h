@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/editing/objectfields.h"
-#include "gui/app/interaction.h"
+#include "gui/editing/interaction.h"
 
 #include <QDialog>
 #include <QObject>

@@ -1,7 +1,7 @@
 #include "gui/editing/lineedit.h"
 
-#include "gui/app/editedline.h"
 #include "gui/display/linetext.h"
+#include "gui/editing/editedline.h"
 
 namespace webloom {
 

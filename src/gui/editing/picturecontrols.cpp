@@ -1,7 +1,7 @@
 #include "gui/editing/picturecontrols.h"
 
 #include "core/editing/browsedpicture.h"
-#include "gui/app/interaction.h"
+#include "gui/editing/interaction.h"
 #include "gui/editing/lineedit.h"
 
 #include <QButtonGroup>

@@ -1,8 +1,8 @@
 #include "gui/editing/propertydialog.h"
 
 #include "core/editing/propertylines.h"
-#include "gui/app/interaction.h"
 #include "gui/display/linetext.h"
+#include "gui/editing/interaction.h"
 #include "gui/editing/lineedit.h"
 #include "gui/editing/stylecontrols.h"
 

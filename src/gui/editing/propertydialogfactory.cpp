@@ -1,18 +1,18 @@
 #include "gui/editing/propertydialogfactory.h"
 
 #include "core/model/objectkinds.h"
-#include "gui/editing/tanchdlg.h"
-#include "gui/editing/tbltobj.h"
-#include "gui/editing/tbtnbottomdlg.h"
-#include "gui/editing/tjmpobj.h"
-#include "gui/editing/tlabeldlg.h"
-#include "gui/editing/tlistobj.h"
-#include "gui/editing/tmeditobj.h"
-#include "gui/editing/tpicdlg.h"
-#include "gui/editing/tradioboxobj.h"
-#include "gui/editing/tseditobj.h"
-#include "gui/editing/tsubmitobj.h"
-#include "gui/editing/ttextobj.h"
+#include "gui/editing/anchordialog.h"
+#include "gui/editing/buttongroupdialog.h"
+#include "gui/editing/jumpdialog.h"
+#include "gui/editing/labeldialog.h"
+#include "gui/editing/listboxdialog.h"
+#include "gui/editing/listdialog.h"
+#include "gui/editing/multilineeditdialog.h"
+#include "gui/editing/picturedialog.h"
+#include "gui/editing/resetbuttondialog.h"
+#include "gui/editing/singlelineeditdialog.h"
+#include "gui/editing/submitbuttondialog.h"
+#include "gui/editing/textdialog.h"
 
 namespace webloom {
 
@@ -21,32 +21,32 @@ std::unique_ptr<PropertyDialog> makePropertyDialog(int kind, Interaction& intera
 {
     switch (kind) {
     case KindText:
-        return std::make_unique<TTextObj>(interaction, context, parent);
+        return std::make_unique<TextDialog>(interaction, context, parent);
     case KindPicture:
-        return std::make_unique<TPicDlg>(interaction, context, parent);
+        return std::make_unique<PictureDialog>(interaction, context, parent);
     case KindAnchor:
-        return std::make_unique<TAnchDlg>(interaction, context, parent);
+        return std::make_unique<AnchorDialog>(interaction, context, parent);
     case KindJump:
-        return std::make_unique<TJmpObj>(interaction, context, parent);
+        return std::make_unique<JumpDialog>(interaction, context, parent);
     case KindBulletList:
     case KindEnumeratedList:
     case KindList:
-        return std::make_unique<TBltObj>(kind, interaction, context, parent);
+        return std::make_unique<ListDialog>(kind, interaction, context, parent);
     case KindSingleLineEdit:
-        return std::make_unique<TSEditObj>(interaction, context, parent);
+        return std::make_unique<SingleLineEditDialog>(interaction, context, parent);
     case KindMultiLineEdit:
-        return std::make_unique<TMEditObj>(interaction, context, parent);
+        return std::make_unique<MultiLineEditDialog>(interaction, context, parent);
     case KindListBox:
-        return std::make_unique<TListObj>(interaction, context, parent);
+        return std::make_unique<ListBoxDialog>(interaction, context, parent);
     case KindCheckBox:
     case KindRadioButton:
-        return std::make_unique<TRadioBoxObj>(kind, interaction, context, parent);
+        return std::make_unique<ButtonGroupDialog>(kind, interaction, context, parent);
     case KindSubmitButton:
-        return std::make_unique<TSubmitObj>(interaction, context, parent);
+        return std::make_unique<SubmitButtonDialog>(interaction, context, parent);
     case KindResetButton:
-        return std::make_unique<TBtnBottomDlg>(interaction, context, parent);
+        return std::make_unique<ResetButtonDialog>(interaction, context, parent);
     case KindLabel:
-        return std::make_unique<TLabelDlg>(interaction, context, parent);
+        return std::make_unique<LabelDialog>(interaction, context, parent);
     default:
         return nullptr;
     }

@@ -4,7 +4,7 @@
 #include "core/editing/propertylines.h"
 #include "core/model/objectkinds.h"
 #include "core/model/pagerecord.h"
-#include "gui/app/interaction.h"
+#include "gui/editing/interaction.h"
 #include "gui/editing/propertydialogfactory.h"
 
 namespace webloom {

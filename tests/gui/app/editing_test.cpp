@@ -9,7 +9,7 @@
 #include "gui/editing/framedialog.h"
 #include "gui/editing/lineedit.h"
 #include "gui/editing/propertydialog.h"
-#include "gui/editing/ttextobj.h"
+#include "gui/editing/textdialog.h"
 
 #include <QAction>
 #include <QMdiArea>
@@ -37,7 +37,7 @@ std::function<int(QDialog&)> pressOK(std::function<void(PropertyDialog&)> fill =
 
 std::function<int(QDialog&)> typeText(const QString& text)
 {
-    return pressOK([text](PropertyDialog& d) { dynamic_cast<TTextObj&>(d).Memo1()->setPlainText(text); });
+    return pressOK([text](PropertyDialog& d) { dynamic_cast<TextDialog&>(d).Memo1()->setPlainText(text); });
 }
 
 int cancel(QDialog&)
@@ -156,7 +156,7 @@ private slots:
         QString offeredName;
         answers().dialogAnswers.push_back(pressOK([&offeredName](PropertyDialog& d) {
             offeredName = d.Edit1()->text();
-            dynamic_cast<TTextObj&>(d).Memo1()->setPlainText(QStringLiteral("new"));
+            dynamic_cast<TextDialog&>(d).Memo1()->setPlainText(QStringLiteral("new"));
         }));
         click(*page, centreOf(*page, 3));
 
@@ -339,7 +339,7 @@ private slots:
         const QPoint point = centreOf(*page, 1);
         QStringList shown;
         answers().dialogAnswers.push_back(pressOK([&shown](PropertyDialog& d) {
-            auto& text = dynamic_cast<TTextObj&>(d);
+            auto& text = dynamic_cast<TextDialog&>(d);
             shown = text.displayedLines();
             text.Memo1()->setPlainText(QStringLiteral("b"));
         }));

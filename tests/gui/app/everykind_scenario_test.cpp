@@ -5,26 +5,26 @@
 
 #include "core/model/objectkinds.h"
 #include "gui/app/pageview.h"
+#include "gui/editing/anchordialog.h"
+#include "gui/editing/buttongroupdialog.h"
+#include "gui/editing/buttongroupitemdialog.h"
 #include "gui/editing/itemlistbox.h"
 #include "gui/editing/itemlistcontrols.h"
+#include "gui/editing/jumpdialog.h"
+#include "gui/editing/labeldialog.h"
 #include "gui/editing/lineedit.h"
+#include "gui/editing/listboxdialog.h"
+#include "gui/editing/listboxitemdialog.h"
+#include "gui/editing/listdialog.h"
+#include "gui/editing/listitemdialog.h"
+#include "gui/editing/multilineeditdialog.h"
 #include "gui/editing/picturecontrols.h"
+#include "gui/editing/picturedialog.h"
+#include "gui/editing/resetbuttondialog.h"
+#include "gui/editing/singlelineeditdialog.h"
 #include "gui/editing/stylecontrols.h"
-#include "gui/editing/tadditem.h"
-#include "gui/editing/taddlistitem.h"
-#include "gui/editing/taddradiodlg.h"
-#include "gui/editing/tanchdlg.h"
-#include "gui/editing/tbltobj.h"
-#include "gui/editing/tbtnbottomdlg.h"
-#include "gui/editing/tjmpobj.h"
-#include "gui/editing/tlabeldlg.h"
-#include "gui/editing/tlistobj.h"
-#include "gui/editing/tmeditobj.h"
-#include "gui/editing/tpicdlg.h"
-#include "gui/editing/tradioboxobj.h"
-#include "gui/editing/tseditobj.h"
-#include "gui/editing/tsubmitobj.h"
-#include "gui/editing/ttextobj.h"
+#include "gui/editing/submitbuttondialog.h"
+#include "gui/editing/textdialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -64,7 +64,7 @@ void addItems(ItemListControls& list, int count)
 
 std::function<int(QDialog&)> listItem(const QString& caption, const QString& tabs, const QString& action)
 {
-    return fillAndOK<TAddItem>([=](TAddItem& d) {
+    return fillAndOK<ListItemDialog>([=](ListItemDialog& d) {
         d.Edit1()->setText(caption);
         d.ComboBox1()->setCurrentText(tabs);
         d.Edit2()->setText(action);
@@ -73,12 +73,12 @@ std::function<int(QDialog&)> listItem(const QString& caption, const QString& tab
 
 std::function<int(QDialog&)> listBoxItem(const QString& caption)
 {
-    return fillAndOK<TAddListItem>([=](TAddListItem& d) { d.Edit1()->setText(caption); });
+    return fillAndOK<ListBoxItemDialog>([=](ListBoxItemDialog& d) { d.Edit1()->setText(caption); });
 }
 
 std::function<int(QDialog&)> choiceItem(const QString& caption, bool checked)
 {
-    return fillAndOK<TAddRadioDlg>([=](TAddRadioDlg& d) {
+    return fillAndOK<ButtonGroupItemDialog>([=](ButtonGroupItemDialog& d) {
         d.Edit1()->setText(caption);
         d.CheckBox1()->setChecked(checked);
     });
@@ -89,57 +89,57 @@ Answers answersFor(int kind)
 {
     switch (kind) {
     case KindText:
-        return {fillAndOK<TTextObj>([](TTextObj& d) {
+        return {fillAndOK<TextDialog>([](TextDialog& d) {
             d.style()->ComboBox1()->setCurrentIndex(1);
             d.style()->SpeedButton1()->click();
             d.Memo1()->setPlainText(QStringLiteral("Welcome to <Webloom> & friends\nA second line"));
         })};
     case KindPicture:
-        return {fillAndOK<TPicDlg>([](TPicDlg& d) {
+        return {fillAndOK<PictureDialog>([](PictureDialog& d) {
             d.picture()->Edit2()->setText(QStringLiteral("logo.gif"));
             d.picture()->Edit3()->setText(QStringLiteral("images/logo.gif"));
             d.picture()->RadioButton2()->click();
             d.picture()->Edit4()->setText(QStringLiteral(" The logo"));
         })};
     case KindAnchor:
-        return {fillAndOK<TAnchDlg>([](TAnchDlg& d) {
+        return {fillAndOK<AnchorDialog>([](AnchorDialog& d) {
             d.style()->SpeedButton2()->click();
             d.ComboBox2()->setCurrentIndex(0); // this page's own HTML file
             d.picture()->RadioButton3()->click();
             d.picture()->Edit4()->setText(QStringLiteral("  Home"));
         })};
     case KindLabel:
-        return {fillAndOK<TLabelDlg>([](TLabelDlg& d) {
+        return {fillAndOK<LabelDialog>([](LabelDialog& d) {
             d.Edit1()->setText(QStringLiteral("  top"));
             d.Edit2()->setText(QStringLiteral("Top of the page"));
         })};
     case KindJump:
-        return {fillAndOK<TJmpObj>([](TJmpObj& d) {
+        return {fillAndOK<JumpDialog>([](JumpDialog& d) {
             d.ComboBox2()->setCurrentIndex(d.ComboBox2()->findText(QStringLiteral("top")));
             d.picture()->Edit2()->setText(QStringLiteral("up.gif"));
             d.picture()->Edit3()->setText(QStringLiteral("images/up.gif"));
             d.picture()->Edit4()->setText(QStringLiteral("Up"));
         })};
     case KindBulletList:
-        return {fillAndOK<TBltObj>([](TBltObj& d) { addItems(*d.itemList(), 2); }),
+        return {fillAndOK<ListDialog>([](ListDialog& d) { addItems(*d.itemList(), 2); }),
                 listItem(QStringLiteral("one"), QStringLiteral("0"), QStringLiteral("one.htm")),
                 listItem(QStringLiteral("two"), QStringLiteral("1"), QString())};
     case KindEnumeratedList:
-        return {fillAndOK<TBltObj>([](TBltObj& d) {
+        return {fillAndOK<ListDialog>([](ListDialog& d) {
                     d.style()->ComboBox1()->setCurrentIndex(2);
                     addItems(*d.itemList(), 2);
                 }),
                 listItem(QStringLiteral("first"), QStringLiteral("0"), QStringLiteral("first.htm")),
                 listItem(QStringLiteral("second"), QStringLiteral("0"), QString())};
     case KindSingleLineEdit:
-        return {fillAndOK<TSEditObj>([](TSEditObj& d) {
+        return {fillAndOK<SingleLineEditDialog>([](SingleLineEditDialog& d) {
             d.Edit1()->setText(QStringLiteral("Name"));
             d.Edit2()->setText(QStringLiteral("  Your name:"));
             d.Edit3()->setText(QStringLiteral("20"));
             d.Edit4()->setText(QStringLiteral("40"));
         })};
     case KindMultiLineEdit:
-        return {fillAndOK<TMEditObj>([](TMEditObj& d) {
+        return {fillAndOK<MultiLineEditDialog>([](MultiLineEditDialog& d) {
             d.Edit1()->setText(QStringLiteral("Notes"));
             d.style()->SpeedButton3()->click();
             d.Edit2()->setText(QStringLiteral("Notes:"));
@@ -147,7 +147,7 @@ Answers answersFor(int kind)
             d.Edit4()->setText(QStringLiteral("30"));
         })};
     case KindListBox:
-        return {fillAndOK<TListObj>([](TListObj& d) {
+        return {fillAndOK<ListBoxDialog>([](ListBoxDialog& d) {
                     d.Edit1()->setText(QStringLiteral("Colour"));
                     d.Edit2()->setText(QStringLiteral("Colour:"));
                     d.Edit3()->setText(QStringLiteral("2"));
@@ -155,7 +155,7 @@ Answers answersFor(int kind)
                 }),
                 listBoxItem(QStringLiteral("red")), listBoxItem(QStringLiteral("green"))};
     case KindCheckBox:
-        return {fillAndOK<TRadioBoxObj>([](TRadioBoxObj& d) {
+        return {fillAndOK<ButtonGroupDialog>([](ButtonGroupDialog& d) {
                     d.Edit1()->setText(QStringLiteral("Extras"));
                     d.Edit2()->setText(QStringLiteral("Extras:"));
                     d.RadioButton2()->click();
@@ -163,21 +163,21 @@ Answers answersFor(int kind)
                 }),
                 choiceItem(QStringLiteral("milk"), true), choiceItem(QStringLiteral("sugar"), false)};
     case KindRadioButton:
-        return {fillAndOK<TRadioBoxObj>([](TRadioBoxObj& d) {
+        return {fillAndOK<ButtonGroupDialog>([](ButtonGroupDialog& d) {
                     d.Edit1()->setText(QStringLiteral("Size"));
                     d.Edit2()->setText(QStringLiteral("Size:"));
                     addItems(*d.itemList(), 2);
                 }),
                 choiceItem(QStringLiteral("small"), false), choiceItem(QStringLiteral("large"), true)};
     case KindSubmitButton:
-        return {fillAndOK<TSubmitObj>([](TSubmitObj& d) {
+        return {fillAndOK<SubmitButtonDialog>([](SubmitButtonDialog& d) {
             d.Edit1()->setText(QStringLiteral("  Send"));
             d.Edit2()->setText(QStringLiteral("/cgi-bin/order"));
         })};
     case KindResetButton:
-        return {fillAndOK<TBtnBottomDlg>([](TBtnBottomDlg& d) { d.Edit1()->setText(QStringLiteral("Clear")); })};
+        return {fillAndOK<ResetButtonDialog>([](ResetButtonDialog& d) { d.Edit1()->setText(QStringLiteral("Clear")); })};
     case KindList:
-        return {fillAndOK<TBltObj>([](TBltObj& d) { addItems(*d.itemList(), 1); }),
+        return {fillAndOK<ListDialog>([](ListDialog& d) { addItems(*d.itemList(), 1); }),
                 listItem(QStringLiteral("alpha"), QStringLiteral("0"), QStringLiteral("alpha.htm"))};
     default:
         return {}; // New paragraph and Horizontal ruling have no dialog

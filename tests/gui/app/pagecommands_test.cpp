@@ -6,7 +6,7 @@
 #include "gui/app/mainmenu.h"
 #include "gui/app/pageview.h"
 #include "gui/editing/lineedit.h"
-#include "gui/editing/tbckdlg.h"
+#include "gui/editing/pagebackgrounddialog.h"
 
 #include <QAction>
 #include <QDir>
@@ -305,7 +305,7 @@ void PageCommandsTest::pageBackgroundFillsFromBrowse()
 
     fixture.interaction.openAnswers = {QStringLiteral("/Pictures/Sky Blue.GIF")};
     fixture.interaction.dialogAnswers = {[&](QDialog& dialog) {
-        auto& background = static_cast<TBckDlg&>(dialog);
+        auto& background = static_cast<PageBackgroundDialog&>(dialog);
         [&] { QCOMPARE(background.Edit1->text(), QStringLiteral("old.gif")); }();
         background.Button1Click();
         return int(QDialog::Accepted);

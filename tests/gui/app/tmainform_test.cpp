@@ -2,12 +2,12 @@
 #include "editorfixture.h"
 
 #include "core/model/objectkinds.h"
+#include "gui/app/aboutbox.h"
 #include "gui/app/buttonglyphs.h"
 #include "gui/app/filefilter.h"
 #include "gui/app/mainmenu.h"
 #include "gui/app/palette.h"
 #include "gui/app/speedpanel.h"
-#include "gui/app/taboutbox.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -459,7 +459,7 @@ void TMainFormTest::aboutBoxHasOnlyATitle()
     form->menus().helpAbout->trigger();
     QCOMPARE(fixture.interaction.dialogTitles.last(), QStringLiteral("About Webloom"));
 
-    TAboutBox about(form.get());
+    AboutBox about(form.get());
     QCOMPARE(about.windowTitle(), QStringLiteral("About Webloom"));
     const Qt::WindowFlags flags = about.windowFlags();
     QVERIFY(flags & Qt::WindowTitleHint);

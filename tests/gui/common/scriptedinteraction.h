@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/app/interaction.h"
+#include "gui/editing/interaction.h"
 
 #include <QDialog>
 #include <QStringList>

@@ -2,16 +2,16 @@
 
 #include "core/model/objectkinds.h"
 #include "core/model/pagerecord.h"
+#include "gui/editing/buttongroupdialog.h"
+#include "gui/editing/buttongroupitemdialog.h"
 #include "gui/editing/itemlistbox.h"
 #include "gui/editing/itemlistcontrols.h"
 #include "gui/editing/lineedit.h"
+#include "gui/editing/listboxdialog.h"
+#include "gui/editing/listboxitemdialog.h"
+#include "gui/editing/listdialog.h"
+#include "gui/editing/listitemdialog.h"
 #include "gui/editing/propertydialogfactory.h"
-#include "gui/editing/tadditem.h"
-#include "gui/editing/taddlistitem.h"
-#include "gui/editing/taddradiodlg.h"
-#include "gui/editing/tbltobj.h"
-#include "gui/editing/tlistobj.h"
-#include "gui/editing/tradioboxobj.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -124,7 +124,7 @@ private slots:
     {
         open(KindBulletList, abcd);
         select(1);
-        mInteraction.dialogAnswers.push_back(answer<TAddItem>([](TAddItem& d) {
+        mInteraction.dialogAnswers.push_back(answer<ListItemDialog>([](ListItemDialog& d) {
             QCOMPARE(d.Edit1()->text(), QStringLiteral("B"));
             QCOMPARE(d.ComboBox1()->currentText(), QStringLiteral("1"));
             QCOMPARE(d.Edit2()->text(), QStringLiteral("b.htm"));
@@ -150,7 +150,7 @@ private slots:
     {
         open(KindBulletList, abcd);
         mItems->ListBox1()->clearSelection();
-        mInteraction.dialogAnswers.push_back(answer<TAddItem>([](TAddItem& d) {
+        mInteraction.dialogAnswers.push_back(answer<ListItemDialog>([](ListItemDialog& d) {
             QCOMPARE(d.ComboBox1()->currentText(), QStringLiteral("0"));
             QVERIFY(d.Edit1()->text().isEmpty());
             d.Edit1()->setText(QStringLiteral("Top"));
@@ -160,7 +160,7 @@ private slots:
         QCOMPARE(items()[0], (ObjectItem{"Top", ""}));
 
         select(2); // " B"
-        mInteraction.dialogAnswers.push_back(answer<TAddItem>([](TAddItem& d) { d.Edit1()->setText("New"); }));
+        mInteraction.dialogAnswers.push_back(answer<ListItemDialog>([](ListItemDialog& d) { d.Edit1()->setText("New"); }));
         mItems->Button2()->click();
         QCOMPARE(items()[3], (ObjectItem{"New", ""}));
         QCOMPARE(items()[4], (ObjectItem{"C", ""}));
@@ -185,7 +185,7 @@ private slots:
     void doubleClickEditsAndArmsNoDrag()
     {
         open(KindBulletList, abcd);
-        mInteraction.dialogAnswers.push_back(answer<TAddItem>([](TAddItem& d) { d.Edit1()->setText("Changed"); }));
+        mInteraction.dialogAnswers.push_back(answer<ListItemDialog>([](ListItemDialog& d) { d.Edit1()->setText("Changed"); }));
         const QPoint onC = centreOf(2);
         sendMouse(viewport(), QEvent::MouseButtonPress, onC, Qt::LeftButton, Qt::LeftButton);
         sendMouse(viewport(), QEvent::MouseButtonRelease, onC, Qt::LeftButton, Qt::NoButton);
@@ -255,7 +255,7 @@ private slots:
         open(KindListBox, {{"one", ""}, {"two", ""}});
         QVERIFY(!mItems->ListBox2());
         select(0);
-        mInteraction.dialogAnswers.push_back(answer<TAddListItem>([](TAddListItem& d) {
+        mInteraction.dialogAnswers.push_back(answer<ListBoxItemDialog>([](ListBoxItemDialog& d) {
             QCOMPARE(d.Edit1()->text(), QString());
             d.Edit1()->setText(QStringLiteral(" three"));
         }));
@@ -271,14 +271,14 @@ private slots:
         open(KindCheckBox, {{"Red", "T"}, {"Blue", "F"}});
         QCOMPARE(mDialog->windowTitle(), QStringLiteral("CheckBox Object"));
         select(0);
-        mInteraction.dialogAnswers.push_back(answer<TAddRadioDlg>([](TAddRadioDlg& d) {
+        mInteraction.dialogAnswers.push_back(answer<ButtonGroupItemDialog>([](ButtonGroupItemDialog& d) {
             QCOMPARE(d.Edit1()->text(), QStringLiteral("Red"));
             QVERIFY(d.CheckBox1()->isChecked());
             d.CheckBox1()->setChecked(false);
         }));
         mItems->Button1()->click();
         select(1);
-        mInteraction.dialogAnswers.push_back(answer<TAddRadioDlg>([](TAddRadioDlg& d) {
+        mInteraction.dialogAnswers.push_back(answer<ButtonGroupItemDialog>([](ButtonGroupItemDialog& d) {
             QVERIFY(!d.CheckBox1()->isChecked());
             d.Edit1()->setText(QStringLiteral("Green"));
             d.CheckBox1()->setChecked(true);

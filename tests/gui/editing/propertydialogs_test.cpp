@@ -3,18 +3,18 @@
 #include "core/editing/propertylines.h"
 #include "core/model/objectkinds.h"
 #include "core/model/pagerecord.h"
+#include "gui/editing/anchordialog.h"
+#include "gui/editing/buttongroupitemdialog.h"
+#include "gui/editing/jumpdialog.h"
+#include "gui/editing/labeldialog.h"
 #include "gui/editing/lineedit.h"
+#include "gui/editing/listboxitemdialog.h"
+#include "gui/editing/listitemdialog.h"
 #include "gui/editing/picturecontrols.h"
 #include "gui/editing/propertydialogfactory.h"
 #include "gui/editing/propertyedit.h"
 #include "gui/editing/stylecontrols.h"
-#include "gui/editing/tadditem.h"
-#include "gui/editing/taddlistitem.h"
-#include "gui/editing/taddradiodlg.h"
-#include "gui/editing/tanchdlg.h"
-#include "gui/editing/tjmpobj.h"
-#include "gui/editing/tlabeldlg.h"
-#include "gui/editing/ttextobj.h"
+#include "gui/editing/textdialog.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -175,14 +175,14 @@ private slots:
 
     void itemDialogLabels()
     {
-        TAddItem item(QStringLiteral("Add Item"), mInteraction, nullptr);
+        ListItemDialog item(QStringLiteral("Add Item"), mInteraction, nullptr);
         QCOMPARE(controlTexts(item),
                  QStringLiteral("&Caption:>Edit1 &Tabs:>ComboBox1 &Action:>Edit2 [OK] [Cancel] [&Help]"));
         QCOMPARE(item.ComboBox1()->count(), 11);
         QCOMPARE(item.ComboBox1()->itemText(10), QStringLiteral("10"));
-        TAddListItem listItem(QStringLiteral("Add Item"), nullptr);
+        ListBoxItemDialog listItem(QStringLiteral("Add Item"), nullptr);
         QCOMPARE(controlTexts(listItem), QStringLiteral("&Caption:>Edit1 [OK] [Cancel] [&Help]"));
-        TAddRadioDlg radioItem(QStringLiteral("Edit Item"), nullptr);
+        ButtonGroupItemDialog radioItem(QStringLiteral("Edit Item"), nullptr);
         QCOMPARE(controlTexts(radioItem), QStringLiteral("&Caption:>Edit1 [C&hecked] [OK] [Cancel] [&Help]"));
         QCOMPARE(radioItem.windowTitle(), QStringLiteral("Edit Item"));
         QCOMPARE(focusedName(radioItem), QStringLiteral("Edit1"));
@@ -329,7 +329,7 @@ private slots:
     {
         QFETCH(QString, tabs);
         QFETCH(bool, accepted);
-        TAddItem dialog(QStringLiteral("Add Item"), mInteraction, nullptr);
+        ListItemDialog dialog(QStringLiteral("Add Item"), mInteraction, nullptr);
         QCOMPARE(dialog.ComboBox1()->currentText(), QStringLiteral("0"));
         QCOMPARE(focusedName(dialog), QStringLiteral("Edit1"));
         dialog.ComboBox1()->setEditText(tabs);
@@ -342,7 +342,7 @@ private slots:
 
     void bulletItemOfTwoTabsAndHome()
     {
-        TAddItem dialog(QStringLiteral("Edit Item"), mInteraction, nullptr);
+        ListItemDialog dialog(QStringLiteral("Edit Item"), mInteraction, nullptr);
         dialog.setItem({" Old", "a.htm"});
         QCOMPARE(dialog.Edit1()->text(), QStringLiteral("Old"));
         QCOMPARE(dialog.ComboBox1()->currentText(), QStringLiteral("1"));
@@ -358,17 +358,17 @@ private slots:
         // A caption beyond the typing limit, from a page file made elsewhere,
         // survives the item dialog unchanged.
         const std::string wide(250, 'w');
-        TAddItem dialog(QStringLiteral("Edit Item"), mInteraction, nullptr);
+        ListItemDialog dialog(QStringLiteral("Edit Item"), mInteraction, nullptr);
         dialog.setItem({" " + wide, ""});
         QVERIFY(pressOK(dialog));
         QCOMPARE(dialog.item().text, " " + wide);
 
         // Ten nesting spaces and 240 two-byte letters still make one line of
         // at most 255 bytes, cut between letters.
-        TAddItem deep(QStringLiteral("Add Item"), mInteraction, nullptr);
+        ListItemDialog deep(QStringLiteral("Add Item"), mInteraction, nullptr);
         deep.setItem({});
         deep.Edit1()->setText(QString(300, QChar(0xE9)));
-        QCOMPARE(deep.Edit1()->text().size(), TAddItem::MaxCaptionLength);
+        QCOMPARE(deep.Edit1()->text().size(), ListItemDialog::MaxCaptionLength);
         deep.ComboBox1()->setEditText(QStringLiteral("10"));
         QVERIFY(pressOK(deep));
         const std::string entry = deep.item().text;
@@ -380,8 +380,8 @@ private slots:
     void textMemoReadsDisplayedLines()
     {
         auto dialog = make(KindText);
-        auto& text = static_cast<TTextObj&>(*dialog);
-        QCOMPARE(text.Memo1()->width(), TTextObj::MemoWidth);
+        auto& text = static_cast<TextDialog&>(*dialog);
+        QCOMPARE(text.Memo1()->width(), TextDialog::MemoWidth);
         QVERIFY(text.fields().text.empty());
 
         ObjectFields fields = text.fields();
@@ -476,7 +476,7 @@ private slots:
     void anchorTargetsOfTheOpenPages()
     {
         auto dialog = make(KindAnchor);
-        QComboBox* action = static_cast<TAnchDlg&>(*dialog).ComboBox2();
+        QComboBox* action = static_cast<AnchorDialog&>(*dialog).ComboBox2();
         QVERIFY(action->isEditable());
         QCOMPARE(action->count(), 2);
         QCOMPARE(action->itemText(0), QStringLiteral("INDEX.htm"));
@@ -500,7 +500,7 @@ private slots:
     void jumpTargetsAreTheSortedLabels()
     {
         auto dialog = make(KindJump, "Jump0");
-        QComboBox* target = static_cast<TJmpObj&>(*dialog).ComboBox2();
+        QComboBox* target = static_cast<JumpDialog&>(*dialog).ComboBox2();
         QVERIFY(!target->isEditable());
         QCOMPARE(target->count(), 3);
         QCOMPARE(target->itemText(0), QStringLiteral("Bottom"));
@@ -521,7 +521,7 @@ private slots:
         DialogContext context;
         context.page = &empty;
         auto dialog = makePropertyDialog(KindJump, mInteraction, context, nullptr);
-        QCOMPARE(static_cast<TJmpObj&>(*dialog).ComboBox2()->count(), 0);
+        QCOMPARE(static_cast<JumpDialog&>(*dialog).ComboBox2()->count(), 0);
     }
 
     void submitAndResetCheckNothingAndKeepTheirName()

@@ -1,0 +1,88 @@
+#include "gui/editing/textdialog.h"
+
+#include "core/model/objectkinds.h"
+#include "gui/display/linetext.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QGridLayout>
+#include <QLabel>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextLayout>
+
+namespace webloom {
+
+TextDialog::TextDialog(Interaction& interaction, const DialogContext& context, QWidget* parent)
+    : PropertyDialog(KindText, QStringLiteral("Text Object"), QSize(424, 214), interaction, context, parent)
+{
+    mMemo = new QTextEdit(this);
+    mMemo->setObjectName(QStringLiteral("Memo1"));
+    mMemo->setAcceptRichText(false);
+    mMemo->setTabChangesFocus(true);
+    mMemo->setFixedWidth(MemoWidth);
+    mMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    mMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    mMemo->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    // A fixed wrap width makes the displayed lines the same whether or not
+    // the dialog has been shown yet.
+    mMemo->ensurePolished();
+    mMemo->setLineWrapMode(QTextEdit::FixedPixelWidth);
+    mMemo->setLineWrapColumnOrWidth(MemoWidth - 2 * mMemo->frameWidth());
+
+    const int row = firstFreeRow();
+    addLabel(tr("Te&xt:"), mMemo, row, 0)->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    fieldGrid()->addWidget(mMemo, row, 1);
+    fieldGrid()->setRowStretch(row, 1);
+}
+
+void TextDialog::setFields(const ObjectFields& fields)
+{
+    PropertyDialog::setFields(fields);
+    mOriginalLines.clear();
+    QString text;
+    for (const std::string& line : fields.text) {
+        const QString shown = lineToText(line);
+        mOriginalLines.emplace(shown, line);
+        // Every line ends with a break, as the memo holds it; the empty
+        // display line after the last break is not a line of the text.
+        text += shown + QLatin1Char('\n');
+    }
+    mMemo->setPlainText(text);
+}
+
+QStringList TextDialog::displayedLines() const
+{
+    QStringList lines;
+    QTextDocument* document = mMemo->document();
+    QAbstractTextDocumentLayout* layout = document->documentLayout();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        layout->blockBoundingRect(block); // lays the block out
+        const QTextLayout* blockLayout = block.layout();
+        const QString text = block.text();
+        if (!blockLayout || blockLayout->lineCount() == 0) {
+            lines << text;
+            continue;
+        }
+        for (int i = 0; i < blockLayout->lineCount(); ++i) {
+            const QTextLine line = blockLayout->lineAt(i);
+            lines << text.mid(line.textStart(), line.textLength());
+        }
+    }
+    if (!lines.isEmpty() && lines.constLast().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+ObjectFields TextDialog::fields() const
+{
+    ObjectFields result = PropertyDialog::fields();
+    result.text.clear();
+    for (const QString& shown : displayedLines()) {
+        const auto original = mOriginalLines.find(shown);
+        result.text.push_back(original != mOriginalLines.end() ? original->second : textToLine(shown));
+    }
+    return result;
+}
+
+} // namespace webloom

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "gui/editing/propertydialog.h"
+
+#include <QStringList>
+
+#include <map>
+#include <string>
+
+class QTextEdit;
+
+namespace webloom {
+
+// The Text object's dialog: name, style and the text memo, which is read
+// back one displayed line at a time.
+class TextDialog : public PropertyDialog {
+    Q_OBJECT
+
+public:
+    static constexpr int MemoWidth = 395;
+
+    TextDialog(Interaction& interaction, const DialogContext& context, QWidget* parent);
+
+    QTextEdit* Memo1() const { return mMemo; }
+    // The memo's lines as it shows them, wrapped at its width.
+    QStringList displayedLines() const;
+
+    void setFields(const ObjectFields& fields) override;
+    ObjectFields fields() const override;
+
+private:
+    QTextEdit* mMemo;
+    std::map<QString, std::string> mOriginalLines; // shown text -> bytes as read
+};
+
+} // namespace webloom
