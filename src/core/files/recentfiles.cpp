@@ -54,8 +54,10 @@ void RecentFiles::store(const std::vector<std::string>& paths)
             index < static_cast<int>(paths.size()) ? paths[static_cast<std::size_t>(index)] : std::string();
         // Compared with what the file holds, which differs from the cleaned
         // list when it had gaps or repeats.
+        // A key that cannot be written leaves the older list in place: the
+        // menu then offers files it offered before, nothing is lost.
         if (mProfile.GetProfileString(Section, keyOf(index + 1), "") != value)
-            mProfile.WriteProfileString(Section, keyOf(index + 1), value);
+            static_cast<void>(mProfile.WriteProfileString(Section, keyOf(index + 1), value));
     }
 }
 

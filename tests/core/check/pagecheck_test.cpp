@@ -29,7 +29,7 @@ protected:
         PageRecord other;
         other.title = "Other";
         other.append({"LABNFFF", "Top", "Top"});
-        ASSERT_FALSE(writePageFile(path("other.wbl"), other));
+        ASSERT_TRUE(writePageFile(path("other.wbl"), other));
     }
     void TearDown() override { fs::remove_all(mFolder); }
 

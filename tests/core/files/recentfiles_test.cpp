@@ -44,7 +44,7 @@ TEST_F(RecentFilesTest, MostRecentFirstWithoutRepeatsAndAtMostEight)
 TEST_F(RecentFilesTest, KeepsTheOpenFilesSectionAsItIs)
 {
     const std::string before = "[Webloom]\nNumber of Files=1\nOpenFile1=/a.wbl\n";
-    ASSERT_FALSE(writeFileAtomically(profile->path(), before));
+    ASSERT_TRUE(writeFileAtomically(profile->path(), before));
     RecentFiles(*profile).add("/b.wbl");
     const std::string after = readWholeFile(profile->path()).bytes;
     EXPECT_EQ(after.substr(0, before.size()), before);
@@ -53,7 +53,7 @@ TEST_F(RecentFilesTest, KeepsTheOpenFilesSectionAsItIs)
 
 TEST_F(RecentFilesTest, AHandEditedListIsCleanedAndStoredFromTheTop)
 {
-    ASSERT_FALSE(writeFileAtomically(profile->path(),
+    ASSERT_TRUE(writeFileAtomically(profile->path(),
                                       "[Recent Files]\nFile2=/a.wbl\nFile3=/a.wbl\nFile5=/b.wbl\nFile9=/c.wbl\n"));
     RecentFiles recent(*profile);
     EXPECT_EQ(recent.paths(), (std::vector<std::string>{"/a.wbl", "/b.wbl"}));
