@@ -7,11 +7,9 @@
 #include "fullpage.h"
 
 #include "core/files/pagefilewriter.h"
+#include "runcommand.h"
 
 #include <benchmark/benchmark.h>
-
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -20,19 +18,10 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
-
 namespace webloom {
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
-
-fs::path benchFolder()
-{
-    const char* chosen = std::getenv("WEBLOOM_BENCH_FOLDER");
-    return chosen && *chosen ? fs::path(chosen) : fs::temp_directory_path();
-}
 
 // count copies of a page of objects objects, in a folder of their own.
 struct Batch {
@@ -56,25 +45,6 @@ struct Batch {
     ~Batch() { fs::remove_all(folder); }
 };
 
-// Runs the command to its end; the time it took.
-Clock::duration run(std::vector<std::string> arguments)
-{
-    std::vector<char*> argv;
-    for (std::string& argument : arguments)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    const auto start = Clock::now();
-    pid_t child = 0;
-    if (::posix_spawnp(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
-        std::abort();
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    const auto took = Clock::now() - start;
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        std::abort();
-    return took;
-}
-
 // Arguments: objects per page, number of files, jobs (0: one per core, the
 // default). The counters give the mean times, the ratio of the compile to
 // cp, and the compile's throughput in page-file bytes.
@@ -92,8 +62,8 @@ void BM_CompileBatchVsCopy(benchmark::State& state)
     Clock::duration compiled{};
     Clock::duration copied{};
     for (auto _ : state) {
-        const auto compileTime = run(compile);
-        const auto copyTime = run(copy);
+        const auto compileTime = runCommand(compile);
+        const auto copyTime = runCommand(copy);
         compiled += compileTime;
         copied += copyTime;
         state.SetIterationTime(std::chrono::duration<double>(compileTime).count());

@@ -5,12 +5,12 @@
 #include "core/files/pagefilereader.h"
 #include "core/files/picturepath.h"
 #include "gui/display/pagepicture.h"
+#include "pngencoder.h"
 
-#include <QBuffer>
-#include <QByteArray>
 #include <QGuiApplication>
-#include <QImageWriter>
+#include <QImage>
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -19,6 +19,8 @@
 namespace {
 
 constexpr int WindowWidth = 640;
+// Rows drawn at a time: a few megabytes, however tall the page.
+constexpr int BandHeight = 2048;
 constexpr std::string_view UsageLine = "usage: webloom-render PAGE.wbl OUT.png\n";
 constexpr std::string_view HelpText =
     "Draws the page file PAGE.wbl as the editor shows it in a page window 640\n"
@@ -65,16 +67,19 @@ std::optional<std::string> render(const std::string& pagePath, const std::string
     if (read.status != webloom::PageFileStatus::Ok)
         return read.message;
 
-    const QImage picture = webloom::pagePicture(read.page, WindowWidth, webloom::pageFolder(pagePath));
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "png");
-    if (!writer.write(picture))
-        return picturePath + ": " + writer.errorString().toStdString();
+    const webloom::PagePicture picture(read.page, WindowWidth, webloom::pageFolder(pagePath));
+    webloom::PngEncoder encoder(picture.width(), picture.height());
+    QImage band(picture.width(), std::min(picture.height(), BandHeight), QImage::Format_RGB32);
+    for (int top = 0; top < picture.height(); top += band.height()) {
+        picture.drawRows(band, top);
+        if (!encoder.addRows(band))
+            break;
+    }
+    const std::optional<std::string> png = encoder.finish();
+    if (!png)
+        return picturePath + ": " + encoder.error();
     // Written whole or not at all: an old picture survives a failed write.
-    const webloom::WriteResult written =
-        webloom::writeFileAtomically(picturePath, std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
+    const webloom::WriteResult written = webloom::writeFileAtomically(picturePath, *png);
     if (!written)
         return picturePath + ": " + written.error();
     return std::nullopt;

@@ -48,6 +48,19 @@ cmp -s "$work/index-there.png" "$work/index-alone.png" && fail "index without it
 render "$source" docs/every-kind.wbl "$work/every-kind.png" || fail "every-kind: exit $?: $(cat "$work/.err")"
 is_png "$work/every-kind.png" || fail "every-kind: no PNG written"
 
+# A page taller than the 16-bit range is drawn whole: 200 text objects of 16
+# lines each.
+{
+    printf 'WEBLOOM-PAGE-DOCUMENT-HEADER-MARK01\r\nFile Version:1.00\r\nx\r\nTall\r\n\r\n\r\n'
+    for i in $(seq 1 200); do
+        printf '18\r\n!@#NFFF\r\nText%d\r\n' "$i"
+        for l in $(seq 1 16); do printf 'Line %d of text object %d\r\n' "$l" "$i"; done
+    done
+} >"$work/tall.wbl"
+render "$work" tall.wbl "$work/tall.png" || fail "tall page: exit $?: $(cat "$work/.err")"
+tall_height=$(od -An -j20 -N4 -tu1 "$work/tall.png" | awk '{ print $1*16777216+$2*65536+$3*256+$4 }')
+[ "${tall_height:-0}" -gt 32767 ] || fail "tall page cut off at ${tall_height:-no} rows"
+
 # A missing page: one line on stderr, status 1, no picture.
 render "$work" missing.wbl "$work/missing.png"
 status=$?

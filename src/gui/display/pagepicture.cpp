@@ -1,6 +1,5 @@
 #include "gui/display/pagepicture.h"
 
-#include "core/display/objectdisplay.h"
 #include "core/display/rounding.h"
 #include "gui/display/fontmapping.h"
 #include "gui/display/measuringcanvas.h"
@@ -9,33 +8,46 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 
 namespace webloom {
 
-QImage pagePicture(PageRecord& page, int windowWidth, const std::string& pageFolder)
+PagePicture::PagePicture(PageRecord& page, int windowWidth, const std::string& pageFolder)
+    : mPage(page)
+    , mSettings{true, clamp16(windowWidth), pageFolder}
+    , mWidth(std::clamp(windowWidth, 1, static_cast<int>(std::numeric_limits<std::int16_t>::max())))
 {
-    const DisplaySettings settings{true, clamp16(windowWidth), pageFolder};
-    const int width = std::clamp(windowWidth, 1, static_cast<int>(std::numeric_limits<std::int16_t>::max()));
-    int columnHeight = 0;
+    std::int64_t columnHeight = 0;
+    MeasuringCanvas measuring;
     for (int i = 0; i < page.count(); ++i) {
         THTMLObject& object = page.object(i);
-        MeasuringCanvas measuring;
-        const MeasuredSize size = displayObject(object, measuring, settings);
+        const MeasuredSize size = displayObject(object, measuring, mSettings);
         object.Width = size.width;
         object.Height = size.height;
         columnHeight += std::max<int>(size.height, 0);
     }
     page.Relayout(0, 0);
     page.stretchToWidth(windowWidth);
+    // 512 objects of at most 32,767 rows each stay far inside an int.
+    mHeight = static_cast<int>(std::max<std::int64_t>(columnHeight, 1));
+}
 
-    const int height = std::clamp(columnHeight, 1, static_cast<int>(std::numeric_limits<std::int16_t>::max()));
-    QImage picture(width, height, QImage::Format_RGB32);
-    picture.fill(qtColour(Colour::clBtnFace));
-    QPainter painter(&picture);
-    for (int i = 0; i < page.count() && page.object(i).Top < height; ++i)
-        paintObjectInBox(painter, page.object(i), settings);
-    return picture;
+void PagePicture::drawRows(QImage& band, int top) const
+{
+    band.fill(qtColour(Colour::clBtnFace));
+    const int bottom = top + band.height();
+    QPainter painter(&band);
+    // Painted at band coordinates, so the painter's numbers stay small
+    // however far down the page the band lies.
+    painter.translate(0, -top);
+    for (int i = 0; i < mPage.count(); ++i) {
+        THTMLObject& object = mPage.object(i);
+        if (object.Top >= bottom || object.Top >= mHeight)
+            break;
+        if (object.Top + object.Height > top)
+            paintObjectInBox(painter, object, mSettings);
+    }
 }
 
 } // namespace webloom

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/display/objectdisplay.h"
 #include "core/model/pagerecord.h"
 
 #include <QImage>
@@ -11,10 +12,28 @@ namespace webloom {
 // A whole page drawn as its page window shows it at the top, unscrolled:
 // every object measured, laid out and stretched to windowWidth, then painted
 // translated to its place and clipped to its box on the page colour. The
-// picture is windowWidth wide and as high as the column of objects, but no
-// higher than the 16-bit coordinate range. New paragraphs are shown.
-// Relative picture paths are looked up in pageFolder (empty: the current
-// folder).
-QImage pagePicture(PageRecord& page, int windowWidth, const std::string& pageFolder);
+// picture is windowWidth wide (within the 16-bit range) and as high as the
+// column of objects, however high: it is drawn a band of rows at a time, so
+// a tall page needs no picture of its whole size in memory. New paragraphs
+// are shown. Relative picture paths are looked up in pageFolder (empty: the
+// current folder). The page must outlive the picture.
+class PagePicture {
+public:
+    PagePicture(PageRecord& page, int windowWidth, const std::string& pageFolder);
+
+    int width() const { return mWidth; }
+    int height() const { return mHeight; }
+
+    // Draws the rows from top, as many as band is high, into band (width()
+    // wide, Format_RGB32): the same pixels those rows have in the whole
+    // picture.
+    void drawRows(QImage& band, int top) const;
+
+private:
+    PageRecord& mPage;
+    DisplaySettings mSettings;
+    int mWidth = 1;
+    int mHeight = 1;
+};
 
 } // namespace webloom
