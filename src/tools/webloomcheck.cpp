@@ -5,6 +5,7 @@
 #include "core/check/findingreport.h"
 #include "core/check/pagecheck.h"
 #include "core/files/pagefilereader.h"
+#include "parallelrun.h"
 
 #include <cstdio>
 #include <optional>
@@ -16,7 +17,7 @@ namespace {
 
 using webloom::OutputVersion;
 
-constexpr std::string_view UsageLine = "usage: webloom-check [--local | --server] [--werror] [--format=text|json] FILE...\n";
+constexpr std::string_view UsageLine = "usage: webloom-check [--local | --server] [--werror] [--format=text|json] [-j N] FILE...\n";
 constexpr std::string_view HelpText =
     "Checks each page file for what will go wrong in the browser and prints one\n"
     "finding a line, FILE:LINE: LEVEL: MESSAGE [ID], in page order. LINE is the\n"
@@ -29,6 +30,8 @@ constexpr std::string_view HelpText =
     "  --format=text  one finding a line (the default)\n"
     "  --format=json  one JSON array of objects with the fields file, line,\n"
     "                 level, id, message and object\n"
+    "  -j N           check N files at a time (default: one per core); the\n"
+    "                 findings still come in the order of the files\n"
     "  --help         show this help and exit\n"
     "  --version      show the version and exit\n"
     "  --             end of options: every later argument is a page file\n"
@@ -86,6 +89,7 @@ int main(int argc, char** argv)
     OutputVersion version = OutputVersion::Server;
     bool warningsAreErrors = false;
     bool json = false;
+    unsigned jobs = webloom::defaultJobCount();
     std::vector<std::string> files;
     files.reserve(static_cast<std::size_t>(argc));
     bool optionsEnded = false;
@@ -107,6 +111,18 @@ int main(int argc, char** argv)
             json = true;
         } else if (argument.starts_with("--format=")) {
             return usageError("unknown format " + std::string(argument.substr(9)));
+        } else if (argument.starts_with("-j")) {
+            // "-j N" or "-jN"
+            std::string_view count = argument.substr(2);
+            if (count.empty()) {
+                if (i + 1 == argc)
+                    return usageError("-j needs a number of jobs");
+                count = argv[++i];
+            }
+            const std::optional<unsigned> parsed = webloom::parseJobCount(count);
+            if (!parsed)
+                return usageError("bad number of jobs " + std::string(count));
+            jobs = *parsed;
         } else if (argument == "--help" || argument == "-h") {
             put(stdout, UsageLine);
             put(stdout, HelpText);
@@ -126,22 +142,25 @@ int main(int argc, char** argv)
     bool anyFinding = false;
     std::vector<webloom::FileFindings> all;
     all.reserve(files.size());
-    for (const std::string& file : files) {
-        CheckedFile checked = checkFile(file, version, site);
-        if (checked.readError) {
-            report(*checked.readError);
-            anyError = true;
-            continue;
-        }
-        for (const webloom::Finding& finding : checked.findings.findings) {
-            anyFinding = true;
-            anyError = anyError || finding.level == webloom::FindingLevel::Error;
-        }
-        if (json)
-            all.push_back(std::move(checked.findings));
-        else
-            put(stdout, webloom::textReport(file, checked.findings.findings));
-    }
+    // A page's labels read the same from the page as from its file, so the
+    // files can be checked in any order; the findings keep the files' order.
+    webloom::runInOrder<CheckedFile>(
+        files.size(), jobs, [&](std::size_t i) { return checkFile(files[i], version, site); },
+        [&](std::size_t i, CheckedFile& checked) {
+            if (checked.readError) {
+                report(*checked.readError);
+                anyError = true;
+                return;
+            }
+            for (const webloom::Finding& finding : checked.findings.findings) {
+                anyFinding = true;
+                anyError = anyError || finding.level == webloom::FindingLevel::Error;
+            }
+            if (json)
+                all.push_back(std::move(checked.findings));
+            else
+                put(stdout, webloom::textReport(files[i], checked.findings.findings));
+        });
     if (json)
         put(stdout, webloom::jsonReport(all));
     return anyError || (warningsAreErrors && anyFinding) ? 1 : 0;

@@ -70,6 +70,25 @@ printf 'WEBLOOM-PAGE-DOCUMENT-HEADER-MARK01\r\nFile Version:1.00\r\nx\r\nT\r\n\r
 expect 1 "$checker" count.wbl
 [ "$(cat "$work/.err")" = "webloom-check: count.wbl: 'seven' is not a valid integer value" ] || fail "bad count: $(cat "$work/.err")"
 
+# Files checked in parallel give the same findings, messages and exit
+# status, in the order of the files, as one at a time.
+jobfiles=()
+for i in $(seq 1 6); do
+    jobfiles+=("$broken" "$source"/examples/*.wbl untitled.wbl)
+    [ "$i" -eq 2 ] && jobfiles+=(missing.wbl count.wbl)
+done
+for format in text json; do
+    expect 1 "$checker" --format=$format -j 1 "${jobfiles[@]}"
+    cp "$work/.out" "$work/serial.out"
+    cp "$work/.err" "$work/serial.err"
+    expect 1 "$checker" --format=$format -j 4 "${jobfiles[@]}"
+    cmp -s "$work/.out" "$work/serial.out" || fail "-j 4 ($format) findings differ from -j 1"
+    cmp -s "$work/.err" "$work/serial.err" || fail "-j 4 ($format) messages differ from -j 1: $(cat "$work/.err")"
+done
+[ "$(wc -l <"$work/serial.err")" -eq 2 ] || fail "-j 1 messages: $(cat "$work/serial.err")"
+expect 2 "$checker" -j 0 index.wbl
+grep -qs "bad number of jobs 0" "$work/.err" || fail "-j 0 is not refused: $(cat "$work/.err")"
+
 # Bad usage.
 expect 2 "$checker"
 expect 2 "$checker" --bogus index.wbl
