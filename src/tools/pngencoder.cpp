@@ -1,122 +1,141 @@
 #include "pngencoder.h"
 
-#include <png.h>
 #include <zlib.h>
 
-#include <csetjmp>
+#include <algorithm>
+#include <cstdint>
 
 namespace webloom {
 
-// libpng reports its errors by a long jump back to the call that failed;
-// every call into it below sits behind a setjmp in a function that holds no
-// object with a destructor across it.
-struct PngEncoder::Png {
-    png_structp write = nullptr;
-    png_infop info = nullptr;
-    int rowsLeft = 0;
-    bool failed = false;
-};
-
 namespace {
 
-void appendToString(png_structp write, png_bytep data, png_size_t length)
+constexpr char Signature[] = "\x89PNG\r\n\x1a\n";
+// Bands packed at once: enough to keep up with the drawing, few enough to
+// keep the memory of a tall picture small.
+constexpr std::size_t MaxPendingBands = 4;
+
+void appendBigEndian(std::string& out, std::uint32_t value)
 {
-    static_cast<std::string*>(png_get_io_ptr(write))->append(reinterpret_cast<const char*>(data), length);
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out += static_cast<char>((value >> shift) & 0xFF);
 }
 
-void nothingToFlush(png_structp) {}
-
-void keepMessage(png_structp write, png_const_charp message)
+void appendChunk(std::string& out, const char (&type)[5], std::string_view data)
 {
-    auto* error = static_cast<std::string*>(png_get_error_ptr(write));
-    if (error->empty())
-        *error = message;
-    png_longjmp(write, 1);
+    appendBigEndian(out, static_cast<std::uint32_t>(data.size()));
+    const std::size_t typeAt = out.size();
+    out.append(type, 4);
+    out.append(data);
+    const auto* checked = reinterpret_cast<const Bytef*>(out.data() + typeAt);
+    appendBigEndian(out, static_cast<std::uint32_t>(crc32_z(crc32(0, nullptr, 0), checked, data.size() + 4)));
 }
 
-void ignoreWarning(png_structp, png_const_charp) {}
-
-bool startPng(png_structp write, png_infop info, int width, int height)
+// A band's rows as the file holds them: each a filter byte (none), then
+// red, green and blue.
+std::string rowBytes(const QImage& band, int rows)
 {
-    if (setjmp(png_jmpbuf(write)))
-        return false;
-    png_set_IHDR(write, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8, PNG_COLOR_TYPE_RGB,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    // A page is mostly long runs of one colour, which the fastest level
-    // packs well on unfiltered rows; filtering would only cost time.
-    png_set_compression_level(write, Z_BEST_SPEED);
-    png_set_filter(write, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
-    png_write_info(write, info);
-    // Rows come as the bytes of Format_RGB32: blue, green, red and a byte
-    // that the file leaves out.
-    png_set_bgr(write);
-    png_set_filler(write, 0, PNG_FILLER_AFTER);
-    return true;
+    const int width = band.width();
+    std::string raw(static_cast<std::size_t>(rows) * (static_cast<std::size_t>(width) * 3 + 1), '\0');
+    char* out = raw.data();
+    for (int y = 0; y < rows; ++y) {
+        const auto* pixels = reinterpret_cast<const QRgb*>(band.constScanLine(y));
+        *out++ = 0;
+        for (int x = 0; x < width; ++x) {
+            *out++ = static_cast<char>(qRed(pixels[x]));
+            *out++ = static_cast<char>(qGreen(pixels[x]));
+            *out++ = static_cast<char>(qBlue(pixels[x]));
+        }
+    }
+    return raw;
 }
 
-bool writeRows(png_structp write, const QImage& band, int rows)
+// Row bytes deflated on their own. All but the last piece end with a sync
+// flush, so the pieces join into one stream.
+PngEncoder::Piece pack(std::string raw, bool last)
 {
-    if (setjmp(png_jmpbuf(write)))
-        return false;
-    for (int y = 0; y < rows; ++y)
-        png_write_row(write, band.constScanLine(y));
-    return true;
-}
+    PngEncoder::Piece piece;
+    piece.rowBytes = raw.size();
+    piece.checksum = adler32_z(adler32(0, nullptr, 0), reinterpret_cast<const Bytef*>(raw.data()), raw.size());
 
-bool endPng(png_structp write, png_infop info)
-{
-    if (setjmp(png_jmpbuf(write)))
-        return false;
-    png_write_end(write, info);
-    return true;
+    z_stream stream{};
+    if (deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
+        piece.ok = false;
+        return piece;
+    }
+    piece.deflated.resize(deflateBound(&stream, static_cast<uLong>(raw.size())) + 16);
+    stream.next_in = reinterpret_cast<Bytef*>(raw.data());
+    stream.avail_in = static_cast<uInt>(raw.size());
+    stream.next_out = reinterpret_cast<Bytef*>(piece.deflated.data());
+    stream.avail_out = static_cast<uInt>(piece.deflated.size());
+    const int flush = last ? Z_FINISH : Z_SYNC_FLUSH;
+    const int status = deflate(&stream, flush);
+    piece.ok = last ? status == Z_STREAM_END : status == Z_OK && stream.avail_in == 0;
+    piece.deflated.resize(stream.total_out);
+    deflateEnd(&stream);
+    return piece;
 }
 
 } // namespace
 
-PngEncoder::PngEncoder(int width, int height) : mPng(std::make_unique<Png>())
+PngEncoder::PngEncoder(int width, int height) : mWidth(width), mRowsLeft(height)
 {
-    mPng->rowsLeft = height;
-    mPng->write = png_create_write_struct(PNG_LIBPNG_VER_STRING, &mError, keepMessage, ignoreWarning);
-    if (mPng->write != nullptr)
-        mPng->info = png_create_info_struct(mPng->write);
-    if (mPng->info == nullptr) {
-        mError = "out of memory";
-        mPng->failed = true;
-        return;
-    }
-    png_set_write_fn(mPng->write, &mBytes, appendToString, nothingToFlush);
-    mPng->failed = !startPng(mPng->write, mPng->info, width, height);
+    mBytes.append(Signature, 8);
+    std::string header;
+    appendBigEndian(header, static_cast<std::uint32_t>(width));
+    appendBigEndian(header, static_cast<std::uint32_t>(height));
+    header += '\x08'; // bits per sample
+    header += '\x02'; // red, green, blue
+    header.append(3, '\0'); // deflate, adaptive filtering, no interlace
+    appendChunk(mBytes, "IHDR", header);
+    appendChunk(mBytes, "IDAT", "\x78\x01"); // the zlib header, fastest level
 }
 
 PngEncoder::~PngEncoder()
 {
-    if (mPng->write != nullptr)
-        png_destroy_write_struct(&mPng->write, mPng->info != nullptr ? &mPng->info : nullptr);
+    for (std::future<Piece>& pending : mPending)
+        pending.wait();
 }
 
-bool PngEncoder::addRows(const QImage& band)
+void PngEncoder::addRows(const QImage& band)
 {
-    if (mPng->failed)
-        return false;
-    const int rows = std::min(band.height(), mPng->rowsLeft);
-    if (band.format() != QImage::Format_RGB32) {
-        mError = "a band of rows is not in RGB32";
-        mPng->failed = true;
-        return false;
+    const int rows = std::min(band.height(), mRowsLeft);
+    if (rows <= 0)
+        return;
+    if (band.format() != QImage::Format_RGB32 || band.width() != mWidth) {
+        mError = "a band of rows is not of the picture's kind";
+        mRowsLeft = -1;
+        return;
     }
-    mPng->failed = !writeRows(mPng->write, band, rows);
-    mPng->rowsLeft -= rows;
-    return !mPng->failed;
+    mRowsLeft -= rows;
+    // The row bytes are taken now: the caller draws the next band into the
+    // same image.
+    if (mPending.size() >= MaxPendingBands)
+        takeOldest();
+    mPending.push_back(std::async(std::launch::async, pack, rowBytes(band, rows), mRowsLeft == 0));
+}
+
+void PngEncoder::takeOldest()
+{
+    const Piece piece = mPending.front().get();
+    mPending.pop_front();
+    if (!piece.ok && mError.empty())
+        mError = "the picture cannot be compressed";
+    mChecksum = adler32_combine(mChecksum, piece.checksum, static_cast<z_off_t>(piece.rowBytes));
+    appendChunk(mBytes, "IDAT", piece.deflated);
 }
 
 std::optional<std::string> PngEncoder::finish()
 {
-    if (!mPng->failed && mPng->rowsLeft != 0) {
+    while (!mPending.empty())
+        takeOldest();
+    if (mRowsLeft != 0 && mError.empty())
         mError = "rows missing from the picture";
-        mPng->failed = true;
-    }
-    if (mPng->failed || !endPng(mPng->write, mPng->info))
+    if (!mError.empty())
         return std::nullopt;
+    std::string trailer;
+    appendBigEndian(trailer, static_cast<std::uint32_t>(mChecksum));
+    appendChunk(mBytes, "IDAT", trailer);
+    appendChunk(mBytes, "IEND", "");
     return std::move(mBytes);
 }
 

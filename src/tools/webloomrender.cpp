@@ -20,7 +20,7 @@ namespace {
 
 constexpr int WindowWidth = 640;
 // Rows drawn at a time: a few megabytes, however tall the page.
-constexpr int BandHeight = 2048;
+constexpr int BandHeight = 1024;
 constexpr std::string_view UsageLine = "usage: webloom-render PAGE.wbl OUT.png\n";
 constexpr std::string_view HelpText =
     "Draws the page file PAGE.wbl as the editor shows it in a page window 640\n"
@@ -72,8 +72,7 @@ std::optional<std::string> render(const std::string& pagePath, const std::string
     QImage band(picture.width(), std::min(picture.height(), BandHeight), QImage::Format_RGB32);
     for (int top = 0; top < picture.height(); top += band.height()) {
         picture.drawRows(band, top);
-        if (!encoder.addRows(band))
-            break;
+        encoder.addRows(band);
     }
     const std::optional<std::string> png = encoder.finish();
     if (!png)
