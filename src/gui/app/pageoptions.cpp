@@ -60,12 +60,12 @@ void TMainForm::PageBackgroundItemClick()
         return;
     PageRecord& record = page->page();
     PageBackgroundDialog dialog(mInteraction, this);
-    dialog.Edit1->setLine(record.backgroundPicture);
-    dialog.Edit2->setLine(record.backgroundServerLocation);
+    dialog.picturePath()->setLine(record.backgroundPicture);
+    dialog.serverLocation()->setLine(record.backgroundServerLocation);
     if (mInteraction.runDialog(dialog) != QDialog::Accepted)
         return;
-    record.backgroundPicture = dialog.Edit1->line();
-    record.backgroundServerLocation = dialog.Edit2->line();
+    record.backgroundPicture = dialog.picturePath()->line();
+    record.backgroundServerLocation = dialog.serverLocation()->line();
     record.modified = true;
 }
 

@@ -32,8 +32,8 @@ AnchorDialog::AnchorDialog(Interaction& interaction, const DialogContext& contex
     addLabel(tr("&Action:"), mAction, row + PictureControls::RowCount - 1, 0);
     fieldGrid()->addWidget(mAction, row + PictureControls::RowCount - 1, 1);
     // The target comes between the alignment and the caption in tab order too.
-    setTabOrder(mPicture->RadioButton3(), mAction);
-    setTabOrder(mAction, mPicture->Edit4());
+    setTabOrder(mPicture->alignBottom(), mAction);
+    setTabOrder(mAction, mPicture->caption());
 }
 
 void AnchorDialog::setFields(const ObjectFields& fields)

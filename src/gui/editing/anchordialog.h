@@ -19,7 +19,7 @@ public:
     AnchorDialog(Interaction& interaction, const DialogContext& context, QWidget* parent);
 
     PictureControls* picture() const { return mPicture; }
-    QComboBox* ComboBox2() const { return mAction; }
+    QComboBox* target() const { return mAction; }
 
     void setFields(const ObjectFields& fields) override;
     ObjectFields fields() const override;

@@ -18,9 +18,9 @@ class ButtonGroupDialog : public PropertyDialog {
 public:
     ButtonGroupDialog(int kind, Interaction& interaction, const DialogContext& context, QWidget* parent);
 
-    LineEdit* Edit2() const { return mPrompt; }
-    QRadioButton* RadioButton1() const { return mHorizontal; }
-    QRadioButton* RadioButton2() const { return mVertical; }
+    LineEdit* prompt() const { return mPrompt; }
+    QRadioButton* horizontal() const { return mHorizontal; }
+    QRadioButton* vertical() const { return mVertical; }
     ItemListControls* itemList() const { return mItems; }
 
     void setFields(const ObjectFields& fields) override;

@@ -17,8 +17,8 @@ class ButtonGroupItemDialog : public FramedDialog {
 public:
     ButtonGroupItemDialog(const QString& caption, QWidget* parent);
 
-    LineEdit* Edit1() const { return mCaption; }
-    QCheckBox* CheckBox1() const { return mChecked; }
+    LineEdit* caption() const { return mCaption; }
+    QCheckBox* startsChecked() const { return mChecked; }
 
     // item.second "T" checks the box; anything else leaves it unchecked.
     void setItem(const ObjectItem& item);

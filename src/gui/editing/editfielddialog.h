@@ -12,14 +12,17 @@ class EditFieldDialog : public PropertyDialog {
     Q_OBJECT
 
 public:
-    LineEdit* Edit2() const { return mPrompt; }
-    LineEdit* Edit3() const { return mFirst; }
-    LineEdit* Edit4() const { return mSecond; }
+    LineEdit* prompt() const { return mPrompt; }
+
 
     void setFields(const ObjectFields& fields) override;
     ObjectFields fields() const override;
 
 protected:
+    // The two number fields, in the order the dialog shows them.
+    LineEdit* firstNumber() const { return mFirst; }
+    LineEdit* secondNumber() const { return mSecond; }
+
     struct NumberField {
         QString label;
         QString designedValue;

@@ -48,7 +48,7 @@ FramedDialog::FramedDialog(const QString& caption, QSize clientSize, QWidget* pa
     mHelp = dialogButton(tr("&Help"), QStringLiteral("HelpBtn"), this);
     mOK->setDefault(true);
     mOK->setAutoDefault(true);
-    connect(mOK, &QPushButton::clicked, this, &FramedDialog::OKBtnClick);
+    connect(mOK, &QPushButton::clicked, this, &FramedDialog::okClicked);
     connect(mCancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* buttons = new QHBoxLayout;
@@ -64,7 +64,7 @@ FramedDialog::FramedDialog(const QString& caption, QSize clientSize, QWidget* pa
     resize(clientSize);
 }
 
-void FramedDialog::OKBtnClick()
+void FramedDialog::okClicked()
 {
     if (checkInput())
         accept();

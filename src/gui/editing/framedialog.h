@@ -22,12 +22,12 @@ public:
     // clientSize is the dialog's initial size; the layout may make it larger.
     FramedDialog(const QString& caption, QSize clientSize, QWidget* parent);
 
-    QPushButton* OKBtn() const { return mOK; }
-    QPushButton* CancelBtn() const { return mCancel; }
-    QPushButton* HelpBtn() const { return mHelp; }
+    QPushButton* okButton() const { return mOK; }
+    QPushButton* cancelButton() const { return mCancel; }
+    QPushButton* helpButton() const { return mHelp; }
 
 public slots:
-    void OKBtnClick();
+    void okClicked();
 
 protected:
     // Returns false (after showing why) to keep the dialog open.

@@ -51,12 +51,12 @@ ItemListControls::ItemListControls(bool& dragGuard, bool withCompanion, ItemEdit
     mAdd = button(tr("&Add"), QStringLiteral("Button2"), bevel);
     mDelete = button(tr("&Delete"), QStringLiteral("Button3"), bevel);
     mDeleteAll = button(tr("Delete A&ll"), QStringLiteral("Button4"), bevel);
-    connect(mEdit, &QPushButton::clicked, this, &ItemListControls::Button1Click);
-    connect(mAdd, &QPushButton::clicked, this, &ItemListControls::Button2Click);
-    connect(mDelete, &QPushButton::clicked, this, &ItemListControls::Button3Click);
-    connect(mDeleteAll, &QPushButton::clicked, this, &ItemListControls::Button4Click);
-    connect(mList, &ItemListBox::editRequested, this, &ItemListControls::ListBox1DblClick);
-    connect(mList, &ItemListBox::itemDropped, this, &ItemListControls::ListBox1DragDrop);
+    connect(mEdit, &QPushButton::clicked, this, &ItemListControls::editClicked);
+    connect(mAdd, &QPushButton::clicked, this, &ItemListControls::addClicked);
+    connect(mDelete, &QPushButton::clicked, this, &ItemListControls::deleteClicked);
+    connect(mDeleteAll, &QPushButton::clicked, this, &ItemListControls::deleteAllClicked);
+    connect(mList, &ItemListBox::editRequested, this, &ItemListControls::listDoubleClicked);
+    connect(mList, &ItemListBox::itemDropped, this, &ItemListControls::moveItem);
 }
 
 void ItemListControls::placeInto(QGridLayout& grid, int row, int listRows)
@@ -124,15 +124,15 @@ void ItemListControls::editSelected()
     mList->setCurrentRow(row);
 }
 
-void ItemListControls::Button1Click() { editSelected(); }
+void ItemListControls::editClicked() { editSelected(); }
 
-void ItemListControls::ListBox1DblClick()
+void ItemListControls::listDoubleClicked()
 {
     mDragGuard = true;
     editSelected();
 }
 
-void ItemListControls::Button2Click()
+void ItemListControls::addClicked()
 {
     ObjectItem item;
     if (!mEditor(tr("Add Item"), item))
@@ -145,7 +145,7 @@ void ItemListControls::Button2Click()
         mList->clearSelection();
 }
 
-void ItemListControls::Button3Click()
+void ItemListControls::deleteClicked()
 {
     const int row = selectedRow();
     if (row < 0)
@@ -158,14 +158,14 @@ void ItemListControls::Button3Click()
     mList->clearSelection();
 }
 
-void ItemListControls::Button4Click()
+void ItemListControls::deleteAllClicked()
 {
     mList->clear();
     if (mCompanion)
         mCompanion->clear();
 }
 
-void ItemListControls::ListBox1DragDrop(int from, int to)
+void ItemListControls::moveItem(int from, int to)
 {
     if (from == to || from < 0 || to < 0 || from >= mList->count() || to >= mList->count())
         return;

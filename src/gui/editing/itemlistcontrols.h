@@ -36,23 +36,23 @@ public:
     // four buttons in a column beside them.
     void placeInto(QGridLayout& grid, int row, int listRows);
 
-    ItemListBox* ListBox1() const { return mList; }
-    QListWidget* ListBox2() const { return mCompanion; } // null without a companion
-    QPushButton* Button1() const { return mEdit; }
-    QPushButton* Button2() const { return mAdd; }
-    QPushButton* Button3() const { return mDelete; }
-    QPushButton* Button4() const { return mDeleteAll; }
+    ItemListBox* list() const { return mList; }
+    QListWidget* companion() const { return mCompanion; } // null without a companion
+    QPushButton* editButton() const { return mEdit; }
+    QPushButton* addButton() const { return mAdd; }
+    QPushButton* deleteButton() const { return mDelete; }
+    QPushButton* deleteAllButton() const { return mDeleteAll; }
 
     void setItems(const std::vector<ObjectItem>& items);
     std::vector<ObjectItem> items() const;
 
 public slots:
-    void Button1Click(); // Edit
-    void Button2Click(); // Add
-    void Button3Click(); // Delete
-    void Button4Click(); // Delete All
-    void ListBox1DblClick();
-    void ListBox1DragDrop(int from, int to);
+    void editClicked();
+    void addClicked();
+    void deleteClicked();
+    void deleteAllClicked();
+    void listDoubleClicked();
+    void moveItem(int from, int to);
 
 private:
     int selectedRow() const;

@@ -27,8 +27,8 @@ JumpDialog::JumpDialog(Interaction& interaction, const DialogContext& context, Q
     addLabel(tr("&Jump to:"), mTarget, row + PictureControls::RowCount - 1, 0);
     fieldGrid()->addWidget(mTarget, row + PictureControls::RowCount - 1, 1);
     // The target comes between the alignment and the caption in tab order too.
-    setTabOrder(mPicture->RadioButton3(), mTarget);
-    setTabOrder(mTarget, mPicture->Edit4());
+    setTabOrder(mPicture->alignBottom(), mTarget);
+    setTabOrder(mTarget, mPicture->caption());
 }
 
 void JumpDialog::setFields(const ObjectFields& fields)

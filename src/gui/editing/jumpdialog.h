@@ -17,7 +17,7 @@ public:
     JumpDialog(Interaction& interaction, const DialogContext& context, QWidget* parent);
 
     PictureControls* picture() const { return mPicture; }
-    QComboBox* ComboBox2() const { return mTarget; }
+    QComboBox* targetLabel() const { return mTarget; }
 
     // The target is chosen only when a label has exactly that name.
     void setFields(const ObjectFields& fields) override;

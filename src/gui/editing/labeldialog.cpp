@@ -11,7 +11,7 @@ namespace webloom {
 LabelDialog::LabelDialog(Interaction& interaction, const DialogContext& context, QWidget* parent)
     : PropertyDialog(KindLabel, QStringLiteral("Label Object"), QSize(424, 125), interaction, context, parent)
 {
-    OKBtn()->setObjectName(QStringLiteral("OK"));
+    okButton()->setObjectName(QStringLiteral("OK"));
     mCaption = new LineEdit(QStringLiteral("Edit2"), this);
     addLabel(tr("&Caption:"), mCaption, firstFreeRow(), 0);
     fieldGrid()->addWidget(mCaption, firstFreeRow(), 1);

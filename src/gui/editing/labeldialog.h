@@ -14,8 +14,7 @@ class LabelDialog : public PropertyDialog {
 public:
     LabelDialog(Interaction& interaction, const DialogContext& context, QWidget* parent);
 
-    LineEdit* Edit2() const { return mCaption; }
-    QPushButton* OK() const { return OKBtn(); }
+    LineEdit* caption() const { return mCaption; }
 
     void setFields(const ObjectFields& fields) override;
     ObjectFields fields() const override;

@@ -15,8 +15,8 @@ class ListBoxDialog : public PropertyDialog {
 public:
     ListBoxDialog(Interaction& interaction, const DialogContext& context, QWidget* parent);
 
-    LineEdit* Edit2() const { return mPrompt; }
-    LineEdit* Edit3() const { return mSize; }
+    LineEdit* prompt() const { return mPrompt; }
+    LineEdit* visibleRows() const { return mSize; }
     ItemListControls* itemList() const { return mItems; }
 
     void setFields(const ObjectFields& fields) override;

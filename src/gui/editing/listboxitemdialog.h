@@ -14,7 +14,7 @@ class ListBoxItemDialog : public FramedDialog {
 public:
     ListBoxItemDialog(const QString& caption, QWidget* parent);
 
-    LineEdit* Edit1() const { return mCaption; }
+    LineEdit* caption() const { return mCaption; }
 
     void setItem(const ObjectItem& item);
     ObjectItem item() const;

@@ -20,9 +20,9 @@ public:
 
     ListItemDialog(const QString& caption, Interaction& interaction, QWidget* parent);
 
-    LineEdit* Edit1() const { return mCaption; }
-    QComboBox* ComboBox1() const { return mTabs; }
-    LineEdit* Edit2() const { return mAction; }
+    LineEdit* caption() const { return mCaption; }
+    QComboBox* tabs() const { return mTabs; }
+    LineEdit* action() const { return mAction; }
 
     // item.text is the list entry (nesting spaces and caption), item.second
     // the action.

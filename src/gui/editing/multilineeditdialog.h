@@ -11,6 +11,9 @@ class MultiLineEditDialog : public EditFieldDialog {
 
 public:
     MultiLineEditDialog(Interaction& interaction, const DialogContext& context, QWidget* parent);
+
+    LineEdit* rows() const { return firstNumber(); }
+    LineEdit* columns() const { return secondNumber(); }
 };
 
 } // namespace webloom

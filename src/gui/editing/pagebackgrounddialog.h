@@ -2,8 +2,6 @@
 
 #include "gui/editing/framedialog.h"
 
-#include <string>
-
 class QPushButton;
 
 namespace webloom {
@@ -19,17 +17,20 @@ class PageBackgroundDialog : public FramedDialog {
 public:
     explicit PageBackgroundDialog(Interaction& interaction, QWidget* parent = nullptr);
 
-    LineEdit* Edit1 = nullptr;      // "&Picture:", the local path
-    QPushButton* Button1 = nullptr; // "&Browse..."
-    LineEdit* Edit2 = nullptr;      // "&Server Location:"
+    LineEdit* picturePath() const { return mPicture; }        // "&Picture:"
+    QPushButton* browseButton() const { return mBrowse; }     // "&Browse..."
+    LineEdit* serverLocation() const { return mServerLocation; } // "&Server Location:"
 
 public slots:
-    // Fills both fields from a chosen GIF file: its full path, case kept,
-    // and its file name, lower-cased. A cancelled choice changes nothing.
-    void Button1Click();
+    // Fills both fields from a chosen GIF file, as every Browse does. A
+    // cancelled choice changes nothing.
+    void browse();
 
 private:
     Interaction& mInteraction;
+    LineEdit* mPicture;
+    QPushButton* mBrowse;
+    LineEdit* mServerLocation;
 };
 
 } // namespace webloom

@@ -5,6 +5,7 @@
 #include "gui/editing/lineedit.h"
 
 #include <QButtonGroup>
+#include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -40,7 +41,7 @@ PictureControls::PictureControls(Interaction& interaction, QWidget* dialog, QWid
         group->addButton(button);
     mTop->setChecked(true);
     mCaption = new LineEdit(QStringLiteral("Edit4"), bevel);
-    connect(mBrowse, &QPushButton::clicked, this, &PictureControls::Button1Click);
+    connect(mBrowse, &QPushButton::clicked, this, &PictureControls::browse);
 }
 
 void PictureControls::placeInto(QGridLayout& grid, int firstRow, int extraRows)
@@ -84,14 +85,18 @@ void PictureControls::writeFields(ObjectFields& fields) const
     fields.caption = mCaption->line();
 }
 
-void PictureControls::Button1Click()
+void PictureControls::browse() { browsePicture(mInteraction, mDialog, *mPicture, *mServerLocation); }
+
+void browsePicture(Interaction& interaction, QWidget* parent, LineEdit& picture, LineEdit& serverLocation)
 {
-    const std::optional<QString> chosen = mInteraction.openFileName(mDialog, pictureFileRequest());
+    const std::optional<QString> chosen = interaction.openFileName(parent, pictureFileRequest());
     if (!chosen)
         return;
-    const BrowsedPicture picture = browsedPicture(chosen->toStdString());
-    mPicture->setText(QString::fromStdString(picture.picture));
-    mServerLocation->setText(QString::fromStdString(picture.serverLocation));
+    const BrowsedPicture browsed = browsedPicture(QFile::encodeName(*chosen).toStdString());
+    // Set as typed text, not as read lines, so that both are stored within
+    // the line limit like anything the user types.
+    picture.setText(QString::fromStdString(browsed.picture));
+    serverLocation.setText(QString::fromStdString(browsed.serverLocation));
 }
 
 } // namespace webloom

@@ -29,19 +29,19 @@ public:
     // dialog's own controls (the Anchor's action, the Jump's target).
     void placeInto(QGridLayout& grid, int firstRow, int extraRows);
 
-    LineEdit* Edit2() const { return mPicture; }
-    QPushButton* Button1() const { return mBrowse; }
-    LineEdit* Edit3() const { return mServerLocation; }
-    QRadioButton* RadioButton1() const { return mTop; }
-    QRadioButton* RadioButton2() const { return mMiddle; }
-    QRadioButton* RadioButton3() const { return mBottom; }
-    LineEdit* Edit4() const { return mCaption; }
+    LineEdit* picturePath() const { return mPicture; }
+    QPushButton* browseButton() const { return mBrowse; }
+    LineEdit* serverLocation() const { return mServerLocation; }
+    QRadioButton* alignTop() const { return mTop; }
+    QRadioButton* alignMiddle() const { return mMiddle; }
+    QRadioButton* alignBottom() const { return mBottom; }
+    LineEdit* caption() const { return mCaption; }
 
     void setFields(const ObjectFields& fields);
     void writeFields(ObjectFields& fields) const;
 
 public slots:
-    void Button1Click();
+    void browse();
 
 private:
     Interaction& mInteraction;
@@ -58,5 +58,11 @@ private:
 
 // The open-file request behind every Browse button: GIF files first.
 FileDialogRequest pictureFileRequest();
+
+// The Browse of every picture field: asks for a picture file and, unless
+// cancelled, fills picture with its path (case kept) and serverLocation with
+// its file name (lower-cased). Both then hold typed text, so they are stored
+// within the line limit.
+void browsePicture(Interaction& interaction, QWidget* parent, LineEdit& picture, LineEdit& serverLocation);
 
 } // namespace webloom

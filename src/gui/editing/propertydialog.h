@@ -26,7 +26,7 @@ public:
     virtual void setFields(const ObjectFields& fields);
     virtual ObjectFields fields() const;
 
-    LineEdit* Edit1() const { return mName; }     // null in the dialogs without a name
+    LineEdit* name() const { return mName; }      // null in the dialogs without a name
     StyleControls* style() const { return mStyle; } // null likewise
 
 protected:

@@ -14,7 +14,7 @@ class ResetButtonDialog : public PropertyDialog {
 public:
     ResetButtonDialog(Interaction& interaction, const DialogContext& context, QWidget* parent);
 
-    LineEdit* Edit1() const { return mCaption; }
+    LineEdit* caption() const { return mCaption; }
 
     void setFields(const ObjectFields& fields) override;
     ObjectFields fields() const override;

@@ -11,6 +11,9 @@ class SingleLineEditDialog : public EditFieldDialog {
 
 public:
     SingleLineEditDialog(Interaction& interaction, const DialogContext& context, QWidget* parent);
+
+    LineEdit* fieldSize() const { return firstNumber(); }
+    LineEdit* maxLength() const { return secondNumber(); }
 };
 
 } // namespace webloom

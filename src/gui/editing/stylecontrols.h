@@ -20,10 +20,10 @@ class StyleControls : public QWidget {
 public:
     explicit StyleControls(QWidget* parent);
 
-    QComboBox* ComboBox1() const { return mHeight; }
-    QToolButton* SpeedButton1() const { return mBold; }
-    QToolButton* SpeedButton2() const { return mItalic; }
-    QToolButton* SpeedButton3() const { return mUnderline; }
+    QComboBox* textHeight() const { return mHeight; }
+    QToolButton* bold() const { return mBold; }
+    QToolButton* italic() const { return mItalic; }
+    QToolButton* underline() const { return mUnderline; }
     QLabel* heightLabel() const { return mLabel; }
 
     // An unknown heading character leaves no entry chosen and is written

@@ -14,8 +14,8 @@ class SubmitButtonDialog : public PropertyDialog {
 public:
     SubmitButtonDialog(Interaction& interaction, const DialogContext& context, QWidget* parent);
 
-    LineEdit* Edit1() const { return mCaption; }
-    LineEdit* Edit2() const { return mAction; }
+    LineEdit* caption() const { return mCaption; }
+    LineEdit* action() const { return mAction; }
 
     void setFields(const ObjectFields& fields) override;
     ObjectFields fields() const override;

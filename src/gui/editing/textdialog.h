@@ -21,7 +21,7 @@ public:
 
     TextDialog(Interaction& interaction, const DialogContext& context, QWidget* parent);
 
-    QTextEdit* Memo1() const { return mMemo; }
+    QTextEdit* text() const { return mMemo; }
     // The memo's lines as it shows them, wrapped at its width.
     QStringList displayedLines() const;
 

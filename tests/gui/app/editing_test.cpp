@@ -30,14 +30,14 @@ std::function<int(QDialog&)> pressOK(std::function<void(PropertyDialog&)> fill =
         if (fill)
             fill(property);
         property.setResult(QDialog::Rejected);
-        property.OKBtn()->click();
+        property.okButton()->click();
         return property.result();
     };
 }
 
 std::function<int(QDialog&)> typeText(const QString& text)
 {
-    return pressOK([text](PropertyDialog& d) { dynamic_cast<TextDialog&>(d).Memo1()->setPlainText(text); });
+    return pressOK([text](PropertyDialog& d) { dynamic_cast<TextDialog&>(d).text()->setPlainText(text); });
 }
 
 int cancel(QDialog&)
@@ -155,8 +155,8 @@ private slots:
         mForm->setPaletteTool(1);
         QString offeredName;
         answers().dialogAnswers.push_back(pressOK([&offeredName](PropertyDialog& d) {
-            offeredName = d.Edit1()->text();
-            dynamic_cast<TextDialog&>(d).Memo1()->setPlainText(QStringLiteral("new"));
+            offeredName = d.name()->text();
+            dynamic_cast<TextDialog&>(d).text()->setPlainText(QStringLiteral("new"));
         }));
         click(*page, centreOf(*page, 3));
 
@@ -205,7 +205,7 @@ private slots:
         mForm->setPaletteTool(1);
         QStringList offered;
         const auto remember = [&offered](QDialog& d) {
-            offered << dynamic_cast<PropertyDialog&>(d).Edit1()->text();
+            offered << dynamic_cast<PropertyDialog&>(d).name()->text();
             return int(QDialog::Rejected);
         };
         answers().dialogAnswers = {remember, remember};
@@ -341,7 +341,7 @@ private slots:
         answers().dialogAnswers.push_back(pressOK([&shown](PropertyDialog& d) {
             auto& text = dynamic_cast<TextDialog&>(d);
             shown = text.displayedLines();
-            text.Memo1()->setPlainText(QStringLiteral("b"));
+            text.text()->setPlainText(QStringLiteral("b"));
         }));
         doubleClickPress(viewport, point);
         QCOMPARE(answers().dialogTitles, QStringList{"Text Object"});

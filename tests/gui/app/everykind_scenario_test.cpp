@@ -47,7 +47,7 @@ std::function<int(QDialog&)> fillAndOK(std::function<void(Dialog&)> fill)
         auto& typed = dynamic_cast<Dialog&>(dialog);
         fill(typed);
         typed.setResult(QDialog::Rejected);
-        typed.OKBtn()->click();
+        typed.okButton()->click();
         return typed.result();
     };
 }
@@ -57,30 +57,30 @@ std::function<int(QDialog&)> fillAndOK(std::function<void(Dialog&)> fill)
 void addItems(ItemListControls& list, int count)
 {
     for (int i = 0; i < count; ++i) {
-        list.ListBox1()->setCurrentRow(list.ListBox1()->count() - 1);
-        list.Button2()->click();
+        list.list()->setCurrentRow(list.list()->count() - 1);
+        list.addButton()->click();
     }
 }
 
 std::function<int(QDialog&)> listItem(const QString& caption, const QString& tabs, const QString& action)
 {
     return fillAndOK<ListItemDialog>([=](ListItemDialog& d) {
-        d.Edit1()->setText(caption);
-        d.ComboBox1()->setCurrentText(tabs);
-        d.Edit2()->setText(action);
+        d.caption()->setText(caption);
+        d.tabs()->setCurrentText(tabs);
+        d.action()->setText(action);
     });
 }
 
 std::function<int(QDialog&)> listBoxItem(const QString& caption)
 {
-    return fillAndOK<ListBoxItemDialog>([=](ListBoxItemDialog& d) { d.Edit1()->setText(caption); });
+    return fillAndOK<ListBoxItemDialog>([=](ListBoxItemDialog& d) { d.caption()->setText(caption); });
 }
 
 std::function<int(QDialog&)> choiceItem(const QString& caption, bool checked)
 {
     return fillAndOK<ButtonGroupItemDialog>([=](ButtonGroupItemDialog& d) {
-        d.Edit1()->setText(caption);
-        d.CheckBox1()->setChecked(checked);
+        d.caption()->setText(caption);
+        d.startsChecked()->setChecked(checked);
     });
 }
 
@@ -90,35 +90,35 @@ Answers answersFor(int kind)
     switch (kind) {
     case KindText:
         return {fillAndOK<TextDialog>([](TextDialog& d) {
-            d.style()->ComboBox1()->setCurrentIndex(1);
-            d.style()->SpeedButton1()->click();
-            d.Memo1()->setPlainText(QStringLiteral("Welcome to <Webloom> & friends\nA second line"));
+            d.style()->textHeight()->setCurrentIndex(1);
+            d.style()->bold()->click();
+            d.text()->setPlainText(QStringLiteral("Welcome to <Webloom> & friends\nA second line"));
         })};
     case KindPicture:
         return {fillAndOK<PictureDialog>([](PictureDialog& d) {
-            d.picture()->Edit2()->setText(QStringLiteral("logo.gif"));
-            d.picture()->Edit3()->setText(QStringLiteral("images/logo.gif"));
-            d.picture()->RadioButton2()->click();
-            d.picture()->Edit4()->setText(QStringLiteral(" The logo"));
+            d.picture()->picturePath()->setText(QStringLiteral("logo.gif"));
+            d.picture()->serverLocation()->setText(QStringLiteral("images/logo.gif"));
+            d.picture()->alignMiddle()->click();
+            d.picture()->caption()->setText(QStringLiteral(" The logo"));
         })};
     case KindAnchor:
         return {fillAndOK<AnchorDialog>([](AnchorDialog& d) {
-            d.style()->SpeedButton2()->click();
-            d.ComboBox2()->setCurrentIndex(0); // this page's own HTML file
-            d.picture()->RadioButton3()->click();
-            d.picture()->Edit4()->setText(QStringLiteral("  Home"));
+            d.style()->italic()->click();
+            d.target()->setCurrentIndex(0); // this page's own HTML file
+            d.picture()->alignBottom()->click();
+            d.picture()->caption()->setText(QStringLiteral("  Home"));
         })};
     case KindLabel:
         return {fillAndOK<LabelDialog>([](LabelDialog& d) {
-            d.Edit1()->setText(QStringLiteral("  top"));
-            d.Edit2()->setText(QStringLiteral("Top of the page"));
+            d.name()->setText(QStringLiteral("  top"));
+            d.caption()->setText(QStringLiteral("Top of the page"));
         })};
     case KindJump:
         return {fillAndOK<JumpDialog>([](JumpDialog& d) {
-            d.ComboBox2()->setCurrentIndex(d.ComboBox2()->findText(QStringLiteral("top")));
-            d.picture()->Edit2()->setText(QStringLiteral("up.gif"));
-            d.picture()->Edit3()->setText(QStringLiteral("images/up.gif"));
-            d.picture()->Edit4()->setText(QStringLiteral("Up"));
+            d.targetLabel()->setCurrentIndex(d.targetLabel()->findText(QStringLiteral("top")));
+            d.picture()->picturePath()->setText(QStringLiteral("up.gif"));
+            d.picture()->serverLocation()->setText(QStringLiteral("images/up.gif"));
+            d.picture()->caption()->setText(QStringLiteral("Up"));
         })};
     case KindBulletList:
         return {fillAndOK<ListDialog>([](ListDialog& d) { addItems(*d.itemList(), 2); }),
@@ -126,56 +126,56 @@ Answers answersFor(int kind)
                 listItem(QStringLiteral("two"), QStringLiteral("1"), QString())};
     case KindEnumeratedList:
         return {fillAndOK<ListDialog>([](ListDialog& d) {
-                    d.style()->ComboBox1()->setCurrentIndex(2);
+                    d.style()->textHeight()->setCurrentIndex(2);
                     addItems(*d.itemList(), 2);
                 }),
                 listItem(QStringLiteral("first"), QStringLiteral("0"), QStringLiteral("first.htm")),
                 listItem(QStringLiteral("second"), QStringLiteral("0"), QString())};
     case KindSingleLineEdit:
         return {fillAndOK<SingleLineEditDialog>([](SingleLineEditDialog& d) {
-            d.Edit1()->setText(QStringLiteral("Name"));
-            d.Edit2()->setText(QStringLiteral("  Your name:"));
-            d.Edit3()->setText(QStringLiteral("20"));
-            d.Edit4()->setText(QStringLiteral("40"));
+            d.name()->setText(QStringLiteral("Name"));
+            d.prompt()->setText(QStringLiteral("  Your name:"));
+            d.fieldSize()->setText(QStringLiteral("20"));
+            d.maxLength()->setText(QStringLiteral("40"));
         })};
     case KindMultiLineEdit:
         return {fillAndOK<MultiLineEditDialog>([](MultiLineEditDialog& d) {
-            d.Edit1()->setText(QStringLiteral("Notes"));
-            d.style()->SpeedButton3()->click();
-            d.Edit2()->setText(QStringLiteral("Notes:"));
-            d.Edit3()->setText(QStringLiteral("3"));
-            d.Edit4()->setText(QStringLiteral("30"));
+            d.name()->setText(QStringLiteral("Notes"));
+            d.style()->underline()->click();
+            d.prompt()->setText(QStringLiteral("Notes:"));
+            d.rows()->setText(QStringLiteral("3"));
+            d.columns()->setText(QStringLiteral("30"));
         })};
     case KindListBox:
         return {fillAndOK<ListBoxDialog>([](ListBoxDialog& d) {
-                    d.Edit1()->setText(QStringLiteral("Colour"));
-                    d.Edit2()->setText(QStringLiteral("Colour:"));
-                    d.Edit3()->setText(QStringLiteral("2"));
+                    d.name()->setText(QStringLiteral("Colour"));
+                    d.prompt()->setText(QStringLiteral("Colour:"));
+                    d.visibleRows()->setText(QStringLiteral("2"));
                     addItems(*d.itemList(), 2);
                 }),
                 listBoxItem(QStringLiteral("red")), listBoxItem(QStringLiteral("green"))};
     case KindCheckBox:
         return {fillAndOK<ButtonGroupDialog>([](ButtonGroupDialog& d) {
-                    d.Edit1()->setText(QStringLiteral("Extras"));
-                    d.Edit2()->setText(QStringLiteral("Extras:"));
-                    d.RadioButton2()->click();
+                    d.name()->setText(QStringLiteral("Extras"));
+                    d.prompt()->setText(QStringLiteral("Extras:"));
+                    d.vertical()->click();
                     addItems(*d.itemList(), 2);
                 }),
                 choiceItem(QStringLiteral("milk"), true), choiceItem(QStringLiteral("sugar"), false)};
     case KindRadioButton:
         return {fillAndOK<ButtonGroupDialog>([](ButtonGroupDialog& d) {
-                    d.Edit1()->setText(QStringLiteral("Size"));
-                    d.Edit2()->setText(QStringLiteral("Size:"));
+                    d.name()->setText(QStringLiteral("Size"));
+                    d.prompt()->setText(QStringLiteral("Size:"));
                     addItems(*d.itemList(), 2);
                 }),
                 choiceItem(QStringLiteral("small"), false), choiceItem(QStringLiteral("large"), true)};
     case KindSubmitButton:
         return {fillAndOK<SubmitButtonDialog>([](SubmitButtonDialog& d) {
-            d.Edit1()->setText(QStringLiteral("  Send"));
-            d.Edit2()->setText(QStringLiteral("/cgi-bin/order"));
+            d.caption()->setText(QStringLiteral("  Send"));
+            d.action()->setText(QStringLiteral("/cgi-bin/order"));
         })};
     case KindResetButton:
-        return {fillAndOK<ResetButtonDialog>([](ResetButtonDialog& d) { d.Edit1()->setText(QStringLiteral("Clear")); })};
+        return {fillAndOK<ResetButtonDialog>([](ResetButtonDialog& d) { d.caption()->setText(QStringLiteral("Clear")); })};
     case KindList:
         return {fillAndOK<ListDialog>([](ListDialog& d) { addItems(*d.itemList(), 1); }),
                 listItem(QStringLiteral("alpha"), QStringLiteral("0"), QStringLiteral("alpha.htm"))};

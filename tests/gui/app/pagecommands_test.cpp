@@ -46,6 +46,7 @@ private slots:
     void failedHtmlWriteIsReported();
     void pageTitleOkMarksModified();
     void pageBackgroundFillsFromBrowse();
+    void pageBackgroundBrowseKeepsTheLineLimit();
     void nonVisualTwiceRestoresParagraphSizes();
     void scrollingMovesTheColumn();
     void pressesSelectByRow();
@@ -306,8 +307,8 @@ void PageCommandsTest::pageBackgroundFillsFromBrowse()
     fixture.interaction.openAnswers = {QStringLiteral("/Pictures/Sky Blue.GIF")};
     fixture.interaction.dialogAnswers = {[&](QDialog& dialog) {
         auto& background = static_cast<PageBackgroundDialog&>(dialog);
-        [&] { QCOMPARE(background.Edit1->text(), QStringLiteral("old.gif")); }();
-        background.Button1Click();
+        [&] { QCOMPARE(background.picturePath()->text(), QStringLiteral("old.gif")); }();
+        background.browse();
         return int(QDialog::Accepted);
     }};
     form->PageBackgroundItemClick();
@@ -316,6 +317,26 @@ void PageCommandsTest::pageBackgroundFillsFromBrowse()
     QCOMPARE(page->page().backgroundPicture, "/Pictures/Sky Blue.GIF");
     QCOMPARE(page->page().backgroundServerLocation, "sky blue.gif");
     QVERIFY(page->page().modified);
+}
+
+// A browsed path longer than a line is cut when it is taken, not only when
+// the page file is next read, so the page keeps the path it will reopen with.
+void PageCommandsTest::pageBackgroundBrowseKeepsTheLineLimit()
+{
+    EditorFixture fixture;
+    auto form = fixture.start();
+    form->FileNewItemClick();
+    TMDIChild* page = form->ActivePageWindow();
+
+    const std::string longPath = "/" + std::string(300, 'd') + "/Sky.GIF";
+    fixture.interaction.openAnswers = {QString::fromStdString(longPath)};
+    fixture.interaction.dialogAnswers = {[&](QDialog& dialog) {
+        static_cast<PageBackgroundDialog&>(dialog).browse();
+        return int(QDialog::Accepted);
+    }};
+    form->PageBackgroundItemClick();
+    QCOMPARE(page->page().backgroundPicture, longPath.substr(0, 255));
+    QCOMPARE(page->page().backgroundServerLocation, "sky.gif");
 }
 
 void PageCommandsTest::nonVisualTwiceRestoresParagraphSizes()

@@ -41,7 +41,7 @@ std::function<int(QDialog&)> answer(std::function<void(Dialog&)> fill)
         auto& itemDialog = dynamic_cast<Dialog&>(dialog);
         fill(itemDialog);
         itemDialog.setResult(QDialog::Rejected);
-        itemDialog.OKBtn()->click();
+        itemDialog.okButton()->click();
         return itemDialog.result();
     };
 }
@@ -70,12 +70,12 @@ class ItemListsTest : public QObject {
     }
 
     Items items() const { return mItems->items(); }
-    QWidget* viewport() const { return mItems->ListBox1()->viewport(); }
+    QWidget* viewport() const { return mItems->list()->viewport(); }
     QPoint centreOf(int row) const
     {
-        return mItems->ListBox1()->visualItemRect(mItems->ListBox1()->item(row)).center();
+        return mItems->list()->visualItemRect(mItems->list()->item(row)).center();
     }
-    void select(int row) { mItems->ListBox1()->setCurrentRow(row); }
+    void select(int row) { mItems->list()->setCurrentRow(row); }
 
     void drag(QPoint from, QPoint to)
     {
@@ -101,21 +101,21 @@ private slots:
     void listShowsEntriesAndHidesTheCompanion()
     {
         open(KindBulletList, abcd);
-        QCOMPARE(mItems->ListBox1()->count(), 4);
-        QCOMPARE(mItems->ListBox1()->item(1)->text(), QStringLiteral(" B"));
-        QVERIFY(mItems->ListBox2());
-        QVERIFY(!mItems->ListBox2()->isVisible());
-        QCOMPARE(mItems->ListBox2()->item(3)->text(), QStringLiteral("d.htm"));
+        QCOMPARE(mItems->list()->count(), 4);
+        QCOMPARE(mItems->list()->item(1)->text(), QStringLiteral(" B"));
+        QVERIFY(mItems->companion());
+        QVERIFY(!mItems->companion()->isVisible());
+        QCOMPARE(mItems->companion()->item(3)->text(), QStringLiteral("d.htm"));
         QCOMPARE(items(), abcd);
-        QCOMPARE(mItems->Button4()->text(), QStringLiteral("Delete A&ll"));
+        QCOMPARE(mItems->deleteAllButton()->text(), QStringLiteral("Delete A&ll"));
     }
 
     void editAndDeleteWithoutSelectionDoNothing()
     {
         open(KindBulletList, abcd);
-        mItems->ListBox1()->clearSelection();
-        mItems->Button1()->click();
-        mItems->Button3()->click();
+        mItems->list()->clearSelection();
+        mItems->editButton()->click();
+        mItems->deleteButton()->click();
         QVERIFY(mInteraction.dialogTitles.isEmpty());
         QCOMPARE(items(), abcd);
     }
@@ -125,14 +125,14 @@ private slots:
         open(KindBulletList, abcd);
         select(1);
         mInteraction.dialogAnswers.push_back(answer<ListItemDialog>([](ListItemDialog& d) {
-            QCOMPARE(d.Edit1()->text(), QStringLiteral("B"));
-            QCOMPARE(d.ComboBox1()->currentText(), QStringLiteral("1"));
-            QCOMPARE(d.Edit2()->text(), QStringLiteral("b.htm"));
-            d.Edit1()->setText(QStringLiteral("   Home"));
-            d.ComboBox1()->setEditText(QStringLiteral("2"));
-            d.Edit2()->setText(QStringLiteral("index.htm"));
+            QCOMPARE(d.caption()->text(), QStringLiteral("B"));
+            QCOMPARE(d.tabs()->currentText(), QStringLiteral("1"));
+            QCOMPARE(d.action()->text(), QStringLiteral("b.htm"));
+            d.caption()->setText(QStringLiteral("   Home"));
+            d.tabs()->setEditText(QStringLiteral("2"));
+            d.action()->setText(QStringLiteral("index.htm"));
         }));
-        mItems->Button1()->click();
+        mItems->editButton()->click();
         QCOMPARE(mInteraction.dialogTitles, QStringList{"Edit Item"});
         QCOMPARE(items()[1], (ObjectItem{"  Home", "index.htm"}));
         QCOMPARE(items().size(), std::size_t(4));
@@ -142,50 +142,50 @@ private slots:
     {
         open(KindBulletList, abcd);
         select(0);
-        mItems->Button1()->click(); // no answer queued: rejected
+        mItems->editButton()->click(); // no answer queued: rejected
         QCOMPARE(items(), abcd);
     }
 
     void addGoesAfterTheSelectionOrAtTheTop()
     {
         open(KindBulletList, abcd);
-        mItems->ListBox1()->clearSelection();
+        mItems->list()->clearSelection();
         mInteraction.dialogAnswers.push_back(answer<ListItemDialog>([](ListItemDialog& d) {
-            QCOMPARE(d.ComboBox1()->currentText(), QStringLiteral("0"));
-            QVERIFY(d.Edit1()->text().isEmpty());
-            d.Edit1()->setText(QStringLiteral("Top"));
+            QCOMPARE(d.tabs()->currentText(), QStringLiteral("0"));
+            QVERIFY(d.caption()->text().isEmpty());
+            d.caption()->setText(QStringLiteral("Top"));
         }));
-        mItems->Button2()->click();
+        mItems->addButton()->click();
         QCOMPARE(mInteraction.dialogTitles, QStringList{"Add Item"});
         QCOMPARE(items()[0], (ObjectItem{"Top", ""}));
 
         select(2); // " B"
-        mInteraction.dialogAnswers.push_back(answer<ListItemDialog>([](ListItemDialog& d) { d.Edit1()->setText("New"); }));
-        mItems->Button2()->click();
+        mInteraction.dialogAnswers.push_back(answer<ListItemDialog>([](ListItemDialog& d) { d.caption()->setText("New"); }));
+        mItems->addButton()->click();
         QCOMPARE(items()[3], (ObjectItem{"New", ""}));
         QCOMPARE(items()[4], (ObjectItem{"C", ""}));
-        QCOMPARE(mItems->ListBox1()->currentRow(), 2);
+        QCOMPARE(mItems->list()->currentRow(), 2);
     }
 
     void deleteKeepsEveryOtherItemsAction()
     {
         open(KindBulletList, abcd);
         select(1);
-        mItems->Button3()->click();
+        mItems->deleteButton()->click();
         QCOMPARE(items(), (Items{{"A", "a.htm"}, {"C", ""}, {"  D", "d.htm"}}));
         // The deleted item took the selection with it: Delete again does nothing.
-        QVERIFY(mItems->ListBox1()->selectedItems().isEmpty());
-        mItems->Button3()->click();
+        QVERIFY(mItems->list()->selectedItems().isEmpty());
+        mItems->deleteButton()->click();
         QCOMPARE(items().size(), std::size_t(3));
-        mItems->Button4()->click();
+        mItems->deleteAllButton()->click();
         QVERIFY(items().empty());
-        QCOMPARE(mItems->ListBox2()->count(), 0);
+        QCOMPARE(mItems->companion()->count(), 0);
     }
 
     void doubleClickEditsAndArmsNoDrag()
     {
         open(KindBulletList, abcd);
-        mInteraction.dialogAnswers.push_back(answer<ListItemDialog>([](ListItemDialog& d) { d.Edit1()->setText("Changed"); }));
+        mInteraction.dialogAnswers.push_back(answer<ListItemDialog>([](ListItemDialog& d) { d.caption()->setText("Changed"); }));
         const QPoint onC = centreOf(2);
         sendMouse(viewport(), QEvent::MouseButtonPress, onC, Qt::LeftButton, Qt::LeftButton);
         sendMouse(viewport(), QEvent::MouseButtonRelease, onC, Qt::LeftButton, Qt::NoButton);
@@ -195,7 +195,7 @@ private slots:
         QVERIFY(!mDragGuard); // the double-click's own press used the guard up
         // Moving with the button still down drags nothing.
         sendMouse(viewport(), QEvent::MouseMove, centreOf(0), Qt::NoButton, Qt::LeftButton);
-        QVERIFY(!mItems->ListBox1()->dragging());
+        QVERIFY(!mItems->list()->dragging());
         sendMouse(viewport(), QEvent::MouseButtonRelease, centreOf(0), Qt::LeftButton, Qt::NoButton);
         QCOMPARE(items()[0], abcd[0]);
         QCOMPARE(items()[2].text, std::string("Changed"));
@@ -223,7 +223,7 @@ private slots:
     void dropBelowTheLastItemMovesToTheEnd()
     {
         open(KindBulletList, abcd);
-        const QRect last = mItems->ListBox1()->visualItemRect(mItems->ListBox1()->item(3));
+        const QRect last = mItems->list()->visualItemRect(mItems->list()->item(3));
         QVERIFY(last.bottom() + 10 < viewport()->height());
         drag(centreOf(1), QPoint(last.center().x(), last.bottom() + 10));
         QCOMPARE(items(), (Items{abcd[0], abcd[2], abcd[3], abcd[1]}));
@@ -244,8 +244,8 @@ private slots:
     void dropWithoutSelectionIsIgnored()
     {
         open(KindListBox, {{"one", ""}, {"two", ""}});
-        const QRect last = mItems->ListBox1()->visualItemRect(mItems->ListBox1()->item(1));
-        mItems->ListBox1()->clearSelection();
+        const QRect last = mItems->list()->visualItemRect(mItems->list()->item(1));
+        mItems->list()->clearSelection();
         drag(QPoint(10, last.bottom() + 20), centreOf(0));
         QCOMPARE(items(), (Items{{"one", ""}, {"two", ""}}));
     }
@@ -253,13 +253,13 @@ private slots:
     void listBoxItemsHaveNoCompanion()
     {
         open(KindListBox, {{"one", ""}, {"two", ""}});
-        QVERIFY(!mItems->ListBox2());
+        QVERIFY(!mItems->companion());
         select(0);
         mInteraction.dialogAnswers.push_back(answer<ListBoxItemDialog>([](ListBoxItemDialog& d) {
-            QCOMPARE(d.Edit1()->text(), QString());
-            d.Edit1()->setText(QStringLiteral(" three"));
+            QCOMPARE(d.caption()->text(), QString());
+            d.caption()->setText(QStringLiteral(" three"));
         }));
-        mItems->Button2()->click();
+        mItems->addButton()->click();
         QCOMPARE(items(), (Items{{"one", ""}, {" three", ""}, {"two", ""}}));
         drag(centreOf(2), centreOf(0));
         QCOMPARE(items(), (Items{{"two", ""}, {"one", ""}, {" three", ""}}));
@@ -272,18 +272,18 @@ private slots:
         QCOMPARE(mDialog->windowTitle(), QStringLiteral("CheckBox Object"));
         select(0);
         mInteraction.dialogAnswers.push_back(answer<ButtonGroupItemDialog>([](ButtonGroupItemDialog& d) {
-            QCOMPARE(d.Edit1()->text(), QStringLiteral("Red"));
-            QVERIFY(d.CheckBox1()->isChecked());
-            d.CheckBox1()->setChecked(false);
+            QCOMPARE(d.caption()->text(), QStringLiteral("Red"));
+            QVERIFY(d.startsChecked()->isChecked());
+            d.startsChecked()->setChecked(false);
         }));
-        mItems->Button1()->click();
+        mItems->editButton()->click();
         select(1);
         mInteraction.dialogAnswers.push_back(answer<ButtonGroupItemDialog>([](ButtonGroupItemDialog& d) {
-            QVERIFY(!d.CheckBox1()->isChecked());
-            d.Edit1()->setText(QStringLiteral("Green"));
-            d.CheckBox1()->setChecked(true);
+            QVERIFY(!d.startsChecked()->isChecked());
+            d.caption()->setText(QStringLiteral("Green"));
+            d.startsChecked()->setChecked(true);
         }));
-        mItems->Button2()->click();
+        mItems->addButton()->click();
         QCOMPARE(items(), (Items{{"Red", "F"}, {"Blue", "F"}, {"Green", "T"}}));
         drag(centreOf(2), centreOf(0));
         QCOMPARE(items(), (Items{{"Green", "T"}, {"Red", "F"}, {"Blue", "F"}}));

@@ -59,7 +59,7 @@ QString controlTexts(QWidget& dialog)
 bool pressOK(FramedDialog& dialog)
 {
     dialog.setResult(QDialog::Rejected);
-    dialog.OKBtn()->click();
+    dialog.okButton()->click();
     return dialog.result() == QDialog::Accepted;
 }
 
@@ -130,10 +130,10 @@ private slots:
         QCOMPARE(dialog->windowTitle(), caption);
         QVERIFY(dialog->width() >= size.width() && dialog->height() >= size.height());
         QCOMPARE(focusedName(*dialog), QStringLiteral("Edit1"));
-        QCOMPARE(dialog->OKBtn()->size(), QSize(77, 27));
-        QVERIFY(dialog->OKBtn()->isDefault());
-        QVERIFY(dialog->HelpBtn());
-        QCOMPARE(dialog->findChild<QPushButton*>(kind == KindLabel ? "OK" : "OKBtn"), dialog->OKBtn());
+        QCOMPARE(dialog->okButton()->size(), QSize(77, 27));
+        QVERIFY(dialog->okButton()->isDefault());
+        QVERIFY(dialog->helpButton());
+        QCOMPARE(dialog->findChild<QPushButton*>(kind == KindLabel ? "OK" : "OKBtn"), dialog->okButton());
         QVERIFY(dialog->font().bold());
         QCOMPARE(dialog->font().pixelSize(), FramedDialog::DialogFontPixels);
         dialog->show();
@@ -178,8 +178,8 @@ private slots:
         ListItemDialog item(QStringLiteral("Add Item"), mInteraction, nullptr);
         QCOMPARE(controlTexts(item),
                  QStringLiteral("&Caption:>Edit1 &Tabs:>ComboBox1 &Action:>Edit2 [OK] [Cancel] [&Help]"));
-        QCOMPARE(item.ComboBox1()->count(), 11);
-        QCOMPARE(item.ComboBox1()->itemText(10), QStringLiteral("10"));
+        QCOMPARE(item.tabs()->count(), 11);
+        QCOMPARE(item.tabs()->itemText(10), QStringLiteral("10"));
         ListBoxItemDialog listItem(QStringLiteral("Add Item"), nullptr);
         QCOMPARE(controlTexts(listItem), QStringLiteral("&Caption:>Edit1 [OK] [Cancel] [&Help]"));
         ButtonGroupItemDialog radioItem(QStringLiteral("Edit Item"), nullptr);
@@ -198,11 +198,11 @@ private slots:
     void defaultsAsDesigned()
     {
         auto text = make(KindText);
-        QCOMPARE(text->Edit1()->text(), QStringLiteral("Text0"));
-        QCOMPARE(text->style()->ComboBox1()->currentText(), QStringLiteral("N"));
-        QCOMPARE(text->style()->ComboBox1()->count(), 7);
-        QVERIFY(!text->style()->SpeedButton1()->isChecked());
-        QCOMPARE(text->style()->SpeedButton2()->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(text->name()->text(), QStringLiteral("Text0"));
+        QCOMPARE(text->style()->textHeight()->currentText(), QStringLiteral("N"));
+        QCOMPARE(text->style()->textHeight()->count(), 7);
+        QVERIFY(!text->style()->bold()->isChecked());
+        QCOMPARE(text->style()->italic()->focusPolicy(), Qt::NoFocus);
         auto sedit = make(KindSingleLineEdit);
         QCOMPARE(field(*sedit, "Edit3")->text(), QStringLiteral("15"));
         QCOMPARE(field(*sedit, "Edit4")->text(), QStringLiteral("15"));
@@ -241,15 +241,15 @@ private slots:
         QFETCH(QString, edited);
         QFETCH(QString, error);
         auto dialog = make(kind, edited.toStdString());
-        dialog->Edit1()->setText(name);
+        dialog->name()->setText(name);
         field(*dialog, "Edit1")->setFocus(); // moved away below when the check fails
-        dialog->style()->ComboBox1()->setFocus();
+        dialog->style()->textHeight()->setFocus();
         const bool accepted = pressOK(*dialog);
         QCOMPARE(accepted, error.isEmpty());
         QCOMPARE(mInteraction.errors, error.isEmpty() ? QStringList() : QStringList{error});
         if (!accepted) {
             QCOMPARE(focusedName(*dialog), QStringLiteral("Edit1"));
-            QCOMPARE(dialog->Edit1()->text(), name); // everything typed stays
+            QCOMPARE(dialog->name()->text(), name); // everything typed stays
         }
     }
 
@@ -259,7 +259,7 @@ private slots:
         DialogContext context;
         context.page = &other;
         auto dialog = makePropertyDialog(KindText, mInteraction, context, nullptr);
-        dialog->Edit1()->setText(QStringLiteral("Text1"));
+        dialog->name()->setText(QStringLiteral("Text1"));
         QVERIFY(pressOK(*dialog));
     }
 
@@ -299,7 +299,7 @@ private slots:
         QFETCH(QString, error);
         QFETCH(QString, focus);
         auto dialog = make(kind);
-        dialog->Edit1()->clear(); // the name check comes last
+        dialog->name()->clear(); // the name check comes last
         field(*dialog, "Edit3")->setText(first);
         if (LineEdit* secondField = field(*dialog, "Edit4"))
             secondField->setText(second);
@@ -330,9 +330,9 @@ private slots:
         QFETCH(QString, tabs);
         QFETCH(bool, accepted);
         ListItemDialog dialog(QStringLiteral("Add Item"), mInteraction, nullptr);
-        QCOMPARE(dialog.ComboBox1()->currentText(), QStringLiteral("0"));
+        QCOMPARE(dialog.tabs()->currentText(), QStringLiteral("0"));
         QCOMPARE(focusedName(dialog), QStringLiteral("Edit1"));
-        dialog.ComboBox1()->setEditText(tabs);
+        dialog.tabs()->setEditText(tabs);
         QCOMPARE(pressOK(dialog), accepted);
         if (!accepted) {
             QCOMPARE(mInteraction.errors, QStringList{"Value of Tabs property must be between 0 and 10!"});
@@ -344,11 +344,11 @@ private slots:
     {
         ListItemDialog dialog(QStringLiteral("Edit Item"), mInteraction, nullptr);
         dialog.setItem({" Old", "a.htm"});
-        QCOMPARE(dialog.Edit1()->text(), QStringLiteral("Old"));
-        QCOMPARE(dialog.ComboBox1()->currentText(), QStringLiteral("1"));
-        QCOMPARE(dialog.Edit2()->text(), QStringLiteral("a.htm"));
-        dialog.Edit1()->setText(QStringLiteral("   Home"));
-        dialog.ComboBox1()->setEditText(QStringLiteral("2"));
+        QCOMPARE(dialog.caption()->text(), QStringLiteral("Old"));
+        QCOMPARE(dialog.tabs()->currentText(), QStringLiteral("1"));
+        QCOMPARE(dialog.action()->text(), QStringLiteral("a.htm"));
+        dialog.caption()->setText(QStringLiteral("   Home"));
+        dialog.tabs()->setEditText(QStringLiteral("2"));
         QVERIFY(pressOK(dialog));
         QCOMPARE(dialog.item(), (ObjectItem{"  Home", "a.htm"}));
     }
@@ -367,9 +367,9 @@ private slots:
         // at most 255 bytes, cut between letters.
         ListItemDialog deep(QStringLiteral("Add Item"), mInteraction, nullptr);
         deep.setItem({});
-        deep.Edit1()->setText(QString(300, QChar(0xE9)));
-        QCOMPARE(deep.Edit1()->text().size(), ListItemDialog::MaxCaptionLength);
-        deep.ComboBox1()->setEditText(QStringLiteral("10"));
+        deep.caption()->setText(QString(300, QChar(0xE9)));
+        QCOMPARE(deep.caption()->text().size(), ListItemDialog::MaxCaptionLength);
+        deep.tabs()->setEditText(QStringLiteral("10"));
         QVERIFY(pressOK(deep));
         const std::string entry = deep.item().text;
         QCOMPARE(entry.size(), std::size_t(254));
@@ -381,7 +381,7 @@ private slots:
     {
         auto dialog = make(KindText);
         auto& text = static_cast<TextDialog&>(*dialog);
-        QCOMPARE(text.Memo1()->width(), TextDialog::MemoWidth);
+        QCOMPARE(text.text()->width(), TextDialog::MemoWidth);
         QVERIFY(text.fields().text.empty());
 
         ObjectFields fields = text.fields();
@@ -393,7 +393,7 @@ private slots:
         QString longLine;
         for (int i = 0; i < 40; ++i)
             longLine += QStringLiteral("word%1 ").arg(i);
-        text.Memo1()->setPlainText(longLine.trimmed());
+        text.text()->setPlainText(longLine.trimmed());
         const Lines lines = text.fields().text;
         QVERIFY(lines.size() > 1);
         std::string joined;
@@ -444,12 +444,12 @@ private slots:
     {
         auto dialog = make(KindText, "Text1");
         dialog->setFields(fieldsFromLines(KindText, {"!@#9TTF", "Text1"}));
-        QCOMPARE(dialog->style()->ComboBox1()->currentIndex(), -1);
-        QVERIFY(dialog->style()->SpeedButton1()->isChecked());
-        QVERIFY(!dialog->style()->SpeedButton3()->isChecked());
+        QCOMPARE(dialog->style()->textHeight()->currentIndex(), -1);
+        QVERIFY(dialog->style()->bold()->isChecked());
+        QVERIFY(!dialog->style()->underline()->isChecked());
         QCOMPARE(buildLines(KindText, dialog->fields())[0], std::string("!@#9TTF"));
-        dialog->style()->ComboBox1()->setCurrentIndex(2);
-        dialog->style()->SpeedButton3()->setChecked(true);
+        dialog->style()->textHeight()->setCurrentIndex(2);
+        dialog->style()->underline()->setChecked(true);
         QCOMPARE(buildLines(KindText, dialog->fields())[0], std::string("!@#2TTT"));
     }
 
@@ -459,14 +459,14 @@ private slots:
         PictureControls& picture = *dialog->findChild<PictureControls*>();
         mInteraction.openAnswers = {QStringLiteral("/home/Ann/Pics/Logo.GIF"), QStringLiteral("C:\\PICS\\Logo.GIF"),
                                     std::nullopt};
-        picture.Button1()->click();
-        QCOMPARE(picture.Edit2()->text(), QStringLiteral("/home/Ann/Pics/Logo.GIF"));
-        QCOMPARE(picture.Edit3()->text(), QStringLiteral("logo.gif"));
-        picture.Button1()->click();
-        QCOMPARE(picture.Edit3()->text(), QStringLiteral("logo.gif"));
-        QCOMPARE(picture.Edit2()->text(), QStringLiteral("C:\\PICS\\Logo.GIF"));
-        picture.Button1()->click(); // cancelled: nothing changes
-        QCOMPARE(picture.Edit2()->text(), QStringLiteral("C:\\PICS\\Logo.GIF"));
+        picture.browseButton()->click();
+        QCOMPARE(picture.picturePath()->text(), QStringLiteral("/home/Ann/Pics/Logo.GIF"));
+        QCOMPARE(picture.serverLocation()->text(), QStringLiteral("logo.gif"));
+        picture.browseButton()->click();
+        QCOMPARE(picture.serverLocation()->text(), QStringLiteral("logo.gif"));
+        QCOMPARE(picture.picturePath()->text(), QStringLiteral("C:\\PICS\\Logo.GIF"));
+        picture.browseButton()->click(); // cancelled: nothing changes
+        QCOMPARE(picture.picturePath()->text(), QStringLiteral("C:\\PICS\\Logo.GIF"));
         QCOMPARE(mInteraction.openRequests.size(), std::size_t(3));
         QCOMPARE(mInteraction.openRequests[0].filter, QStringLiteral("GIF files(*.gif)|*.gif|All files(*.*)|*.*"));
         QCOMPARE(mInteraction.openRequests[0].defaultExtension, QStringLiteral("gif"));
@@ -476,7 +476,7 @@ private slots:
     void anchorTargetsOfTheOpenPages()
     {
         auto dialog = make(KindAnchor);
-        QComboBox* action = static_cast<AnchorDialog&>(*dialog).ComboBox2();
+        QComboBox* action = static_cast<AnchorDialog&>(*dialog).target();
         QVERIFY(action->isEditable());
         QCOMPARE(action->count(), 2);
         QCOMPARE(action->itemText(0), QStringLiteral("INDEX.htm"));
@@ -500,7 +500,7 @@ private slots:
     void jumpTargetsAreTheSortedLabels()
     {
         auto dialog = make(KindJump, "Jump0");
-        QComboBox* target = static_cast<JumpDialog&>(*dialog).ComboBox2();
+        QComboBox* target = static_cast<JumpDialog&>(*dialog).targetLabel();
         QVERIFY(!target->isEditable());
         QCOMPARE(target->count(), 3);
         QCOMPARE(target->itemText(0), QStringLiteral("Bottom"));
@@ -521,7 +521,7 @@ private slots:
         DialogContext context;
         context.page = &empty;
         auto dialog = makePropertyDialog(KindJump, mInteraction, context, nullptr);
-        QCOMPARE(static_cast<JumpDialog&>(*dialog).ComboBox2()->count(), 0);
+        QCOMPARE(static_cast<JumpDialog&>(*dialog).targetLabel()->count(), 0);
     }
 
     void submitAndResetCheckNothingAndKeepTheirName()
@@ -541,10 +541,10 @@ private slots:
     {
         // "  top" would be stored as "top", which a label of the page holds.
         auto dialog = make(KindLabel);
-        dialog->Edit1()->setText(QStringLiteral("  top"));
+        dialog->name()->setText(QStringLiteral("  top"));
         QVERIFY(!pressOK(*dialog));
         QCOMPARE(mInteraction.errors.last(), QStringLiteral("Label named   top already exists!"));
-        dialog->Edit1()->setText(QStringLiteral("  middle"));
+        dialog->name()->setText(QStringLiteral("  middle"));
         QVERIFY(pressOK(*dialog));
         QCOMPARE(buildLines(KindLabel, dialog->fields())[1], std::string("middle"));
     }
@@ -554,9 +554,9 @@ private slots:
         QString offeredName;
         mInteraction.dialogAnswers.push_back([&offeredName](QDialog& d) {
             auto& dialog = dynamic_cast<PropertyDialog&>(d);
-            offeredName = dialog.Edit1()->text();
+            offeredName = dialog.name()->text();
             field(dialog, "Edit2")->setText(QStringLiteral("  Name: "));
-            dialog.OKBtn()->click();
+            dialog.okButton()->click();
             return dialog.result();
         });
         const std::optional<Lines> lines = askNewObjectLines(KindSingleLineEdit, mPage, mInteraction, {}, nullptr);
@@ -571,8 +571,8 @@ private slots:
         stale.editedObjectName = "Text1";
         mInteraction.dialogAnswers.push_back([](QDialog& d) {
             auto& dialog = dynamic_cast<PropertyDialog&>(d);
-            dialog.Edit1()->setText(QStringLiteral("Text1"));
-            dialog.OKBtn()->click();
+            dialog.name()->setText(QStringLiteral("Text1"));
+            dialog.okButton()->click();
             return int(QDialog::Rejected);
         });
         QVERIFY(!askNewObjectLines(KindText, mPage, mInteraction, stale, nullptr));
@@ -595,7 +595,7 @@ private slots:
         context.dragGuard = &guard;
         mInteraction.dialogAnswers.push_back([](QDialog& d) {
             auto& dialog = dynamic_cast<PropertyDialog&>(d);
-            dialog.OKBtn()->click(); // the object's own name passes the check
+            dialog.okButton()->click(); // the object's own name passes the check
             return dialog.result();
         });
         const Lines text{"!@#NFFF", "Text1", "Hello"};
@@ -616,8 +616,8 @@ private slots:
     void cancelClosesWithoutCheck()
     {
         auto dialog = make(KindText);
-        dialog->Edit1()->clear();
-        dialog->CancelBtn()->click();
+        dialog->name()->clear();
+        dialog->cancelButton()->click();
         QCOMPARE(dialog->result(), int(QDialog::Rejected));
         QVERIFY(mInteraction.errors.isEmpty());
     }
