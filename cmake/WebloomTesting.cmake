@@ -25,9 +25,14 @@ function(webloom_add_qtest name layer)
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
 endfunction()
 
-# A Google Benchmark executable linked with the core.
+# A Google Benchmark executable linked with the pages every benchmark
+# measures and with LINKS (the core when not given, or a GUI layer).
+#   webloom_add_benchmark(bench_x source... [LINKS target...])
 function(webloom_add_benchmark name)
-  find_package(benchmark REQUIRED)
-  add_executable(${name} ${ARGN})
-  target_link_libraries(${name} PRIVATE webloom_core webloom_bench_fixture benchmark::benchmark)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "LINKS")
+  if(NOT arg_LINKS)
+    set(arg_LINKS webloom_core)
+  endif()
+  add_executable(${name} ${arg_UNPARSED_ARGUMENTS})
+  target_link_libraries(${name} PRIVATE ${arg_LINKS} webloom_bench_fixture benchmark::benchmark)
 endfunction()
