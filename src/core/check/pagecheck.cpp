@@ -139,7 +139,7 @@ public:
     {
         mKinds.reserve(static_cast<std::size_t>(mPage.count()));
         for (int i = 0; i < mPage.count(); ++i) {
-            mKinds.push_back(KindOfTag(mPage.object(i).line(0)));
+            mKinds.push_back(KindOfTag(mPage.object(i).line(ObjectLine::Header)));
             if (mKinds.back() == KindLabel)
                 mLabels.push_back(mPage.object(i).line(NameLine));
             mHasSubmitButton = mHasSubmitButton || mKinds.back() == KindSubmitButton;

@@ -17,8 +17,8 @@ std::vector<std::string> labelNames(const PageRecord& page)
 {
     std::vector<std::string> names;
     for (int i = 0; i < page.count(); ++i)
-        if (KindOfTag(page.object(i).line(0)) == KindLabel)
-            names.push_back(page.object(i).line(1));
+        if (KindOfTag(page.object(i).line(ObjectLine::Header)) == KindLabel)
+            names.push_back(page.object(i).line(ObjectLine::Name));
     return names;
 }
 

@@ -29,7 +29,7 @@ constexpr CanvasFont EditCellFont{FontFamily::System, 10, true, false, false, fa
 // white brush for the box.
 void drawEditPrompt(KindPaint& paint)
 {
-    const std::string& prompt = paint.line(2);
+    const std::string& prompt = paint.line(EditFieldLine::Prompt);
     paint.canvas.textOut(0, 0, prompt);
     const int promptHeight = paint.th(prompt);
     paint.height = promptHeight + Rnd(3 * promptHeight, 10);
@@ -46,7 +46,7 @@ void drawSingleLineEdit(KindPaint& paint)
     drawEditPrompt(paint);
     const int cellWidth = paint.tw("O");
     const int cellHeight = paint.th("O");
-    int size = countInLine(paint, 3);
+    int size = countInLine(paint, EditFieldLine::Size);
     if (size == 0)
         size = 15;
     const int boxLeft = paint.width + 10;
@@ -62,10 +62,10 @@ void drawMultiLineEdit(KindPaint& paint)
     drawEditPrompt(paint);
     const int cellWidth = paint.tw("O");
     const int cellHeight = paint.th("O");
-    int rows = countInLine(paint, 3);
+    int rows = countInLine(paint, EditFieldLine::Rows);
     if (rows == 0)
         rows = 4;
-    int columns = countInLine(paint, 4);
+    int columns = countInLine(paint, EditFieldLine::Columns);
     if (columns == 0)
         columns = 15;
     const int boxLeft = paint.width + 10;
@@ -78,14 +78,15 @@ void drawMultiLineEdit(KindPaint& paint)
 
 void drawListBox(KindPaint& paint)
 {
-    const std::string& caption = paint.line(2);
+    const std::string& caption = paint.line(ListBoxLine::Prompt);
     paint.canvas.textOut(0, 5, caption);
     paint.height = (caption.empty() ? paint.th("I") : paint.th(caption)) + 15;
     const int top = paint.height;
     paint.width = std::max(paint.tw(caption), 57);
 
-    const int rows = countInLine(paint, 3);
-    for (std::size_t i = 4; i < paint.lineCount() && static_cast<int>(i - 4) < rows; ++i) {
+    const int rows = countInLine(paint, ListBoxLine::Size);
+    for (std::size_t i = ListBoxLine::FirstItem;
+         i < paint.lineCount() && static_cast<int>(i - ListBoxLine::FirstItem) < rows; ++i) {
         const std::string& option = paint.line(i);
         paint.canvas.textOut(5, paint.height, option);
         paint.height += paint.th(option) + 5;
@@ -111,8 +112,8 @@ void drawListBox(KindPaint& paint)
 
 void drawCheckBoxes(KindPaint& paint, int kind)
 {
-    const std::string& caption = paint.line(2);
-    if (paint.lineCount() < 4 && caption.empty())
+    const std::string& caption = paint.line(ButtonGroupLine::Prompt);
+    if (paint.lineCount() <= ButtonGroupLine::FirstItem && caption.empty())
         return drawPlaceholder(paint, kind == KindRadioButton ? "Radio Button Object (No Text Lines)"
                                                               : "Check Box Object (No Text Lines)");
     paint.canvas.textOut(0, 5, caption);
@@ -129,10 +130,10 @@ void drawCheckBoxes(KindPaint& paint, int kind)
 
     // Side by side for 'H', and for a header without the character, as the
     // HTML compiler writes such a group.
-    const char arrangement = paint.object.headerChar(8);
+    const char arrangement = paint.object.headerChar(HeaderChar::Placement);
     if (arrangement == 'H' || arrangement == '\0') {
         int x = paint.tw(caption) + 15;
-        for (std::size_t i = 3; i < paint.lineCount(); i += 2) {
+        for (std::size_t i = ButtonGroupLine::FirstItem; i < paint.lineCount(); i += 2) {
             paint.canvas.drawImage(x, markTop + 5, markOf(i + 1));
             x += 20;
             paint.canvas.textOut(x, 5, paint.line(i));
@@ -145,7 +146,7 @@ void drawCheckBoxes(KindPaint& paint, int kind)
     // 'V', and any other arrangement character: one item per row.
     int y = rowHeight + 10;
     paint.width = paint.tw(caption);
-    for (std::size_t i = 3; i < paint.lineCount(); i += 2) {
+    for (std::size_t i = ButtonGroupLine::FirstItem; i < paint.lineCount(); i += 2) {
         const std::string& text = paint.line(i);
         paint.canvas.textOut(20, y, text);
         paint.width = std::max(paint.width, paint.tw(text) + 20);
@@ -162,7 +163,7 @@ void drawButton(KindPaint& paint)
     paint.useFont(ObjectFont);
     canvas.setPen(Colour::clBlack, PenStyle::Solid);
 
-    const std::string& caption = paint.line(2);
+    const std::string& caption = paint.line(ButtonLine::Caption);
     const int bh = Trunc(18 * static_cast<std::int64_t>(caption.empty() ? paint.th("O") : paint.th(caption)), 10);
     const int bw = paint.tw(caption + "OOOOOO");
 

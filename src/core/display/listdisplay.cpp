@@ -1,6 +1,7 @@
 #include "core/display/bulletdot.h"
 #include "core/display/kindpaint.h"
 #include "core/display/rounding.h"
+#include "core/model/objectkinds.h"
 #include "core/model/textrules.h"
 
 #include <algorithm>
@@ -31,12 +32,12 @@ void forEachItem(KindPaint& paint, DrawRow&& draw)
 {
     // A header without a 'T' underlines nothing, so a link's underline
     // never carries over to the items after it.
-    const bool headerUnderline = paint.object.headerChar(7) == 'T';
+    const bool headerUnderline = paint.object.headerChar(HeaderChar::Underline) == 'T';
     // The width of the list mark "o", measured once per paint in each of
     // the two fonts an item can have (underlined or not).
     std::array<int, 2> markWidths{-1, -1};
     int n = 0;
-    for (std::size_t i = 2; i < paint.lineCount(); i += 2, ++n) {
+    for (std::size_t i = ListLine::FirstItem; i < paint.lineCount(); i += 2, ++n) {
         ListRow row;
         row.n = n;
         row.hasLink = !paint.line(i + 1).empty();
@@ -81,7 +82,7 @@ void drawEnumeratedList(KindPaint& paint)
 {
     if (paint.lineCount() < 3)
         return drawPlaceholder(paint, "Enumerated List Object (No text lines)");
-    const bool headerUnderline = paint.object.headerChar(7) == 'T';
+    const bool headerUnderline = paint.object.headerChar(HeaderChar::Underline) == 'T';
     std::array<int, DeepestCountedLevel + 1> counters;
     counters.fill(1);
     int previousLevel = 0;

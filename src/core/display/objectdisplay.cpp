@@ -28,26 +28,26 @@ void resetCanvas(Canvas& canvas)
 // Heading level and style from header characters 4 to 7.
 CanvasFont headingFont(const THTMLObject& object, CanvasFont font)
 {
-    const char level = object.headerChar(4);
+    const char level = object.headerChar(HeaderChar::Heading);
     if (level == 'N') {
         font.family = FontFamily::System;
     } else if (level >= '1' && level <= '6') {
         font.size = HeadingPoints[level - '1'];
         font.sizeInPoints = true;
     }
-    font.bold = font.bold || object.headerChar(5) == 'T';
-    font.italic = font.italic || object.headerChar(6) == 'T';
-    font.underline = font.underline || object.headerChar(7) == 'T';
+    font.bold = font.bold || object.headerChar(HeaderChar::Bold) == 'T';
+    font.italic = font.italic || object.headerChar(HeaderChar::Italic) == 'T';
+    font.underline = font.underline || object.headerChar(HeaderChar::Underline) == 'T';
     return font;
 }
 
 void drawTextLines(KindPaint& paint)
 {
-    if (paint.lineCount() < 3)
+    if (paint.lineCount() <= TextLine::First)
         return drawPlaceholder(paint, "Text Object (No text lines)");
-    for (std::size_t i = 2; i < paint.lineCount(); ++i) {
+    for (std::size_t i = TextLine::First; i < paint.lineCount(); ++i) {
         const std::string& text = paint.line(i);
-        const int n = static_cast<int>(i - 2);
+        const int n = static_cast<int>(i - TextLine::First);
         const int h = paint.th(text);
         paint.canvas.textOut(0, Rnd(3 * h, 10) + n * h, text);
         paint.height += h + Rnd(3 * h, 10);
@@ -59,11 +59,11 @@ void drawTextLines(KindPaint& paint)
 // the GIF's size, then the caption beside it at the header's alignment.
 void drawPictureBox(KindPaint& paint, bool link, const std::string& pageFolder)
 {
-    const std::size_t captionLine = link ? 5 : 4;
+    const std::size_t captionLine = link ? LinkLine::Caption : PictureLine::Caption;
     const std::string& caption = paint.line(captionLine);
     std::int16_t gifWidth = 0;
     std::int16_t gifHeight = 0;
-    const GifSizeResult result = ReadGifSize(resolvedLocalPath(paint.line(2), pageFolder), gifWidth, gifHeight);
+    const GifSizeResult result = ReadGifSize(resolvedLocalPath(paint.line(PictureLine::Picture), pageFolder), gifWidth, gifHeight);
     // The GIF's size fields are unsigned: a picture 40000 wide is wide, not negative.
     int gw = static_cast<std::uint16_t>(gifWidth);
     int gh = static_cast<std::uint16_t>(gifHeight);
@@ -91,7 +91,7 @@ void drawPictureBox(KindPaint& paint, bool link, const std::string& pageFolder)
     paint.width += paint.tw(" ");
 
     int y = gh;
-    switch (paint.object.headerChar(8)) {
+    switch (paint.object.headerChar(HeaderChar::Placement)) {
     case 'T': y = 5; break;
     case 'M': y = Trunc(paint.height - captionHeight, 2); break;
     case 'B': y = paint.height - 5 - captionHeight; break;
@@ -123,7 +123,7 @@ void drawRuling(KindPaint& paint, int pageWindowWidth)
 
 void drawLabel(KindPaint& paint)
 {
-    const std::string& caption = paint.line(2);
+    const std::string& caption = paint.line(LabelLine::Caption);
     if (caption.empty())
         return drawPlaceholder(paint, "Label Object(No Caption)");
     paint.canvas.textOut(0, 5, caption);
@@ -180,7 +180,7 @@ void drawPlaceholder(KindPaint& paint, std::string_view text)
 MeasuredSize displayObject(THTMLObject& object, Canvas& canvas, const DisplaySettings& settings)
 {
     resetCanvas(canvas);
-    const int kind = KindOfTag(object.line(0));
+    const int kind = KindOfTag(object.line(ObjectLine::Header));
     if (kind == KindNone)
         return {};
 

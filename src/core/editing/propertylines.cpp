@@ -126,66 +126,68 @@ Lines buildLines(int kind, const ObjectFields& f)
 ObjectFields fieldsFromLines(int kind, const Lines& lines)
 {
     ObjectFields f;
-    const std::string& head = lineAt(lines, 0);
+    const std::string& head = lineAt(lines, ObjectLine::Header);
     auto headerChar = [&](std::size_t position) { return position <= head.size() ? head[position - 1] : '\0'; };
-    f.name = lineAt(lines, 1);
+    f.name = lineAt(lines, ObjectLine::Name);
     if (kindHasName(kind)) {
-        f.heading = head.size() >= 4 ? head.substr(3, 1) : std::string();
-        f.bold = headerChar(5) == 'T';
-        f.italic = headerChar(6) == 'T';
-        f.underline = headerChar(7) == 'T';
+        f.heading = head.size() >= HeaderChar::Heading ? head.substr(HeaderChar::Heading - 1, 1) : std::string();
+        f.bold = headerChar(HeaderChar::Bold) == 'T';
+        f.italic = headerChar(HeaderChar::Italic) == 'T';
+        f.underline = headerChar(HeaderChar::Underline) == 'T';
     }
-    const char eighth = headerChar(8);
-    if (hasAlignment(kind) && (eighth == 'M' || eighth == 'B'))
-        f.alignment = eighth;
-    if (hasArrangement(kind) && eighth == 'V')
+    const char placement = headerChar(HeaderChar::Placement);
+    if (hasAlignment(kind) && (placement == 'M' || placement == 'B'))
+        f.alignment = placement;
+    if (hasArrangement(kind) && placement == 'V')
         f.arrangement = 'V';
 
     switch (kind) {
     case KindText:
-        if (lines.size() > 2)
-            f.text.assign(lines.begin() + 2, lines.end());
+        if (lines.size() > TextLine::First)
+            f.text.assign(lines.begin() + TextLine::First, lines.end());
         break;
     case KindPicture:
-        f.picture = lineAt(lines, 2);
-        f.serverLocation = lineAt(lines, 3);
-        f.caption = lineAt(lines, 4);
+        f.picture = lineAt(lines, PictureLine::Picture);
+        f.serverLocation = lineAt(lines, PictureLine::ServerLocation);
+        f.caption = lineAt(lines, PictureLine::Caption);
         break;
     case KindAnchor:
     case KindJump:
-        f.picture = lineAt(lines, 2);
-        f.serverLocation = lineAt(lines, 3);
-        f.target = lineAt(lines, 4);
-        f.caption = lineAt(lines, 5);
+        f.picture = lineAt(lines, LinkLine::Picture);
+        f.serverLocation = lineAt(lines, LinkLine::ServerLocation);
+        f.target = lineAt(lines, LinkLine::Target);
+        f.caption = lineAt(lines, LinkLine::Caption);
         break;
     case KindBulletList:
     case KindEnumeratedList:
     case KindList:
-        f.items = readItems(lines, 2, true, "");
+        f.items = readItems(lines, ListLine::FirstItem, true, "");
         break;
     case KindSingleLineEdit:
     case KindMultiLineEdit:
-        f.prompt = lineAt(lines, 2);
-        f.number1 = lineAt(lines, 3);
-        f.number2 = lineAt(lines, 4);
+        f.prompt = lineAt(lines, EditFieldLine::Prompt);
+        f.number1 = lineAt(lines, EditFieldLine::Size);
+        f.number2 = lineAt(lines, EditFieldLine::MaxLength);
         break;
     case KindListBox:
-        f.prompt = lineAt(lines, 2);
-        f.number1 = lineAt(lines, 3);
-        f.items = readItems(lines, 4, false, "");
+        f.prompt = lineAt(lines, ListBoxLine::Prompt);
+        f.number1 = lineAt(lines, ListBoxLine::Size);
+        f.items = readItems(lines, ListBoxLine::FirstItem, false, "");
         break;
     case KindCheckBox:
     case KindRadioButton:
-        f.prompt = lineAt(lines, 2);
-        f.items = readItems(lines, 3, true, "F");
+        f.prompt = lineAt(lines, ButtonGroupLine::Prompt);
+        f.items = readItems(lines, ButtonGroupLine::FirstItem, true, "F");
         break;
     case KindSubmitButton:
-        f.caption = lineAt(lines, 2);
-        f.target = lineAt(lines, 3);
+        f.caption = lineAt(lines, ButtonLine::Caption);
+        f.target = lineAt(lines, ButtonLine::Action);
         break;
     case KindResetButton:
+        f.caption = lineAt(lines, ButtonLine::Caption);
+        break;
     case KindLabel:
-        f.caption = lineAt(lines, 2);
+        f.caption = lineAt(lines, LabelLine::Caption);
         break;
     default:
         break;

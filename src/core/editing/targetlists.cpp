@@ -21,8 +21,8 @@ std::vector<std::string> jumpTargets(const PageRecord& page)
 {
     std::vector<std::string> names;
     for (int i = 0; i < page.count(); ++i)
-        if (KindOfTag(page.object(i).line(0)) == KindLabel)
-            names.push_back(page.object(i).line(1));
+        if (KindOfTag(page.object(i).line(ObjectLine::Header)) == KindLabel)
+            names.push_back(page.object(i).line(ObjectLine::Name));
     std::stable_sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
         return lowerAscii(a) < lowerAscii(b);
     });

@@ -34,8 +34,8 @@ std::string formAction(const PageRecord& page)
 {
     for (int i = 0; i < page.count(); ++i) {
         const THTMLObject& object = page.object(i);
-        if (KindOfTag(object.line(0)) == KindSubmitButton)
-            return object.line(3);
+        if (KindOfTag(object.line(ObjectLine::Header)) == KindSubmitButton)
+            return object.line(ButtonLine::Action);
     }
     return {};
 }

@@ -52,7 +52,7 @@ void appendListHtml(std::string& out, const THTMLObject& object, int kind)
     appendRepeated(out, open, 1);
 
     int previousLevel = 0;
-    for (std::size_t i = 2; i < object.Lines.size(); i += 2) {
+    for (std::size_t i = ListLine::FirstItem; i < object.Lines.size(); i += 2) {
         const ListItem item = splitListItem(object.Lines[i]);
         if (item.level < previousLevel)
             appendRepeated(out, close, previousLevel - item.level);

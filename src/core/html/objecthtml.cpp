@@ -18,20 +18,20 @@ void endLine(std::string& out) { out += "\r\n"; }
 void appendPictureSource(std::string& out, const THTMLObject& object, OutputVersion version)
 {
     if (version == OutputVersion::Server)
-        out += object.line(3);
+        out += object.line(PictureLine::ServerLocation);
     else
-        out += localFileUrl(object.line(2));
+        out += localFileUrl(object.line(PictureLine::Picture));
 }
 
 const std::string& pictureLine(const THTMLObject& object, OutputVersion version)
 {
-    return object.line(version == OutputVersion::Server ? 3 : 2);
+    return object.line(version == OutputVersion::Server ? PictureLine::ServerLocation : PictureLine::Picture);
 }
 
 // Anything other than middle or bottom aligns at the top.
 std::string_view alignment(const THTMLObject& object)
 {
-    switch (object.headerChar(8)) {
+    switch (object.headerChar(HeaderChar::Placement)) {
     case 'M':
         return " ALIGN=MIDDLE>";
     case 'B':
@@ -60,7 +60,7 @@ void appendText(std::string& out, const THTMLObject& object)
     style.appendOpening(out);
     out += "<PRE>";
     endLine(out);
-    for (std::size_t i = 2; i < object.Lines.size(); ++i) {
+    for (std::size_t i = TextLine::First; i < object.Lines.size(); ++i) {
         out += object.Lines[i];
         endLine(out);
     }
@@ -72,7 +72,7 @@ void appendText(std::string& out, const THTMLObject& object)
 void appendPicture(std::string& out, const THTMLObject& object, OutputVersion version)
 {
     const StyleTags style(object);
-    const std::string& caption = object.line(4);
+    const std::string& caption = object.line(PictureLine::Caption);
     appendOpeningIf(out, style, !caption.empty());
     out += "<IMG SRC=\"";
     appendPictureSource(out, object, version);
@@ -89,10 +89,10 @@ void appendPicture(std::string& out, const THTMLObject& object, OutputVersion ve
 void appendLink(std::string& out, const THTMLObject& object, OutputVersion version, bool jump)
 {
     const StyleTags style(object);
-    const std::string& caption = object.line(5);
+    const std::string& caption = object.line(LinkLine::Caption);
     appendOpeningIf(out, style, !caption.empty());
     out += jump ? "<A HREF=\"#" : "<A HREF=\"";
-    out += object.line(4);
+    out += object.line(LinkLine::Target);
     out += "\">";
     if (!pictureLine(object, version).empty()) {
         out += "<IMG SRC=\"";
@@ -108,10 +108,11 @@ void appendLink(std::string& out, const THTMLObject& object, OutputVersion versi
     endLine(out);
 }
 
+// The prompt of the edit fields and the list box, which keep it on one line.
 void appendPrompt(std::string& out, const THTMLObject& object)
 {
     const StyleTags style(object);
-    const std::string& prompt = object.line(2);
+    const std::string& prompt = object.line(EditFieldLine::Prompt);
     appendOpeningIf(out, style, !prompt.empty());
     out += prompt;
     appendClosingIf(out, style, !prompt.empty());
@@ -121,11 +122,11 @@ void appendSingleLineEdit(std::string& out, const THTMLObject& object)
 {
     appendPrompt(out, object);
     out += "<INPUT TYPE=\"text\" NAME=\"";
-    out += object.line(1);
+    out += object.line(ObjectLine::Name);
     out += "\" SIZE=";
-    out += object.line(3);
+    out += object.line(EditFieldLine::Size);
     out += " MAXLENGTH=";
-    out += object.line(4);
+    out += object.line(EditFieldLine::MaxLength);
     out += '>';
     endLine(out);
 }
@@ -134,11 +135,11 @@ void appendMultiLineEdit(std::string& out, const THTMLObject& object)
 {
     appendPrompt(out, object);
     out += "<TEXTAREA NAME=\"";
-    out += object.line(1);
+    out += object.line(ObjectLine::Name);
     out += "\" ROWS=";
-    out += object.line(3);
+    out += object.line(EditFieldLine::Rows);
     out += " COLS=";
-    out += object.line(4);
+    out += object.line(EditFieldLine::Columns);
     out += "></TEXTAREA>";
     endLine(out);
 }
@@ -149,12 +150,12 @@ void appendListBox(std::string& out, const THTMLObject& object)
     out += "<BR>";
     endLine(out);
     out += "<SELECT NAME=\"";
-    out += object.line(1);
+    out += object.line(ObjectLine::Name);
     out += "\" SIZE=";
-    out += object.line(3);
+    out += object.line(ListBoxLine::Size);
     out += '>';
     endLine(out);
-    for (std::size_t i = 4; i < object.Lines.size(); ++i) {
+    for (std::size_t i = ListBoxLine::FirstItem; i < object.Lines.size(); ++i) {
         out += "<OPTION>";
         out += object.Lines[i];
         endLine(out);
@@ -168,20 +169,20 @@ void appendListBox(std::string& out, const THTMLObject& object)
 void appendGroup(std::string& out, const THTMLObject& object, std::string_view inputType)
 {
     const StyleTags style(object);
-    const std::string& prompt = object.line(2);
-    const char arrangement = object.headerChar(8);
+    const std::string& prompt = object.line(ButtonGroupLine::Prompt);
+    const char arrangement = object.headerChar(HeaderChar::Placement);
     const std::string_view separator = arrangement == 'H' || arrangement == '\0' ? "" : "<BR>";
 
     appendOpeningIf(out, style, !prompt.empty());
     out += prompt;
     out += separator;
     endLine(out);
-    for (std::size_t i = 3; i < object.Lines.size(); i += 2) {
+    for (std::size_t i = ButtonGroupLine::FirstItem; i < object.Lines.size(); i += 2) {
         const std::string& value = object.Lines[i];
         out += "<INPUT TYPE=\"";
         out += inputType;
         out += "\" NAME=\"";
-        out += object.line(1);
+        out += object.line(ObjectLine::Name);
         out += "\" VALUE=\"";
         out += value;
         out += '"';
@@ -199,7 +200,7 @@ void appendButton(std::string& out, const THTMLObject& object, std::string_view 
     out += "<INPUT TYPE=\"";
     out += inputType;
     out += "\" VALUE=\"";
-    out += object.line(2);
+    out += object.line(ButtonLine::Caption);
     out += "\">";
     endLine(out);
 }
@@ -209,9 +210,9 @@ void appendLabel(std::string& out, const THTMLObject& object)
     const StyleTags style(object);
     style.appendOpening(out);
     out += "<A NAME=\"";
-    out += object.line(1);
+    out += object.line(ObjectLine::Name);
     out += "\">";
-    out += object.line(2);
+    out += object.line(LabelLine::Caption);
     out += "</A>";
     style.appendClosing(out);
     endLine(out);
@@ -221,7 +222,7 @@ void appendLabel(std::string& out, const THTMLObject& object)
 
 void appendObjectHtml(std::string& out, const THTMLObject& object, OutputVersion version)
 {
-    const int kind = KindOfTag(object.line(0));
+    const int kind = KindOfTag(object.line(ObjectLine::Header));
     switch (kind) {
     case KindText:
         appendText(out, object);

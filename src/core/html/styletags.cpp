@@ -1,12 +1,14 @@
 #include "core/html/styletags.h"
 
+#include "core/model/objectkinds.h"
+
 namespace webloom {
 
 StyleTags::StyleTags(const THTMLObject& object)
-    : mHeading(object.headerChar(4) == '\0' ? 'N' : object.headerChar(4))
-    , mBold(object.headerChar(5) == 'T')
-    , mItalic(object.headerChar(6) == 'T')
-    , mUnderline(object.headerChar(7) == 'T')
+    : mHeading(object.headerChar(HeaderChar::Heading) == '\0' ? 'N' : object.headerChar(HeaderChar::Heading))
+    , mBold(object.headerChar(HeaderChar::Bold) == 'T')
+    , mItalic(object.headerChar(HeaderChar::Italic) == 'T')
+    , mUnderline(object.headerChar(HeaderChar::Underline) == 'T')
 {
 }
 

@@ -1,5 +1,7 @@
 #include "core/model/htmlobject.h"
 
+#include "core/model/objectkinds.h"
+
 namespace webloom {
 
 const std::string& THTMLObject::line(std::size_t i) const
@@ -10,7 +12,7 @@ const std::string& THTMLObject::line(std::size_t i) const
 
 char THTMLObject::headerChar(std::size_t position) const
 {
-    const std::string& header = line(0);
+    const std::string& header = line(ObjectLine::Header);
     return position >= 1 && position <= header.size() ? header[position - 1] : '\0';
 }
 

@@ -102,7 +102,7 @@ bool PageRecord::NameExists(std::string_view name) const
 {
     const std::string wanted = lowerAscii(name);
     return std::any_of(mObjects.begin(), mObjects.end(),
-                       [&](const auto& object) { return lowerAscii(object->line(1)) == wanted; });
+                       [&](const auto& object) { return lowerAscii(object->line(ObjectLine::Name)) == wanted; });
 }
 
 std::string PageRecord::DefaultName(int kind) const

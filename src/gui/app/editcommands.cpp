@@ -74,11 +74,11 @@ void TMainForm::editObject(TMDIChild& page, int index)
     if (index < 0 || index >= record.count())
         return;
     const THTMLObject* object = &record.object(index);
-    const int kind = KindOfTag(object->line(0));
+    const int kind = KindOfTag(object->line(ObjectLine::Header));
     if (kind == KindNewParagraph || kind == KindHorizontalRuling)
         return;
     if (kind != KindSubmitButton && kind != KindResetButton)
-        editedObjectName = object->line(1);
+        editedObjectName = object->line(ObjectLine::Name);
     std::optional<Lines> lines = askEditedObjectLines(object->Lines, mInteraction, dialogContext(page), this);
     if (!lines)
         return;

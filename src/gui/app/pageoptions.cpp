@@ -22,7 +22,7 @@ void TMainForm::NonVisualItemClick()
         return;
     PageRecord& record = page->page();
     for (int i = 0; i < record.count(); ++i)
-        if (KindOfTag(record.object(i).line(0)) == KindNewParagraph)
+        if (KindOfTag(record.object(i).line(ObjectLine::Header)) == KindNewParagraph)
             page->measureObject(i);
     page->Relayout();
     page->FormResize();
