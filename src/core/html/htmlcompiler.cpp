@@ -42,6 +42,12 @@ std::string formAction(const PageRecord& page)
 
 std::string compilePage(const PageRecord& page, OutputVersion version)
 {
+    return compilePageWithMark(page, version, -1, {});
+}
+
+std::string compilePageWithMark(const PageRecord& page, OutputVersion version, int markedIndex,
+                                std::string_view markLine)
+{
     std::string out;
     out.reserve(estimatedSize(page));
 
@@ -59,8 +65,11 @@ std::string compilePage(const PageRecord& page, OutputVersion version)
     const std::string action = formAction(page);
     if (!action.empty())
         appendLine(out, "<FORM ACTION=\"", action, "\" METHOD=POST>");
-    for (int i = 0; i < page.count(); ++i)
+    for (int i = 0; i < page.count(); ++i) {
+        if (i == markedIndex)
+            appendLine(out, markLine);
         appendObjectHtml(out, page.object(i), version);
+    }
     if (!action.empty())
         appendLine(out, "</FORM>");
 

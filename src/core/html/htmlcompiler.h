@@ -5,12 +5,19 @@
 #include "core/model/pagerecord.h"
 
 #include <string>
+#include <string_view>
 
 namespace webloom {
 
 // The whole HTML file of the page, CR LF after every line. Lines are never
 // cut, however long: a cut line would leave a tag open.
 std::string compilePage(const PageRecord& page, OutputVersion version);
+
+// compilePage with markLine (and CR LF) written before the lines of the
+// object at markedIndex, for a preview's own copy that must find the object;
+// no index on the page (NoSelection, say) marks nothing.
+std::string compilePageWithMark(const PageRecord& page, OutputVersion version, int markedIndex,
+                                std::string_view markLine);
 
 // Line 3 of the page's first submit button, in page order; empty when the
 // page has none. A non-empty action makes the whole body one form.

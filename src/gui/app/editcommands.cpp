@@ -18,17 +18,7 @@ namespace webloom {
 
 void TMainForm::clickRoutine(TMDIChild& page, int clickedIndex)
 {
-    PageRecord& record = page.page();
-    for (int i = 0; i < record.count(); ++i) {
-        if (record.object(i).selected) {
-            record.object(i).selected = false;
-            page.repaintObject(i);
-        }
-    }
-    if (clickedIndex != PageRecord::NoSelection) {
-        record.object(clickedIndex).selected = true;
-        page.repaintObject(clickedIndex);
-    }
+    page.selectObject(clickedIndex);
     if (mPaletteTool == 0)
         return;
     const std::optional<int> placed = placeNewObject(page, clickedIndex);
@@ -36,6 +26,7 @@ void TMainForm::clickRoutine(TMDIChild& page, int clickedIndex)
         return;
     page.measureObject(*placed);
     page.Relayout();
+    pageChanged(page, false);
     ResetPalette();
 }
 
@@ -90,6 +81,7 @@ void TMainForm::editObject(TMDIChild& page, int index)
     record.modified = true;
     page.measureObject(index);
     page.Relayout();
+    pageChanged(page, false);
 }
 
 void TMainForm::finishEdit(TMDIChild& page, const EditOutcome& outcome, bool objectCameIn)
@@ -108,6 +100,7 @@ void TMainForm::finishEdit(TMDIChild& page, const EditOutcome& outcome, bool obj
         page.Relayout();
     }
     page.FormResize();
+    pageChanged(page, true);
 }
 
 void TMainForm::EditUndeleteItemClick()

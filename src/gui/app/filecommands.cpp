@@ -73,6 +73,7 @@ void TMainForm::showReadPage(TMDIChild& page, const QString& path, const FileSta
     page.measureAll();
     page.Relayout();
     page.FormResize();
+    pageChanged(page, false);
     if (result.status == PageFileStatus::BadCountLine)
         mInteraction.reportError(this, QString::fromLocal8Bit(result.message));
 }

@@ -3,6 +3,8 @@
 #include "gui/app/commandline.h"
 #include "gui/app/desktopinteraction.h"
 #include "gui/app/tmainform.h"
+#include "gui/preview/browserpreview.h"
+#include "gui/preview/webenginestart.h"
 
 #include <QApplication>
 #include <QFile>
@@ -41,6 +43,7 @@ int main(int argc, char* argv[])
         return 0;
     }
 
+    webloom::prepareWebEngine();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Webloom"));
     // The application has taken its own options (-style, -platform ...) out.
@@ -65,6 +68,7 @@ int main(int argc, char* argv[])
 
     webloom::DesktopInteraction interaction;
     webloom::TMainForm form(interaction, webloom::ProfileFile(profile));
+    form.setPreviewFactory(&webloom::BrowserPreview::make);
     QStringList files;
     for (const std::string& file : line.files)
         files << QFile::decodeName(QByteArray::fromStdString(file));

@@ -58,10 +58,15 @@ MainMenu::MainMenu(TMainForm& form, QMenuBar& bar) : QObject(&form), mForm(form)
     Non1 = addItem(viewMenu, "&Non-Visual Objects", form, &TMainForm::NonVisualItemClick);
     Non1->setCheckable(true);
     Non1->setChecked(true);
+    viewBrowserPreview = addItem(viewMenu, "Browser Preview", form, &TMainForm::ViewBrowserPreviewItemClick, QKeySequence(Qt::Key_F12));
+    viewBrowserPreview->setCheckable(true);
 
     compileMenu = bar.addMenu(QStringLiteral("&Compile"));
     compileFile = addItem(compileMenu, "&Compile File", form, &TMainForm::CompileFileItemClick, QKeySequence(Qt::CTRL | Qt::Key_F9));
     compileAll = addItem(compileMenu, "Compile &All", form, &TMainForm::CompileAllItemClick);
+    compileMenu->addSeparator();
+    compileCheckPage = addItem(compileMenu, "Check Page", form, &TMainForm::CompileCheckPageItemClick);
+    compileCheckAll = addItem(compileMenu, "Check All", form, &TMainForm::CompileCheckAllItemClick);
     compileMenu->addSeparator();
     Version1 = addItem(compileMenu, "&Version: Server", form, &TMainForm::VersionItemClick);
 
@@ -129,6 +134,8 @@ void MainMenu::compileMenuShow()
     const bool anyPage = mForm.ActivePageWindow() != nullptr;
     compileFile->setEnabled(anyPage);
     compileAll->setEnabled(anyPage);
+    compileCheckPage->setEnabled(anyPage);
+    compileCheckAll->setEnabled(anyPage);
 }
 
 void MainMenu::optionsMenuShow()

@@ -41,10 +41,13 @@ public:
 
     QMenu* viewMenu = nullptr;
     QAction* Non1 = nullptr;
+    QAction* viewBrowserPreview = nullptr;
 
     QMenu* compileMenu = nullptr;
     QAction* compileFile = nullptr;
     QAction* compileAll = nullptr;
+    QAction* compileCheckPage = nullptr;
+    QAction* compileCheckAll = nullptr;
     QAction* Version1 = nullptr;
 
     QMenu* optionsMenu = nullptr;

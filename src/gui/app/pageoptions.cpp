@@ -51,6 +51,7 @@ void TMainForm::PageTitleItemClick()
         return;
     record.title = editedLine(record.title, *title);
     record.modified = true;
+    pageChanged(*page, false);
 }
 
 void TMainForm::PageBackgroundItemClick()
@@ -67,6 +68,7 @@ void TMainForm::PageBackgroundItemClick()
     record.backgroundPicture = dialog.picturePath()->line();
     record.backgroundServerLocation = dialog.serverLocation()->line();
     record.modified = true;
+    pageChanged(*page, false);
 }
 
 } // namespace webloom

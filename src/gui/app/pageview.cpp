@@ -194,6 +194,7 @@ void PageView::mouseReleaseEvent(QMouseEvent* event)
         if (to >= 0 && from >= 0) {
             page.MoveObject(from, to); // a drop on its own place leaves the modified flag
             mPage.Relayout();
+            mPage.form().pageChanged(mPage, false);
         }
         return;
     }

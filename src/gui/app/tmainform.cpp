@@ -234,6 +234,7 @@ void TMainForm::FormActivate()
     const QStringList files = std::exchange(mFilesToOpen, {});
     for (const QString& path : files)
         openOrActivate(path);
+    restoreBrowserPreview();
 }
 
 void TMainForm::reopenRecordedFiles()
@@ -290,6 +291,7 @@ void TMainForm::FormClose()
                              : size();
     static_cast<void>(mProfile.WriteProfileString(Section, "Form Height", std::to_string(normal.height())));
     static_cast<void>(mProfile.WriteProfileString(Section, "Form Width", std::to_string(normal.width())));
+    storeBrowserPreview();
 }
 
 void TMainForm::closeEvent(QCloseEvent* event)

@@ -6,6 +6,7 @@
 #include "core/files/profilefile.h"
 #include "core/html/outputversion.h"
 #include "core/model/htmlobject.h"
+#include "gui/app/previewpanel.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -24,6 +25,8 @@ namespace webloom {
 struct DialogContext;
 class Interaction;
 class MainMenu;
+class PreviewDock;
+class ProblemsDock;
 class SpeedPanel;
 class TMDIChild;
 
@@ -105,6 +108,16 @@ public:
     // Edits the object at index in its kind's dialog (double-click).
     void editObject(TMDIChild& page, int index);
 
+    // The browser engine of the preview, handed in by the program; without
+    // one, View > "Browser Preview" says that the preview cannot start.
+    void setPreviewFactory(PreviewFactory factory) { mPreviewFactory = std::move(factory); }
+    // The docks, once first shown; null before.
+    PreviewDock* previewDock() const { return mPreviewDock; }
+    ProblemsDock* problemsDock() const { return mProblemsDock; }
+    // Every change of a page, as its page window hears it: the preview and
+    // the problems follow.
+    void pageChanged(TMDIChild& page, bool selectionChanged);
+
     // The first activation: About box, then the page files that were open
     // when the program last ended. Later calls do nothing.
     void FormActivate();
@@ -127,8 +140,11 @@ public slots:
     void EditPropertiesItemClick();
 
     void NonVisualItemClick();
+    void ViewBrowserPreviewItemClick();
     void CompileFileItemClick();
     void CompileAllItemClick();
+    void CompileCheckPageItemClick();
+    void CompileCheckAllItemClick();
     void VersionItemClick();
     void PageTitleItemClick();
     void PageBackgroundItemClick();
@@ -151,6 +167,13 @@ protected:
 
 private:
     void restoreWindow();
+    // The preview's shown state and width, in profile keys of their own.
+    void restoreBrowserPreview();
+    void storeBrowserPreview();
+    // Makes the preview dock; false (after saying why) when it cannot start.
+    bool makePreviewDock();
+    // The problems dock, made at its first use.
+    ProblemsDock& problems();
     void reopenRecordedFiles();
     // The size from the profile and the state to take; stops at a value that
     // is not a whole number, with the normal state.
@@ -197,6 +220,9 @@ private:
     QStringList mFilesToOpen;
     bool mShowNonVisual = true;
     OutputVersion mVersion = OutputVersion::Server;
+    PreviewFactory mPreviewFactory;
+    PreviewDock* mPreviewDock = nullptr;
+    ProblemsDock* mProblemsDock = nullptr;
 };
 
 } // namespace webloom

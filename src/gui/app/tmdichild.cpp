@@ -92,6 +92,21 @@ void TMDIChild::repaintObject(int index)
     mView->repaintObject(index);
 }
 
+void TMDIChild::selectObject(int index)
+{
+    for (int i = 0; i < mPage.count(); ++i) {
+        if (mPage.object(i).selected) {
+            mPage.object(i).selected = false;
+            repaintObject(i);
+        }
+    }
+    if (index != PageRecord::NoSelection) {
+        mPage.object(index).selected = true;
+        repaintObject(index);
+    }
+    mForm.pageChanged(*this, true);
+}
+
 int TMDIChild::outerWidth() const
 {
     return parentWidget() ? parentWidget()->width() : width();

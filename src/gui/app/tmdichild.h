@@ -57,6 +57,9 @@ public:
     // fits is stretched to the window's width minus 35.
     void FormResize();
     void repaintObject(int index);
+    // Makes the object at index the one selected object (NoSelection: none),
+    // repainting those whose mark changed.
+    void selectObject(int index);
 
     int outerWidth() const;
     int outerHeight() const;

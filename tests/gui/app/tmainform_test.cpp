@@ -331,8 +331,9 @@ void TMainFormTest::menusHoldTheirItems()
                                  "Save File &As...", "Sa&ve All", "-", "&Close File", "Close A&ll", "-", "E&xit",
                                  "[&Edit]", "&Undelete Ctrl+Z", "-", "Cu&t Ctrl+X", "&Copy Ctrl+C",
                                  "&Paste Ctrl+V", "&Delete Ctrl+Del", "-", "P&roperties Ctrl+E",
-                                 "[&View]", "&Non-Visual Objects",
-                                 "[&Compile]", "&Compile File Ctrl+F9", "Compile &All", "-", "&Version: Server",
+                                 "[&View]", "&Non-Visual Objects", "Browser Preview F12",
+                                 "[&Compile]", "&Compile File Ctrl+F9", "Compile &All", "-", "Check Page",
+                                 "Check All", "-", "&Version: Server",
                                  "[&Options]", "Page &Title", "Page &Background",
                                  "[&Window]", "&Cascade", "&Tile", "&Arrange Icons", "&Minimize All",
                                  "[&Help]", "&About"}));

@@ -1,0 +1,60 @@
+#include "gui/app/previewdock.h"
+
+#include "core/html/htmlcompiler.h"
+#include "gui/app/tmainform.h"
+#include "gui/app/tmdichild.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace webloom {
+
+PreviewDock::PreviewDock(TMainForm& form, std::unique_ptr<PreviewPanel> panel)
+    : QDockWidget(QStringLiteral("Browser Preview"), &form), mForm(form), mPanel(std::move(panel))
+{
+    setObjectName(QStringLiteral("BrowserPreviewDock"));
+    setWidget(mPanel->widget());
+    mDebounce.setSingleShot(true);
+    mDebounce.setInterval(DebounceMs);
+    connect(&mDebounce, &QTimer::timeout, this, &PreviewDock::refresh);
+}
+
+PreviewDock::~PreviewDock() = default;
+
+void PreviewDock::pageChanged(TMDIChild& page, bool selectionChanged)
+{
+    if (&page != mForm.ActivePageWindow())
+        return;
+    mScrollToSelection = mScrollToSelection || selectionChanged;
+    mDebounce.start();
+}
+
+void PreviewDock::activePageChanged()
+{
+    mScrollToSelection = false;
+    mDebounce.start();
+}
+
+void PreviewDock::refresh()
+{
+    mDebounce.stop();
+    if (!isVisible())
+        return;
+    TMDIChild* page = mForm.ActivePageWindow();
+    if (!page) {
+        mPanel->showHtml(QByteArray(), QUrl(), false);
+        return;
+    }
+    const PageRecord& record = page->page();
+    const int selected = record.SelectedIndex();
+    const std::string mark = std::string("<SPAN ID=\"") + PreviewMarkId + "\"></SPAN>";
+    const std::string html = compilePageWithMark(record, OutputVersion::Local, selected, mark);
+    const QString folder = QFile::decodeName(QByteArray::fromStdString(page->pageFolder()));
+    const QUrl base = QUrl::fromLocalFile(QDir(folder.isEmpty() ? QDir::currentPath() : folder).absolutePath() +
+                                          QLatin1Char('/'));
+    const bool scroll = mScrollToSelection && selected != PageRecord::NoSelection;
+    mScrollToSelection = false;
+    mPanel->showHtml(QByteArray::fromStdString(html), base, scroll);
+}
+
+} // namespace webloom

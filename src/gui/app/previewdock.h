@@ -1,0 +1,44 @@
+#pragma once
+
+#include "gui/app/previewpanel.h"
+
+#include <QDockWidget>
+#include <QPointer>
+#include <QTimer>
+
+namespace webloom {
+
+class TMainForm;
+class TMDIChild;
+
+// The dock beside the page windows that shows the active page as a browser
+// shows it: the page compiled in memory, in the Local version, with the
+// page file's folder as its address. It never writes the HTML file. Changes
+// are gathered for DebounceMs, so a burst of edits costs one refresh.
+class PreviewDock : public QDockWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int DebounceMs = 150;
+
+    PreviewDock(TMainForm& form, std::unique_ptr<PreviewPanel> panel);
+    ~PreviewDock() override;
+
+    PreviewPanel& panel() { return *mPanel; }
+
+    // Something on the page changed; refresh soon. A new selection also
+    // scrolls the preview to the selected object.
+    void pageChanged(TMDIChild& page, bool selectionChanged);
+    // Another page window came to the front (or none is left).
+    void activePageChanged();
+    // Compiles and shows the active page now.
+    void refresh();
+
+private:
+    TMainForm& mForm;
+    std::unique_ptr<PreviewPanel> mPanel;
+    QTimer mDebounce;
+    bool mScrollToSelection = false;
+};
+
+} // namespace webloom

@@ -1,0 +1,107 @@
+#include "gui/app/problemsdock.h"
+
+#include "core/check/pagecheck.h"
+#include "gui/app/pageview.h"
+#include "gui/app/tmainform.h"
+#include "gui/app/tmdichild.h"
+
+#include <QFileInfo>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScrollBar>
+
+namespace webloom {
+
+ProblemsDock::ProblemsDock(TMainForm& form)
+    : QDockWidget(QStringLiteral("Problems"), &form), mForm(form), mList(new QListWidget(this))
+{
+    setObjectName(QStringLiteral("ProblemsDock"));
+    mList->setObjectName(QStringLiteral("ProblemsList"));
+    setWidget(mList);
+    connect(mList, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) { activateRow(mList->row(item)); });
+    mDebounce.setSingleShot(true);
+    mDebounce.setInterval(DebounceMs);
+    connect(&mDebounce, &QTimer::timeout, this, &ProblemsDock::recheck);
+}
+
+void ProblemsDock::checkPage()
+{
+    mAllPages = false;
+    mCheckedPage = mForm.ActivePageWindow();
+    recheck();
+}
+
+void ProblemsDock::checkAll()
+{
+    mAllPages = true;
+    mCheckedPage = nullptr;
+    recheck();
+}
+
+void ProblemsDock::pageChanged(TMDIChild& page)
+{
+    if (isVisible() && (mAllPages || &page == mCheckedPage))
+        mDebounce.start();
+}
+
+void ProblemsDock::recheck()
+{
+    mDebounce.stop();
+    std::vector<TMDIChild*> pages;
+    if (mAllPages) {
+        for (TMDIChild* page : mForm.pageWindows())
+            pages.push_back(page);
+    } else if (mCheckedPage) {
+        pages.push_back(mCheckedPage);
+    }
+    fill(pages);
+}
+
+void ProblemsDock::fill(const std::vector<TMDIChild*>& pages)
+{
+    // Open pages count as they are on screen, also when not saved.
+    SiteFiles site;
+    for (TMDIChild* open : mForm.pageWindows())
+        if (!open->page().untitled)
+            site.addPage(open->pagePath(), open->page());
+
+    mEntries.clear();
+    mList->clear();
+    for (TMDIChild* page : pages) {
+        const std::string path = page->page().untitled ? std::string() : page->pagePath();
+        const QString name = QFileInfo(page->caption()).fileName();
+        for (Finding& finding : webloom::checkPage({page->page(), path, {}}, mForm.version(), site)) {
+            const QString text = QStringLiteral("%1:%2: %3: %4 [%5]")
+                                     .arg(name)
+                                     .arg(finding.line)
+                                     .arg(QString::fromLatin1(levelName(finding.level)))
+                                     .arg(QString::fromUtf8(finding.message))
+                                     .arg(QString::fromStdString(finding.id));
+            auto* item = new QListWidgetItem(text, mList);
+            item->setToolTip(page->caption());
+            mEntries.push_back({page, std::move(finding)});
+        }
+    }
+    show();
+    raise();
+}
+
+void ProblemsDock::activateRow(int row)
+{
+    if (row < 0 || row >= static_cast<int>(mEntries.size()))
+        return;
+    const Entry& entry = mEntries[static_cast<std::size_t>(row)];
+    TMDIChild* page = entry.page;
+    if (!page)
+        return; // its window has closed since
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(page->parentWidget()))
+        mForm.mdiArea().setActiveSubWindow(frame);
+    const int index = entry.finding.objectIndex;
+    if (index < 0 || index >= page->page().count())
+        return;
+    page->selectObject(index);
+    page->view().verticalScrollBar()->setValue(page->page().heightBefore(index));
+}
+
+} // namespace webloom

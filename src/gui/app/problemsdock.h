@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/check/finding.h"
+
+#include <QDockWidget>
+#include <QPointer>
+#include <QTimer>
+
+#include <vector>
+
+class QListWidget;
+class QListWidgetItem;
+
+namespace webloom {
+
+class TMainForm;
+class TMDIChild;
+
+// The "Problems" dock: the page checker's findings for the active page or
+// for every open page. Activating a finding brings its page window forward,
+// selects its object and scrolls to it. After an edit the same pages are
+// checked again, once the edits pause for the preview's debounce.
+class ProblemsDock : public QDockWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int DebounceMs = 150;
+
+    explicit ProblemsDock(TMainForm& form);
+
+    // Checks the active page only, or every open page, and shows the findings.
+    void checkPage();
+    void checkAll();
+    // A page changed: check again soon when it is among the checked pages.
+    void pageChanged(TMDIChild& page);
+
+    QListWidget& list() { return *mList; }
+    // Brings the finding in row forward, as activating it does.
+    void activateRow(int row);
+
+private:
+    struct Entry {
+        QPointer<TMDIChild> page;
+        Finding finding;
+    };
+
+    void recheck();
+    void fill(const std::vector<TMDIChild*>& pages);
+
+    TMainForm& mForm;
+    QListWidget* mList = nullptr;
+    std::vector<Entry> mEntries;
+    bool mAllPages = false;
+    QPointer<TMDIChild> mCheckedPage;
+    QTimer mDebounce;
+};
+
+} // namespace webloom

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "gui/app/previewpanel.h"
+
+#include <QPointF>
+
+class QWebEngineView;
+
+namespace webloom {
+
+// The preview in a web engine view. A refresh keeps the scroll position:
+// the position is read before the new HTML goes in and set again once it
+// has loaded.
+class BrowserPreview : public PreviewPanel {
+public:
+    explicit BrowserPreview(QWidget* parent);
+
+    QWidget* widget() override;
+    void showHtml(const QByteArray& html, const QUrl& base, bool scrollToMark) override;
+
+    QWebEngineView& view() { return *mView; }
+
+    // The factory for the main window: says why when the engine cannot start.
+    static std::unique_ptr<PreviewPanel> make(QWidget* parent, QString& problem);
+
+private:
+    QWebEngineView* mView = nullptr;
+    QPointF mScroll;
+    bool mScrollToMark = false;
+};
+
+} // namespace webloom

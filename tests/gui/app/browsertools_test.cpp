@@ -1,0 +1,195 @@
+// The editor's browser tools without a browser engine: the problems of the
+// page checker, and the preview dock fed by a panel that records what it is
+// given.
+
+#include "editorfixture.h"
+
+#include "gui/app/mainmenu.h"
+#include "gui/app/pageview.h"
+#include "gui/app/previewdock.h"
+#include "gui/app/problemsdock.h"
+
+#include <QFile>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QWidget>
+
+namespace webloom {
+
+namespace {
+
+// Keeps what the preview would show.
+class RecordingPanel : public PreviewPanel {
+public:
+    explicit RecordingPanel(QWidget* parent) : mWidget(new QWidget(parent)) {}
+    QWidget* widget() override { return mWidget; }
+    void showHtml(const QByteArray& html, const QUrl& base, bool scrollToMark) override
+    {
+        shown << html;
+        bases << base;
+        scrolls << scrollToMark;
+    }
+
+    QList<QByteArray> shown;
+    QList<QUrl> bases;
+    QList<bool> scrolls;
+
+private:
+    QWidget* mWidget;
+};
+
+} // namespace
+
+class BrowserToolsTest : public QObject {
+    Q_OBJECT
+
+private:
+    RecordingPanel* mPanel = nullptr;
+
+    void usePanel(TMainForm& form)
+    {
+        form.setPreviewFactory([this](QWidget* parent, QString&) {
+            auto panel = std::make_unique<RecordingPanel>(parent);
+            mPanel = panel.get();
+            return panel;
+        });
+    }
+
+private slots:
+    void checkPageListsTheFindingsAndActivatingOneSelectsItsObject()
+    {
+        EditorFixture fixture;
+        auto form = fixture.start();
+        TMDIChild* page = form->openPageFile(QStringLiteral(WEBLOOM_SOURCE_DIR "/examples/broken/broken.wbl"), true);
+        QVERIFY(page);
+        form->NewPage(QStringLiteral("page9")); // another window in front
+        QCOMPARE(form->menus().compileCheckPage->text(), QStringLiteral("Check Page"));
+        QCOMPARE(form->menus().compileCheckAll->text(), QStringLiteral("Check All"));
+        form->CompileCheckAllItemClick();
+        ProblemsDock* problems = form->problemsDock();
+        QVERIFY(problems);
+        QCOMPARE(problems->windowTitle(), QStringLiteral("Problems"));
+        QVERIFY(problems->isVisible());
+        QListWidget& list = problems->list();
+        // The pages in the frame's order: the new page (no title), then the broken page's eleven.
+        QCOMPARE(list.count(), 12);
+        QCOMPARE(list.item(0)->text(), QStringLiteral("page9:4: warning: the page has no title [title-missing]"));
+        QCOMPARE(list.item(1)->text(), QStringLiteral("broken.wbl:4: warning: the page has no title [title-missing]"));
+        int pictureRow = -1;
+        for (int row = 0; row < list.count(); ++row)
+            if (list.item(row)->text().startsWith(QStringLiteral("broken.wbl:41: error: Picture")))
+                pictureRow = row;
+        QVERIFY(pictureRow >= 0);
+
+        problems->activateRow(pictureRow);
+        QCOMPARE(form->ActivePageWindow(), page);
+        QCOMPARE(form->SelectedIndex(), 8);
+        QCOMPARE(page->view().verticalScrollBar()->value(), page->page().heightBefore(8));
+
+        // Check Page keeps to the active page.
+        form->CompileCheckPageItemClick();
+        QCOMPARE(list.count(), 11);
+    }
+
+    void theProblemsFollowEdits()
+    {
+        EditorFixture fixture;
+        auto form = fixture.start();
+        form->NewPage(QStringLiteral("page1"));
+        form->CompileCheckPageItemClick();
+        QListWidget& list = form->problemsDock()->list();
+        QCOMPARE(list.count(), 1); // no title
+        fixture.interaction.inputAnswers.push_back(QStringLiteral("Home"));
+        form->PageTitleItemClick();
+        QCOMPARE(list.count(), 1); // not before the edits pause
+        QTRY_COMPARE(list.count(), 0);
+    }
+
+    void previewWithoutAnEngineSaysWhy()
+    {
+        EditorFixture fixture;
+        auto form = fixture.start();
+        form->ViewBrowserPreviewItemClick();
+        QCOMPARE(fixture.interaction.errors.size(), 1);
+        QVERIFY(fixture.interaction.errors[0].startsWith(QStringLiteral("The browser preview cannot start: ")));
+        QVERIFY(!form->menus().viewBrowserPreview->isChecked());
+        QVERIFY(!form->previewDock());
+
+        form->setPreviewFactory([](QWidget*, QString& problem) {
+            problem = QStringLiteral("no engine here");
+            return std::unique_ptr<PreviewPanel>();
+        });
+        form->ViewBrowserPreviewItemClick();
+        QCOMPARE(fixture.interaction.errors.last(), QStringLiteral("The browser preview cannot start: no engine here"));
+    }
+
+    void previewFollowsChangesTheActiveWindowAndTheSelection()
+    {
+        EditorFixture fixture;
+        const QString file = fixture.writePage(QStringLiteral("index.wbl"), {"First", "Second"}, true);
+        auto form = fixture.start();
+        usePanel(*form);
+        TMDIChild* page = form->openPageFile(file, true);
+        QCOMPARE(form->menus().viewBrowserPreview->text(), QStringLiteral("Browser Preview"));
+        QCOMPARE(form->menus().viewBrowserPreview->shortcut(), QKeySequence(Qt::Key_F12));
+        form->ViewBrowserPreviewItemClick();
+        QVERIFY(form->menus().viewBrowserPreview->isChecked());
+        QVERIFY(mPanel);
+        QCOMPARE(mPanel->shown.size(), 1);
+        QVERIFY(mPanel->shown[0].contains("<TITLE>Title of index.wbl</TITLE>"));
+        QCOMPARE(mPanel->bases[0], QUrl::fromLocalFile(QFileInfo(file).absolutePath() + QLatin1Char('/')));
+
+        // An edit reaches the preview once the edits pause; no HTML file is written.
+        fixture.interaction.inputAnswers.push_back(QStringLiteral("Changed"));
+        form->PageTitleItemClick();
+        QCOMPARE(mPanel->shown.size(), 1);
+        QTRY_COMPARE(mPanel->shown.size(), 2);
+        QVERIFY(mPanel->shown[1].contains("<TITLE>Changed</TITLE>"));
+        QVERIFY(!QFile::exists(fixture.path(QStringLiteral("index.htm"))));
+
+        // A selection marks the object in the preview's copy only, and scrolls to it.
+        form->clickRoutine(*page, 2);
+        QTRY_COMPARE(mPanel->shown.size(), 3);
+        QVERIFY(mPanel->shown[2].contains("<SPAN ID=\"webloom-selected\"></SPAN>\r\n<PRE>\r\nSecond"));
+        QVERIFY(mPanel->scrolls[2]);
+
+        // Another window in front: the preview shows it.
+        form->NewPage(QStringLiteral("page1"));
+        QTRY_COMPARE(mPanel->shown.size(), 4);
+        QVERIFY(mPanel->shown[3].contains("<TITLE></TITLE>"));
+        QVERIFY(!mPanel->scrolls[3]);
+    }
+
+    void previewStateAndWidthAreKeptInTheProfile()
+    {
+        EditorFixture fixture;
+        {
+            auto form = fixture.start();
+            usePanel(*form);
+            form->ViewBrowserPreviewItemClick();
+            form->close();
+        }
+        QCOMPARE(fixture.profileValue("Browser Preview"), std::string("1"));
+        const std::string width = fixture.profileValue("Browser Preview Width");
+        QVERIFY(std::stoi(width) > 0);
+
+        mPanel = nullptr;
+        auto again = std::make_unique<TMainForm>(fixture.interaction, ProfileFile(fixture.profilePath.toStdString()));
+        usePanel(*again);
+        again->show();
+        again->FormActivate();
+        QVERIFY(mPanel);
+        QVERIFY(again->previewDock()->isVisible());
+        QVERIFY(again->menus().viewBrowserPreview->isChecked());
+        again->ViewBrowserPreviewItemClick(); // hidden again
+        QVERIFY(!again->previewDock()->isVisible());
+        again->close();
+        QCOMPARE(fixture.profileValue("Browser Preview"), std::string("0"));
+    }
+};
+
+} // namespace webloom
+
+QTEST_MAIN(webloom::BrowserToolsTest)
+#include "browsertools_test.moc"
