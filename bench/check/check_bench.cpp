@@ -34,7 +34,7 @@ std::vector<std::string> writeBatch(const fs::path& folder)
     std::vector<std::string> files;
     for (int i = 0; i < BatchSize; ++i) {
         files.push_back((folder / ("page" + std::to_string(i) + ".wbl")).string());
-        if (writePageFile(files.back(), page))
+        if (!writePageFile(files.back(), page))
             return {};
     }
     return files;
