@@ -60,6 +60,14 @@ ProcessIdentity currentProcess()
     return {pid, startTimeOf(pid).value_or(0), currentBootId()};
 }
 
+std::optional<ProcessIdentity> processIdentity(long pid)
+{
+    const std::optional<unsigned long long> start = startTimeOf(pid);
+    if (!start)
+        return std::nullopt;
+    return ProcessIdentity{pid, *start, currentBootId()};
+}
+
 bool isRunning(const ProcessIdentity& identity)
 {
     if (identity.pid <= 0)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace webloom {
@@ -17,6 +18,8 @@ struct ProcessIdentity {
 
 // The identity of the calling process.
 ProcessIdentity currentProcess();
+// The identity of the running process pid; nothing when there is none.
+std::optional<ProcessIdentity> processIdentity(long pid);
 
 // Whether the run that identity names is still going. A process id now held
 // by another run (other start time, or the machine booted since) is not.

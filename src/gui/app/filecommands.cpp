@@ -6,6 +6,7 @@
 #include "core/html/htmlpaths.h"
 #include "core/model/textrules.h"
 #include "gui/app/pagefilewatch.h"
+#include "gui/app/pagerecoverycopy.h"
 #include "gui/app/tmainform.h"
 #include "gui/app/tmdichild.h"
 #include "gui/editing/interaction.h"
@@ -142,6 +143,8 @@ bool TMainForm::writePageTo(TMDIChild& page, const QString& path)
     page.page().untitled = false;
     page.fileWatch().noteFile(path, fileStamp(QFile::encodeName(path).toStdString()));
     noteRecentFile(path);
+    if (PageRecoveryCopy* copy = page.recoveryCopy())
+        copy->pageSaved();
     return true;
 }
 

@@ -1,4 +1,5 @@
 #include "core/files/profilefile.h"
+#include "core/recovery/recoveryfolder.h"
 #include "gui/app/buttonglyphs.h"
 #include "gui/app/commandline.h"
 #include "gui/app/desktopinteraction.h"
@@ -73,6 +74,8 @@ int main(int argc, char* argv[])
     for (const std::string& file : line.files)
         files << QFile::decodeName(QByteArray::fromStdString(file));
     form.setFilesToOpen(files);
+    form.setRecoveryFolder(webloom::recoveryFolderPath(std::getenv("WEBLOOM_RECOVERY"), std::getenv("XDG_STATE_HOME"),
+                                                       std::getenv("HOME")));
     form.show();
     return application.exec();
 }

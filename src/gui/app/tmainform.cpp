@@ -3,7 +3,9 @@
 #include "core/model/textrules.h"
 #include "gui/app/aboutbox.h"
 #include "gui/app/mainmenu.h"
+#include "gui/app/pagerecoverycopy.h"
 #include "gui/app/palette.h"
+#include "gui/app/recoverysession.h"
 #include "gui/app/speedpanel.h"
 #include "gui/app/tmdichild.h"
 #include "gui/editing/interaction.h"
@@ -235,6 +237,7 @@ void TMainForm::FormActivate()
     for (const QString& path : files)
         openOrActivate(path);
     restoreBrowserPreview();
+    offerRecovery();
 }
 
 void TMainForm::reopenRecordedFiles()
@@ -302,6 +305,10 @@ void TMainForm::closeEvent(QCloseEvent* event)
     }
     FormCloseQuery();
     FormClose();
+    // A clean exit: every change was saved or given up.
+    for (TMDIChild* page : pageWindows())
+        if (PageRecoveryCopy* copy = page->recoveryCopy())
+            copy->remove();
     event->accept();
 }
 

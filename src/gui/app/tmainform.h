@@ -27,6 +27,8 @@ class Interaction;
 class MainMenu;
 class PreviewDock;
 class ProblemsDock;
+class RecoverySession;
+struct RecoveryCopy;
 class SpeedPanel;
 class TMDIChild;
 
@@ -94,6 +96,12 @@ public:
     ObjectClipboard objectClipboard;
     bool showNonVisual() const { return mShowNonVisual; }
     OutputVersion version() const { return mVersion; }
+
+    // Keeps recovery copies of unsaved pages in folder, and offers back at
+    // the first activation those that an ended run left there. Without it
+    // no copies are kept.
+    void setRecoveryFolder(const std::string& folder);
+    RecoverySession* recoverySession() const { return mRecovery.get(); }
 
     // Saving one page: asks for a path when alwaysAsk or when the page is
     // untitled, and before overwriting a file that another program changed
@@ -174,6 +182,13 @@ private:
     bool makePreviewDock();
     // The problems dock, made at its first use.
     ProblemsDock& problems();
+    // The "Recover Pages" question about the copies of ended runs, and the
+    // report of copies that cannot be read.
+    void offerRecovery();
+    // Opens the copy's page in a page window, modified, under its page's
+    // caption, in place of an unchanged window of the same file. False when
+    // the old copy is still there: this run's own copy or its removal failed.
+    bool recoverPage(RecoveryCopy& copy);
     void reopenRecordedFiles();
     // The size from the profile and the state to take; stops at a value that
     // is not a whole number, with the normal state.
@@ -211,6 +226,7 @@ private:
     void deleteObject(TMDIChild& page);
 
     Interaction& mInteraction;
+    std::unique_ptr<RecoverySession> mRecovery;
     ProfileFile mProfile;
     QMdiArea* mMdiArea = nullptr;
     SpeedPanel* mSpeedPanel = nullptr;

@@ -2,6 +2,7 @@
 
 #include "core/files/picturepath.h"
 #include "gui/app/pagefilewatch.h"
+#include "gui/app/pagerecoverycopy.h"
 #include "gui/app/pageview.h"
 #include "gui/app/tmainform.h"
 #include "gui/editing/interaction.h"
@@ -22,6 +23,8 @@ TMDIChild::TMDIChild(TMainForm& form) : mForm(form)
     layout->addWidget(mView);
     setFocusProxy(mView);
     mFileWatch = new PageFileWatch(*this);
+    if (RecoverySession* session = form.recoverySession())
+        mRecoveryCopy = new PageRecoveryCopy(*this, *session);
 }
 
 TMDIChild::~TMDIChild() = default;
@@ -155,6 +158,9 @@ void TMDIChild::closeEvent(QCloseEvent* event)
 {
     if (mClosed || FormCloseQuery()) {
         mClosed = true;
+        // Saved, or its changes given up: the copy has served.
+        if (mRecoveryCopy)
+            mRecoveryCopy->remove();
         event->accept();
     } else {
         event->ignore();

@@ -13,6 +13,7 @@ class QKeyEvent;
 namespace webloom {
 
 class PageFileWatch;
+class PageRecoveryCopy;
 class PageView;
 class TMainForm;
 
@@ -31,6 +32,8 @@ public:
     PageView& view() { return *mView; }
     const PageView& view() const { return *mView; }
     PageFileWatch& fileWatch() { return *mFileWatch; }
+    // The page's recovery copy; none when the editor keeps no copies.
+    PageRecoveryCopy* recoveryCopy() { return mRecoveryCopy; }
 
     // The caption is the page's identity; as a file name it is the page
     // file's path.
@@ -82,6 +85,7 @@ private:
     PageRecord mPage;
     PageView* mView = nullptr;
     PageFileWatch* mFileWatch = nullptr;
+    PageRecoveryCopy* mRecoveryCopy = nullptr;
     // Kept for the window's life, so its fonts are made once.
     MeasuringCanvas mMeasuring;
     bool mClosed = false;

@@ -15,6 +15,7 @@ TEST(ProcessIdentity, ThisRunIsRunning)
     EXPECT_NE(self.startTime, 0u);
     EXPECT_FALSE(self.bootId.empty());
     EXPECT_TRUE(isRunning(self));
+    EXPECT_EQ(processIdentity(self.pid), self);
 }
 
 // A process id that now belongs to another run must not keep a dead run's
@@ -42,6 +43,7 @@ TEST(ProcessIdentity, EndedProcessIsNotRunning)
     ended.pid = child;
     ASSERT_EQ(::waitpid(child, nullptr, 0), child);
     EXPECT_FALSE(isRunning(ended));
+    EXPECT_EQ(processIdentity(child), std::nullopt);
 }
 
 } // namespace

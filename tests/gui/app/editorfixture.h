@@ -24,6 +24,8 @@ public:
     {
         profilePath = mFolder.filePath(QStringLiteral("Webloom.ini"));
         qputenv("WEBLOOM_PROFILE", profilePath.toLocal8Bit());
+        recoveryPath = mFolder.filePath(QStringLiteral("recovery"));
+        qputenv("WEBLOOM_RECOVERY", recoveryPath.toLocal8Bit());
         interaction.acceptedDialogs << QStringLiteral("About Webloom");
     }
 
@@ -60,6 +62,7 @@ public:
     std::unique_ptr<TMainForm> start()
     {
         auto form = std::make_unique<TMainForm>(interaction, ProfileFile(profilePath.toStdString()));
+        form->setRecoveryFolder(recoveryPath.toStdString());
         form->show();
         form->FormActivate();
         return form;
@@ -78,6 +81,7 @@ public:
 
     ScriptedInteraction interaction;
     QString profilePath;
+    QString recoveryPath; // the recovery folder of the editors it starts
 
 private:
     QTemporaryDir mFolder;

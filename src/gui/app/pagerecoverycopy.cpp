@@ -1,0 +1,73 @@
+#include "gui/app/pagerecoverycopy.h"
+
+#include "gui/editing/interaction.h"
+#include "gui/app/recoverysession.h"
+#include "gui/app/tmainform.h"
+#include "gui/app/tmdichild.h"
+
+#include <QGuiApplication>
+
+#include <ctime>
+
+namespace webloom {
+
+PageRecoveryCopy::PageRecoveryCopy(TMDIChild& page, RecoverySession& session)
+    : QObject(&page), mPage(page), mSession(session), mName(session.newCopyName())
+{
+    mDelay.setSingleShot(true);
+    mDelay.setInterval(DelayMs);
+    connect(&mDelay, &QTimer::timeout, this, &PageRecoveryCopy::writeNow);
+}
+
+void PageRecoveryCopy::pageChanged()
+{
+    if (!mPage.page().modified) {
+        pageSaved();
+        return;
+    }
+    // Not restarted by later changes, so a stream of them is still copied
+    // within the delay of the first.
+    if (!mDelay.isActive())
+        mDelay.start();
+}
+
+void PageRecoveryCopy::pageSaved()
+{
+    remove();
+}
+
+bool PageRecoveryCopy::writeNow()
+{
+    mDelay.stop();
+    if (!mPage.page().modified)
+        return false;
+    const PageRecord& page = mPage.page();
+    const RecoveryRecord record{mPage.pagePath(), page.untitled, static_cast<std::int64_t>(std::time(nullptr)),
+                                mSession.self()};
+    const WriteResult written = mSession.folder().writeCopy(mName, page, record);
+    if (written) {
+        mWritten = true;
+        return true;
+    }
+    // Told once per run; never in the middle of a drag, which a box would break.
+    if (!mSession.failureReported && QGuiApplication::mouseButtons() == Qt::NoButton) {
+        mSession.failureReported = true;
+        mPage.form().interaction().showError(
+            &mPage, QStringLiteral("The recovery copy of ") + mPage.caption() + QStringLiteral(" could not be written in ") +
+                        QString::fromLocal8Bit(mSession.folder().path()) + QStringLiteral(": ") +
+                        QString::fromLocal8Bit(written.error()));
+    }
+    return false;
+}
+
+void PageRecoveryCopy::remove()
+{
+    mDelay.stop();
+    if (!mWritten)
+        return;
+    // A copy that cannot be removed is only offered again at the next start.
+    if (mSession.folder().removeCopy(mName))
+        mWritten = false;
+}
+
+} // namespace webloom

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+#include <string>
+
+namespace webloom {
+
+class RecoverySession;
+class TMDIChild;
+
+// The recovery copy of one page window's unsaved page: written shortly after
+// each change that leaves the page modified, removed when the page is saved,
+// when its window closes and at a clean exit; a run that ends any other way
+// leaves it for the next start. Writing it never touches the page file and never
+// marks the page saved.
+class PageRecoveryCopy : public QObject {
+    Q_OBJECT
+
+public:
+    PageRecoveryCopy(TMDIChild& page, RecoverySession& session);
+
+    // The page changed: a copy is written within DelayMs when it is modified.
+    void pageChanged();
+    // The page is in its file: the copy is no longer needed.
+    void pageSaved();
+    // Writes the copy now; false when it could not be written.
+    bool writeNow();
+    // The copy is no longer needed: the user gave up the changes.
+    void remove();
+
+private:
+    // Short enough that a copy is on disk within a second of a change; the
+    // changes of that time are written once.
+    static constexpr int DelayMs = 500;
+
+    TMDIChild& mPage;
+    RecoverySession& mSession;
+    QTimer mDelay;
+    std::string mName;
+    bool mWritten = false;
+};
+
+} // namespace webloom

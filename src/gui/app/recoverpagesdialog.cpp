@@ -1,0 +1,60 @@
+#include "gui/app/recoverpagesdialog.h"
+
+#include "core/recovery/recoveryfolder.h"
+
+#include <QDateTime>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace webloom {
+
+RecoverPagesDialog::RecoverPagesDialog(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("RecoverPagesDialog"));
+    setWindowTitle(QStringLiteral("Recover Pages"));
+    setModal(true);
+
+    auto* layout = new QVBoxLayout(this);
+    auto* label = new QLabel(QStringLiteral("These pages had unsaved changes when the editor last ended:"), this);
+    layout->addWidget(label);
+
+    mList = new QTreeWidget(this);
+    mList->setObjectName(QStringLiteral("copyList"));
+    mList->setHeaderLabels({QStringLiteral("Page"), QStringLiteral("Copy written"), QStringLiteral("Objects")});
+    mList->setRootIsDecorated(false);
+    mList->setSelectionMode(QAbstractItemView::NoSelection);
+    mList->header()->setStretchLastSection(false);
+    mList->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    layout->addWidget(mList);
+
+    auto* buttons = new QDialogButtonBox(this);
+    mRecover = buttons->addButton(QStringLiteral("&Recover"), QDialogButtonBox::AcceptRole);
+    mRecover->setObjectName(QStringLiteral("recoverButton"));
+    mDiscard = buttons->addButton(QStringLiteral("&Discard"), QDialogButtonBox::DestructiveRole);
+    mDiscard->setObjectName(QStringLiteral("discardButton"));
+    mLater = buttons->addButton(QStringLiteral("Decide &Later"), QDialogButtonBox::RejectRole);
+    mLater->setObjectName(QStringLiteral("laterButton"));
+    mRecover->setDefault(true);
+    connect(mRecover, &QPushButton::clicked, this, [this] { done(Recover); });
+    connect(mDiscard, &QPushButton::clicked, this, [this] { done(Discard); });
+    connect(mLater, &QPushButton::clicked, this, [this] { done(Later); });
+    layout->addWidget(buttons);
+    resize(520, 260);
+}
+
+void RecoverPagesDialog::addCopy(const RecoveryCopy& copy)
+{
+    const QString page = copy.record ? QFile::decodeName(QByteArray::fromStdString(copy.record->pageName)) : QString();
+    const QString written =
+        copy.record ? QDateTime::fromSecsSinceEpoch(copy.record->writtenAt).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))
+                    : QString();
+    auto* row = new QTreeWidgetItem(mList, {page, written, QString::number(copy.page.count())});
+    row->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+}
+
+} // namespace webloom

@@ -1,0 +1,89 @@
+// The main window's side of recovery: the copies of unsaved pages that an
+// earlier run left behind are offered back at start-up.
+#include "core/files/filestamp.h"
+#include "gui/editing/interaction.h"
+#include "gui/app/pagefilewatch.h"
+#include "gui/app/pagerecoverycopy.h"
+#include "gui/app/recoverpagesdialog.h"
+#include "gui/app/recoverysession.h"
+#include "gui/app/tmainform.h"
+#include "gui/app/tmdichild.h"
+
+#include <QFile>
+
+#include <utility>
+
+namespace webloom {
+
+void TMainForm::setRecoveryFolder(const std::string& folder)
+{
+    mRecovery = std::make_unique<RecoverySession>(folder);
+}
+
+void TMainForm::offerRecovery()
+{
+    if (!mRecovery)
+        return;
+    // A running editor's copies are its own business: only those of runs
+    // that have ended are offered, and none is taken from a live one.
+    std::vector<RecoveryCopy> readable;
+    std::vector<RecoveryCopy> unreadable;
+    for (RecoveryCopy& copy : mRecovery->folder().copies()) {
+        if (isRunning(copy.writer))
+            continue;
+        (copy.readable() ? readable : unreadable).push_back(std::move(copy));
+    }
+
+    if (!readable.empty()) {
+        RecoverPagesDialog dialog(this);
+        for (const RecoveryCopy& copy : readable)
+            dialog.addCopy(copy);
+        const int decision = mInteraction.runDialog(dialog);
+        if (decision == RecoverPagesDialog::Recover) {
+            for (RecoveryCopy& copy : readable)
+                if (!recoverPage(copy))
+                    unreadable.push_back(std::move(copy));
+        } else if (decision == RecoverPagesDialog::Discard) {
+            for (RecoveryCopy& copy : readable)
+                if (!mRecovery->folder().removeCopy(copy.name))
+                    unreadable.push_back(std::move(copy));
+        }
+    }
+
+    if (!unreadable.empty()) {
+        // Named with the folder, so that the user can look at them there.
+        QString text = QStringLiteral("These recovery copies are kept in ") +
+                       QFile::decodeName(QByteArray::fromStdString(mRecovery->folder().path())) + QStringLiteral(":");
+        for (const RecoveryCopy& copy : unreadable)
+            text += QStringLiteral("\n") + QString::fromStdString(copy.name) + QStringLiteral(": ") +
+                    QString::fromLocal8Bit(copy.problem.empty() ? std::string("it could not be deleted") : copy.problem);
+        mInteraction.showError(this, text);
+    }
+}
+
+bool TMainForm::recoverPage(RecoveryCopy& copy)
+{
+    const RecoveryRecord& record = *copy.record;
+    const QString caption = QFile::decodeName(QByteArray::fromStdString(record.pageName));
+    // The copy is newer than the file that the profile reopened for it.
+    if (!record.untitled)
+        if (TMDIChild* reopened = windowOfFile(caption))
+            if (!reopened->page().modified)
+                if (QWidget* frame = reopened->parentWidget())
+                    frame->close();
+
+    TMDIChild* page = NewPage(caption);
+    page->setPage(std::exchange(copy.page, {}));
+    page->page().modified = true;
+    page->page().untitled = record.untitled;
+    if (!record.untitled)
+        page->fileWatch().noteFile(caption, fileStamp(record.pageName));
+    page->measureAll();
+    page->Relayout();
+    page->FormResize();
+    // The old copy goes only once this run holds its own, so that the page
+    // survives a crash at any moment.
+    return page->recoveryCopy() && page->recoveryCopy()->writeNow() && mRecovery->folder().removeCopy(copy.name);
+}
+
+} // namespace webloom

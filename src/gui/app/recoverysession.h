@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/recovery/processidentity.h"
+#include "core/recovery/recoveryfolder.h"
+
+#include <string>
+
+namespace webloom {
+
+// The editor's side of its recovery folder for one run: the folder, this
+// run's identity, which names its copies and tells them from those of other
+// runs, and the serial numbers given to page windows.
+class RecoverySession {
+public:
+    explicit RecoverySession(std::string folder);
+
+    const RecoveryFolder& folder() const { return mFolder; }
+    const ProcessIdentity& self() const { return mSelf; }
+    // A copy name that no other page window of any run has.
+    std::string newCopyName() { return recoveryCopyName(mSelf, ++mLastSerial); }
+
+    // Whether a failed copy was already reported in this run: one report is
+    // enough, a box after every change would keep the user from working.
+    bool failureReported = false;
+
+private:
+    RecoveryFolder mFolder;
+    ProcessIdentity mSelf;
+    int mLastSerial = 0;
+};
+
+} // namespace webloom

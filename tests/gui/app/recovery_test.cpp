@@ -1,0 +1,204 @@
+// Recovery copies of unsaved pages: written after a change, removed when
+// they have served, and offered back at the next start when the editor that
+// wrote them ended without saving.
+#include "editorfixture.h"
+
+#include "core/recovery/recoveryfolder.h"
+#include "gui/app/recoverpagesdialog.h"
+
+#include <QDir>
+#include <QMdiSubWindow>
+#include <QProcess>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include <ctime>
+
+using namespace webloom;
+
+namespace {
+
+// A run of the editor that has ended: this process's id with another start.
+ProcessIdentity endedRun()
+{
+    ProcessIdentity ended = currentProcess();
+    ended.startTime += 1;
+    return ended;
+}
+
+PageRecord pageOf(const std::vector<std::string>& texts, const std::string& title)
+{
+    PageRecord page;
+    page.title = title;
+    int number = 0;
+    for (const std::string& text : texts)
+        page.append({"!@#NFFF", "Text" + std::to_string(number++), text});
+    return page;
+}
+
+// The file names in the recovery folder, sorted.
+QStringList folderFiles(const EditorFixture& fixture)
+{
+    return QDir(fixture.recoveryPath).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+// Answers the "Recover Pages" dialog with a button, keeping its rows.
+std::function<int(QDialog&)> pressButton(QPushButton* (RecoverPagesDialog::*button)() const, QStringList& rows)
+{
+    return [button, &rows](QDialog& dialog) {
+        auto* recover = qobject_cast<RecoverPagesDialog*>(&dialog);
+        if (!recover)
+            return int(QDialog::Rejected);
+        QTreeWidget* list = recover->copyList();
+        for (int i = 0; i < list->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* row = list->topLevelItem(i);
+            rows << row->text(0) + " | " + row->text(1) + " | " + row->text(2);
+        }
+        (recover->*button)()->click();
+        return recover->result();
+    };
+}
+
+QString timeText(std::int64_t seconds)
+{
+    return QDateTime::fromSecsSinceEpoch(seconds).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+}
+
+} // namespace
+
+class RecoveryTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void recoverOpensTheCopiesModified();
+    void discardOrLater_data();
+    void discardOrLater();
+    void copiesOfARunningEditorAreNotOffered();
+    void unreadableCopyIsKeptAndReported();
+};
+
+void RecoveryTest::recoverOpensTheCopiesModified()
+{
+    EditorFixture fixture;
+    const QString file = fixture.writePage(QStringLiteral("site.wbl"), {"as saved"});
+    fixture.writeProfile("[Webloom]\nNumber of Files=1\nOpenFile1=" + file.toStdString() + "\n");
+    const RecoveryFolder folder(fixture.recoveryPath.toStdString());
+    const PageRecord titled = pageOf({"as saved", "typed later"}, "Changed title");
+    const PageRecord untitled = pageOf({"never saved"}, "");
+    QVERIFY(folder.writeCopy("1-1-1", titled, {file.toStdString(), false, 1766415000, endedRun()}));
+    QVERIFY(folder.writeCopy("1-1-2", untitled, {"page1", true, 1766415060, endedRun()}));
+
+    QStringList rows;
+    fixture.interaction.dialogAnswers.push_back(pressButton(&RecoverPagesDialog::recoverButton, rows));
+    auto form = fixture.start();
+    EditorFixture::freeClosedWindows();
+    QCOMPARE(fixture.interaction.dialogTitles.last(), QStringLiteral("Recover Pages"));
+    QCOMPARE(rows, (QStringList{file + " | " + timeText(1766415000) + " | 2",
+                                "page1 | " + timeText(1766415060) + " | 1"}));
+
+    // The reopened window of the file gives way to its newer copy.
+    QCOMPARE(EditorFixture::captions(*form), (QStringList{"page1", file}));
+    const TMDIChild* recoveredFile = form->pageWindows().at(1);
+    QCOMPARE(pageFileText(recoveredFile->page()), pageFileText(titled));
+    QVERIFY(recoveredFile->page().modified);
+    QVERIFY(!recoveredFile->page().untitled);
+    const TMDIChild* recoveredNew = form->pageWindows().at(0);
+    QCOMPARE(pageFileText(recoveredNew->page()), pageFileText(untitled));
+    QVERIFY(recoveredNew->page().modified);
+    QVERIFY(recoveredNew->page().untitled);
+    QCOMPARE(recoveredFile->page().object(1).Top, recoveredFile->page().object(0).Height);
+    // The page file itself is not touched.
+    QCOMPARE(readPageFile(file.toStdString()).page.object(0).Lines.at(2), std::string("as saved"));
+
+    // The old copies are replaced by this run's own, so a crash now loses nothing.
+    const std::vector<RecoveryCopy> copies = folder.copies();
+    QCOMPARE(copies.size(), std::size_t(2));
+    for (const RecoveryCopy& copy : copies)
+        QCOMPARE(copy.writer, currentProcess());
+    QVERIFY(fixture.interaction.allAnswered());
+
+    // A clean exit answered No leaves no copy behind.
+    fixture.interaction.confirmAnswers = {Answer::No, Answer::No};
+    QVERIFY(form->close());
+    QCOMPARE(folderFiles(fixture), QStringList());
+}
+
+void RecoveryTest::discardOrLater_data()
+{
+    QTest::addColumn<bool>("discard");
+    QTest::newRow("Discard") << true;
+    QTest::newRow("Decide Later") << false;
+}
+
+void RecoveryTest::discardOrLater()
+{
+    QFETCH(bool, discard);
+    EditorFixture fixture;
+    const RecoveryFolder folder(fixture.recoveryPath.toStdString());
+    QVERIFY(folder.writeCopy("1-1-1", pageOf({"lost?"}, ""), {"page1", true, std::time(nullptr), endedRun()}));
+    const QStringList before = folderFiles(fixture);
+
+    QStringList rows;
+    fixture.interaction.dialogAnswers.push_back(
+        pressButton(discard ? &RecoverPagesDialog::discardButton : &RecoverPagesDialog::laterButton, rows));
+    auto form = fixture.start();
+    QCOMPARE(rows.size(), 1);
+    QVERIFY(form->pageWindows().isEmpty());
+    QCOMPARE(folderFiles(fixture), discard ? QStringList() : before);
+    QVERIFY(fixture.interaction.allAnswered());
+    form.reset();
+
+    // Decided later, the copy is offered at the next start again.
+    if (!discard) {
+        rows.clear();
+        fixture.interaction.dialogAnswers.push_back(pressButton(&RecoverPagesDialog::laterButton, rows));
+        form = fixture.start();
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(folderFiles(fixture), before);
+    }
+}
+
+void RecoveryTest::copiesOfARunningEditorAreNotOffered()
+{
+    EditorFixture fixture;
+    QProcess other;
+    other.start(QStringLiteral("sleep"), {QStringLiteral("30")});
+    QVERIFY(other.waitForStarted());
+    const std::optional<ProcessIdentity> running = processIdentity(static_cast<long>(other.processId()));
+    QVERIFY(running);
+    const RecoveryFolder folder(fixture.recoveryPath.toStdString());
+    QVERIFY(folder.writeCopy("7-7-1", pageOf({"theirs"}, ""), {"page1", true, std::time(nullptr), *running}));
+    const QStringList before = folderFiles(fixture);
+
+    auto form = fixture.start();
+    QCOMPARE(fixture.interaction.dialogTitles, QStringList{"About Webloom"});
+    QVERIFY(fixture.interaction.errors.isEmpty());
+    QVERIFY(form->pageWindows().isEmpty());
+    // Nor does this editor delete them when it ends.
+    QVERIFY(form->close());
+    QCOMPARE(folderFiles(fixture), before);
+    other.kill();
+    other.waitForFinished();
+}
+
+void RecoveryTest::unreadableCopyIsKeptAndReported()
+{
+    EditorFixture fixture;
+    const RecoveryFolder folder(fixture.recoveryPath.toStdString());
+    QVERIFY(folder.writeCopy("1-1-1", pageOf({"fine"}, ""), {"page1", true, 1766415000, endedRun()}));
+    QVERIFY(folder.writeCopy("1-1-2", pageOf({"damaged"}, ""), {"page2", true, 1766415001, endedRun()}));
+    QVERIFY(writeFileAtomically(folder.pageFilePath("1-1-2"), "not a page file\r\n"));
+
+    QStringList rows;
+    fixture.interaction.dialogAnswers.push_back(pressButton(&RecoverPagesDialog::discardButton, rows));
+    auto form = fixture.start();
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(fixture.interaction.errors.size(), 1);
+    QVERIFY(fixture.interaction.errors.at(0).contains(fixture.recoveryPath));
+    QVERIFY(fixture.interaction.errors.at(0).contains(QStringLiteral("1-1-2")));
+    QCOMPARE(folderFiles(fixture), (QStringList{"1-1-2.rec", "1-1-2.wbl"}));
+    QVERIFY(fixture.interaction.allAnswered());
+}
+
+QTEST_MAIN(RecoveryTest)
+#include "recovery_test.moc"
