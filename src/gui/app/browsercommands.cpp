@@ -3,6 +3,7 @@
 
 #include "core/model/textrules.h"
 #include "gui/app/mainmenu.h"
+#include "gui/app/pagerecoverycopy.h"
 #include "gui/app/previewdock.h"
 #include "gui/app/problemsdock.h"
 #include "gui/app/tmainform.h"
@@ -25,6 +26,8 @@ constexpr int DefaultPreviewWidth = 400;
 
 void TMainForm::pageChanged(TMDIChild& page, bool selectionChanged)
 {
+    if (PageRecoveryCopy* copy = page.recoveryCopy())
+        copy->pageChanged();
     if (mPreviewDock)
         mPreviewDock->pageChanged(page, selectionChanged);
     if (mProblemsDock)

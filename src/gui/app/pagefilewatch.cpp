@@ -66,6 +66,7 @@ void PageFileWatch::fileEvent()
         // Nothing to reload; the window now holds the only copy of the page.
         mNoted = now;
         mPage.page().modified = true;
+        mPage.form().pageChanged(mPage, false);
         return;
     }
     mPending = true;

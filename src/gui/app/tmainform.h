@@ -122,8 +122,8 @@ public:
     // The docks, once first shown; null before.
     PreviewDock* previewDock() const { return mPreviewDock; }
     ProblemsDock* problemsDock() const { return mProblemsDock; }
-    // Every change of a page, as its page window hears it: the preview and
-    // the problems follow.
+    // Every change of a page, as its page window hears it: the recovery
+    // copy, the preview and the problems follow.
     void pageChanged(TMDIChild& page, bool selectionChanged);
 
     // The first activation: About box, then the page files that were open

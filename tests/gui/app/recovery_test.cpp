@@ -70,12 +70,87 @@ class RecoveryTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void copyFollowsChangesAndGoesWhenSaved();
+    void copyGoesWhenChangesAreGivenUp_data();
+    void copyGoesWhenChangesAreGivenUp();
     void recoverOpensTheCopiesModified();
     void discardOrLater_data();
     void discardOrLater();
     void copiesOfARunningEditorAreNotOffered();
     void unreadableCopyIsKeptAndReported();
 };
+
+void RecoveryTest::copyFollowsChangesAndGoesWhenSaved()
+{
+    EditorFixture fixture;
+    const QString file = fixture.writePage(QStringLiteral("site.wbl"), {"as saved"});
+    const std::string saved = readWholeFile(file.toStdString()).bytes;
+    auto form = fixture.start();
+    TMDIChild* page = form->openPageFile(file, true);
+    const RecoveryFolder folder(fixture.recoveryPath.toStdString());
+    QVERIFY(folder.copies().empty());
+
+    fixture.interaction.inputAnswers = {QStringLiteral("A new title")};
+    form->PageTitleItemClick();
+    QTRY_COMPARE(folder.copies().size(), std::size_t(1));
+    RecoveryCopy copy = std::move(folder.copies().front());
+    QVERIFY(copy.readable());
+    QCOMPARE(pageFileText(copy.page), pageFileText(page->page()));
+    QCOMPARE(copy.record->pageName, file.toStdString());
+    QVERIFY(!copy.record->untitled);
+    QCOMPARE(copy.writer, currentProcess());
+    // The page file and the page's flag are the user's business.
+    QCOMPARE(readWholeFile(file.toStdString()).bytes, saved);
+    QVERIFY(page->page().modified);
+
+    // A later change reaches the copy too.
+    fixture.interaction.inputAnswers = {QStringLiteral("A newer title")};
+    form->PageTitleItemClick();
+    QTRY_COMPARE(folder.copies().front().page.title, std::string("A newer title"));
+
+    form->FileSaveItemClick();
+    QVERIFY(folder.copies().empty());
+    QTest::qWait(700); // no copy comes back after the save
+    QCOMPARE(folderFiles(fixture), QStringList());
+    QVERIFY(fixture.interaction.allAnswered());
+}
+
+void RecoveryTest::copyGoesWhenChangesAreGivenUp_data()
+{
+    QTest::addColumn<bool>("exit");
+    QTest::newRow("window closed, No") << false;
+    QTest::newRow("editor exited, No") << true;
+}
+
+void RecoveryTest::copyGoesWhenChangesAreGivenUp()
+{
+    QFETCH(bool, exit);
+    EditorFixture fixture;
+    auto form = fixture.start();
+    form->FileNewItemClick();
+    fixture.interaction.inputAnswers = {QStringLiteral("Never saved")};
+    form->PageTitleItemClick();
+    const RecoveryFolder folder(fixture.recoveryPath.toStdString());
+    QTRY_COMPARE(folder.copies().size(), std::size_t(1));
+    QCOMPARE(folder.copies().front().record->pageName, std::string("page1"));
+    QVERIFY(folder.copies().front().record->untitled);
+
+    // Cancel keeps the page open, and its copy with it.
+    fixture.interaction.confirmAnswers = {Answer::Cancel};
+    if (exit)
+        QVERIFY(!form->close());
+    else
+        form->FileCloseItemClick();
+    QCOMPARE(folder.copies().size(), std::size_t(1));
+
+    fixture.interaction.confirmAnswers = {Answer::No};
+    if (exit)
+        QVERIFY(form->close());
+    else
+        form->FileCloseItemClick();
+    QCOMPARE(folderFiles(fixture), QStringList());
+    QVERIFY(fixture.interaction.allAnswered());
+}
 
 void RecoveryTest::recoverOpensTheCopiesModified()
 {
