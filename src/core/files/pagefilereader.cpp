@@ -4,7 +4,12 @@
 #include "core/model/textrules.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <memory>
+#include <utility>
+
+#include <unistd.h>
 
 namespace webloom {
 
@@ -14,46 +19,127 @@ constexpr char CarriageReturn = '\r';
 constexpr char LineFeed = '\n';
 constexpr char EndOfFileMark = 26; // Ctrl+Z
 
-// Splits page-file bytes into lines: a CR ends a line and swallows one LF
-// right after it; any other LF is an ordinary character. Lines longer than
-// MaxLineLength are cut, the rest skipped. Past the end every line is empty.
-class LineReader {
+// Hands out a page file's bytes a piece at a time; an empty piece is the end.
+class ByteSource {
 public:
-    explicit LineReader(std::string_view bytes)
+    virtual ~ByteSource() = default;
+    virtual std::string_view nextPiece() = 0;
+};
+
+class MemorySource final : public ByteSource {
+public:
+    explicit MemorySource(std::string_view bytes) : mBytes(bytes) {}
+    std::string_view nextPiece() override { return std::exchange(mBytes, std::string_view()); }
+
+private:
+    std::string_view mBytes;
+};
+
+// Reads an open file in pieces of a fixed size, so that memory is bounded by
+// the page that is kept, not by the size of the file.
+class FileSource final : public ByteSource {
+public:
+    explicit FileSource(int fd) : mFd(fd), mBuffer(std::make_unique<char[]>(PieceSize)) {}
+    ~FileSource() override { ::close(mFd); }
+    FileSource(const FileSource&) = delete;
+    FileSource& operator=(const FileSource&) = delete;
+
+    std::string_view nextPiece() override
     {
-        const void* mark = std::memchr(bytes.data(), EndOfFileMark, bytes.size());
-        mBytes = mark ? bytes.substr(0, static_cast<std::size_t>(static_cast<const char*>(mark) - bytes.data()))
-                      : bytes;
+        for (;;) {
+            const ssize_t got = ::read(mFd, mBuffer.get(), PieceSize);
+            if (got >= 0)
+                return {mBuffer.get(), static_cast<std::size_t>(got)};
+            if (errno != EINTR) {
+                mError = std::strerror(errno);
+                return {};
+            }
+        }
     }
 
-    bool atEnd() const { return mPos >= mBytes.size(); }
+    // The system's reason when a read failed; empty otherwise.
+    const std::string& error() const { return mError; }
+
+private:
+    static constexpr std::size_t PieceSize = 65536;
+    int mFd;
+    std::unique_ptr<char[]> mBuffer;
+    std::string mError;
+};
+
+// Splits page-file bytes into lines: a CR ends a line and swallows one LF
+// right after it; any other LF is an ordinary character; a Ctrl+Z ends the
+// file. Lines longer than MaxLineLength are cut, the rest skipped. Past the
+// end every line is empty. A line is held only until the next call.
+class LineReader {
+public:
+    explicit LineReader(ByteSource& source) : mSource(source) {}
+
+    bool atEnd() { return !fill(); }
     // The 1-based number of the line that next() reads next.
     int lineNumber() const { return mLinesRead + 1; }
 
     std::string_view next()
     {
-        if (atEnd())
+        if (!fill())
             return {};
         ++mLinesRead;
-        const std::size_t start = mPos;
-        std::size_t stop = mBytes.find(CarriageReturn, start);
-        if (stop == std::string_view::npos) {
-            stop = mBytes.size();
-            mPos = stop;
-        } else {
-            mPos = stop + 1;
-            if (mPos < mBytes.size() && mBytes[mPos] == LineFeed)
-                ++mPos;
+        mLine.clear();
+        for (bool first = true;; first = false) {
+            const std::string_view rest = mPiece.substr(mPos);
+            const std::size_t stop = rest.find(CarriageReturn);
+            const std::string_view part = rest.substr(0, stop);
+            if (stop != std::string_view::npos) {
+                mPos += stop + 1;
+                mSkipLineFeed = true;
+                if (first) // the whole line lies in this piece
+                    return part.substr(0, MaxLineLength);
+            }
+            mLine.append(part.substr(0, MaxLineLength - std::min(mLine.size(), MaxLineLength)));
+            if (stop != std::string_view::npos)
+                return mLine;
+            mPos = mPiece.size();
+            if (!fill())
+                return mLine;
         }
-        return mBytes.substr(start, std::min(stop - start, MaxLineLength));
     }
 
     // Skips a line without looking at it.
     void skip() { next(); }
 
 private:
-    std::string_view mBytes;
+    // Makes a byte available at mPos, after the LF that follows a CR; false
+    // at the end of the file.
+    bool fill()
+    {
+        for (;;) {
+            if (mPos < mPiece.size()) {
+                if (!std::exchange(mSkipLineFeed, false) || mPiece[mPos] != LineFeed)
+                    return true;
+                ++mPos;
+                continue;
+            }
+            if (mLastPiece)
+                return false;
+            mPiece = mSource.nextPiece();
+            mPos = 0;
+            if (mPiece.empty()) {
+                mLastPiece = true;
+                return false;
+            }
+            if (const void* mark = std::memchr(mPiece.data(), EndOfFileMark, mPiece.size())) {
+                mPiece = mPiece.substr(0, static_cast<std::size_t>(static_cast<const char*>(mark) - mPiece.data()));
+                mLastPiece = true;
+            }
+        }
+    }
+
+    ByteSource& mSource;
+    std::string_view mPiece;
     std::size_t mPos = 0;
+    bool mSkipLineFeed = false;
+    bool mLastPiece = false;
+    std::string mLine; // a line that spans pieces, cut to MaxLineLength
     int mLinesRead = 0;
 };
 
@@ -81,11 +167,9 @@ Lines readBlock(LineReader& reader, std::int32_t count)
     return lines;
 }
 
-} // namespace
-
-PageFileReadResult parsePageFile(std::string_view bytes, const std::string& path)
+PageFileReadResult parse(ByteSource& source, const std::string& path)
 {
-    LineReader reader(bytes);
+    LineReader reader(source);
     if (reader.next() != PageFileSignature)
         return failure(PageFileStatus::Invalid, invalidMessage(path));
 
@@ -118,15 +202,28 @@ PageFileReadResult parsePageFile(std::string_view bytes, const std::string& path
     return result;
 }
 
+} // namespace
+
+PageFileReadResult parsePageFile(std::string_view bytes, const std::string& path)
+{
+    MemorySource source(bytes);
+    return parse(source, path);
+}
+
 PageFileReadResult readPageFile(const std::string& path)
 {
-    const FileContents contents = readWholeFile(path);
-    if (contents.error) {
-        PageFileReadResult result = failure(PageFileStatus::Invalid, invalidMessage(path));
-        result.readError = *contents.error;
-        return result;
+    std::string reason;
+    const int fd = openRegularFile(path, reason);
+    if (fd >= 0) {
+        FileSource source(fd);
+        PageFileReadResult result = parse(source, path);
+        if (source.error().empty())
+            return result;
+        reason = source.error();
     }
-    return parsePageFile(contents.bytes, path);
+    PageFileReadResult result = failure(PageFileStatus::Invalid, invalidMessage(path));
+    result.readError = reason;
+    return result;
 }
 
 } // namespace webloom

@@ -34,8 +34,11 @@ struct PageFileReadResult {
 // Never throws for bad input.
 PageFileReadResult parsePageFile(std::string_view bytes, const std::string& path);
 
-// parsePageFile on the whole file at path; a file that cannot be read (missing,
-// a folder, no permission) is Invalid, with the system's reason in readError.
+// parsePageFile on the file at path, read as a stream: memory is bounded by
+// what the page keeps (lines cut at MaxLineLength, reading stops past the
+// last object a page can hold), not by the size of the file. A file that
+// cannot be read (missing, a folder, a FIFO, no permission) is Invalid, with
+// the system's reason in readError.
 PageFileReadResult readPageFile(const std::string& path);
 
 // The signature line that starts every page file.

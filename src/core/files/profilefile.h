@@ -14,7 +14,8 @@ namespace webloom {
 // written with the semantics of the platform's profile functions: section
 // and key names compare case-insensitively, other sections and lines are
 // kept as they are, and an absent key gives the default. Every read looks at
-// the file afresh; every write replaces the file atomically.
+// the file afresh; every write replaces the file atomically (through a link,
+// the file it leads to, keeping the link).
 class ProfileFile {
 public:
     explicit ProfileFile(std::string path);

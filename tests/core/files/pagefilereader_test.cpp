@@ -4,6 +4,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace webloom {
@@ -232,6 +236,7 @@ TEST_F(PageFileOnDisk, MissingFileIsInvalidAndItsLongPathIsKeptWhole)
     const PageFileReadResult result = readPageFile(file);
     EXPECT_EQ(result.status, PageFileStatus::Invalid);
     EXPECT_EQ(result.message, "The file " + file + " is invalid!");
+    EXPECT_EQ(result.readError, "No such file or directory");
 }
 
 TEST_F(PageFileOnDisk, FolderIsInvalid)
@@ -246,6 +251,78 @@ TEST_F(PageFileOnDisk, EmptyFileIsInvalid)
     const std::string file = path("empty.wbl");
     std::ofstream(file, std::ios::binary).flush();
     EXPECT_EQ(readPageFile(file).status, PageFileStatus::Invalid);
+}
+
+// A valid page file whose lines fall across the reader's pieces at every
+// kind of place: long lines cut at 255, CRs without LF, LFs inside lines.
+std::string scatteredPageFile(unsigned seed, std::size_t titleLength)
+{
+    std::mt19937 random(seed);
+    const auto pick = [&](int limit) { return static_cast<int>(random() % static_cast<unsigned>(limit)); };
+    const auto line = [&] {
+        std::string text;
+        const int length = pick(4) == 0 ? 250 + pick(400) : pick(60);
+        for (int i = 0; i < length; ++i)
+            text += pick(40) == 0 ? '\n' : static_cast<char>('a' + pick(26));
+        return text + (pick(3) == 0 ? "\r" : "\r\n");
+    };
+    std::string bytes = Head + std::string(titleLength, 'T') + "\r\nB\r\nS\r\n";
+    while (bytes.size() < 300000) {
+        const int count = 1 + pick(6);
+        bytes += std::to_string(count) + "\r\n";
+        for (int i = 0; i < count; ++i)
+            bytes += line();
+    }
+    return bytes;
+}
+
+TEST_F(PageFileOnDisk, AFileReadInPiecesGivesThePageOfItsBytes)
+{
+    const std::string file = path("scattered.wbl");
+    for (unsigned seed = 1; seed <= 4; ++seed) {
+        for (const std::size_t titleLength : {0u, 1u, 254u, 300u}) {
+            SCOPED_TRACE("seed " + std::to_string(seed) + ", title " + std::to_string(titleLength));
+            std::string bytes = scatteredPageFile(seed, titleLength);
+            if (seed == 4)
+                bytes.insert(bytes.size() - 70000, 1, '\x1A'); // the file ends there
+            std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+            const PageFileReadResult expected = parsePageFile(bytes, file);
+            const PageFileReadResult read = readPageFile(file);
+            ASSERT_EQ(read.status, expected.status) << read.message;
+            EXPECT_EQ(read.page.title, expected.page.title);
+            EXPECT_EQ(objectsOf(read.page), objectsOf(expected.page));
+            EXPECT_EQ(read.objectLines, expected.objectLines);
+        }
+    }
+}
+
+TEST_F(PageFileOnDisk, MemoryIsBoundedByThePageNotByTheFile)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "an address-space limit cannot hold a program built with AddressSanitizer";
+#endif
+    // A page whose title line runs on for 256 MiB (a sparse file: no disk is
+    // used), read by a child allowed 128 MiB more than it has.
+    const std::string file = path("huge.wbl");
+    std::ofstream(file, std::ios::binary) << Head;
+    std::filesystem::resize_file(file, std::filesystem::file_size(file) + (std::uintmax_t(256) << 20));
+    std::ofstream(file, std::ios::binary | std::ios::app) << "\r\nB\r\nS\r\n2\r\n#*(\r\nHRuling0\r\n";
+
+    const pid_t child = ::fork();
+    if (child == 0) {
+        long pages = 0;
+        std::ifstream("/proc/self/statm") >> pages;
+        const rlim_t limit = static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + (rlim_t(128) << 20);
+        const rlimit space{limit, limit};
+        ::setrlimit(RLIMIT_AS, &space);
+        const PageFileReadResult result = readPageFile(file);
+        const bool whole = result.status == PageFileStatus::Ok && result.page.title == std::string(255, '\0') &&
+                           result.page.count() == 1;
+        ::_exit(whole ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the reader ran out of its memory or misread";
 }
 
 } // namespace
