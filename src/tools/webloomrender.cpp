@@ -11,10 +11,14 @@
 #include <QImage>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -22,11 +26,13 @@ constexpr int WindowWidth = 640;
 // Rows drawn at a time: a few megabytes, however tall the page.
 constexpr int BandHeight = 1024;
 constexpr std::string_view UsageLine = "usage: webloom-render PAGE.wbl OUT.png\n";
+constexpr std::string_view StandardOutputName = "-";
 constexpr std::string_view HelpText =
     "Draws the page file PAGE.wbl as the editor shows it in a page window 640\n"
     "pixels wide, with new paragraphs shown, and writes the picture to OUT.png.\n"
     "Pictures named by relative paths are looked up in the page file's folder,\n"
-    "where the browser finds them from the HTML file beside it.\n"
+    "where the browser finds them from the HTML file beside it. OUT.png \"-\" is\n"
+    "standard output; the page file itself and special files are refused.\n"
     "Exit status: 0 when the picture was written, 1 when it could not be, 2 for\n"
     "bad usage.\n";
 
@@ -56,9 +62,29 @@ int usageError(std::string_view problem)
     return 2;
 }
 
-// The error message, or nothing when the picture was written.
+// Whether both names lead to the same file, by whatever path or link.
+bool sameFile(const std::string& a, const std::string& b)
+{
+    struct stat first {};
+    struct stat second {};
+    return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
+}
+
+bool writeStandardOutput(std::string_view bytes)
+{
+    return std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() && std::fflush(stdout) == 0;
+}
+
+// The error message, or nothing when the picture was written. A picture path
+// of "-" is standard output.
 std::optional<std::string> render(const std::string& pagePath, const std::string& picturePath)
 {
+    const bool toStandardOutput = picturePath == StandardOutputName;
+    // Written over the page it is drawn from, the page would be lost.
+    if (!toStandardOutput && sameFile(pagePath, picturePath))
+        return picturePath + ": The picture would replace the page file";
+
     webloom::PageFileReadResult read = webloom::readPageFile(pagePath);
     if (!read.readError.empty())
         return "cannot read " + pagePath + ": " + read.readError;
@@ -77,6 +103,11 @@ std::optional<std::string> render(const std::string& pagePath, const std::string
     const std::optional<std::string> png = encoder.finish();
     if (!png)
         return picturePath + ": " + encoder.error();
+    if (toStandardOutput) {
+        if (!writeStandardOutput(*png))
+            return std::string("standard output: ") + std::strerror(errno);
+        return std::nullopt;
+    }
     // Written whole or not at all: an old picture survives a failed write.
     const webloom::WriteResult written = webloom::writeFileAtomically(picturePath, *png);
     if (!written)
