@@ -113,6 +113,7 @@ void TMainForm::restoreWindow()
 {
     resize(DesignedWidth, DesignedHeight);
     const Qt::WindowState state = restoreSize();
+    fitOnScreen();
     // Centred on the size it got, before a state that keeps it as its normal place.
     centreOnScreen();
     if (state != Qt::WindowNoState)
@@ -135,6 +136,14 @@ Qt::WindowState TMainForm::restoreSize()
     if (state == "Maximized")
         return Qt::WindowMaximized;
     return Qt::WindowNoState;
+}
+
+void TMainForm::fitOnScreen()
+{
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QSize frame = frameGeometry().size() - size();
+        resize(size().boundedTo(screen->availableGeometry().size() - frame));
+    }
 }
 
 void TMainForm::centreOnScreen()

@@ -193,6 +193,9 @@ private:
     // The size from the profile and the state to take; stops at a value that
     // is not a whole number, with the normal state.
     Qt::WindowState restoreSize();
+    // Shrinks the window, frame included, to the screen's available area, so
+    // that a size stored on a larger screen keeps the title and menus in view.
+    void fitOnScreen();
     void centreOnScreen();
     bool pagesAgreeToClose();
     void FormCloseQuery();

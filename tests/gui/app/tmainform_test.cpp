@@ -30,6 +30,8 @@ private slots:
     void firstRunHasTheDesignedWindowAndNoPages();
     void restoresSizeAndState_data();
     void restoresSizeAndState();
+    void aStoredSizeLargerThanTheScreenIsFittedAndStoredAsItIs_data();
+    void aStoredSizeLargerThanTheScreenIsFittedAndStoredAsItIs();
     void endingMaximizedStoresTheNormalSize();
     void badFormWidthIsReportedAndTheRestSkipped();
     void reopensRecordedFilesBackToFront();
@@ -95,6 +97,40 @@ void TMainFormTest::restoresSizeAndState()
     QCOMPARE(int(form.windowState()), expected);
     const QSize normal = expected == Qt::WindowNoState ? form.size() : form.normalGeometry().size();
     QCOMPARE(normal, QSize(400, 300));
+}
+
+void TMainFormTest::aStoredSizeLargerThanTheScreenIsFittedAndStoredAsItIs_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<QString>("state");
+    QTest::newRow("a larger screen's") << 3840 << 2160 << "Normal";
+    QTest::newRow("the largest") << 32767 << 32767 << "Normal";
+    QTest::newRow("only too tall") << 400 << 5000 << "Normal";
+    QTest::newRow("maximized") << 3840 << 2160 << "Maximized";
+}
+
+void TMainFormTest::aStoredSizeLargerThanTheScreenIsFittedAndStoredAsItIs()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(QString, state);
+    EditorFixture fixture;
+    fixture.writeProfile("[Webloom]\nForm Height=" + std::to_string(height) + "\nForm Width=" + std::to_string(width) +
+                         "\nForm State=" + state.toStdString() + "\n");
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QSize fitted;
+    {
+        auto form = fixture.start();
+        form->showNormal();
+        QVERIFY2(screen.contains(form->frameGeometry()), "the whole window, title and menus, is on the screen");
+        fitted = form->size();
+        QCOMPARE(fitted.width(), std::min(width, screen.width()));
+        QVERIFY(form->close());
+    }
+    // What the window had is stored, so the next start does not repeat it.
+    QCOMPARE(fixture.profileValue("Form Width"), std::to_string(fitted.width()));
+    QCOMPARE(fixture.profileValue("Form Height"), std::to_string(fitted.height()));
 }
 
 void TMainFormTest::endingMaximizedStoresTheNormalSize()
