@@ -138,12 +138,17 @@ Qt::WindowState TMainForm::restoreSize()
     return Qt::WindowNoState;
 }
 
-void TMainForm::fitOnScreen()
+bool TMainForm::fitOnScreen()
 {
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QSize frame = frameGeometry().size() - size();
-        resize(size().boundedTo(screen->availableGeometry().size() - frame));
-    }
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return false;
+    const QSize frame = frameGeometry().size() - size();
+    const QSize fitted = size().boundedTo(screen->availableGeometry().size() - frame);
+    if (fitted == size())
+        return false;
+    resize(fitted);
+    return true;
 }
 
 void TMainForm::centreOnScreen()
@@ -304,6 +309,18 @@ void TMainForm::FormClose()
     static_cast<void>(mProfile.WriteProfileString(Section, "Form Height", std::to_string(normal.height())));
     static_cast<void>(mProfile.WriteProfileString(Section, "Form Width", std::to_string(normal.width())));
     storeBrowserPreview();
+}
+
+void TMainForm::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // The frame's size is known only once the window is shown: fitted again
+    // with it, the title bar too stays on the screen.
+    if (!mFittedWithFrame && windowState() == Qt::WindowNoState) {
+        mFittedWithFrame = true;
+        if (fitOnScreen())
+            centreOnScreen();
+    }
 }
 
 void TMainForm::closeEvent(QCloseEvent* event)

@@ -172,6 +172,7 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void restoreWindow();
@@ -195,7 +196,8 @@ private:
     Qt::WindowState restoreSize();
     // Shrinks the window, frame included, to the screen's available area, so
     // that a size stored on a larger screen keeps the title and menus in view.
-    void fitOnScreen();
+    // True when the size changed.
+    bool fitOnScreen();
     void centreOnScreen();
     bool pagesAgreeToClose();
     void FormCloseQuery();
@@ -242,6 +244,7 @@ private:
     PreviewFactory mPreviewFactory;
     PreviewDock* mPreviewDock = nullptr;
     ProblemsDock* mProblemsDock = nullptr;
+    bool mFittedWithFrame = false; // the first normal show has fitted the window with its frame
 };
 
 } // namespace webloom
