@@ -2,6 +2,7 @@
 
 #include "core/model/objectkinds.h"
 #include "gui/display/linetext.h"
+#include "gui/editing/pastesafetextedit.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QGridLayout>
@@ -16,7 +17,7 @@ namespace webloom {
 TextDialog::TextDialog(Interaction& interaction, const DialogContext& context, QWidget* parent)
     : PropertyDialog(KindText, QStringLiteral("Text Object"), QSize(424, 214), interaction, context, parent)
 {
-    mMemo = new QTextEdit(this);
+    mMemo = new PasteSafeTextEdit(this);
     mMemo->setObjectName(QStringLiteral("Memo1"));
     mMemo->setAcceptRichText(false);
     mMemo->setTabChangesFocus(true);

@@ -10,19 +10,27 @@
 #include "gui/editing/lineedit.h"
 #include "gui/editing/listboxitemdialog.h"
 #include "gui/editing/listitemdialog.h"
+#include "gui/editing/pastesafetextedit.h"
 #include "gui/editing/picturecontrols.h"
 #include "gui/editing/propertydialogfactory.h"
 #include "gui/editing/propertyedit.h"
 #include "gui/editing/stylecontrols.h"
 #include "gui/editing/textdialog.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QImage>
+#include <QListWidget>
+#include <QMimeData>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
+
+#include <functional>
 
 using namespace webloom;
 
@@ -620,6 +628,79 @@ private slots:
         dialog->cancelButton()->click();
         QCOMPARE(dialog->result(), int(QDialog::Rejected));
         QVERIFY(mInteraction.errors.isEmpty());
+    }
+    // A paste without text (nothing copied since login, or the program that
+    // copied has quit) leaves every field of every dialog as it was.
+    void aPasteWithoutTextChangesNoField()
+    {
+        const auto states = [](QWidget& dialog) {
+            QStringList values;
+            for (const QTextEdit* edit : dialog.findChildren<QTextEdit*>())
+                values << edit->objectName() + "=" + edit->toPlainText();
+            for (const QLineEdit* edit : dialog.findChildren<QLineEdit*>())
+                values << edit->objectName() + "=" + edit->text();
+            for (const QListWidget* list : dialog.findChildren<QListWidget*>())
+                values << list->objectName() + "#" + QString::number(list->count());
+            return values;
+        };
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        const std::function<void()> clipboards[] = {
+            [&] { clipboard->clear(); },
+            [&] {
+                auto* picture = new QMimeData;
+                picture->setImageData(QImage(4, 4, QImage::Format_RGB32));
+                clipboard->setMimeData(picture);
+            },
+        };
+        for (int kind = 1; kind <= 17; ++kind) {
+            auto dialog = make(kind);
+            if (!dialog)
+                continue;
+            dialog->show();
+            const QStringList before = states(*dialog);
+            QList<QWidget*> fields;
+            for (QWidget* field : dialog->findChildren<QTextEdit*>())
+                fields << field;
+            for (QWidget* field : dialog->findChildren<QLineEdit*>())
+                fields << field;
+            for (QWidget* field : dialog->findChildren<QListWidget*>())
+                fields << field;
+            for (QWidget* field : fields) {
+                for (const auto& fill : clipboards) {
+                    fill();
+                    field->setFocus();
+                    // The text box keeps even a selection; a one-line field
+                    // pastes as Qt's own do, replacing a selection with the
+                    // clipboard's text, so it is checked without one.
+                    if (auto* edit = qobject_cast<QTextEdit*>(field))
+                        edit->selectAll();
+                    if (auto* edit = qobject_cast<QLineEdit*>(field))
+                        edit->deselect();
+                    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+                    QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
+                }
+            }
+            QCOMPARE(states(*dialog), before);
+        }
+    }
+
+    void theTextBoxIgnoresAMissingOrTextlessPasteAndTakesText()
+    {
+        PasteSafeTextEdit edit;
+        edit.setPlainText(QStringLiteral("kept"));
+        QMimeData picture;
+        picture.setImageData(QImage(4, 4, QImage::Format_RGB32));
+        QVERIFY(!edit.canInsertFromMimeData(nullptr));
+        QVERIFY(!edit.canInsertFromMimeData(&picture));
+        edit.insertFromMimeData(nullptr);
+        edit.insertFromMimeData(&picture);
+        QCOMPARE(edit.toPlainText(), QStringLiteral("kept"));
+        QMimeData text;
+        text.setText(QStringLiteral(" and pasted"));
+        QVERIFY(edit.canInsertFromMimeData(&text));
+        edit.moveCursor(QTextCursor::End);
+        edit.insertFromMimeData(&text);
+        QCOMPARE(edit.toPlainText(), QStringLiteral("kept and pasted"));
     }
 };
 
