@@ -13,9 +13,11 @@ namespace webloom {
 
 namespace {
 
-// The start time of a process, field 22 of /proc/PID/stat. The command name
-// before it is in parentheses and may itself hold blanks and parentheses, so
-// the fields are counted from the last ")".
+// The start time of a running process, field 22 of /proc/PID/stat. The
+// command name before it is in parentheses and may itself hold blanks and
+// parentheses, so the fields are counted from the last ")". A process that
+// has ended but is not yet reaped (state Z or X: a killed editor whose parent
+// does not wait for it) is not running.
 std::optional<unsigned long long> startTimeOf(long pid)
 {
     const FileContents stat = readWholeFile("/proc/" + std::to_string(pid) + "/stat");
@@ -32,6 +34,8 @@ std::optional<unsigned long long> startTimeOf(long pid)
             return std::nullopt;
         rest.remove_prefix(begin);
         const std::size_t end = std::min(rest.find(' '), rest.size());
+        if (field == 1 && (rest.front() == 'Z' || rest.front() == 'X'))
+            return std::nullopt;
         if (field == FieldsAfterName) {
             unsigned long long value = 0;
             const auto [ptr, error] = std::from_chars(rest.data(), rest.data() + end, value);
@@ -77,7 +81,9 @@ bool isRunning(const ProcessIdentity& identity)
     if (const std::optional<unsigned long long> start = startTimeOf(identity.pid))
         return *start == identity.startTime;
     // Without /proc only the process id can be asked about.
-    return ::kill(static_cast<pid_t>(identity.pid), 0) == 0 || errno == EPERM;
+    if (readWholeFile("/proc/self/stat").error)
+        return ::kill(static_cast<pid_t>(identity.pid), 0) == 0 || errno == EPERM;
+    return false;
 }
 
 } // namespace webloom

@@ -35,15 +35,32 @@ TEST(ProcessIdentity, ReusedIdOrOtherBootIsNotRunning)
 
 TEST(ProcessIdentity, EndedProcessIsNotRunning)
 {
+    int pipeEnds[2];
+    ASSERT_EQ(::pipe(pipeEnds), 0);
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
-    if (child == 0)
+    if (child == 0) {
+        // Runs until the test closes its end of the pipe.
+        ::close(pipeEnds[1]);
+        char byte;
+        while (::read(pipeEnds[0], &byte, 1) > 0) {
+        }
         ::_exit(0);
-    ProcessIdentity ended = currentProcess();
-    ended.pid = child;
-    ASSERT_EQ(::waitpid(child, nullptr, 0), child);
-    EXPECT_FALSE(isRunning(ended));
+    }
+    ::close(pipeEnds[0]);
+    const std::optional<ProcessIdentity> running = processIdentity(child);
+    ASSERT_TRUE(running);
+    EXPECT_TRUE(isRunning(*running));
+
+    ::close(pipeEnds[1]);
+    // Ended but not yet waited for, as a killed editor stays whose parent
+    // never reaps it.
+    siginfo_t info {};
+    ASSERT_EQ(::waitid(P_PID, static_cast<id_t>(child), &info, WEXITED | WNOWAIT), 0);
+    EXPECT_FALSE(isRunning(*running));
     EXPECT_EQ(processIdentity(child), std::nullopt);
+    ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+    EXPECT_FALSE(isRunning(*running));
 }
 
 } // namespace
