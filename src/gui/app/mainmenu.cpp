@@ -81,6 +81,7 @@ MainMenu::MainMenu(TMainForm& form, QMenuBar& bar) : QObject(&form), mForm(form)
     windowMinimizeAll = addItem(windowMenu, "&Minimize All", form, &TMainForm::WindowMinimizeAllItemClick);
 
     helpMenu = bar.addMenu(QStringLiteral("&Help"));
+    helpContents = addItem(helpMenu, "&Contents", form, &TMainForm::HelpContentsItemClick, QKeySequence(Qt::Key_F1));
     helpAbout = addItem(helpMenu, "&About", form, &TMainForm::HelpAboutItemClick);
 
     connect(fileMenu, &QMenu::aboutToShow, this, &MainMenu::fileMenuShow);

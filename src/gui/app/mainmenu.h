@@ -61,6 +61,7 @@ public:
     QAction* windowMinimizeAll = nullptr;
 
     QMenu* helpMenu = nullptr;
+    QAction* helpContents = nullptr;
     QAction* helpAbout = nullptr;
 
 public slots:

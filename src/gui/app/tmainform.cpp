@@ -8,6 +8,7 @@
 #include "gui/app/recoverysession.h"
 #include "gui/app/speedpanel.h"
 #include "gui/app/tmdichild.h"
+#include "gui/editing/helpwindow.h"
 #include "gui/editing/interaction.h"
 
 #include <QCloseEvent>
@@ -374,6 +375,11 @@ void TMainForm::WindowMinimizeAllItemClick()
     for (auto it = pages.crbegin(); it != pages.crend(); ++it)
         if (QWidget* frame = (*it)->parentWidget())
             frame->showMinimized();
+}
+
+void TMainForm::HelpContentsItemClick()
+{
+    HelpWindow::showSection(*this, QString());
 }
 
 void TMainForm::HelpAboutItemClick()

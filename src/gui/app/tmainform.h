@@ -161,6 +161,7 @@ public slots:
     void WindowTileItemClick();
     void WindowArrangeIconsItemClick();
     void WindowMinimizeAllItemClick();
+    void HelpContentsItemClick();
     void HelpAboutItemClick();
 
     void paletteToolChosen(int tool);

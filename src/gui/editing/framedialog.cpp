@@ -1,5 +1,7 @@
 #include "gui/editing/framedialog.h"
 
+#include "gui/editing/helpwindow.h"
+
 #include <QFrame>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -7,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace webloom {
@@ -22,6 +25,19 @@ QPushButton* dialogButton(const QString& text, const QString& name, QWidget* par
 }
 
 } // namespace
+
+QString accessibleNameOf(const QString& label)
+{
+    QString name = label;
+    // "&&" is a written ampersand; a single "&" only marks the mnemonic.
+    name.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    name.remove(QLatin1Char('&'));
+    name.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    name = name.trimmed();
+    if (name.endsWith(QLatin1Char(':')))
+        name.chop(1);
+    return name;
+}
 
 FramedDialog::FramedDialog(const QString& caption, QSize clientSize, QWidget* parent)
     : QDialog(parent)
@@ -44,12 +60,15 @@ FramedDialog::FramedDialog(const QString& caption, QSize clientSize, QWidget* pa
 
     mOK = dialogButton(tr("OK"), QStringLiteral("OKBtn"), this);
     mCancel = dialogButton(tr("Cancel"), QStringLiteral("CancelBtn"), this);
-    // No help file exists, so Help does nothing.
     mHelp = dialogButton(tr("&Help"), QStringLiteral("HelpBtn"), this);
     mOK->setDefault(true);
     mOK->setAutoDefault(true);
     connect(mOK, &QPushButton::clicked, this, &FramedDialog::okClicked);
     connect(mCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(mHelp, &QPushButton::clicked, this, &FramedDialog::helpClicked);
+    // F1 as on the main window, which a modal dialog keeps from the keys.
+    auto* helpKey = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(helpKey, &QShortcut::activated, this, &FramedDialog::helpClicked);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -70,10 +89,18 @@ void FramedDialog::okClicked()
         accept();
 }
 
+void FramedDialog::helpClicked()
+{
+    // The caption names the dialog, and so its section of the manual.
+    HelpWindow::showSection(*this, helpSectionOf(windowTitle()));
+}
+
 QLabel* FramedDialog::addLabel(const QString& text, QWidget* buddy, int row, int column)
 {
     auto* label = new QLabel(text, mBevel);
     label->setBuddy(buddy);
+    if (buddy)
+        buddy->setAccessibleName(accessibleNameOf(text));
     mGrid->addWidget(label, row, column);
     return label;
 }

@@ -11,7 +11,8 @@ namespace webloom {
 
 // The frame of every property and item dialog: its fields inside a bevel,
 // and below it OK (the default button), Cancel and Help. OK runs
-// checkInput() and closes only when it passes. The dialog has a fixed size
+// checkInput() and closes only when it passes; Help opens the manual at the
+// dialog's section. The dialog has a fixed size
 // once shown and a bold font of DialogFontPixels.
 class FramedDialog : public QDialog {
     Q_OBJECT
@@ -28,6 +29,7 @@ public:
 
 public slots:
     void okClicked();
+    void helpClicked();
 
 protected:
     // Returns false (after showing why) to keep the dialog open.
@@ -49,5 +51,9 @@ private:
     QPushButton* mHelp;
     QWidget* mInitialFocus = nullptr;
 };
+
+// What a screen reader calls the control of a label: its text without the
+// mnemonic mark and the closing colon ("&Name:" gives "Name").
+QString accessibleNameOf(const QString& label);
 
 } // namespace webloom

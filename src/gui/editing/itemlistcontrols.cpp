@@ -1,6 +1,7 @@
 #include "gui/editing/itemlistcontrols.h"
 
 #include "gui/display/linetext.h"
+#include "gui/editing/framedialog.h"
 #include "gui/editing/itemlistbox.h"
 
 #include <QGridLayout>
@@ -63,6 +64,7 @@ void ItemListControls::placeInto(QGridLayout& grid, int row, int listRows)
 {
     auto* label = new QLabel(tr("&Items:"), mBevel);
     label->setBuddy(mList);
+    mList->setAccessibleName(accessibleNameOf(label->text()));
     grid.addWidget(label, row, 0, Qt::AlignTop);
     grid.addWidget(mList, row, 1, listRows, 1);
     auto* buttons = new QVBoxLayout;

@@ -1,6 +1,7 @@
 #include "gui/editing/picturecontrols.h"
 
 #include "core/editing/browsedpicture.h"
+#include "gui/editing/framedialog.h"
 #include "gui/editing/interaction.h"
 #include "gui/editing/lineedit.h"
 
@@ -49,6 +50,7 @@ void PictureControls::placeInto(QGridLayout& grid, int firstRow, int extraRows)
     auto label = [&](const QString& text, QWidget* buddy, int row) {
         auto* l = new QLabel(text, mBevel);
         l->setBuddy(buddy);
+        buddy->setAccessibleName(accessibleNameOf(text));
         grid.addWidget(l, row, 0);
     };
     label(tr("&Picture:"), mPicture, firstRow);

@@ -1,5 +1,7 @@
 #include "gui/editing/stylecontrols.h"
 
+#include "gui/editing/framedialog.h"
+
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -37,6 +39,7 @@ StyleControls::StyleControls(QWidget* parent)
     mHeight->setCurrentIndex(0);
     mLabel = new QLabel(tr("Text &Height:"), this);
     mLabel->setBuddy(mHeight);
+    mHeight->setAccessibleName(accessibleNameOf(mLabel->text()));
     mBold = styleButton(QStringLiteral("B"), QStringLiteral("SpeedButton1"), this);
     mItalic = styleButton(QStringLiteral("I"), QStringLiteral("SpeedButton2"), this);
     mUnderline = styleButton(QStringLiteral("U"), QStringLiteral("SpeedButton3"), this);

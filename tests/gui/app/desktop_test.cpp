@@ -5,11 +5,13 @@
 #include "core/files/recentfiles.h"
 #include "gui/app/commandline.h"
 #include "gui/app/mainmenu.h"
+#include "gui/editing/helpwindow.h"
 
 #include <QAction>
 #include <QDropEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QTextBrowser>
 #include <QUrl>
 
 #include <QMdiArea>
@@ -28,6 +30,7 @@ private slots:
     void recentFilesListOpenedAndSavedPages();
     void aMissingRecentFileIsReportedAndRemoved();
     void droppedPageFilesOpen();
+    void helpContentsOpensTheManual();
 };
 
 void DesktopTest::commandLineWords_data()
@@ -196,6 +199,21 @@ void DesktopTest::droppedPageFilesOpen()
     QDragEnterEvent refused(at, Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(form.get(), &refused);
     QVERIFY(!refused.isAccepted());
+}
+
+void DesktopTest::helpContentsOpensTheManual()
+{
+    EditorFixture fixture;
+    auto form = fixture.start();
+    form->menus().helpContents->trigger();
+    auto* help = form->findChild<HelpWindow*>();
+    QVERIFY(help);
+    QVERIFY(help->isVisible());
+    QVERIFY(help->isWindow());
+    QVERIFY(help->hasSection(QStringLiteral("contents")));
+    QVERIFY(help->browser().toPlainText().contains(QStringLiteral("The command-line tools")));
+    form->menus().helpContents->trigger();
+    QCOMPARE(form->findChildren<HelpWindow*>().size(), 1);
 }
 
 QTEST_MAIN(DesktopTest)

@@ -375,7 +375,7 @@ void TMainFormTest::menusHoldTheirItems()
                                  "Check All", "-", "&Version: Server",
                                  "[&Options]", "Page &Title", "Page &Background",
                                  "[&Window]", "&Cascade", "&Tile", "&Arrange Icons", "&Minimize All",
-                                 "[&Help]", "&About"}));
+                                 "[&Help]", "&Contents F1", "&About"}));
 }
 
 void TMainFormTest::versionCaptionToggles()
