@@ -145,6 +145,7 @@ bool TMainForm::writePageTo(TMDIChild& page, const QString& path)
     noteRecentFile(path);
     if (PageRecoveryCopy* copy = page.recoveryCopy())
         copy->pageSaved();
+    showStatus(QStringLiteral("Saved ") + path);
     return true;
 }
 
@@ -223,16 +224,26 @@ void TMainForm::FileCloseAllItemClick()
             frame->close();
 }
 
-bool TMainForm::compilePage(TMDIChild& page)
+TMainForm::CompileOutcome TMainForm::compilePage(TMDIChild& page)
 {
     if (page.page().untitled && savePage(page, false) != SaveOutcome::Saved)
-        return false;
+        return CompileOutcome::NotSaved;
+    const std::string htmlFile = htmlFilePath(page.pagePath());
+    const QString htmlPath = QFile::decodeName(QByteArray::fromStdString(htmlFile));
     const WriteResult written = writeHtmlFile(page.page(), page.pagePath(), mVersion);
     if (!written) {
-        const QString htmlPath = QFile::decodeName(QByteArray::fromStdString(htmlFilePath(page.pagePath())));
         mInteraction.showError(this, writeFailure(htmlPath, written.error()));
+        return CompileOutcome::Failed;
     }
-    return true;
+    std::error_code unknown;
+    const std::uintmax_t bytes = std::filesystem::file_size(htmlFile, unknown);
+    const int objects = page.page().count();
+    showStatus(QStringLiteral("Compiled %1 (%2 %3, %4 KB)")
+                   .arg(htmlPath)
+                   .arg(objects)
+                   .arg(objects == 1 ? QStringLiteral("object") : QStringLiteral("objects"))
+                   .arg(unknown ? 0 : (bytes + 1023) / 1024));
+    return CompileOutcome::Compiled;
 }
 
 void TMainForm::CompileFileItemClick()
@@ -244,9 +255,19 @@ void TMainForm::CompileFileItemClick()
 void TMainForm::CompileAllItemClick()
 {
     const QList<TMDIChild*> pages = pageWindows();
-    for (const QPointer<TMDIChild>& page : QList<QPointer<TMDIChild>>(pages.cbegin(), pages.cend()))
-        if (page && !compilePage(*page))
-            return;
+    int compiled = 0;
+    for (const QPointer<TMDIChild>& page : QList<QPointer<TMDIChild>>(pages.cbegin(), pages.cend())) {
+        if (!page)
+            continue;
+        const CompileOutcome outcome = compilePage(*page);
+        if (outcome == CompileOutcome::NotSaved)
+            break;
+        if (outcome == CompileOutcome::Compiled)
+            ++compiled;
+    }
+    if (!pages.isEmpty())
+        showStatus(QStringLiteral("Compiled %1 of %2 %3").arg(compiled).arg(pages.size())
+                       .arg(pages.size() == 1 ? QStringLiteral("page") : QStringLiteral("pages")));
 }
 
 } // namespace webloom

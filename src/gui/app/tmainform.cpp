@@ -3,6 +3,7 @@
 #include "core/model/textrules.h"
 #include "gui/app/aboutbox.h"
 #include "gui/app/mainmenu.h"
+#include "gui/app/menuhints.h"
 #include "gui/app/pagerecoverycopy.h"
 #include "gui/app/palette.h"
 #include "gui/app/recoverysession.h"
@@ -23,6 +24,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
+#include <QStatusBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -90,8 +92,11 @@ TMainForm::TMainForm(Interaction& interaction, ProfileFile profile, QWidget* par
     layout->addWidget(mMdiArea, 1);
     setCentralWidget(centre);
     setAcceptDrops(true);
+    // Made now, so the menus' hints have a place from the start.
+    statusBar()->setObjectName(QStringLiteral("StatusBar"));
 
     mMenu = std::make_unique<MainMenu>(*this, *menuBar());
+    setMenuHints(*mMenu);
 
     connect(&mSpeedPanel->palette(), &Palette::toolChosen, this, &TMainForm::paletteToolChosen);
     connect(&mSpeedPanel->palette(), &Palette::pageChanged, this, &TMainForm::palettePageChanged);
@@ -199,6 +204,11 @@ TMDIChild* TMainForm::NewPage(const QString& caption)
     frame->show();
     mMdiArea->setActiveSubWindow(frame);
     return page;
+}
+
+void TMainForm::showStatus(const QString& message)
+{
+    statusBar()->showMessage(message);
 }
 
 void TMainForm::ResetPalette()

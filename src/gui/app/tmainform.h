@@ -83,6 +83,9 @@ public:
     // Reads the page window's file again in place of its page; a file that
     // is no longer a page file is shown and changes nothing (false).
     bool reloadPage(TMDIChild& page);
+    // The outcome of a command that otherwise says nothing, in the status
+    // bar until the next one; errors go to message boxes instead.
+    void showStatus(const QString& message);
     // The palette back to the pointer on both pages.
     void ResetPalette();
 
@@ -210,9 +213,11 @@ private:
     void showReadPage(TMDIChild& page, const QString& path, const FileStamp& stamp, PageFileReadResult result);
     // Puts a page file opened or saved at the top of File > Recent Files.
     void noteRecentFile(const QString& path);
-    // Compiles one page, saving an untitled one first; false when that save
-    // was declined or failed, so nothing was compiled.
-    bool compilePage(TMDIChild& page);
+    // Compiles one page, saving an untitled one first. NotSaved when that
+    // save was declined or failed, so nothing was compiled; Failed when the
+    // HTML file could not be written (and that was shown).
+    enum class CompileOutcome { Compiled, Failed, NotSaved };
+    CompileOutcome compilePage(TMDIChild& page);
 
     // The creation routine of a placing click: shows the tool's dialog and,
     // on OK, puts the new object before the clicked one (or at the end for

@@ -8,9 +8,13 @@
 #include "gui/editing/helpwindow.h"
 
 #include <QAction>
+#include <QDir>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
+#include <QStatusBar>
 #include <QTextBrowser>
 #include <QUrl>
 
@@ -31,6 +35,8 @@ private slots:
     void aMissingRecentFileIsReportedAndRemoved();
     void droppedPageFilesOpen();
     void helpContentsOpensTheManual();
+    void menuItemsShowTheirHints();
+    void statusBarTellsWhatWasSavedAndCompiled();
 };
 
 void DesktopTest::commandLineWords_data()
@@ -214,6 +220,49 @@ void DesktopTest::helpContentsOpensTheManual()
     QVERIFY(help->browser().toPlainText().contains(QStringLiteral("The command-line tools")));
     form->menus().helpContents->trigger();
     QCOMPARE(form->findChildren<HelpWindow*>().size(), 1);
+}
+
+void DesktopTest::menuItemsShowTheirHints()
+{
+    EditorFixture fixture;
+    auto form = fixture.start();
+    for (QAction* title : form->menuBar()->actions())
+        for (QAction* item : title->menu()->actions())
+            if (!item->isSeparator())
+                QVERIFY2(!item->statusTip().isEmpty(), qPrintable(item->text()));
+    // As an open menu does with the item under the pointer or the keyboard.
+    form->menus().editCut->showStatusText(form->menuBar());
+    QCOMPARE(form->statusBar()->currentMessage(), QStringLiteral("Cut to clipboard"));
+}
+
+void DesktopTest::statusBarTellsWhatWasSavedAndCompiled()
+{
+    EditorFixture fixture;
+    const QString first = fixture.writePage(QStringLiteral("first.wbl"), {"one", "two"}, true);
+    const QString second = fixture.writePage(QStringLiteral("second.wbl"), {"three"});
+    auto form = fixture.start();
+    form->openPageFile(second, true);
+    form->openPageFile(first, true);
+    QStatusBar& status = *form->statusBar();
+
+    form->FileSaveItemClick();
+    QCOMPARE(status.currentMessage(), "Saved " + first);
+
+    form->CompileFileItemClick();
+    const QString html = fixture.path(QStringLiteral("first.htm"));
+    const qint64 kilobytes = (QFileInfo(html).size() + 1023) / 1024;
+    QVERIFY(kilobytes > 0);
+    QCOMPARE(status.currentMessage(), QStringLiteral("Compiled %1 (3 objects, %2 KB)").arg(html).arg(kilobytes));
+
+    form->CompileAllItemClick();
+    QCOMPARE(status.currentMessage(), QStringLiteral("Compiled 2 of 2 pages"));
+
+    // A page whose HTML file cannot be written is counted out; its error stays in a box.
+    QVERIFY(QFile::remove(fixture.path(QStringLiteral("second.htm"))));
+    QVERIFY(QDir().mkpath(fixture.path(QStringLiteral("second.htm/inside"))));
+    form->CompileAllItemClick();
+    QCOMPARE(status.currentMessage(), QStringLiteral("Compiled 1 of 2 pages"));
+    QCOMPARE(fixture.interaction.errors.size(), 1);
 }
 
 QTEST_MAIN(DesktopTest)
