@@ -75,7 +75,7 @@ std::string profileReopening(int count)
         PageRecord page;
         const std::string tag = " p" + std::to_string(p);
         for (int i = 0; page.count() < PageRecord::MaxObjects; ++i) {
-            Lines lines = typicalObject(i % 17 + 1, i);
+            Lines lines = typicalObject(kindOfNumber(i % KindCount + 1), i);
             for (std::size_t l = 2; l < lines.size(); ++l)
                 if (!lines[l].empty() && lines[l].size() > 2)
                     lines[l] += tag;

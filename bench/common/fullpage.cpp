@@ -4,10 +4,10 @@
 
 namespace webloom {
 
-Lines typicalObject(int kind, int n)
+Lines typicalObject(Kind kind, int n)
 {
     const std::string id = std::to_string(n);
-    switch (kind - 1) {
+    switch (kindNumber(kind) - 1) {
     case 0: return {"!@#NFFF", "Text" + id, "The quick brown fox jumps over the lazy dog, line one.",
                     "A second line of text with <markup> & entities as typed.", "Third line."};
     case 1: return {"!#$2TFFM", "Picture" + id, "/home/user/site/pictures/logo.gif", "pictures/logo.gif", "Our logo"};
@@ -39,7 +39,7 @@ PageRecord pageOfEveryKind(int objects)
     page.backgroundPicture = "/home/user/site/bg.gif";
     page.backgroundServerLocation = "bg.gif";
     for (int i = 0; i < objects; ++i)
-        page.append(typicalObject(i % 17 + 1, i));
+        page.append(typicalObject(kindOfNumber(i % KindCount + 1), i));
     return page;
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "core/model/objectkinds.h"
 #include "core/model/pagerecord.h"
 
 namespace webloom {
 
 // The property lines of a typical object of the kind (1..17), named with n.
-Lines typicalObject(int kind, int n);
+Lines typicalObject(Kind kind, int n);
 
 // A full page for benchmarks: 512 objects, every kind in turn.
 PageRecord fullPageOfEveryKind();

@@ -94,7 +94,7 @@ void BM_PasteAtTop(benchmark::State& state)
 {
     application();
     EditingSession session(true);
-    session.form().objectClipboard = {typicalObject(1, 9999), true};
+    session.form().objectClipboard = {typicalObject(Kind::Text, 9999), true};
     session.select(PageRecord::NoSelection);
     for (auto _ : state) {
         session.form().EditPasteItemClick();

@@ -19,15 +19,6 @@ constexpr int TitleLine = 4;
 constexpr int BackgroundLine = 5;
 constexpr int FirstObjectLine = 7;
 
-// Property lines read here. The picture kinds (Picture, Anchor, Jump) keep
-// the local path in line 2 and its server location in line 3; the link
-// kinds their target in line 4.
-constexpr std::size_t NameLine = 1;
-constexpr std::size_t PicturePathLine = 2;
-constexpr std::size_t PictureServerLine = 3;
-constexpr std::size_t LinkTargetLine = 4;
-constexpr std::size_t LabelCaptionLine = 2;
-constexpr std::size_t PromptLine = 2;
 
 // The kinds as messages name them.
 constexpr std::array<std::string_view, KindCount> KindWords = {
@@ -35,14 +26,14 @@ constexpr std::array<std::string_view, KindCount> KindWords = {
     "Single-line edit", "Multi-line edit", "List box", "Check box", "Radio button", "Submit button",
     "Reset button", "Label", "List"};
 
-bool isFormField(int kind)
+bool isFormField(Kind kind)
 {
-    return kind >= KindSingleLineEdit && kind <= KindRadioButton;
+    return kind >= Kind::SingleLineEdit && kind <= Kind::RadioButton;
 }
 
-bool hasPicture(int kind)
+bool hasPicture(Kind kind)
 {
-    return kind == KindPicture || kind == KindAnchor || kind == KindJump;
+    return kind == Kind::Picture || kind == Kind::Anchor || kind == Kind::Jump;
 }
 
 std::string quoted(std::string_view text)
@@ -62,24 +53,24 @@ struct ShownLines {
     std::size_t step = 0;
 };
 
-ShownLines shownTextLines(int kind)
+ShownLines shownTextLines(Kind kind)
 {
     switch (kind) {
-    case KindText: return {0, 2, 1};
-    case KindPicture: return {4, 0, 0};
-    case KindAnchor:
-    case KindJump: return {5, 0, 0};
-    case KindBulletList:
-    case KindEnumeratedList:
-    case KindList: return {0, 2, 2};
-    case KindSingleLineEdit:
-    case KindMultiLineEdit: return {PromptLine, 0, 0};
-    case KindListBox: return {PromptLine, 4, 1};
-    case KindCheckBox:
-    case KindRadioButton: return {PromptLine, 3, 2};
-    case KindSubmitButton:
-    case KindResetButton:
-    case KindLabel: return {LabelCaptionLine, 0, 0};
+    case Kind::Text: return {0, TextLine::First, 1};
+    case Kind::Picture: return {PictureLine::Caption, 0, 0};
+    case Kind::Anchor:
+    case Kind::Jump: return {LinkLine::Caption, 0, 0};
+    case Kind::BulletList:
+    case Kind::EnumeratedList:
+    case Kind::List: return {0, ListLine::FirstItem, 2};
+    case Kind::SingleLineEdit:
+    case Kind::MultiLineEdit: return {EditFieldLine::Prompt, 0, 0};
+    case Kind::ListBox: return {ListBoxLine::Prompt, ListBoxLine::FirstItem, 1};
+    case Kind::CheckBox:
+    case Kind::RadioButton: return {ButtonGroupLine::Prompt, ButtonGroupLine::FirstItem, 2};
+    case Kind::SubmitButton:
+    case Kind::ResetButton: return {ButtonLine::Caption, 0, 0};
+    case Kind::Label: return {LabelLine::Caption, 0, 0};
     default: return {};
     }
 }
@@ -140,9 +131,9 @@ public:
         mKinds.reserve(static_cast<std::size_t>(mPage.count()));
         for (int i = 0; i < mPage.count(); ++i) {
             mKinds.push_back(KindOfTag(mPage.object(i).line(ObjectLine::Header)));
-            if (mKinds.back() == KindLabel)
-                mLabels.push_back(mPage.object(i).line(NameLine));
-            mHasSubmitButton = mHasSubmitButton || mKinds.back() == KindSubmitButton;
+            if (mKinds.back() == Kind::Label)
+                mLabels.push_back(mPage.object(i).line(ObjectLine::Name));
+            mHasSubmitButton = mHasSubmitButton || mKinds.back() == Kind::SubmitButton;
         }
         mObjectLines = input.objectLines.size() >= static_cast<std::size_t>(mPage.count())
                            ? input.objectLines
@@ -166,22 +157,22 @@ public:
         std::string html;
         for (int i = 0; i < mPage.count(); ++i) {
             const THTMLObject& object = mPage.object(i);
-            const int kind = mKinds[static_cast<std::size_t>(i)];
-            if (kind == KindNone)
+            const Kind kind = mKinds[static_cast<std::size_t>(i)];
+            if (kind == Kind::None)
                 continue; // writes nothing, so it stands between nothing
 
             mIndex = i;
             mKind = kind;
-            mName = object.line(NameLine);
+            mName = object.line(ObjectLine::Name);
 
-            if (kind == KindJump)
+            if (kind == Kind::Jump)
                 checkJump(object);
-            if (kind == KindLabel)
+            if (kind == Kind::Label)
                 checkLabel();
-            if (kind == KindAnchor)
-                checkLink(object.line(LinkTargetLine));
+            if (kind == Kind::Anchor)
+                checkLink(object.line(LinkLine::Target));
             if (hasPicture(kind))
-                checkPicture(object.line(PicturePathLine), object.line(PictureServerLine), "picture ",
+                checkPicture(object.line(PictureLine::Picture), object.line(PictureLine::ServerLocation), "picture ",
                              mObjectLines[static_cast<std::size_t>(i)], i, mName);
             checkMarkup(object, kind);
             if (isFormField(kind) && !formWritten && !formReported) {
@@ -212,7 +203,7 @@ private:
     OutputVersion mVersion;
     SiteFiles& mSite;
     std::string mFolder;
-    std::vector<int> mKinds;
+    std::vector<Kind> mKinds;
     std::vector<std::string> mLabels; // in page order
     int mLabelsSeen = 0;
     bool mHasSubmitButton = false;
@@ -220,7 +211,7 @@ private:
     std::string mOwnHtml;
     std::vector<Finding> mFindings;
     int mIndex = -1;
-    int mKind = KindNone;
+    Kind mKind = Kind::None;
     std::string mName;
 
     void addPageFinding(std::string_view id, FindingLevel level, int line, std::string message)
@@ -230,7 +221,7 @@ private:
 
     void addObjectFinding(std::string_view id, FindingLevel level, const std::string& what)
     {
-        std::string message(KindWords[static_cast<std::size_t>(mKind - 1)]);
+        std::string message(KindWords[static_cast<std::size_t>(kindNumber(mKind) - 1)]);
         message += ' ';
         message += quoted(mName);
         message += ": ";
@@ -246,7 +237,7 @@ private:
 
     void checkJump(const THTMLObject& object)
     {
-        const std::string& target = object.line(LinkTargetLine);
+        const std::string& target = object.line(LinkLine::Target);
         if (target.empty())
             addObjectFinding("jump-target-missing", FindingLevel::Error, "the jump has no target");
         else if (!holds(mLabels, target))
@@ -342,7 +333,7 @@ private:
                 std::string(what) + quoted(localPath) + " has no server location, so the Server HTML shows none");
     }
 
-    void checkMarkup(const THTMLObject& object, int kind)
+    void checkMarkup(const THTMLObject& object, Kind kind)
     {
         const ShownLines shown = shownTextLines(kind);
         auto hasMarkup = [&](std::size_t i) {

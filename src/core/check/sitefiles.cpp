@@ -17,7 +17,7 @@ std::vector<std::string> labelNames(const PageRecord& page)
 {
     std::vector<std::string> names;
     for (int i = 0; i < page.count(); ++i)
-        if (KindOfTag(page.object(i).line(ObjectLine::Header)) == KindLabel)
+        if (KindOfTag(page.object(i).line(ObjectLine::Header)) == Kind::Label)
             names.push_back(page.object(i).line(ObjectLine::Name));
     return names;
 }

@@ -2,6 +2,7 @@
 
 #include "core/display/canvas.h"
 #include "core/model/htmlobject.h"
+#include "core/model/objectkinds.h"
 
 #include <string_view>
 
@@ -57,7 +58,7 @@ void drawPlainList(KindPaint& paint);
 void drawSingleLineEdit(KindPaint& paint);
 void drawMultiLineEdit(KindPaint& paint);
 void drawListBox(KindPaint& paint);
-void drawCheckBoxes(KindPaint& paint, int kind);
+void drawCheckBoxes(KindPaint& paint, Kind kind);
 void drawButton(KindPaint& paint);
 
 } // namespace webloom

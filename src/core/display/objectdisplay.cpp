@@ -131,26 +131,26 @@ void drawLabel(KindPaint& paint)
     paint.height = paint.th(caption) + 10;
 }
 
-void drawKind(KindPaint& paint, int kind, const DisplaySettings& settings)
+void drawKind(KindPaint& paint, Kind kind, const DisplaySettings& settings)
 {
     switch (kind) {
-    case KindText: return drawTextLines(paint);
-    case KindPicture: return drawPictureBox(paint, false, settings.pageFolder);
-    case KindAnchor:
-    case KindJump: return drawPictureBox(paint, true, settings.pageFolder);
-    case KindBulletList: return drawBulletList(paint);
-    case KindEnumeratedList: return drawEnumeratedList(paint);
-    case KindNewParagraph: return drawNewParagraph(paint);
-    case KindHorizontalRuling: return drawRuling(paint, settings.pageWindowWidth);
-    case KindSingleLineEdit: return drawSingleLineEdit(paint);
-    case KindMultiLineEdit: return drawMultiLineEdit(paint);
-    case KindListBox: return drawListBox(paint);
-    case KindCheckBox:
-    case KindRadioButton: return drawCheckBoxes(paint, kind);
-    case KindSubmitButton:
-    case KindResetButton: return drawButton(paint);
-    case KindLabel: return drawLabel(paint);
-    case KindList: return drawPlainList(paint);
+    case Kind::Text: return drawTextLines(paint);
+    case Kind::Picture: return drawPictureBox(paint, false, settings.pageFolder);
+    case Kind::Anchor:
+    case Kind::Jump: return drawPictureBox(paint, true, settings.pageFolder);
+    case Kind::BulletList: return drawBulletList(paint);
+    case Kind::EnumeratedList: return drawEnumeratedList(paint);
+    case Kind::NewParagraph: return drawNewParagraph(paint);
+    case Kind::HorizontalRuling: return drawRuling(paint, settings.pageWindowWidth);
+    case Kind::SingleLineEdit: return drawSingleLineEdit(paint);
+    case Kind::MultiLineEdit: return drawMultiLineEdit(paint);
+    case Kind::ListBox: return drawListBox(paint);
+    case Kind::CheckBox:
+    case Kind::RadioButton: return drawCheckBoxes(paint, kind);
+    case Kind::SubmitButton:
+    case Kind::ResetButton: return drawButton(paint);
+    case Kind::Label: return drawLabel(paint);
+    case Kind::List: return drawPlainList(paint);
     default: return;
     }
 }
@@ -180,11 +180,11 @@ void drawPlaceholder(KindPaint& paint, std::string_view text)
 MeasuredSize displayObject(THTMLObject& object, Canvas& canvas, const DisplaySettings& settings)
 {
     resetCanvas(canvas);
-    const int kind = KindOfTag(object.line(ObjectLine::Header));
-    if (kind == KindNone)
+    const Kind kind = KindOfTag(object.line(ObjectLine::Header));
+    if (kind == Kind::None)
         return {};
 
-    if (kind == KindNewParagraph && !settings.showNonVisual) {
+    if (kind == Kind::NewParagraph && !settings.showNonVisual) {
         // Hidden, but it keeps its place in the column.
         object.minimumWidth = 0;
         return {settings.pageWindowWidth, clamp16(2 * static_cast<std::int64_t>(canvas.textHeight(NewParagraphText)))};
@@ -192,7 +192,7 @@ MeasuredSize displayObject(THTMLObject& object, Canvas& canvas, const DisplaySet
 
     KindPaint paint{object, canvas, ObjectFont};
     paint.useFont(CanvasFont{FontFamily::MSSerif, ObjectFont.size, false, false, false, false});
-    if (kind != KindNewParagraph && kind != KindSubmitButton && kind != KindResetButton)
+    if (kind != Kind::NewParagraph && kind != Kind::SubmitButton && kind != Kind::ResetButton)
         paint.useFont(headingFont(object, paint.font));
 
     drawKind(paint, kind, settings);

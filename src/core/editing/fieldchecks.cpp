@@ -31,48 +31,48 @@ std::optional<int> fieldNumber(std::string_view text)
     return *value;
 }
 
-std::optional<CheckFailure> checkName(int kind, std::string_view name, const PageRecord* page,
+std::optional<CheckFailure> checkName(Kind kind, std::string_view name, const PageRecord* page,
                                       std::string_view editedObjectName)
 {
     // A label's name is stored without its leading blanks, so that is the
     // name that must be filled and free: two labels of one name would make
     // every jump to it ambiguous.
-    const std::string stored = kind == KindLabel ? removeLeadingBlanks(name) : std::string(name);
+    const std::string stored = kind == Kind::Label ? removeLeadingBlanks(name) : std::string(name);
     if (name.empty() || stored.empty())
         return CheckFailure{CheckedField::Name, "Name property must be filled out!"};
     const auto taken = [&](std::string_view candidate) {
         return page && page->NameExists(candidate) && lowerAscii(candidate) != lowerAscii(editedObjectName);
     };
     if (taken(name) || taken(stored)) {
-        const char* stem = kind == KindLabel ? "Label named " : "Object named ";
+        const char* stem = kind == Kind::Label ? "Label named " : "Object named ";
         return CheckFailure{CheckedField::Name, stem + std::string(name) + " already exists!"};
     }
     return std::nullopt;
 }
 
-std::optional<CheckFailure> checkFields(int kind, const ObjectFields& f, const PageRecord* page,
+std::optional<CheckFailure> checkFields(Kind kind, const ObjectFields& f, const PageRecord* page,
                                         std::string_view editedObjectName)
 {
     std::optional<CheckFailure> failure;
     switch (kind) {
-    case KindSingleLineEdit:
+    case Kind::SingleLineEdit:
         failure = checkAtLeast(f.number1, 0, CheckedField::Number1, "Size property must be greater, or equal 0!");
         if (!failure)
             failure = checkAtLeast(f.number2, 0, CheckedField::Number2,
                                    "Maximum length property must be greater, or equal 0!");
         break;
-    case KindMultiLineEdit:
+    case Kind::MultiLineEdit:
         failure = checkAtLeast(f.number1, 0, CheckedField::Number1, "Rows property must be greater, or equal 0!");
         if (!failure)
             failure = checkAtLeast(f.number2, 0, CheckedField::Number2, "Colums property must be greater, or equal 0!");
         break;
-    case KindListBox:
+    case Kind::ListBox:
         failure = checkAtLeast(f.number1, 1, CheckedField::Number1, "Size property must be greater, or equal 1!");
         break;
     default:
         break;
     }
-    if (!failure && kind >= 1 && kind <= KindCount && kindHasName(kind))
+    if (!failure && kind != Kind::None && kindHasName(kind))
         failure = checkName(kind, f.name, page, editedObjectName);
     return failure;
 }

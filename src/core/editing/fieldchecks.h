@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/editing/objectfields.h"
+#include "core/model/objectkinds.h"
 #include "core/model/pagerecord.h"
 
 #include <optional>
@@ -25,12 +26,12 @@ std::optional<int> fieldNumber(std::string_view text);
 // The name check of the dialogs with a Name field. A name in use on the page
 // passes when it equals the edited object's own name (A..Z folded); page may
 // be null for a page without objects.
-std::optional<CheckFailure> checkName(int kind, std::string_view name, const PageRecord* page,
+std::optional<CheckFailure> checkName(Kind kind, std::string_view name, const PageRecord* page,
                                       std::string_view editedObjectName);
 
 // Every check of the kind's property dialog, in the dialog's order; the first
 // that fails is returned. Kinds without checks always pass.
-std::optional<CheckFailure> checkFields(int kind, const ObjectFields& fields, const PageRecord* page,
+std::optional<CheckFailure> checkFields(Kind kind, const ObjectFields& fields, const PageRecord* page,
                                         std::string_view editedObjectName);
 
 // The Tabs box of the bullet item dialog: a whole number from 0 to 10.

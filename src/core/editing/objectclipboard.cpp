@@ -66,8 +66,8 @@ EditOutcome pasteObject(PageRecord& page, const ObjectClipboard& clipboard)
     const int position = selected == PageRecord::NoSelection ? 0 : selected;
 
     Lines lines = clipboard.lines;
-    const int kind = lines.empty() ? KindNone : KindOfTag(lines[ObjectLine::Header]);
-    if (kind != KindNone) {
+    const Kind kind = lines.empty() ? Kind::None : KindOfTag(lines[ObjectLine::Header]);
+    if (kind != Kind::None) {
         // The name is taken before the copy joins the page, so it is free.
         if (lines.size() < 2)
             lines.resize(2);
@@ -86,8 +86,8 @@ EditOutcome undeleteObject(PageRecord& page)
     Lines lines = page.undeleteBuffer;
     // The object comes back under its own name, unless a paste has given
     // that name to another object meanwhile: names stay unique on a page.
-    const int kind = lines.empty() ? KindNone : KindOfTag(lines[ObjectLine::Header]);
-    if (kind != KindNone && lines.size() >= 2 && page.NameExists(lines[ObjectLine::Name]))
+    const Kind kind = lines.empty() ? Kind::None : KindOfTag(lines[ObjectLine::Header]);
+    if (kind != Kind::None && lines.size() >= 2 && page.NameExists(lines[ObjectLine::Name]))
         lines[ObjectLine::Name] = page.DefaultName(kind);
     return insertSelected(page, std::move(lines), page.undeletePosition);
 }

@@ -24,7 +24,7 @@ EditOutcome placeObject(PageRecord& page, Lines lines, int clickedIndex)
     return {EditOutcome::Status::Done, index, -1, {}};
 }
 
-Lines linesWithoutDialog(int kind, const PageRecord& page)
+Lines linesWithoutDialog(Kind kind, const PageRecord& page)
 {
     return buildLines(kind, defaultFields(kind, page));
 }

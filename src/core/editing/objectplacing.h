@@ -2,6 +2,7 @@
 
 #include "core/editing/editoutcome.h"
 #include "core/model/htmlobject.h"
+#include "core/model/objectkinds.h"
 #include "core/model/pagerecord.h"
 
 namespace webloom {
@@ -19,6 +20,6 @@ EditOutcome placeObject(PageRecord& page, Lines lines, int clickedIndex);
 
 // The lines of a New paragraph or Horizontal ruling, which have no dialog:
 // the tag and the next default name on the page.
-Lines linesWithoutDialog(int kind, const PageRecord& page);
+Lines linesWithoutDialog(Kind kind, const PageRecord& page);
 
 } // namespace webloom

@@ -7,25 +7,25 @@ namespace webloom {
 
 namespace {
 
-bool hasAlignment(int kind)
+bool hasAlignment(Kind kind)
 {
-    return kind == KindPicture || kind == KindAnchor || kind == KindJump;
+    return kind == Kind::Picture || kind == Kind::Anchor || kind == Kind::Jump;
 }
 
-bool hasArrangement(int kind)
+bool hasArrangement(Kind kind)
 {
-    return kind == KindCheckBox || kind == KindRadioButton;
+    return kind == Kind::CheckBox || kind == Kind::RadioButton;
 }
 
-bool hasPairedItems(int kind)
+bool hasPairedItems(Kind kind)
 {
-    return kind == KindBulletList || kind == KindEnumeratedList || kind == KindList
-        || kind == KindCheckBox || kind == KindRadioButton;
+    return kind == Kind::BulletList || kind == Kind::EnumeratedList || kind == Kind::List
+        || kind == Kind::CheckBox || kind == Kind::RadioButton;
 }
 
 std::string flag(bool on) { return on ? "T" : "F"; }
 
-std::string header(int kind, const ObjectFields& f)
+std::string header(Kind kind, const ObjectFields& f)
 {
     std::string line(kindInfo(kind).tag);
     if (!kindHasName(kind))
@@ -56,62 +56,62 @@ std::vector<ObjectItem> readItems(const Lines& lines, std::size_t first, bool pa
 
 } // namespace
 
-bool kindHasName(int kind)
+bool kindHasName(Kind kind)
 {
-    return kind != KindNewParagraph && kind != KindHorizontalRuling
-        && kind != KindSubmitButton && kind != KindResetButton;
+    return kind != Kind::NewParagraph && kind != Kind::HorizontalRuling
+        && kind != Kind::SubmitButton && kind != Kind::ResetButton;
 }
 
-ObjectFields defaultFields(int kind, const PageRecord& page)
+ObjectFields defaultFields(Kind kind, const PageRecord& page)
 {
     ObjectFields f;
     f.name = page.DefaultName(kind);
-    if (kind == KindSingleLineEdit) {
+    if (kind == Kind::SingleLineEdit) {
         f.number1 = "15";
         f.number2 = "15";
-    } else if (kind == KindMultiLineEdit) {
+    } else if (kind == Kind::MultiLineEdit) {
         f.number1 = "4";
         f.number2 = "15";
-    } else if (kind == KindListBox) {
+    } else if (kind == Kind::ListBox) {
         f.number1 = "4";
     }
     return f;
 }
 
-Lines buildLines(int kind, const ObjectFields& f)
+Lines buildLines(Kind kind, const ObjectFields& f)
 {
-    Lines lines{header(kind, f), kind == KindLabel ? removeLeadingBlanks(f.name) : f.name};
+    Lines lines{header(kind, f), kind == Kind::Label ? removeLeadingBlanks(f.name) : f.name};
     switch (kind) {
-    case KindText:
+    case Kind::Text:
         lines.insert(lines.end(), f.text.begin(), f.text.end());
         break;
-    case KindPicture:
+    case Kind::Picture:
         lines.insert(lines.end(), {f.picture, f.serverLocation, f.caption});
         break;
-    case KindAnchor:
-    case KindJump:
+    case Kind::Anchor:
+    case Kind::Jump:
         lines.insert(lines.end(), {f.picture, f.serverLocation, f.target, removeLeadingBlanks(f.caption)});
         break;
-    case KindSingleLineEdit:
-    case KindMultiLineEdit:
+    case Kind::SingleLineEdit:
+    case Kind::MultiLineEdit:
         lines.insert(lines.end(), {removeLeadingBlanks(f.prompt), f.number1, f.number2});
         break;
-    case KindListBox:
+    case Kind::ListBox:
         lines.insert(lines.end(), {removeLeadingBlanks(f.prompt), f.number1});
         for (const ObjectItem& item : f.items)
             lines.push_back(item.text);
         break;
-    case KindCheckBox:
-    case KindRadioButton:
+    case Kind::CheckBox:
+    case Kind::RadioButton:
         lines.push_back(removeLeadingBlanks(f.prompt));
         break;
-    case KindSubmitButton:
+    case Kind::SubmitButton:
         lines.insert(lines.end(), {removeLeadingBlanks(f.caption), f.target});
         break;
-    case KindResetButton:
+    case Kind::ResetButton:
         lines.push_back(removeLeadingBlanks(f.caption));
         break;
-    case KindLabel:
+    case Kind::Label:
         lines.push_back(f.caption);
         break;
     default:
@@ -123,7 +123,7 @@ Lines buildLines(int kind, const ObjectFields& f)
     return lines;
 }
 
-ObjectFields fieldsFromLines(int kind, const Lines& lines)
+ObjectFields fieldsFromLines(Kind kind, const Lines& lines)
 {
     ObjectFields f;
     const std::string& head = lineAt(lines, ObjectLine::Header);
@@ -142,51 +142,51 @@ ObjectFields fieldsFromLines(int kind, const Lines& lines)
         f.arrangement = 'V';
 
     switch (kind) {
-    case KindText:
+    case Kind::Text:
         if (lines.size() > TextLine::First)
             f.text.assign(lines.begin() + TextLine::First, lines.end());
         break;
-    case KindPicture:
+    case Kind::Picture:
         f.picture = lineAt(lines, PictureLine::Picture);
         f.serverLocation = lineAt(lines, PictureLine::ServerLocation);
         f.caption = lineAt(lines, PictureLine::Caption);
         break;
-    case KindAnchor:
-    case KindJump:
+    case Kind::Anchor:
+    case Kind::Jump:
         f.picture = lineAt(lines, LinkLine::Picture);
         f.serverLocation = lineAt(lines, LinkLine::ServerLocation);
         f.target = lineAt(lines, LinkLine::Target);
         f.caption = lineAt(lines, LinkLine::Caption);
         break;
-    case KindBulletList:
-    case KindEnumeratedList:
-    case KindList:
+    case Kind::BulletList:
+    case Kind::EnumeratedList:
+    case Kind::List:
         f.items = readItems(lines, ListLine::FirstItem, true, "");
         break;
-    case KindSingleLineEdit:
-    case KindMultiLineEdit:
+    case Kind::SingleLineEdit:
+    case Kind::MultiLineEdit:
         f.prompt = lineAt(lines, EditFieldLine::Prompt);
         f.number1 = lineAt(lines, EditFieldLine::Size);
         f.number2 = lineAt(lines, EditFieldLine::MaxLength);
         break;
-    case KindListBox:
+    case Kind::ListBox:
         f.prompt = lineAt(lines, ListBoxLine::Prompt);
         f.number1 = lineAt(lines, ListBoxLine::Size);
         f.items = readItems(lines, ListBoxLine::FirstItem, false, "");
         break;
-    case KindCheckBox:
-    case KindRadioButton:
+    case Kind::CheckBox:
+    case Kind::RadioButton:
         f.prompt = lineAt(lines, ButtonGroupLine::Prompt);
         f.items = readItems(lines, ButtonGroupLine::FirstItem, true, "F");
         break;
-    case KindSubmitButton:
+    case Kind::SubmitButton:
         f.caption = lineAt(lines, ButtonLine::Caption);
         f.target = lineAt(lines, ButtonLine::Action);
         break;
-    case KindResetButton:
+    case Kind::ResetButton:
         f.caption = lineAt(lines, ButtonLine::Caption);
         break;
-    case KindLabel:
+    case Kind::Label:
         f.caption = lineAt(lines, LabelLine::Caption);
         break;
     default:

@@ -21,7 +21,7 @@ std::vector<std::string> jumpTargets(const PageRecord& page)
 {
     std::vector<std::string> names;
     for (int i = 0; i < page.count(); ++i)
-        if (KindOfTag(page.object(i).line(ObjectLine::Header)) == KindLabel)
+        if (KindOfTag(page.object(i).line(ObjectLine::Header)) == Kind::Label)
             names.push_back(page.object(i).line(ObjectLine::Name));
     std::stable_sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
         return lowerAscii(a) < lowerAscii(b);

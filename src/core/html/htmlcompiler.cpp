@@ -34,7 +34,7 @@ std::string formAction(const PageRecord& page)
 {
     for (int i = 0; i < page.count(); ++i) {
         const THTMLObject& object = page.object(i);
-        if (KindOfTag(object.line(ObjectLine::Header)) == KindSubmitButton)
+        if (KindOfTag(object.line(ObjectLine::Header)) == Kind::SubmitButton)
             return object.line(ButtonLine::Action);
     }
     return {};

@@ -18,9 +18,9 @@ void appendRepeated(std::string& out, std::string_view line, int times)
     }
 }
 
-void appendItem(std::string& out, int kind, std::string_view text, std::string_view link)
+void appendItem(std::string& out, Kind kind, std::string_view text, std::string_view link)
 {
-    const bool plain = kind == KindList;
+    const bool plain = kind == Kind::List;
     if (!plain)
         out += "<LI>";
     if (link.empty()) {
@@ -39,10 +39,10 @@ void appendItem(std::string& out, int kind, std::string_view text, std::string_v
 
 } // namespace
 
-void appendListHtml(std::string& out, const THTMLObject& object, int kind)
+void appendListHtml(std::string& out, const THTMLObject& object, Kind kind)
 {
-    const std::string_view open = kind == KindEnumeratedList ? "<OL>" : "<UL>";
-    const std::string_view close = kind == KindEnumeratedList ? "</OL>" : "</UL>";
+    const std::string_view open = kind == Kind::EnumeratedList ? "<OL>" : "<UL>";
+    const std::string_view close = kind == Kind::EnumeratedList ? "</OL>" : "</UL>";
     const StyleTags style(object);
 
     if (!style.empty()) {

@@ -222,55 +222,55 @@ void appendLabel(std::string& out, const THTMLObject& object)
 
 void appendObjectHtml(std::string& out, const THTMLObject& object, OutputVersion version)
 {
-    const int kind = KindOfTag(object.line(ObjectLine::Header));
+    const Kind kind = KindOfTag(object.line(ObjectLine::Header));
     switch (kind) {
-    case KindText:
+    case Kind::Text:
         appendText(out, object);
         break;
-    case KindPicture:
+    case Kind::Picture:
         appendPicture(out, object, version);
         break;
-    case KindAnchor:
+    case Kind::Anchor:
         appendLink(out, object, version, false);
         break;
-    case KindJump:
+    case Kind::Jump:
         appendLink(out, object, version, true);
         break;
-    case KindBulletList:
-    case KindEnumeratedList:
-    case KindList:
+    case Kind::BulletList:
+    case Kind::EnumeratedList:
+    case Kind::List:
         appendListHtml(out, object, kind);
         break;
-    case KindNewParagraph:
+    case Kind::NewParagraph:
         out += "<P>";
         endLine(out);
         break;
-    case KindHorizontalRuling:
+    case Kind::HorizontalRuling:
         out += "<HR>";
         endLine(out);
         break;
-    case KindSingleLineEdit:
+    case Kind::SingleLineEdit:
         appendSingleLineEdit(out, object);
         break;
-    case KindMultiLineEdit:
+    case Kind::MultiLineEdit:
         appendMultiLineEdit(out, object);
         break;
-    case KindListBox:
+    case Kind::ListBox:
         appendListBox(out, object);
         break;
-    case KindCheckBox:
+    case Kind::CheckBox:
         appendGroup(out, object, "checkbox");
         break;
-    case KindRadioButton:
+    case Kind::RadioButton:
         appendGroup(out, object, "radio");
         break;
-    case KindSubmitButton:
+    case Kind::SubmitButton:
         appendButton(out, object, "submit");
         break;
-    case KindResetButton:
+    case Kind::ResetButton:
         appendButton(out, object, "reset");
         break;
-    case KindLabel:
+    case Kind::Label:
         appendLabel(out, object);
         break;
     default:

@@ -8,31 +8,39 @@ namespace webloom {
 
 // The seventeen kinds of page object. The number is also the palette tool
 // that places the kind (0 is the pointer).
-enum Kind : int {
-    KindNone = 0,
-    KindText = 1,
-    KindPicture = 2,
-    KindAnchor = 3,
-    KindJump = 4,
-    KindBulletList = 5,
-    KindEnumeratedList = 6,
-    KindNewParagraph = 7,
-    KindHorizontalRuling = 8,
-    KindSingleLineEdit = 9,
-    KindMultiLineEdit = 10,
-    KindListBox = 11,
-    KindCheckBox = 12,
-    KindRadioButton = 13,
-    KindSubmitButton = 14,
-    KindResetButton = 15,
-    KindLabel = 16,
-    KindList = 17,
+enum class Kind : int {
+    None = 0,
+    Text = 1,
+    Picture = 2,
+    Anchor = 3,
+    Jump = 4,
+    BulletList = 5,
+    EnumeratedList = 6,
+    NewParagraph = 7,
+    HorizontalRuling = 8,
+    SingleLineEdit = 9,
+    MultiLineEdit = 10,
+    ListBox = 11,
+    CheckBox = 12,
+    RadioButton = 13,
+    SubmitButton = 14,
+    ResetButton = 15,
+    Label = 16,
+    List = 17,
 };
 
 constexpr int KindCount = 17;
 
+// The kind's number: its palette tool, and its place in the kinds table.
+constexpr int kindNumber(Kind kind) { return static_cast<int>(kind); }
+// The kind of number 1..17, Kind::None for any other number.
+constexpr Kind kindOfNumber(int number)
+{
+    return number >= 1 && number <= KindCount ? static_cast<Kind>(number) : Kind::None;
+}
+
 struct KindInfo {
-    int number;
+    Kind kind;
     std::string_view tag;           // the first three characters of the header line
     std::string_view kindName;      // the stem of default names
     std::string_view paletteHint;   // as shown on the palette, typos included
@@ -109,11 +117,12 @@ struct LabelLine {
 // Indexed by kind number - 1.
 extern const std::array<KindInfo, KindCount> Kinds;
 
-// The kind info of kinds 1..17; behaviour is undefined for other numbers.
-const KindInfo& kindInfo(int kind);
+// The kind info of every kind but Kind::None, for which behaviour is undefined.
+const KindInfo& kindInfo(Kind kind);
 
 // The kind whose tag equals the first three characters of the header line,
-// compared exactly; 0 when none does (also for headers shorter than three).
-int KindOfTag(std::string_view headerLine);
+// compared exactly; Kind::None when none does (also for headers shorter
+// than three).
+Kind KindOfTag(std::string_view headerLine);
 
 } // namespace webloom

@@ -105,7 +105,7 @@ bool PageRecord::NameExists(std::string_view name) const
                        [&](const auto& object) { return lowerAscii(object->line(ObjectLine::Name)) == wanted; });
 }
 
-std::string PageRecord::DefaultName(int kind) const
+std::string PageRecord::DefaultName(Kind kind) const
 {
     const std::string stem(kindInfo(kind).kindName);
     for (int n = 0;; ++n) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model/htmlobject.h"
+#include "core/model/objectkinds.h"
 
 #include <memory>
 #include <string>
@@ -53,7 +54,7 @@ public:
     // Whether some object's name (line 1) equals name, with only A..Z folded.
     bool NameExists(std::string_view name) const;
     // Kind name + the smallest number from 0 that gives a free name.
-    std::string DefaultName(int kind) const;
+    std::string DefaultName(Kind kind) const;
 
     std::string title;
     std::string backgroundPicture;

@@ -229,10 +229,10 @@ void drawTool(QPainter& p, int which)
     }
 }
 
-void drawKind(QPainter& p, int kind)
+void drawKind(QPainter& p, Kind kind)
 {
     switch (kind) {
-    case 0: {
+    case Kind::None: {
         QPainterPath arrow;
         arrow.moveTo(7, 3);
         arrow.lineTo(7, 18);
@@ -247,24 +247,24 @@ void drawKind(QPainter& p, int kind)
         p.drawPath(arrow);
         break;
     }
-    case KindText:
+    case Kind::Text:
         strokes(p, Qt::black, 3, {{6, 6.5}, {16, 6.5}});
         strokes(p, Qt::black, 3, {{11, 6.5}, {11, 17}});
         break;
-    case KindPicture:
+    case Kind::Picture:
         p.setPen(QPen(Qt::black, 1, Qt::DashLine));
         p.drawRect(3, 4, 15, 13);
         p.setPen(Green);
         p.drawLine(4, 15, 9, 9);
         p.drawLine(9, 9, 17, 16);
         break;
-    case KindAnchor:
+    case Kind::Anchor:
         letterA(p, 6.5, 5, 9, 11, Green, 2.2);
         p.setRenderHint(QPainter::Antialiasing, false);
         p.setPen(Green);
         p.drawLine(5, 18, 16, 18);
         break;
-    case KindJump: {
+    case Kind::Jump: {
         p.setRenderHint(QPainter::Antialiasing, true);
         QPainterPath hook;
         hook.moveTo(13.5, 5);
@@ -276,9 +276,9 @@ void drawKind(QPainter& p, int kind)
         p.drawPath(hook);
         break;
     }
-    case KindLabel: strokes(p, Blue, 2.4, {{8.5, 5}, {8.5, 16}, {15, 16}}); break;
-    case KindList: lines(p, 4, 6, 3, 13); break;
-    case KindBulletList:
+    case Kind::Label: strokes(p, Blue, 2.4, {{8.5, 5}, {8.5, 16}, {15, 16}}); break;
+    case Kind::List: lines(p, 4, 6, 3, 13); break;
+    case Kind::BulletList:
         p.setPen(Qt::black);
         p.setBrush(Qt::black);
         for (int i = 0; i < 3; ++i)
@@ -286,13 +286,13 @@ void drawKind(QPainter& p, int kind)
         for (int i = 0; i < 3; ++i)
             p.drawLine(9, 6 + 5 * i, 18, 6 + 5 * i);
         break;
-    case KindEnumeratedList:
+    case Kind::EnumeratedList:
         for (int i = 0; i < 3; ++i) {
             digit(p, i + 1, 3, 4 + 5 * i);
             p.drawLine(9, 6 + 5 * i, 18, 6 + 5 * i);
         }
         break;
-    case KindNewParagraph:
+    case Kind::NewParagraph:
         p.setRenderHint(QPainter::Antialiasing, true);
         p.setPen(Qt::NoPen);
         p.setBrush(Blue);
@@ -301,33 +301,33 @@ void drawKind(QPainter& p, int kind)
         strokes(p, Blue, 2, {{11, 5}, {11, 18}});
         strokes(p, Blue, 2, {{14.5, 5}, {14.5, 18}});
         break;
-    case KindHorizontalRuling: p.fillRect(2, 9, 18, 4, Qt::black); break;
-    case KindSingleLineEdit:
+    case Kind::HorizontalRuling: p.fillRect(2, 9, 18, 4, Qt::black); break;
+    case Kind::SingleLineEdit:
         p.setPen(Qt::black);
         p.setBrush(Qt::white);
         p.drawRect(2, 7, 17, 7);
         break;
-    case KindMultiLineEdit:
+    case Kind::MultiLineEdit:
         p.setPen(Qt::black);
         p.setBrush(Qt::white);
         p.drawRect(2, 3, 17, 15);
         lines(p, 4, 6, 3, 12);
         break;
-    case KindListBox:
+    case Kind::ListBox:
         p.setPen(Qt::black);
         p.setBrush(Qt::white);
         p.drawRect(2, 3, 17, 15);
         p.drawRect(14, 3, 5, 15);
         lines(p, 4, 6, 3, 8);
         break;
-    case KindCheckBox:
+    case Kind::CheckBox:
         p.setPen(Qt::black);
         p.setBrush(Qt::white);
         p.drawRect(5, 5, 11, 11);
         p.drawLine(7, 10, 10, 13);
         p.drawLine(10, 13, 14, 7);
         break;
-    case KindRadioButton:
+    case Kind::RadioButton:
         p.setRenderHint(QPainter::Antialiasing, true);
         p.setPen(Qt::black);
         p.setBrush(Qt::white);
@@ -335,13 +335,13 @@ void drawKind(QPainter& p, int kind)
         p.setBrush(Qt::black);
         p.drawEllipse(8, 8, 5, 5);
         break;
-    case KindSubmitButton:
-    case KindResetButton:
+    case Kind::SubmitButton:
+    case Kind::ResetButton:
         p.setPen(Qt::black);
         p.setBrush(QColor(192, 192, 192));
         p.drawRect(1, 5, 19, 11);
         p.setBrush(Qt::NoBrush);
-        if (kind == KindSubmitButton) {
+        if (kind == Kind::SubmitButton) {
             p.drawRect(5, 8, 4, 5);
             p.drawLine(11, 8, 11, 13);
             p.drawLine(14, 8, 12, 10);
@@ -391,9 +391,9 @@ QIcon toolGlyph(ToolGlyph glyph)
     return drawnIcon(drawTool, static_cast<int>(glyph), ToolSize);
 }
 
-QIcon kindGlyph(int kind)
+QIcon kindGlyph(Kind kind)
 {
-    return drawnIcon(drawKind, kind, KindSize);
+    return drawnIcon([](QPainter& p, int number) { drawKind(p, kindOfNumber(number)); }, kindNumber(kind), KindSize);
 }
 
 QIcon programIcon()

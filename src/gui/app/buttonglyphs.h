@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/model/objectkinds.h"
+
 #include <QIcon>
 
 namespace webloom {
@@ -11,7 +13,7 @@ enum class ToolGlyph { Open, Save, New, Close, CompileFile, CompileAll, Undelete
 // icon is made, and with lines only, so that start-up loads no fonts for them.
 QIcon toolGlyph(ToolGlyph glyph);
 // The palette picture of an object kind 1..17; 0 is the pointer.
-QIcon kindGlyph(int kind);
+QIcon kindGlyph(Kind kind);
 // The program's window icon, drawn at whatever size the desktop asks for.
 QIcon programIcon();
 

@@ -50,7 +50,7 @@ std::optional<int> TMainForm::placeNewObject(TMDIChild& page, int clickedIndex)
         mInteraction.showError(this, QString::fromStdString(allowed.message));
         return std::nullopt;
     }
-    std::optional<Lines> lines = askNewObjectLines(mPaletteTool, record, mInteraction, dialogContext(page), this);
+    std::optional<Lines> lines = askNewObjectLines(kindOfNumber(mPaletteTool), record, mInteraction, dialogContext(page), this);
     if (!lines)
         return std::nullopt;
     const EditOutcome placed = placeObject(record, std::move(*lines), clickedIndex);
@@ -65,10 +65,10 @@ void TMainForm::editObject(TMDIChild& page, int index)
     if (index < 0 || index >= record.count())
         return;
     const THTMLObject* object = &record.object(index);
-    const int kind = KindOfTag(object->line(ObjectLine::Header));
-    if (kind == KindNewParagraph || kind == KindHorizontalRuling)
+    const Kind kind = KindOfTag(object->line(ObjectLine::Header));
+    if (kind == Kind::NewParagraph || kind == Kind::HorizontalRuling)
         return;
-    if (kind != KindSubmitButton && kind != KindResetButton)
+    if (kind != Kind::SubmitButton && kind != Kind::ResetButton)
         editedObjectName = object->line(ObjectLine::Name);
     std::optional<Lines> lines = askEditedObjectLines(object->Lines, mInteraction, dialogContext(page), this);
     if (!lines)

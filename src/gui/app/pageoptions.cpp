@@ -22,7 +22,7 @@ void TMainForm::NonVisualItemClick()
         return;
     PageRecord& record = page->page();
     for (int i = 0; i < record.count(); ++i)
-        if (KindOfTag(record.object(i).line(ObjectLine::Header)) == KindNewParagraph)
+        if (KindOfTag(record.object(i).line(ObjectLine::Header)) == Kind::NewParagraph)
             page->measureObject(i);
     page->Relayout();
     page->FormResize();

@@ -76,13 +76,13 @@ protected:
 
 } // namespace
 
-const std::vector<int>& Palette::pageKinds(int page)
+const std::vector<Kind>& Palette::pageKinds(int page)
 {
-    static const std::vector<int> standard{KindText,   KindPicture,        KindAnchor,       KindLabel,
-                                           KindJump,   KindList,           KindBulletList,   KindEnumeratedList,
-                                           KindNewParagraph, KindHorizontalRuling};
-    static const std::vector<int> forms{KindSingleLineEdit, KindMultiLineEdit, KindListBox, KindCheckBox,
-                                        KindRadioButton,    KindSubmitButton,  KindResetButton};
+    static const std::vector<Kind> standard{Kind::Text,   Kind::Picture,        Kind::Anchor,       Kind::Label,
+                                           Kind::Jump,   Kind::List,           Kind::BulletList,   Kind::EnumeratedList,
+                                           Kind::NewParagraph, Kind::HorizontalRuling};
+    static const std::vector<Kind> forms{Kind::SingleLineEdit, Kind::MultiLineEdit, Kind::ListBox, Kind::CheckBox,
+                                        Kind::RadioButton,    Kind::SubmitButton,  Kind::ResetButton};
     return page == 0 ? standard : forms;
 }
 
@@ -119,18 +119,19 @@ QButtonGroup& Palette::group(int pageIndex)
     auto* group = new QButtonGroup(page);
     group->setExclusive(true);
     std::vector<int> tools{0};
-    tools.insert(tools.end(), pageKinds(pageIndex).begin(), pageKinds(pageIndex).end());
+    for (Kind kind : pageKinds(pageIndex))
+        tools.push_back(kindNumber(kind));
     int x = 2;
     for (int tool : tools) {
         auto* button = new QToolButton(page);
         button->setCheckable(true);
         button->setAutoRaise(false);
         button->setGeometry(x, 2, ButtonSize, ButtonSize);
-        button->setIcon(kindGlyph(tool));
+        button->setIcon(kindGlyph(kindOfNumber(tool)));
         button->setIconSize(QSize(22, 22));
         if (tool != 0)
-            button->setToolTip(QString::fromLatin1(kindInfo(tool).paletteHint.data(),
-                                                   static_cast<qsizetype>(kindInfo(tool).paletteHint.size())));
+            button->setToolTip(QString::fromLatin1(kindInfo(kindOfNumber(tool)).paletteHint.data(),
+                                                   static_cast<qsizetype>(kindInfo(kindOfNumber(tool)).paletteHint.size())));
         group->addButton(button, tool);
         if (page->isVisible())
             button->show();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/model/objectkinds.h"
+
 #include <QWidget>
 
 #include <array>
@@ -31,7 +33,7 @@ public:
     // The button of a tool on a page (0 "Standard", 1 "Forms"); the pointer is tool 0.
     QAbstractButton* button(int page, int tool);
     // The kinds on each page, in the order of their buttons after the pointer.
-    static const std::vector<int>& pageKinds(int page);
+    static const std::vector<Kind>& pageKinds(int page);
 
     void setNotebookWidth(int width);
 

@@ -13,7 +13,7 @@
 
 namespace webloom {
 
-ButtonGroupDialog::ButtonGroupDialog(int kind, Interaction& interaction, const DialogContext& context, QWidget* parent)
+ButtonGroupDialog::ButtonGroupDialog(Kind kind, Interaction& interaction, const DialogContext& context, QWidget* parent)
     : PropertyDialog(kind, QString::fromUtf8(kindInfo(kind).dialogCaption.data(),
                                             static_cast<qsizetype>(kindInfo(kind).dialogCaption.size())),
                      QSize(425, 250), interaction, context, parent)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/model/objectkinds.h"
 #include "gui/editing/propertydialog.h"
 
 class QRadioButton;
@@ -16,7 +17,7 @@ class ButtonGroupDialog : public PropertyDialog {
     Q_OBJECT
 
 public:
-    ButtonGroupDialog(int kind, Interaction& interaction, const DialogContext& context, QWidget* parent);
+    ButtonGroupDialog(Kind kind, Interaction& interaction, const DialogContext& context, QWidget* parent);
 
     LineEdit* prompt() const { return mPrompt; }
     QRadioButton* horizontal() const { return mHorizontal; }

@@ -6,7 +6,7 @@
 
 namespace webloom {
 
-EditFieldDialog::EditFieldDialog(int kind, const QString& caption, const NumberField& first,
+EditFieldDialog::EditFieldDialog(Kind kind, const QString& caption, const NumberField& first,
                                  const NumberField& second, Interaction& interaction,
                                  const DialogContext& context, QWidget* parent)
     : PropertyDialog(kind, caption, QSize(432, 160), interaction, context, parent)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/model/objectkinds.h"
 #include "gui/editing/propertydialog.h"
 
 namespace webloom {
@@ -27,7 +28,7 @@ protected:
         QString label;
         QString designedValue;
     };
-    EditFieldDialog(int kind, const QString& caption, const NumberField& first, const NumberField& second,
+    EditFieldDialog(Kind kind, const QString& caption, const NumberField& first, const NumberField& second,
                     Interaction& interaction, const DialogContext& context, QWidget* parent);
 
     QWidget* checkedWidget(CheckedField field) const override;

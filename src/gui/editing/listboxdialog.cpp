@@ -11,7 +11,7 @@
 namespace webloom {
 
 ListBoxDialog::ListBoxDialog(Interaction& interaction, const DialogContext& context, QWidget* parent)
-    : PropertyDialog(KindListBox, QStringLiteral("ListBox Object"), QSize(425, 250), interaction, context, parent)
+    : PropertyDialog(Kind::ListBox, QStringLiteral("ListBox Object"), QSize(425, 250), interaction, context, parent)
 {
     const int row = firstFreeRow();
     mPrompt = new LineEdit(QStringLiteral("Edit2"), this);

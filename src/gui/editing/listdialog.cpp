@@ -9,7 +9,7 @@
 
 namespace webloom {
 
-ListDialog::ListDialog(int kind, Interaction& interaction, const DialogContext& context, QWidget* parent)
+ListDialog::ListDialog(Kind kind, Interaction& interaction, const DialogContext& context, QWidget* parent)
     : PropertyDialog(kind, QString::fromUtf8(kindInfo(kind).dialogCaption.data(),
                                             static_cast<qsizetype>(kindInfo(kind).dialogCaption.size())),
                      QSize(425, 214), interaction, context, parent)

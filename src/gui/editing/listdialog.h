@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/model/objectkinds.h"
 #include "gui/editing/propertydialog.h"
 
 namespace webloom {
@@ -13,7 +14,7 @@ class ListDialog : public PropertyDialog {
     Q_OBJECT
 
 public:
-    ListDialog(int kind, Interaction& interaction, const DialogContext& context, QWidget* parent);
+    ListDialog(Kind kind, Interaction& interaction, const DialogContext& context, QWidget* parent);
 
     ItemListControls* itemList() const { return mItems; }
 

@@ -5,7 +5,7 @@
 namespace webloom {
 
 MultiLineEditDialog::MultiLineEditDialog(Interaction& interaction, const DialogContext& context, QWidget* parent)
-    : EditFieldDialog(KindMultiLineEdit, QStringLiteral("Multiple Line Edit Object"),
+    : EditFieldDialog(Kind::MultiLineEdit, QStringLiteral("Multiple Line Edit Object"),
                       {tr("&Rows:"), QStringLiteral("4")}, {tr("&Colums:"), QStringLiteral("15")}, interaction,
                       context, parent)
 {

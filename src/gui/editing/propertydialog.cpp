@@ -10,7 +10,7 @@
 
 namespace webloom {
 
-PropertyDialog::PropertyDialog(int kind, const QString& caption, QSize clientSize, Interaction& interaction,
+PropertyDialog::PropertyDialog(Kind kind, const QString& caption, QSize clientSize, Interaction& interaction,
                                const DialogContext& context, QWidget* parent)
     : FramedDialog(caption, clientSize, parent)
     , mKind(kind)

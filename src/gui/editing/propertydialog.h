@@ -2,6 +2,7 @@
 
 #include "core/editing/fieldchecks.h"
 #include "core/editing/objectfields.h"
+#include "core/model/objectkinds.h"
 #include "gui/editing/dialogcontext.h"
 #include "gui/editing/framedialog.h"
 
@@ -20,7 +21,7 @@ class PropertyDialog : public FramedDialog {
     Q_OBJECT
 
 public:
-    int kind() const { return mKind; }
+    Kind kind() const { return mKind; }
 
     // Fields the dialog has no control for pass through unchanged.
     virtual void setFields(const ObjectFields& fields);
@@ -32,7 +33,7 @@ public:
 protected:
     // Makes the name row (row 0) and the style row (row 1) for kinds that
     // have them; the dialog's own fields start at firstFreeRow().
-    PropertyDialog(int kind, const QString& caption, QSize clientSize, Interaction& interaction,
+    PropertyDialog(Kind kind, const QString& caption, QSize clientSize, Interaction& interaction,
                    const DialogContext& context, QWidget* parent);
 
     int firstFreeRow() const { return mName ? 2 : 0; }
@@ -45,7 +46,7 @@ protected:
     virtual QWidget* checkedWidget(CheckedField field) const;
 
 private:
-    int mKind;
+    Kind mKind;
     Interaction& mInteraction;
     DialogContext mContext;
     bool mOwnDragGuard = false;

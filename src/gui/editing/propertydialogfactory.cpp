@@ -16,36 +16,36 @@
 
 namespace webloom {
 
-std::unique_ptr<PropertyDialog> makePropertyDialog(int kind, Interaction& interaction,
+std::unique_ptr<PropertyDialog> makePropertyDialog(Kind kind, Interaction& interaction,
                                                    const DialogContext& context, QWidget* parent)
 {
     switch (kind) {
-    case KindText:
+    case Kind::Text:
         return std::make_unique<TextDialog>(interaction, context, parent);
-    case KindPicture:
+    case Kind::Picture:
         return std::make_unique<PictureDialog>(interaction, context, parent);
-    case KindAnchor:
+    case Kind::Anchor:
         return std::make_unique<AnchorDialog>(interaction, context, parent);
-    case KindJump:
+    case Kind::Jump:
         return std::make_unique<JumpDialog>(interaction, context, parent);
-    case KindBulletList:
-    case KindEnumeratedList:
-    case KindList:
+    case Kind::BulletList:
+    case Kind::EnumeratedList:
+    case Kind::List:
         return std::make_unique<ListDialog>(kind, interaction, context, parent);
-    case KindSingleLineEdit:
+    case Kind::SingleLineEdit:
         return std::make_unique<SingleLineEditDialog>(interaction, context, parent);
-    case KindMultiLineEdit:
+    case Kind::MultiLineEdit:
         return std::make_unique<MultiLineEditDialog>(interaction, context, parent);
-    case KindListBox:
+    case Kind::ListBox:
         return std::make_unique<ListBoxDialog>(interaction, context, parent);
-    case KindCheckBox:
-    case KindRadioButton:
+    case Kind::CheckBox:
+    case Kind::RadioButton:
         return std::make_unique<ButtonGroupDialog>(kind, interaction, context, parent);
-    case KindSubmitButton:
+    case Kind::SubmitButton:
         return std::make_unique<SubmitButtonDialog>(interaction, context, parent);
-    case KindResetButton:
+    case Kind::ResetButton:
         return std::make_unique<ResetButtonDialog>(interaction, context, parent);
-    case KindLabel:
+    case Kind::Label:
         return std::make_unique<LabelDialog>(interaction, context, parent);
     default:
         return nullptr;

@@ -9,10 +9,10 @@
 
 namespace webloom {
 
-std::optional<Lines> askNewObjectLines(int kind, const PageRecord& page, Interaction& interaction,
+std::optional<Lines> askNewObjectLines(Kind kind, const PageRecord& page, Interaction& interaction,
                                        DialogContext context, QWidget* parent)
 {
-    if (kind == KindNewParagraph || kind == KindHorizontalRuling)
+    if (kind == Kind::NewParagraph || kind == Kind::HorizontalRuling)
         return linesWithoutDialog(kind, page);
     context.page = &page;
     context.editedObjectName.clear();
@@ -28,8 +28,8 @@ std::optional<Lines> askNewObjectLines(int kind, const PageRecord& page, Interac
 std::optional<Lines> askEditedObjectLines(const Lines& current, Interaction& interaction, DialogContext context,
                                           QWidget* parent)
 {
-    const int kind = current.empty() ? KindNone : KindOfTag(current[0]);
-    if (kind != KindSubmitButton && kind != KindResetButton)
+    const Kind kind = current.empty() ? Kind::None : KindOfTag(current[0]);
+    if (kind != Kind::SubmitButton && kind != Kind::ResetButton)
         context.editedObjectName = current.size() > 1 ? current[1] : std::string();
     std::unique_ptr<PropertyDialog> dialog = makePropertyDialog(kind, interaction, context, parent);
     if (!dialog)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model/htmlobject.h"
+#include "core/model/objectkinds.h"
 #include "gui/editing/dialogcontext.h"
 
 #include <optional>
@@ -17,7 +18,7 @@ class PageRecord;
 // name to empty); nothing when cancelled. New paragraph and Horizontal
 // ruling open no dialog and always give their lines. The caller checks the
 // page limit first and places the lines.
-std::optional<Lines> askNewObjectLines(int kind, const PageRecord& page, Interaction& interaction,
+std::optional<Lines> askNewObjectLines(Kind kind, const PageRecord& page, Interaction& interaction,
                                        DialogContext context, QWidget* parent);
 
 // The rewritten lines of an existing object after its dialog, filled from

@@ -5,7 +5,7 @@
 namespace webloom {
 
 SingleLineEditDialog::SingleLineEditDialog(Interaction& interaction, const DialogContext& context, QWidget* parent)
-    : EditFieldDialog(KindSingleLineEdit, QStringLiteral("Single Line Edit Object"),
+    : EditFieldDialog(Kind::SingleLineEdit, QStringLiteral("Single Line Edit Object"),
                       {tr("&Size:"), QStringLiteral("15")}, {tr("&Max Length:"), QStringLiteral("15")},
                       interaction, context, parent)
 {

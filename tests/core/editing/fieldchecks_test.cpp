@@ -31,47 +31,47 @@ ObjectFields numbers(const char* first, const char* second)
 
 TEST_F(NameCheck, EmptyNameIsRefusedOneSpaceIsAccepted)
 {
-    EXPECT_EQ(checkName(KindText, "", &page, ""),
+    EXPECT_EQ(checkName(Kind::Text, "", &page, ""),
               (CheckFailure{CheckedField::Name, "Name property must be filled out!"}));
-    EXPECT_EQ(checkName(KindText, " ", &page, ""), std::nullopt);
+    EXPECT_EQ(checkName(Kind::Text, " ", &page, ""), std::nullopt);
 }
 
 TEST_F(NameCheck, NameInUseInAnotherCaseIsRefusedAsTyped)
 {
-    EXPECT_EQ(checkName(KindText, "text1", &page, ""),
+    EXPECT_EQ(checkName(Kind::Text, "text1", &page, ""),
               (CheckFailure{CheckedField::Name, "Object named text1 already exists!"}));
-    EXPECT_EQ(checkName(KindLabel, "TEXT1", &page, ""),
+    EXPECT_EQ(checkName(Kind::Label, "TEXT1", &page, ""),
               (CheckFailure{CheckedField::Name, "Label named TEXT1 already exists!"}));
 }
 
 TEST_F(NameCheck, ALabelNameIsCheckedAlsoAsItIsStored)
 {
-    EXPECT_EQ(checkName(KindLabel, "  text1", &page, ""),
+    EXPECT_EQ(checkName(Kind::Label, "  text1", &page, ""),
               (CheckFailure{CheckedField::Name, "Label named   text1 already exists!"}));
-    EXPECT_EQ(checkName(KindLabel, "   ", &page, ""),
+    EXPECT_EQ(checkName(Kind::Label, "   ", &page, ""),
               (CheckFailure{CheckedField::Name, "Name property must be filled out!"}));
-    EXPECT_EQ(checkName(KindLabel, "  Text1", &page, "Text1"), std::nullopt);
-    EXPECT_EQ(checkName(KindLabel, "  top", &page, ""), std::nullopt);
+    EXPECT_EQ(checkName(Kind::Label, "  Text1", &page, "Text1"), std::nullopt);
+    EXPECT_EQ(checkName(Kind::Label, "  top", &page, ""), std::nullopt);
 }
 
 TEST_F(NameCheck, OnlyAsciiLettersAreFolded)
 {
-    EXPECT_EQ(checkName(KindText, "\xC3\xA4pfel", &page, ""), std::nullopt); // äpfel
-    EXPECT_NE(checkName(KindText, "\xC3\x84PFEL", &page, ""), std::nullopt); // ÄPFEL
+    EXPECT_EQ(checkName(Kind::Text, "\xC3\xA4pfel", &page, ""), std::nullopt); // äpfel
+    EXPECT_NE(checkName(Kind::Text, "\xC3\x84PFEL", &page, ""), std::nullopt); // ÄPFEL
 }
 
 TEST_F(NameCheck, EditedObjectMayKeepItsNameInAnyCase)
 {
-    EXPECT_EQ(checkName(KindText, "Text1", &page, "Text1"), std::nullopt);
-    EXPECT_EQ(checkName(KindText, "TEXT1", &page, "Text1"), std::nullopt);
-    EXPECT_NE(checkName(KindText, "Text1", &page, "Other"), std::nullopt);
+    EXPECT_EQ(checkName(Kind::Text, "Text1", &page, "Text1"), std::nullopt);
+    EXPECT_EQ(checkName(Kind::Text, "TEXT1", &page, "Text1"), std::nullopt);
+    EXPECT_NE(checkName(Kind::Text, "Text1", &page, "Other"), std::nullopt);
 }
 
 TEST(NameCheckPages, OtherPagesAndEmptyPagesHaveNoNameInUse)
 {
     PageRecord other;
-    EXPECT_EQ(checkName(KindText, "Text1", &other, ""), std::nullopt);
-    EXPECT_EQ(checkName(KindText, "Text1", nullptr, ""), std::nullopt);
+    EXPECT_EQ(checkName(Kind::Text, "Text1", &other, ""), std::nullopt);
+    EXPECT_EQ(checkName(Kind::Text, "Text1", nullptr, ""), std::nullopt);
 }
 
 TEST(FieldNumber, ConversionAndSixteenBitRange)
@@ -88,37 +88,37 @@ TEST(FieldNumber, ConversionAndSixteenBitRange)
 
 TEST(FieldChecks, SingleLineEditSizeThenMaxLengthThenName)
 {
-    EXPECT_EQ(checkFields(KindSingleLineEdit, numbers("0", "0"), nullptr, ""), std::nullopt);
-    EXPECT_EQ(checkFields(KindSingleLineEdit, numbers("  5", "15"), nullptr, ""), std::nullopt);
+    EXPECT_EQ(checkFields(Kind::SingleLineEdit, numbers("0", "0"), nullptr, ""), std::nullopt);
+    EXPECT_EQ(checkFields(Kind::SingleLineEdit, numbers("  5", "15"), nullptr, ""), std::nullopt);
     for (const char* bad : {"-1", "", "12a", "40000"})
-        EXPECT_EQ(checkFields(KindSingleLineEdit, numbers(bad, "-1"), nullptr, ""),
+        EXPECT_EQ(checkFields(Kind::SingleLineEdit, numbers(bad, "-1"), nullptr, ""),
                   (CheckFailure{CheckedField::Number1, "Size property must be greater, or equal 0!"}))
             << bad;
-    EXPECT_EQ(checkFields(KindSingleLineEdit, numbers("1", "x"), nullptr, ""),
+    EXPECT_EQ(checkFields(Kind::SingleLineEdit, numbers("1", "x"), nullptr, ""),
               (CheckFailure{CheckedField::Number2, "Maximum length property must be greater, or equal 0!"}));
     ObjectFields unnamed = numbers("1", "1");
     unnamed.name.clear();
-    EXPECT_EQ(checkFields(KindSingleLineEdit, unnamed, nullptr, "")->field, CheckedField::Name);
+    EXPECT_EQ(checkFields(Kind::SingleLineEdit, unnamed, nullptr, "")->field, CheckedField::Name);
     unnamed.number1 = "-1";
-    EXPECT_EQ(checkFields(KindSingleLineEdit, unnamed, nullptr, "")->field, CheckedField::Number1);
+    EXPECT_EQ(checkFields(Kind::SingleLineEdit, unnamed, nullptr, "")->field, CheckedField::Number1);
 }
 
 TEST(FieldChecks, MultiLineEditRowsThenColums)
 {
-    EXPECT_EQ(checkFields(KindMultiLineEdit, numbers("-1", "0"), nullptr, ""),
+    EXPECT_EQ(checkFields(Kind::MultiLineEdit, numbers("-1", "0"), nullptr, ""),
               (CheckFailure{CheckedField::Number1, "Rows property must be greater, or equal 0!"}));
-    EXPECT_EQ(checkFields(KindMultiLineEdit, numbers("0", ""), nullptr, ""),
+    EXPECT_EQ(checkFields(Kind::MultiLineEdit, numbers("0", ""), nullptr, ""),
               (CheckFailure{CheckedField::Number2, "Colums property must be greater, or equal 0!"}));
-    EXPECT_EQ(checkFields(KindMultiLineEdit, numbers("0", "0"), nullptr, ""), std::nullopt);
+    EXPECT_EQ(checkFields(Kind::MultiLineEdit, numbers("0", "0"), nullptr, ""), std::nullopt);
 }
 
 TEST(FieldChecks, ListBoxSizeMustBeOneOrMore)
 {
     for (const char* bad : {"0", "-1", "", "12a"})
-        EXPECT_EQ(checkFields(KindListBox, numbers(bad, ""), nullptr, ""),
+        EXPECT_EQ(checkFields(Kind::ListBox, numbers(bad, ""), nullptr, ""),
                   (CheckFailure{CheckedField::Number1, "Size property must be greater, or equal 1!"}))
             << bad;
-    EXPECT_EQ(checkFields(KindListBox, numbers(" 1", ""), nullptr, ""), std::nullopt);
+    EXPECT_EQ(checkFields(Kind::ListBox, numbers(" 1", ""), nullptr, ""), std::nullopt);
 }
 
 TEST(FieldChecks, KindsWithoutNameCheckNothing)
@@ -127,9 +127,9 @@ TEST(FieldChecks, KindsWithoutNameCheckNothing)
     page.append({"`~)", "SubmitBtn0"});
     ObjectFields f;
     f.name = "SubmitBtn0";
-    EXPECT_EQ(checkFields(KindSubmitButton, f, &page, ""), std::nullopt);
-    EXPECT_EQ(checkFields(KindResetButton, ObjectFields{}, &page, ""), std::nullopt);
-    EXPECT_NE(checkFields(KindText, f, &page, ""), std::nullopt);
+    EXPECT_EQ(checkFields(Kind::SubmitButton, f, &page, ""), std::nullopt);
+    EXPECT_EQ(checkFields(Kind::ResetButton, ObjectFields{}, &page, ""), std::nullopt);
+    EXPECT_NE(checkFields(Kind::Text, f, &page, ""), std::nullopt);
 }
 
 TEST(FieldChecks, TabsFromZeroToTen)

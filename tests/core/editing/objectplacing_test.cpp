@@ -46,9 +46,9 @@ TEST(Placing, OnThePageAppendsAtTheEnd)
 TEST(Placing, ParagraphsAndRulingsTakeTheNextDefaultName)
 {
     PageRecord page;
-    placeObject(page, linesWithoutDialog(KindNewParagraph, page), PageRecord::NoSelection);
-    placeObject(page, linesWithoutDialog(KindNewParagraph, page), PageRecord::NoSelection);
-    placeObject(page, linesWithoutDialog(KindHorizontalRuling, page), PageRecord::NoSelection);
+    placeObject(page, linesWithoutDialog(Kind::NewParagraph, page), PageRecord::NoSelection);
+    placeObject(page, linesWithoutDialog(Kind::NewParagraph, page), PageRecord::NoSelection);
+    placeObject(page, linesWithoutDialog(Kind::HorizontalRuling, page), PageRecord::NoSelection);
     EXPECT_EQ(page.object(0).Lines, (Lines{"#*%", "Paragrpah0"}));
     EXPECT_EQ(page.object(1).Lines, (Lines{"#*%", "Paragrpah1"}));
     EXPECT_EQ(page.object(2).Lines, (Lines{"#*(", "HRuling0"}));

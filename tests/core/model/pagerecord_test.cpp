@@ -95,11 +95,11 @@ TEST(PageRecord, NamesFoldOnlyAsciiLetters)
     EXPECT_TRUE(page.NameExists("text1"));
     EXPECT_FALSE(page.NameExists("\xE4pfel"));
     EXPECT_TRUE(page.NameExists("\xC4PFEL"));
-    EXPECT_EQ(page.DefaultName(KindText), "Text2");
-    EXPECT_EQ(page.DefaultName(KindNewParagraph), "Paragrpah0");
+    EXPECT_EQ(page.DefaultName(Kind::Text), "Text2");
+    EXPECT_EQ(page.DefaultName(Kind::NewParagraph), "Paragrpah0");
 
     PageRecord gap = pageNamed({"Text0", "Text2"});
-    EXPECT_EQ(gap.DefaultName(KindText), "Text1");
+    EXPECT_EQ(gap.DefaultName(Kind::Text), "Text1");
 }
 
 TEST(PageRecord, HoldsAtMost512Objects)

@@ -85,60 +85,60 @@ std::function<int(QDialog&)> choiceItem(const QString& caption, bool checked)
 }
 
 // The answers that place one object of kind, in the order the dialogs come.
-Answers answersFor(int kind)
+Answers answersFor(Kind kind)
 {
     switch (kind) {
-    case KindText:
+    case Kind::Text:
         return {fillAndOK<TextDialog>([](TextDialog& d) {
             d.style()->textHeight()->setCurrentIndex(1);
             d.style()->bold()->click();
             d.text()->setPlainText(QStringLiteral("Welcome to <Webloom> & friends\nA second line"));
         })};
-    case KindPicture:
+    case Kind::Picture:
         return {fillAndOK<PictureDialog>([](PictureDialog& d) {
             d.picture()->picturePath()->setText(QStringLiteral("logo.gif"));
             d.picture()->serverLocation()->setText(QStringLiteral("images/logo.gif"));
             d.picture()->alignMiddle()->click();
             d.picture()->caption()->setText(QStringLiteral(" The logo"));
         })};
-    case KindAnchor:
+    case Kind::Anchor:
         return {fillAndOK<AnchorDialog>([](AnchorDialog& d) {
             d.style()->italic()->click();
             d.target()->setCurrentIndex(0); // this page's own HTML file
             d.picture()->alignBottom()->click();
             d.picture()->caption()->setText(QStringLiteral("  Home"));
         })};
-    case KindLabel:
+    case Kind::Label:
         return {fillAndOK<LabelDialog>([](LabelDialog& d) {
             d.name()->setText(QStringLiteral("  top"));
             d.caption()->setText(QStringLiteral("Top of the page"));
         })};
-    case KindJump:
+    case Kind::Jump:
         return {fillAndOK<JumpDialog>([](JumpDialog& d) {
             d.targetLabel()->setCurrentIndex(d.targetLabel()->findText(QStringLiteral("top")));
             d.picture()->picturePath()->setText(QStringLiteral("up.gif"));
             d.picture()->serverLocation()->setText(QStringLiteral("images/up.gif"));
             d.picture()->caption()->setText(QStringLiteral("Up"));
         })};
-    case KindBulletList:
+    case Kind::BulletList:
         return {fillAndOK<ListDialog>([](ListDialog& d) { addItems(*d.itemList(), 2); }),
                 listItem(QStringLiteral("one"), QStringLiteral("0"), QStringLiteral("one.htm")),
                 listItem(QStringLiteral("two"), QStringLiteral("1"), QString())};
-    case KindEnumeratedList:
+    case Kind::EnumeratedList:
         return {fillAndOK<ListDialog>([](ListDialog& d) {
                     d.style()->textHeight()->setCurrentIndex(2);
                     addItems(*d.itemList(), 2);
                 }),
                 listItem(QStringLiteral("first"), QStringLiteral("0"), QStringLiteral("first.htm")),
                 listItem(QStringLiteral("second"), QStringLiteral("0"), QString())};
-    case KindSingleLineEdit:
+    case Kind::SingleLineEdit:
         return {fillAndOK<SingleLineEditDialog>([](SingleLineEditDialog& d) {
             d.name()->setText(QStringLiteral("Name"));
             d.prompt()->setText(QStringLiteral("  Your name:"));
             d.fieldSize()->setText(QStringLiteral("20"));
             d.maxLength()->setText(QStringLiteral("40"));
         })};
-    case KindMultiLineEdit:
+    case Kind::MultiLineEdit:
         return {fillAndOK<MultiLineEditDialog>([](MultiLineEditDialog& d) {
             d.name()->setText(QStringLiteral("Notes"));
             d.style()->underline()->click();
@@ -146,7 +146,7 @@ Answers answersFor(int kind)
             d.rows()->setText(QStringLiteral("3"));
             d.columns()->setText(QStringLiteral("30"));
         })};
-    case KindListBox:
+    case Kind::ListBox:
         return {fillAndOK<ListBoxDialog>([](ListBoxDialog& d) {
                     d.name()->setText(QStringLiteral("Colour"));
                     d.prompt()->setText(QStringLiteral("Colour:"));
@@ -154,7 +154,7 @@ Answers answersFor(int kind)
                     addItems(*d.itemList(), 2);
                 }),
                 listBoxItem(QStringLiteral("red")), listBoxItem(QStringLiteral("green"))};
-    case KindCheckBox:
+    case Kind::CheckBox:
         return {fillAndOK<ButtonGroupDialog>([](ButtonGroupDialog& d) {
                     d.name()->setText(QStringLiteral("Extras"));
                     d.prompt()->setText(QStringLiteral("Extras:"));
@@ -162,21 +162,21 @@ Answers answersFor(int kind)
                     addItems(*d.itemList(), 2);
                 }),
                 choiceItem(QStringLiteral("milk"), true), choiceItem(QStringLiteral("sugar"), false)};
-    case KindRadioButton:
+    case Kind::RadioButton:
         return {fillAndOK<ButtonGroupDialog>([](ButtonGroupDialog& d) {
                     d.name()->setText(QStringLiteral("Size"));
                     d.prompt()->setText(QStringLiteral("Size:"));
                     addItems(*d.itemList(), 2);
                 }),
                 choiceItem(QStringLiteral("small"), false), choiceItem(QStringLiteral("large"), true)};
-    case KindSubmitButton:
+    case Kind::SubmitButton:
         return {fillAndOK<SubmitButtonDialog>([](SubmitButtonDialog& d) {
             d.caption()->setText(QStringLiteral("  Send"));
             d.action()->setText(QStringLiteral("/cgi-bin/order"));
         })};
-    case KindResetButton:
+    case Kind::ResetButton:
         return {fillAndOK<ResetButtonDialog>([](ResetButtonDialog& d) { d.caption()->setText(QStringLiteral("Clear")); })};
-    case KindList:
+    case Kind::List:
         return {fillAndOK<ListDialog>([](ListDialog& d) { addItems(*d.itemList(), 1); }),
                 listItem(QStringLiteral("alpha"), QStringLiteral("0"), QStringLiteral("alpha.htm"))};
     default:
@@ -223,13 +223,13 @@ private slots:
         QWidget* viewport = page->view().viewport();
 
         // Labels come before the jump that names one.
-        const int kinds[] = {KindText,          KindPicture,      KindAnchor,      KindLabel,       KindJump,
-                             KindBulletList,    KindEnumeratedList, KindNewParagraph, KindHorizontalRuling,
-                             KindSingleLineEdit, KindMultiLineEdit, KindListBox,     KindCheckBox,    KindRadioButton,
-                             KindSubmitButton,  KindResetButton,  KindList};
-        for (const int kind : kinds) {
+        const Kind kinds[] = {Kind::Text,          Kind::Picture,      Kind::Anchor,      Kind::Label,       Kind::Jump,
+                             Kind::BulletList,    Kind::EnumeratedList, Kind::NewParagraph, Kind::HorizontalRuling,
+                             Kind::SingleLineEdit, Kind::MultiLineEdit, Kind::ListBox,     Kind::CheckBox,    Kind::RadioButton,
+                             Kind::SubmitButton,  Kind::ResetButton,  Kind::List};
+        for (const Kind kind : kinds) {
             answers.dialogAnswers = answersFor(kind);
-            form->setPaletteTool(kind);
+            form->setPaletteTool(kindNumber(kind));
             QTest::mouseClick(viewport, Qt::LeftButton, {}, belowLast(*page));
             QVERIFY2(answers.allAnswered(), qPrintable(answers.unexpected.join(QStringLiteral("; "))));
             QVERIFY2(answers.errors.isEmpty(), qPrintable(answers.errors.join(QStringLiteral("; "))));

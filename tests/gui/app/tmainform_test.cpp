@@ -396,26 +396,26 @@ void TMainFormTest::paletteSetsToolAndTabChangeResets()
     EditorFixture fixture;
     auto form = fixture.start();
     Palette& palette = form->speedPanel().palette();
-    QCOMPARE(palette.button(0, KindText)->toolTip(), QStringLiteral("Text Object"));
-    QCOMPARE(palette.button(0, KindList)->toolTip(), QStringLiteral("List Obejct"));
-    QCOMPARE(palette.button(0, KindBulletList)->toolTip(), QStringLiteral("Bullet List Obejct"));
-    QCOMPARE(palette.button(1, KindResetButton)->toolTip(), QStringLiteral("Reset Form Button"));
+    QCOMPARE(palette.button(0, kindNumber(Kind::Text))->toolTip(), QStringLiteral("Text Object"));
+    QCOMPARE(palette.button(0, kindNumber(Kind::List))->toolTip(), QStringLiteral("List Obejct"));
+    QCOMPARE(palette.button(0, kindNumber(Kind::BulletList))->toolTip(), QStringLiteral("Bullet List Obejct"));
+    QCOMPARE(palette.button(1, kindNumber(Kind::ResetButton))->toolTip(), QStringLiteral("Reset Form Button"));
     QVERIFY(palette.button(0, 0)->isChecked());
     // The "Forms" buttons are there before their page is first shown, and
     // show with it.
-    QAbstractButton* singleLine = palette.button(1, KindSingleLineEdit);
+    QAbstractButton* singleLine = palette.button(1, kindNumber(Kind::SingleLineEdit));
     QCOMPARE(singleLine->toolTip(), QStringLiteral("Single Line Edit Object"));
     QVERIFY(palette.button(1, 0)->isChecked());
     QVERIFY(!singleLine->isVisible());
 
-    palette.button(0, KindPicture)->click();
-    QCOMPARE(form->paletteTool(), int(KindPicture));
+    palette.button(0, kindNumber(Kind::Picture))->click();
+    QCOMPARE(form->paletteTool(), kindNumber(Kind::Picture));
     palette.tabSet().setCurrentIndex(1);
     QCOMPARE(palette.notebook().currentIndex(), 1);
     QVERIFY(singleLine->isVisible());
     QCOMPARE(singleLine->size(), QSize(28, 28));
-    palette.button(1, KindCheckBox)->click();
-    QCOMPARE(form->paletteTool(), int(KindCheckBox));
+    palette.button(1, kindNumber(Kind::CheckBox))->click();
+    QCOMPARE(form->paletteTool(), kindNumber(Kind::CheckBox));
     palette.tabSet().setCurrentIndex(0);
     QCOMPARE(form->paletteTool(), 0);
     QVERIFY(palette.button(0, 0)->isChecked());

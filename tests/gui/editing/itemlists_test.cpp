@@ -56,7 +56,7 @@ class ItemListsTest : public QObject {
     std::unique_ptr<PropertyDialog> mDialog;
     ItemListControls* mItems = nullptr;
 
-    void open(int kind, const Items& items)
+    void open(Kind kind, const Items& items)
     {
         DialogContext context;
         context.dragGuard = &mDragGuard;
@@ -100,7 +100,7 @@ private slots:
 
     void listShowsEntriesAndHidesTheCompanion()
     {
-        open(KindBulletList, abcd);
+        open(Kind::BulletList, abcd);
         QCOMPARE(mItems->list()->count(), 4);
         QCOMPARE(mItems->list()->item(1)->text(), QStringLiteral(" B"));
         QVERIFY(mItems->companion());
@@ -112,7 +112,7 @@ private slots:
 
     void editAndDeleteWithoutSelectionDoNothing()
     {
-        open(KindBulletList, abcd);
+        open(Kind::BulletList, abcd);
         mItems->list()->clearSelection();
         mItems->editButton()->click();
         mItems->deleteButton()->click();
@@ -122,7 +122,7 @@ private slots:
 
     void editReplacesTheItemAndItsAction()
     {
-        open(KindBulletList, abcd);
+        open(Kind::BulletList, abcd);
         select(1);
         mInteraction.dialogAnswers.push_back(answer<ListItemDialog>([](ListItemDialog& d) {
             QCOMPARE(d.caption()->text(), QStringLiteral("B"));
@@ -140,7 +140,7 @@ private slots:
 
     void cancelledEditChangesNothing()
     {
-        open(KindBulletList, abcd);
+        open(Kind::BulletList, abcd);
         select(0);
         mItems->editButton()->click(); // no answer queued: rejected
         QCOMPARE(items(), abcd);
@@ -148,7 +148,7 @@ private slots:
 
     void addGoesAfterTheSelectionOrAtTheTop()
     {
-        open(KindBulletList, abcd);
+        open(Kind::BulletList, abcd);
         mItems->list()->clearSelection();
         mInteraction.dialogAnswers.push_back(answer<ListItemDialog>([](ListItemDialog& d) {
             QCOMPARE(d.tabs()->currentText(), QStringLiteral("0"));
@@ -169,7 +169,7 @@ private slots:
 
     void deleteKeepsEveryOtherItemsAction()
     {
-        open(KindBulletList, abcd);
+        open(Kind::BulletList, abcd);
         select(1);
         mItems->deleteButton()->click();
         QCOMPARE(items(), (Items{{"A", "a.htm"}, {"C", ""}, {"  D", "d.htm"}}));
@@ -184,7 +184,7 @@ private slots:
 
     void doubleClickEditsAndArmsNoDrag()
     {
-        open(KindBulletList, abcd);
+        open(Kind::BulletList, abcd);
         mInteraction.dialogAnswers.push_back(answer<ListItemDialog>([](ListItemDialog& d) { d.caption()->setText("Changed"); }));
         const QPoint onC = centreOf(2);
         sendMouse(viewport(), QEvent::MouseButtonPress, onC, Qt::LeftButton, Qt::LeftButton);
@@ -203,7 +203,7 @@ private slots:
 
     void guardSetMakesThePressArmNothing()
     {
-        open(KindBulletList, abcd);
+        open(Kind::BulletList, abcd);
         mDragGuard = true;
         drag(centreOf(0), centreOf(2));
         QCOMPARE(items(), abcd);
@@ -212,7 +212,7 @@ private slots:
 
     void dragReordersWithTheCompanion()
     {
-        open(KindBulletList, abcd);
+        open(Kind::BulletList, abcd);
         drag(centreOf(0), centreOf(2));
         QCOMPARE(items(), (Items{abcd[1], abcd[2], abcd[0], abcd[3]}));
         drag(centreOf(3), centreOf(0));
@@ -222,7 +222,7 @@ private slots:
 
     void dropBelowTheLastItemMovesToTheEnd()
     {
-        open(KindBulletList, abcd);
+        open(Kind::BulletList, abcd);
         const QRect last = mItems->list()->visualItemRect(mItems->list()->item(3));
         QVERIFY(last.bottom() + 10 < viewport()->height());
         drag(centreOf(1), QPoint(last.center().x(), last.bottom() + 10));
@@ -231,7 +231,7 @@ private slots:
 
     void smallMovesAndDropsOutsideMoveNothing()
     {
-        open(KindBulletList, abcd);
+        open(Kind::BulletList, abcd);
         const QPoint start = centreOf(0);
         drag(start, start + QPoint(4, 4)); // under the 5-pixel threshold
         QCOMPARE(items(), abcd);
@@ -243,7 +243,7 @@ private slots:
 
     void dropWithoutSelectionIsIgnored()
     {
-        open(KindListBox, {{"one", ""}, {"two", ""}});
+        open(Kind::ListBox, {{"one", ""}, {"two", ""}});
         const QRect last = mItems->list()->visualItemRect(mItems->list()->item(1));
         mItems->list()->clearSelection();
         drag(QPoint(10, last.bottom() + 20), centreOf(0));
@@ -252,7 +252,7 @@ private slots:
 
     void listBoxItemsHaveNoCompanion()
     {
-        open(KindListBox, {{"one", ""}, {"two", ""}});
+        open(Kind::ListBox, {{"one", ""}, {"two", ""}});
         QVERIFY(!mItems->companion());
         select(0);
         mInteraction.dialogAnswers.push_back(answer<ListBoxItemDialog>([](ListBoxItemDialog& d) {
@@ -268,7 +268,7 @@ private slots:
 
     void radioItemsKeepTheirCheckedState()
     {
-        open(KindCheckBox, {{"Red", "T"}, {"Blue", "F"}});
+        open(Kind::CheckBox, {{"Red", "T"}, {"Blue", "F"}});
         QCOMPARE(mDialog->windowTitle(), QStringLiteral("CheckBox Object"));
         select(0);
         mInteraction.dialogAnswers.push_back(answer<ButtonGroupItemDialog>([](ButtonGroupItemDialog& d) {

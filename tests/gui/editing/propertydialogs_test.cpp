@@ -79,7 +79,7 @@ class PropertyDialogsTest : public QObject {
     ScriptedInteraction mInteraction;
     PageRecord mPage;
 
-    std::unique_ptr<PropertyDialog> make(int kind, const std::string& editedName = {})
+    std::unique_ptr<PropertyDialog> make(Kind kind, const std::string& editedName = {})
     {
         DialogContext context;
         context.page = &mPage;
@@ -104,25 +104,25 @@ private slots:
 
     void captionsSizesAndFocus_data()
     {
-        QTest::addColumn<int>("kind");
+        QTest::addColumn<Kind>("kind");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QSize>("size");
-        const std::vector<std::tuple<int, const char*, QSize>> rows = {
-            {KindText, "Text Object", {424, 214}},
-            {KindPicture, "Picture Object", {432, 222}},
-            {KindAnchor, "Anchor / Link Object", {432, 251}},
-            {KindJump, "Jump Object", {432, 251}},
-            {KindBulletList, "Bullet List Object", {425, 214}},
-            {KindEnumeratedList, "Enumerated List Object", {425, 214}},
-            {KindList, "List Object", {425, 214}},
-            {KindSingleLineEdit, "Single Line Edit Object", {432, 160}},
-            {KindMultiLineEdit, "Multiple Line Edit Object", {432, 160}},
-            {KindListBox, "ListBox Object", {425, 250}},
-            {KindCheckBox, "CheckBox Object", {425, 250}},
-            {KindRadioButton, "Radio Button Object", {425, 250}},
-            {KindSubmitButton, "Submit Form Button Object", {317, 113}},
-            {KindResetButton, "Reset Form Button Object", {321, 89}},
-            {KindLabel, "Label Object", {424, 125}},
+        const std::vector<std::tuple<Kind, const char*, QSize>> rows = {
+            {Kind::Text, "Text Object", {424, 214}},
+            {Kind::Picture, "Picture Object", {432, 222}},
+            {Kind::Anchor, "Anchor / Link Object", {432, 251}},
+            {Kind::Jump, "Jump Object", {432, 251}},
+            {Kind::BulletList, "Bullet List Object", {425, 214}},
+            {Kind::EnumeratedList, "Enumerated List Object", {425, 214}},
+            {Kind::List, "List Object", {425, 214}},
+            {Kind::SingleLineEdit, "Single Line Edit Object", {432, 160}},
+            {Kind::MultiLineEdit, "Multiple Line Edit Object", {432, 160}},
+            {Kind::ListBox, "ListBox Object", {425, 250}},
+            {Kind::CheckBox, "CheckBox Object", {425, 250}},
+            {Kind::RadioButton, "Radio Button Object", {425, 250}},
+            {Kind::SubmitButton, "Submit Form Button Object", {317, 113}},
+            {Kind::ResetButton, "Reset Form Button Object", {321, 89}},
+            {Kind::Label, "Label Object", {424, 125}},
         };
         for (const auto& [kind, caption, size] : rows)
             QTest::newRow(caption) << kind << QString::fromLatin1(caption) << size;
@@ -130,7 +130,7 @@ private slots:
 
     void captionsSizesAndFocus()
     {
-        QFETCH(int, kind);
+        QFETCH(Kind, kind);
         QFETCH(QString, caption);
         QFETCH(QSize, size);
         auto dialog = make(kind);
@@ -141,7 +141,7 @@ private slots:
         QCOMPARE(dialog->okButton()->size(), QSize(77, 27));
         QVERIFY(dialog->okButton()->isDefault());
         QVERIFY(dialog->helpButton());
-        QCOMPARE(dialog->findChild<QPushButton*>(kind == KindLabel ? "OK" : "OKBtn"), dialog->okButton());
+        QCOMPARE(dialog->findChild<QPushButton*>(kind == Kind::Label ? "OK" : "OKBtn"), dialog->okButton());
         QVERIFY(dialog->font().bold());
         QCOMPARE(dialog->font().pixelSize(), FramedDialog::DialogFontPixels);
         dialog->show();
@@ -152,31 +152,31 @@ private slots:
 
     void labelsAndButtons_data()
     {
-        QTest::addColumn<int>("kind");
+        QTest::addColumn<Kind>("kind");
         QTest::addColumn<QString>("texts");
         const QString head = "&Name:>Edit1 Text &Height:>ComboBox1 [B] [I] [U] ";
         const QString picture = "&Picture:>Edit2 [&Browse...] &Server Location:>Edit3 [Align &Top] [Align &Middle] "
                                 "[Align B&ottom] &Caption:>Edit4 ";
         const QString items = "&Items:>ListBox1 [&Edit] [&Add] [&Delete] [Delete A&ll] ";
         const QString tail = "[OK] [Cancel] [&Help]";
-        QTest::newRow("text") << int(KindText) << head + "Te&xt:>Memo1 " + tail;
-        QTest::newRow("picture") << int(KindPicture) << head + picture + tail;
-        QTest::newRow("anchor") << int(KindAnchor) << head + picture + "&Action:>ComboBox2 " + tail;
-        QTest::newRow("jump") << int(KindJump) << head + picture + "&Jump to:>ComboBox2 " + tail;
-        QTest::newRow("list") << int(KindList) << head + items + tail;
-        QTest::newRow("sedit") << int(KindSingleLineEdit)
+        QTest::newRow("text") << Kind::Text << head + "Te&xt:>Memo1 " + tail;
+        QTest::newRow("picture") << Kind::Picture << head + picture + tail;
+        QTest::newRow("anchor") << Kind::Anchor << head + picture + "&Action:>ComboBox2 " + tail;
+        QTest::newRow("jump") << Kind::Jump << head + picture + "&Jump to:>ComboBox2 " + tail;
+        QTest::newRow("list") << Kind::List << head + items + tail;
+        QTest::newRow("sedit") << Kind::SingleLineEdit
                                << head + "&Prompt:>Edit2 &Size:>Edit3 &Max Length:>Edit4 " + tail;
-        QTest::newRow("medit") << int(KindMultiLineEdit) << head + "&Prompt:>Edit2 &Rows:>Edit3 &Colums:>Edit4 " + tail;
-        QTest::newRow("listbox") << int(KindListBox) << head + "&Prompt:>Edit2 &Size:>Edit3 " + items + tail;
-        QTest::newRow("radio") << int(KindRadioButton) << head + "&Prompt:>Edit2 [&Horizontal] [&Vertical] " + items + tail;
-        QTest::newRow("submit") << int(KindSubmitButton) << "&Caption:>Edit1 &Action:>Edit2 " + tail;
-        QTest::newRow("reset") << int(KindResetButton) << "&Caption:>Edit1 " + tail;
-        QTest::newRow("label") << int(KindLabel) << head + "&Caption:>Edit2 " + tail;
+        QTest::newRow("medit") << Kind::MultiLineEdit << head + "&Prompt:>Edit2 &Rows:>Edit3 &Colums:>Edit4 " + tail;
+        QTest::newRow("listbox") << Kind::ListBox << head + "&Prompt:>Edit2 &Size:>Edit3 " + items + tail;
+        QTest::newRow("radio") << Kind::RadioButton << head + "&Prompt:>Edit2 [&Horizontal] [&Vertical] " + items + tail;
+        QTest::newRow("submit") << Kind::SubmitButton << "&Caption:>Edit1 &Action:>Edit2 " + tail;
+        QTest::newRow("reset") << Kind::ResetButton << "&Caption:>Edit1 " + tail;
+        QTest::newRow("label") << Kind::Label << head + "&Caption:>Edit2 " + tail;
     }
 
     void labelsAndButtons()
     {
-        QFETCH(int, kind);
+        QFETCH(Kind, kind);
         QFETCH(QString, texts);
         QCOMPARE(controlTexts(*make(kind)), texts);
     }
@@ -198,53 +198,53 @@ private slots:
 
     void noDialogForParagraphAndRuling()
     {
-        QVERIFY(!make(KindNewParagraph));
-        QVERIFY(!make(KindHorizontalRuling));
-        QVERIFY(!make(KindNone));
+        QVERIFY(!make(Kind::NewParagraph));
+        QVERIFY(!make(Kind::HorizontalRuling));
+        QVERIFY(!make(Kind::None));
     }
 
     void defaultsAsDesigned()
     {
-        auto text = make(KindText);
+        auto text = make(Kind::Text);
         QCOMPARE(text->name()->text(), QStringLiteral("Text0"));
         QCOMPARE(text->style()->textHeight()->currentText(), QStringLiteral("N"));
         QCOMPARE(text->style()->textHeight()->count(), 7);
         QVERIFY(!text->style()->bold()->isChecked());
         QCOMPARE(text->style()->italic()->focusPolicy(), Qt::NoFocus);
-        auto sedit = make(KindSingleLineEdit);
+        auto sedit = make(Kind::SingleLineEdit);
         QCOMPARE(field(*sedit, "Edit3")->text(), QStringLiteral("15"));
         QCOMPARE(field(*sedit, "Edit4")->text(), QStringLiteral("15"));
-        auto medit = make(KindMultiLineEdit);
+        auto medit = make(Kind::MultiLineEdit);
         QCOMPARE(field(*medit, "Edit3")->text(), QStringLiteral("4"));
         QCOMPARE(field(*medit, "Edit4")->text(), QStringLiteral("15"));
-        auto picture = make(KindPicture);
+        auto picture = make(Kind::Picture);
         QVERIFY(picture->findChild<QRadioButton*>("RadioButton1")->isChecked());
-        auto radio = make(KindRadioButton);
+        auto radio = make(Kind::RadioButton);
         QVERIFY(radio->findChild<QRadioButton*>("RadioButton1")->isChecked());
-        QCOMPARE(radio->fields(), defaultFields(KindRadioButton, mPage));
+        QCOMPARE(radio->fields(), defaultFields(Kind::RadioButton, mPage));
     }
 
     void nameCheck_data()
     {
-        QTest::addColumn<int>("kind");
+        QTest::addColumn<Kind>("kind");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("edited");
         QTest::addColumn<QString>("error");
-        QTest::newRow("empty") << int(KindText) << "" << "" << "Name property must be filled out!";
-        QTest::newRow("one space") << int(KindText) << " " << "" << "";
-        QTest::newRow("other case") << int(KindPicture) << "text1" << "" << "Object named text1 already exists!";
-        QTest::newRow("label") << int(KindLabel) << "TOP" << "" << "Label named TOP already exists!";
-        QTest::newRow("accented case") << int(KindText) << QString::fromUtf8("\xC3\xA4pfel") << "" << "";
-        QTest::newRow("accented same") << int(KindText) << QString::fromUtf8("\xC3\x84pfel") << ""
+        QTest::newRow("empty") << Kind::Text << "" << "" << "Name property must be filled out!";
+        QTest::newRow("one space") << Kind::Text << " " << "" << "";
+        QTest::newRow("other case") << Kind::Picture << "text1" << "" << "Object named text1 already exists!";
+        QTest::newRow("label") << Kind::Label << "TOP" << "" << "Label named TOP already exists!";
+        QTest::newRow("accented case") << Kind::Text << QString::fromUtf8("\xC3\xA4pfel") << "" << "";
+        QTest::newRow("accented same") << Kind::Text << QString::fromUtf8("\xC3\x84pfel") << ""
                                        << QString::fromUtf8("Object named \xC3\x84pfel already exists!");
-        QTest::newRow("own name") << int(KindText) << "Text1" << "Text1" << "";
-        QTest::newRow("own name recased") << int(KindText) << "TEXT1" << "text1" << "";
-        QTest::newRow("another's name") << int(KindList) << "Text1" << "List0" << "Object named Text1 already exists!";
+        QTest::newRow("own name") << Kind::Text << "Text1" << "Text1" << "";
+        QTest::newRow("own name recased") << Kind::Text << "TEXT1" << "text1" << "";
+        QTest::newRow("another's name") << Kind::List << "Text1" << "List0" << "Object named Text1 already exists!";
     }
 
     void nameCheck()
     {
-        QFETCH(int, kind);
+        QFETCH(Kind, kind);
         QFETCH(QString, name);
         QFETCH(QString, edited);
         QFETCH(QString, error);
@@ -266,42 +266,42 @@ private slots:
         PageRecord other;
         DialogContext context;
         context.page = &other;
-        auto dialog = makePropertyDialog(KindText, mInteraction, context, nullptr);
+        auto dialog = makePropertyDialog(Kind::Text, mInteraction, context, nullptr);
         dialog->name()->setText(QStringLiteral("Text1"));
         QVERIFY(pressOK(*dialog));
     }
 
     void numberChecks_data()
     {
-        QTest::addColumn<int>("kind");
+        QTest::addColumn<Kind>("kind");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
         QTest::addColumn<QString>("error");
         QTest::addColumn<QString>("focus");
         const QString size0 = "Size property must be greater, or equal 0!";
         const QString size1 = "Size property must be greater, or equal 1!";
-        QTest::newRow("sedit 0") << int(KindSingleLineEdit) << "0" << "0" << "" << "";
-        QTest::newRow("sedit spaces") << int(KindSingleLineEdit) << "   12" << "  3" << "" << "";
-        QTest::newRow("sedit -1") << int(KindSingleLineEdit) << "-1" << "5" << size0 << "Edit3";
-        QTest::newRow("sedit empty") << int(KindSingleLineEdit) << "" << "5" << size0 << "Edit3";
-        QTest::newRow("sedit 12a") << int(KindSingleLineEdit) << "12a" << "5" << size0 << "Edit3";
-        QTest::newRow("sedit 40000") << int(KindSingleLineEdit) << "40000" << "5" << size0 << "Edit3";
-        QTest::newRow("sedit max") << int(KindSingleLineEdit) << "5" << "x"
+        QTest::newRow("sedit 0") << Kind::SingleLineEdit << "0" << "0" << "" << "";
+        QTest::newRow("sedit spaces") << Kind::SingleLineEdit << "   12" << "  3" << "" << "";
+        QTest::newRow("sedit -1") << Kind::SingleLineEdit << "-1" << "5" << size0 << "Edit3";
+        QTest::newRow("sedit empty") << Kind::SingleLineEdit << "" << "5" << size0 << "Edit3";
+        QTest::newRow("sedit 12a") << Kind::SingleLineEdit << "12a" << "5" << size0 << "Edit3";
+        QTest::newRow("sedit 40000") << Kind::SingleLineEdit << "40000" << "5" << size0 << "Edit3";
+        QTest::newRow("sedit max") << Kind::SingleLineEdit << "5" << "x"
                                    << "Maximum length property must be greater, or equal 0!" << "Edit4";
-        QTest::newRow("medit rows") << int(KindMultiLineEdit) << "-1" << "-1"
+        QTest::newRow("medit rows") << Kind::MultiLineEdit << "-1" << "-1"
                                     << "Rows property must be greater, or equal 0!" << "Edit3";
-        QTest::newRow("medit colums") << int(KindMultiLineEdit) << "1" << ""
+        QTest::newRow("medit colums") << Kind::MultiLineEdit << "1" << ""
                                       << "Colums property must be greater, or equal 0!" << "Edit4";
-        QTest::newRow("listbox 0") << int(KindListBox) << "0" << "" << size1 << "Edit3";
-        QTest::newRow("listbox -1") << int(KindListBox) << "-1" << "" << size1 << "Edit3";
-        QTest::newRow("listbox empty") << int(KindListBox) << "" << "" << size1 << "Edit3";
-        QTest::newRow("listbox 12a") << int(KindListBox) << "12a" << "" << size1 << "Edit3";
-        QTest::newRow("listbox spaces") << int(KindListBox) << "  1" << "" << "" << "";
+        QTest::newRow("listbox 0") << Kind::ListBox << "0" << "" << size1 << "Edit3";
+        QTest::newRow("listbox -1") << Kind::ListBox << "-1" << "" << size1 << "Edit3";
+        QTest::newRow("listbox empty") << Kind::ListBox << "" << "" << size1 << "Edit3";
+        QTest::newRow("listbox 12a") << Kind::ListBox << "12a" << "" << size1 << "Edit3";
+        QTest::newRow("listbox spaces") << Kind::ListBox << "  1" << "" << "" << "";
     }
 
     void numberChecks()
     {
-        QFETCH(int, kind);
+        QFETCH(Kind, kind);
         QFETCH(QString, first);
         QFETCH(QString, second);
         QFETCH(QString, error);
@@ -387,7 +387,7 @@ private slots:
 
     void textMemoReadsDisplayedLines()
     {
-        auto dialog = make(KindText);
+        auto dialog = make(Kind::Text);
         auto& text = static_cast<TextDialog&>(*dialog);
         QCOMPARE(text.text()->width(), TextDialog::MemoWidth);
         QVERIFY(text.fields().text.empty());
@@ -413,31 +413,31 @@ private slots:
 
     void untouchedDialogsGiveBackTheSameLines_data()
     {
-        QTest::addColumn<int>("kind");
+        QTest::addColumn<Kind>("kind");
         QTest::addColumn<QStringList>("hexLines");
-        auto row = [](const char* label, int kind, const Lines& lines) {
+        auto row = [](const char* label, Kind kind, const Lines& lines) {
             QStringList hex;
             for (const std::string& line : lines)
                 hex << QString::fromLatin1(QByteArray::fromStdString(line).toHex());
             QTest::newRow(label) << kind << hex;
         };
         // Windows-1252 bytes (not UTF-8) must survive a dialog untouched.
-        row("text", KindText, {"!@#3TFT", "Caf\xE9", "na\xEFve line", "second"});
-        row("picture", KindPicture, {"!#$NFTFB", "Pic", "C:\\PICS\\\xC9T\xC9.GIF", "\xE9t\xE9.gif", "  Caption \xE9"});
-        row("anchor", KindAnchor, {"$%^1FFFM", "A", "", "", "caf\xE9.htm", "Link"});
-        row("jump", KindJump, {"^$#NFFFT", "J", "", "", "top", "Go"});
-        row("bullet", KindBulletList, {"*%&NFFF", "B", "Home", "index.htm", "  \xC9t\xE9", ""});
-        row("sedit", KindSingleLineEdit, {")(%NFFF", "S", "Name:", "20", "$10"});
-        row("listbox", KindListBox, {"$(!NFFF", "L", "Pick:", "3", "Caf\xE9", " two"});
-        row("radio", KindRadioButton, {"%!~NTTTV", "R", "Choose:", "one", "T", "tw\xF6", "F"});
-        row("submit", KindSubmitButton, {"`~)", "SubmitBtn4", "Send", "/cgi-bin/\xE9"});
-        row("reset", KindResetButton, {"`~(", "ResetBtn0", "Clear"});
-        row("label", KindLabel, {"LAB6FFT", "top", "Top of the page"});
+        row("text", Kind::Text, {"!@#3TFT", "Caf\xE9", "na\xEFve line", "second"});
+        row("picture", Kind::Picture, {"!#$NFTFB", "Pic", "C:\\PICS\\\xC9T\xC9.GIF", "\xE9t\xE9.gif", "  Caption \xE9"});
+        row("anchor", Kind::Anchor, {"$%^1FFFM", "A", "", "", "caf\xE9.htm", "Link"});
+        row("jump", Kind::Jump, {"^$#NFFFT", "J", "", "", "top", "Go"});
+        row("bullet", Kind::BulletList, {"*%&NFFF", "B", "Home", "index.htm", "  \xC9t\xE9", ""});
+        row("sedit", Kind::SingleLineEdit, {")(%NFFF", "S", "Name:", "20", "$10"});
+        row("listbox", Kind::ListBox, {"$(!NFFF", "L", "Pick:", "3", "Caf\xE9", " two"});
+        row("radio", Kind::RadioButton, {"%!~NTTTV", "R", "Choose:", "one", "T", "tw\xF6", "F"});
+        row("submit", Kind::SubmitButton, {"`~)", "SubmitBtn4", "Send", "/cgi-bin/\xE9"});
+        row("reset", Kind::ResetButton, {"`~(", "ResetBtn0", "Clear"});
+        row("label", Kind::Label, {"LAB6FFT", "top", "Top of the page"});
     }
 
     void untouchedDialogsGiveBackTheSameLines()
     {
-        QFETCH(int, kind);
+        QFETCH(Kind, kind);
         QFETCH(QStringList, hexLines);
         Lines lines;
         for (const QString& hex : hexLines)
@@ -450,20 +450,20 @@ private slots:
 
     void unknownHeadingChoosesNoEntryAndIsKept()
     {
-        auto dialog = make(KindText, "Text1");
-        dialog->setFields(fieldsFromLines(KindText, {"!@#9TTF", "Text1"}));
+        auto dialog = make(Kind::Text, "Text1");
+        dialog->setFields(fieldsFromLines(Kind::Text, {"!@#9TTF", "Text1"}));
         QCOMPARE(dialog->style()->textHeight()->currentIndex(), -1);
         QVERIFY(dialog->style()->bold()->isChecked());
         QVERIFY(!dialog->style()->underline()->isChecked());
-        QCOMPARE(buildLines(KindText, dialog->fields())[0], std::string("!@#9TTF"));
+        QCOMPARE(buildLines(Kind::Text, dialog->fields())[0], std::string("!@#9TTF"));
         dialog->style()->textHeight()->setCurrentIndex(2);
         dialog->style()->underline()->setChecked(true);
-        QCOMPARE(buildLines(KindText, dialog->fields())[0], std::string("!@#2TTT"));
+        QCOMPARE(buildLines(Kind::Text, dialog->fields())[0], std::string("!@#2TTT"));
     }
 
     void browseFillsBothFields()
     {
-        auto dialog = make(KindPicture);
+        auto dialog = make(Kind::Picture);
         PictureControls& picture = *dialog->findChild<PictureControls*>();
         mInteraction.openAnswers = {QStringLiteral("/home/Ann/Pics/Logo.GIF"), QStringLiteral("C:\\PICS\\Logo.GIF"),
                                     std::nullopt};
@@ -483,7 +483,7 @@ private slots:
 
     void anchorTargetsOfTheOpenPages()
     {
-        auto dialog = make(KindAnchor);
+        auto dialog = make(Kind::Anchor);
         QComboBox* action = static_cast<AnchorDialog&>(*dialog).target();
         QVERIFY(action->isEditable());
         QCOMPARE(action->count(), 2);
@@ -507,7 +507,7 @@ private slots:
 
     void jumpTargetsAreTheSortedLabels()
     {
-        auto dialog = make(KindJump, "Jump0");
+        auto dialog = make(Kind::Jump, "Jump0");
         QComboBox* target = static_cast<JumpDialog&>(*dialog).targetLabel();
         QVERIFY(!target->isEditable());
         QCOMPARE(target->count(), 3);
@@ -515,12 +515,12 @@ private slots:
         QCOMPARE(target->itemText(1), QStringLiteral("top"));
         QCOMPARE(target->currentIndex(), -1);
 
-        dialog->setFields(fieldsFromLines(KindJump, {"^$#NFFFT", "Jump0", "", "", "top", "Up"}));
+        dialog->setFields(fieldsFromLines(Kind::Jump, {"^$#NFFFT", "Jump0", "", "", "top", "Up"}));
         QCOMPARE(target->currentText(), QStringLiteral("top"));
         // Exact match only: a renamed label leaves no target, stored empty.
-        dialog->setFields(fieldsFromLines(KindJump, {"^$#NFFFT", "Jump0", "", "", "TOP", "Up"}));
+        dialog->setFields(fieldsFromLines(Kind::Jump, {"^$#NFFFT", "Jump0", "", "", "TOP", "Up"}));
         QCOMPARE(target->currentIndex(), -1);
-        QCOMPARE(buildLines(KindJump, dialog->fields())[4], std::string());
+        QCOMPARE(buildLines(Kind::Jump, dialog->fields())[4], std::string());
     }
 
     void noLabelsGiveAnEmptyJumpList()
@@ -528,19 +528,19 @@ private slots:
         PageRecord empty;
         DialogContext context;
         context.page = &empty;
-        auto dialog = makePropertyDialog(KindJump, mInteraction, context, nullptr);
+        auto dialog = makePropertyDialog(Kind::Jump, mInteraction, context, nullptr);
         QCOMPARE(static_cast<JumpDialog&>(*dialog).targetLabel()->count(), 0);
     }
 
     void submitAndResetCheckNothingAndKeepTheirName()
     {
-        auto submit = make(KindSubmitButton);
-        submit->setFields(fieldsFromLines(KindSubmitButton, {"`~)", "Text1", "Go", "/x"}));
+        auto submit = make(Kind::SubmitButton);
+        submit->setFields(fieldsFromLines(Kind::SubmitButton, {"`~)", "Text1", "Go", "/x"}));
         QCOMPARE(focusedName(*submit), QStringLiteral("Edit1"));
         field(*submit, "Edit1")->setText(QStringLiteral("  Send"));
         QVERIFY(pressOK(*submit));
-        QCOMPARE(buildLines(KindSubmitButton, submit->fields()), (Lines{"`~)", "Text1", "Send", "/x"}));
-        auto reset = make(KindResetButton);
+        QCOMPARE(buildLines(Kind::SubmitButton, submit->fields()), (Lines{"`~)", "Text1", "Send", "/x"}));
+        auto reset = make(Kind::ResetButton);
         QVERIFY(pressOK(*reset));
         QVERIFY(mInteraction.errors.isEmpty());
     }
@@ -548,13 +548,13 @@ private slots:
     void labelNameCheckedAsStoredWithoutBlanks()
     {
         // "  top" would be stored as "top", which a label of the page holds.
-        auto dialog = make(KindLabel);
+        auto dialog = make(Kind::Label);
         dialog->name()->setText(QStringLiteral("  top"));
         QVERIFY(!pressOK(*dialog));
         QCOMPARE(mInteraction.errors.last(), QStringLiteral("Label named   top already exists!"));
         dialog->name()->setText(QStringLiteral("  middle"));
         QVERIFY(pressOK(*dialog));
-        QCOMPARE(buildLines(KindLabel, dialog->fields())[1], std::string("middle"));
+        QCOMPARE(buildLines(Kind::Label, dialog->fields())[1], std::string("middle"));
     }
 
     void placingAsksTheKindsDialogWithDefaults()
@@ -567,7 +567,7 @@ private slots:
             dialog.okButton()->click();
             return dialog.result();
         });
-        const std::optional<Lines> lines = askNewObjectLines(KindSingleLineEdit, mPage, mInteraction, {}, nullptr);
+        const std::optional<Lines> lines = askNewObjectLines(Kind::SingleLineEdit, mPage, mInteraction, {}, nullptr);
         QVERIFY(lines);
         QCOMPARE(*lines, (Lines{")(%NFFF", "SEdit0", "Name: ", "15", "15"}));
         QCOMPARE(mInteraction.dialogTitles, QStringList{"Single Line Edit Object"});
@@ -583,14 +583,14 @@ private slots:
             dialog.okButton()->click();
             return int(QDialog::Rejected);
         });
-        QVERIFY(!askNewObjectLines(KindText, mPage, mInteraction, stale, nullptr));
+        QVERIFY(!askNewObjectLines(Kind::Text, mPage, mInteraction, stale, nullptr));
         QCOMPARE(mInteraction.errors, QStringList{"Object named Text1 already exists!"});
     }
 
     void placingParagraphsAndRulingsOpensNoDialog()
     {
-        QCOMPARE(*askNewObjectLines(KindNewParagraph, mPage, mInteraction, {}, nullptr), (Lines{"#*%", "Paragrpah0"}));
-        QCOMPARE(*askNewObjectLines(KindHorizontalRuling, mPage, mInteraction, {}, nullptr),
+        QCOMPARE(*askNewObjectLines(Kind::NewParagraph, mPage, mInteraction, {}, nullptr), (Lines{"#*%", "Paragrpah0"}));
+        QCOMPARE(*askNewObjectLines(Kind::HorizontalRuling, mPage, mInteraction, {}, nullptr),
                  (Lines{"#*(", "HRuling0"}));
         QVERIFY(mInteraction.dialogTitles.isEmpty());
     }
@@ -623,7 +623,7 @@ private slots:
 
     void cancelClosesWithoutCheck()
     {
-        auto dialog = make(KindText);
+        auto dialog = make(Kind::Text);
         dialog->name()->clear();
         dialog->cancelButton()->click();
         QCOMPARE(dialog->result(), int(QDialog::Rejected));
