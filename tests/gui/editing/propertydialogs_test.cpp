@@ -652,8 +652,8 @@ private slots:
                 clipboard->setMimeData(picture);
             },
         };
-        for (int kind = 1; kind <= 17; ++kind) {
-            auto dialog = make(kind);
+        for (int number = 1; number <= KindCount; ++number) {
+            auto dialog = make(kindOfNumber(number));
             if (!dialog)
                 continue;
             dialog->show();
