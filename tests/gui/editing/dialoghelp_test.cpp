@@ -31,7 +31,7 @@ namespace {
 
 using DialogMaker = std::function<std::unique_ptr<FramedDialog>(ScriptedInteraction&, const PageRecord&)>;
 
-std::unique_ptr<FramedDialog> propertyDialog(int kind, ScriptedInteraction& interaction, const PageRecord& page)
+std::unique_ptr<FramedDialog> propertyDialog(Kind kind, ScriptedInteraction& interaction, const PageRecord& page)
 {
     DialogContext context;
     context.page = &page;
@@ -44,7 +44,8 @@ std::unique_ptr<FramedDialog> propertyDialog(int kind, ScriptedInteraction& inte
 std::vector<std::pair<QString, DialogMaker>> everyDialog()
 {
     std::vector<std::pair<QString, DialogMaker>> dialogs;
-    for (int kind = 1; kind <= KindCount; ++kind) {
+    for (int number = 1; number <= KindCount; ++number) {
+        const Kind kind = kindOfNumber(number);
         if (kindInfo(kind).dialogCaption.empty())
             continue;
         dialogs.emplace_back(QString::fromUtf8(kindInfo(kind).dialogCaption.data(),
