@@ -30,8 +30,8 @@ bool isSoundLine(const std::string& line)
 
 bool samePage(const PageRecord& a, const PageRecord& b)
 {
-    if (a.title != b.title || a.backgroundPicture != b.backgroundPicture ||
-        a.backgroundServerLocation != b.backgroundServerLocation || a.count() != b.count())
+    if (a.title() != b.title() || a.backgroundPicture() != b.backgroundPicture() ||
+        a.backgroundServerLocation() != b.backgroundServerLocation() || a.count() != b.count())
         return false;
     for (int i = 0; i < a.count(); ++i)
         if (a.object(i).Lines != b.object(i).Lines)
@@ -49,11 +49,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     require((result.status == PageFileStatus::Ok) == result.message.empty(), "a message exactly on failure");
     if (result.status == PageFileStatus::Invalid || result.status == PageFileStatus::TooManyObjects)
-        require(page.count() == 0 && page.title.empty(), "a refused file gives an empty page");
+        require(page.count() == 0 && page.title().empty(), "a refused file gives an empty page");
     require(page.count() <= PageRecord::MaxObjects, "at most 512 objects");
-    require(!page.modified && !page.untitled, "a page read is neither modified nor untitled");
-    require(isSoundLine(page.title) && isSoundLine(page.backgroundPicture) &&
-                isSoundLine(page.backgroundServerLocation),
+    require(!page.modified() && !page.untitled(), "a page read is neither modified nor untitled");
+    require(isSoundLine(page.title()) && isSoundLine(page.backgroundPicture()) &&
+                isSoundLine(page.backgroundServerLocation()),
             "page lines are cut and free of line ends");
     for (int i = 0; i < page.count(); ++i) {
         const Lines& lines = page.object(i).Lines;

@@ -45,7 +45,7 @@ QString fullPageFile()
 {
     const QString path = workspace().folder.filePath(QStringLiteral("full.wbl"));
     PageRecord page;
-    page.title = "A full page";
+    page.setTitle("A full page");
     for (int i = 0; page.count() < PageRecord::MaxObjects; ++i) {
         const std::string n = std::to_string(i);
         switch (i % 8) {

@@ -35,9 +35,8 @@ PageRecord fullPageOfEveryKind() { return pageOfEveryKind(PageRecord::MaxObjects
 PageRecord pageOfEveryKind(int objects)
 {
     PageRecord page;
-    page.title = "A page with every kind of object";
-    page.backgroundPicture = "/home/user/site/bg.gif";
-    page.backgroundServerLocation = "bg.gif";
+    page.setTitle("A page with every kind of object");
+    page.setBackground("/home/user/site/bg.gif", "bg.gif");
     for (int i = 0; i < objects; ++i)
         page.append(typicalObject(kindOfNumber(i % KindCount + 1), i));
     return page;

@@ -1,6 +1,6 @@
 // Measuring and painting full pages with the Qt canvases.
 
-#include "core/display/objectdisplay.h"
+#include "core/display/objectmeasure.h"
 #include "core/model/pagerecord.h"
 #include "gui/display/fontmapping.h"
 #include "gui/display/measuringcanvas.h"
@@ -76,11 +76,8 @@ const DisplaySettings Settings{true, WindowWidth, {}};
 void measureAll(PageRecord& page)
 {
     for (int i = 0; i < page.count(); ++i) {
-        THTMLObject& object = page.object(i);
         MeasuringCanvas canvas;
-        const MeasuredSize size = displayObject(object, canvas, Settings);
-        object.Width = size.width;
-        object.Height = size.height;
+        measureObject(page, i, canvas, Settings);
     }
 }
 
@@ -111,7 +108,7 @@ void BM_RepaintFullView(benchmark::State& state)
         painter.fillRect(view.rect(), qtColour(Colour::clBtnFace));
         painted = 0;
         for (int i = 0; i < page.count(); ++i) {
-            THTMLObject& object = page.object(i);
+            const THTMLObject& object = page.object(i);
             if (object.Top >= ViewHeight)
                 break;
             paintObjectInBox(painter, object, Settings);

@@ -33,7 +33,7 @@ public:
     {
         PageRecord full = fullPageOfEveryKind();
         if (roomForOne)
-            full.removeAt(full.lastIndex());
+            full.remove(full.lastIndex());
         const QString file = mFolder.filePath(QStringLiteral("full.wbl"));
         if (!writePageFile(file.toStdString(), full))
             std::abort(); // every later step measures this page

@@ -144,9 +144,9 @@ public:
 
     std::vector<Finding> run()
     {
-        if (mPage.title.find_first_not_of(' ') == std::string::npos)
+        if (mPage.title().find_first_not_of(' ') == std::string::npos)
             addPageFinding("title-missing", FindingLevel::Warning, TitleLine, "the page has no title");
-        checkPicture(mPage.backgroundPicture, mPage.backgroundServerLocation, "background picture ", BackgroundLine,
+        checkPicture(mPage.backgroundPicture(), mPage.backgroundServerLocation(), "background picture ", BackgroundLine,
                      -1, {});
 
         const bool formWritten = !formAction(mPage).empty();

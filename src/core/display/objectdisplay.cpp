@@ -177,7 +177,7 @@ void drawPlaceholder(KindPaint& paint, std::string_view text)
     paint.minimumWidthIsWidth = true;
 }
 
-MeasuredSize displayObject(THTMLObject& object, Canvas& canvas, const DisplaySettings& settings)
+MeasuredSize displayObject(const THTMLObject& object, Canvas& canvas, const DisplaySettings& settings)
 {
     resetCanvas(canvas);
     const Kind kind = KindOfTag(object.line(ObjectLine::Header));

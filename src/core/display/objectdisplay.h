@@ -26,6 +26,6 @@ struct DisplaySettings {
 // Draws the object from its property lines and returns the size of the box
 // it drew; stores the object's minimum width. Painting and measuring are the
 // same call: to measure only, pass a canvas that draws nothing.
-MeasuredSize displayObject(THTMLObject& object, Canvas& canvas, const DisplaySettings& settings);
+MeasuredSize displayObject(const THTMLObject& object, Canvas& canvas, const DisplaySettings& settings);
 
 } // namespace webloom

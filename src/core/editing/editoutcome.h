@@ -8,8 +8,8 @@ namespace webloom {
 inline constexpr const char* PageFullMessage = "There can be only 512 objects in the Web Page!";
 
 // What an editing operation on a page did, for the window that shows it.
-// The operations never measure: after Done the caller paints and sizes the
-// object at index (when one came in), then relayouts the page.
+// The page record has told its listeners what changed; the outcome adds what
+// only the command knows: a refusal to show, or where to scroll.
 struct EditOutcome {
     enum class Status {
         NothingToDo, // no selection, empty clipboard, nothing to undelete: no message

@@ -8,17 +8,10 @@ namespace webloom {
 
 namespace {
 
-// Appends lines as the selected object and moves it to position.
-EditOutcome insertSelected(PageRecord& page, Lines lines, int position)
+// Pasted and undeleted objects are scrolled to the top of the window.
+EditOutcome broughtIn(const PageRecord& page, int index)
 {
-    page.clearSelection();
-    THTMLObject* object = page.append(std::move(lines));
-    object->selected = true;
-    position = std::min(position, page.lastIndex());
-    const int scroll = page.heightBefore(position);
-    page.MoveObject(page.lastIndex(), position);
-    page.modified = true;
-    return {EditOutcome::Status::Done, position, scroll, {}};
+    return {EditOutcome::Status::Done, index, page.heightBefore(index), {}};
 }
 
 EditOutcome refusedFull() { return {EditOutcome::Status::Refused, -1, -1, PageFullMessage}; }
@@ -40,12 +33,8 @@ EditOutcome deleteObject(PageRecord& page)
     const int selected = page.SelectedIndex();
     if (selected == PageRecord::NoSelection)
         return {};
-    page.undeleteBuffer = page.object(selected).Lines;
-    page.undeletePosition = selected;
-    page.undeleteAvailable = true;
-    page.MoveObject(selected, page.lastIndex());
-    page.removeAt(page.lastIndex());
-    page.modified = true;
+    page.keepForUndelete(page.object(selected).Lines, selected);
+    page.remove(selected);
     return {EditOutcome::Status::Done, selected, -1, {}};
 }
 
@@ -73,23 +62,16 @@ EditOutcome pasteObject(PageRecord& page, const ObjectClipboard& clipboard)
             lines.resize(2);
         lines[ObjectLine::Name] = page.DefaultName(kind);
     }
-    return insertSelected(page, std::move(lines), position);
+    return broughtIn(page, page.insert(std::move(lines), position, PageRecord::InsertMode::Paste));
 }
 
 EditOutcome undeleteObject(PageRecord& page)
 {
-    if (!page.undeleteAvailable)
+    if (!page.undeleteAvailable())
         return {};
     if (page.isFull())
         return refusedFull();
-    page.undeleteAvailable = false;
-    Lines lines = page.undeleteBuffer;
-    // The object comes back under its own name, unless a paste has given
-    // that name to another object meanwhile: names stay unique on a page.
-    const Kind kind = lines.empty() ? Kind::None : KindOfTag(lines[ObjectLine::Header]);
-    if (kind != Kind::None && lines.size() >= 2 && page.NameExists(lines[ObjectLine::Name]))
-        lines[ObjectLine::Name] = page.DefaultName(kind);
-    return insertSelected(page, std::move(lines), page.undeletePosition);
+    return broughtIn(page, page.undelete());
 }
 
 } // namespace webloom

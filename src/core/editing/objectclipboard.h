@@ -14,9 +14,9 @@ struct ObjectClipboard {
 };
 
 // The Edit menu's commands on the selected object of page. Each checks its
-// own condition and does nothing (NothingToDo) when it does not hold. After
-// Done the caller sizes the new object (paste, undelete), sets the scroll
-// position where one is given, relayouts and fits the widths.
+// own condition and does nothing (NothingToDo) when it does not hold. The
+// page's listeners hear each change; after Done the caller sets the scroll
+// position where one is given.
 
 // Copies the selected object's lines; the page is not changed.
 EditOutcome copyObject(const PageRecord& page, ObjectClipboard& clipboard);

@@ -13,14 +13,11 @@ EditOutcome checkPlacement(const PageRecord& page)
 
 EditOutcome placeObject(PageRecord& page, Lines lines, int clickedIndex)
 {
-    if (!page.append(std::move(lines)))
+    const bool onAnObject = clickedIndex >= 0 && clickedIndex < page.count();
+    const int index = page.insert(std::move(lines), onAnObject ? clickedIndex : page.count(),
+                                  PageRecord::InsertMode::Place);
+    if (index < 0)
         return checkPlacement(page);
-    int index = page.lastIndex();
-    if (clickedIndex != PageRecord::NoSelection && clickedIndex >= 0 && clickedIndex < index) {
-        page.MoveObject(index, clickedIndex);
-        index = clickedIndex;
-    }
-    page.modified = true;
     return {EditOutcome::Status::Done, index, -1, {}};
 }
 

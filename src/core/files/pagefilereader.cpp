@@ -177,9 +177,9 @@ PageFileReadResult parse(ByteSource& source, const std::string& path)
     PageRecord& page = result.page;
     reader.skip(); // version line
     reader.skip(); // edition line
-    page.title = reader.next();
-    page.backgroundPicture = reader.next();
-    page.backgroundServerLocation = reader.next();
+    page.setTitle(std::string(reader.next()));
+    std::string backgroundPicture(reader.next());
+    page.setBackground(std::move(backgroundPicture), std::string(reader.next()));
 
     while (!reader.atEnd()) {
         const int countLineNumber = reader.lineNumber();
@@ -188,6 +188,7 @@ PageFileReadResult parse(ByteSource& source, const std::string& path)
         if (!count) {
             result.status = PageFileStatus::BadCountLine;
             result.message = invalidIntegerMessage(countLine);
+            page.markSaved();
             return result;
         }
         // An object without lines has no kind and no name: keep none.
@@ -199,6 +200,8 @@ PageFileReadResult parse(ByteSource& source, const std::string& path)
                                " objects!");
         result.objectLines.push_back(countLineNumber);
     }
+    // What was read is what the file holds.
+    page.markSaved();
     return result;
 }
 

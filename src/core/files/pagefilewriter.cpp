@@ -37,7 +37,7 @@ std::size_t decimalDigits(std::size_t n)
 std::size_t fileSize(const PageRecord& page)
 {
     std::size_t size = PageFileSignature.size() + PageFileVersionLine.size() + PageFileEditionLine.size() +
-                       page.title.size() + page.backgroundPicture.size() + page.backgroundServerLocation.size() +
+                       page.title().size() + page.backgroundPicture().size() + page.backgroundServerLocation().size() +
                        6 * 2;
     for (int i = 0; i < page.count(); ++i) {
         const Lines& lines = page.object(i).Lines;
@@ -57,9 +57,9 @@ std::string pageFileText(const PageRecord& page)
     out.line(PageFileSignature);
     out.line(PageFileVersionLine);
     out.line(PageFileEditionLine);
-    out.line(page.title);
-    out.line(page.backgroundPicture);
-    out.line(page.backgroundServerLocation);
+    out.line(page.title());
+    out.line(page.backgroundPicture());
+    out.line(page.backgroundServerLocation());
     for (int i = 0; i < page.count(); ++i) {
         const Lines& lines = page.object(i).Lines;
         out.line(std::to_string(lines.size()));

@@ -20,7 +20,7 @@ std::string pageFileText(const PageRecord& page);
 // Writes pageFileText to path atomically: on failure the old file is left as
 // it was and the result holds the system's reason. A path that is a link
 // keeps its link and the file it leads to is written. Leaves the page's flags
-// alone; the caller clears modified and untitled on success.
+// alone; the caller marks the page saved on success.
 WriteResult writePageFile(const std::string& path, const PageRecord& page);
 
 } // namespace webloom

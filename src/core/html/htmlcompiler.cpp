@@ -21,7 +21,7 @@ void appendLine(std::string& out, std::string_view a, std::string_view b = {}, s
 // allocation up front avoids regrowing the buffer on big pages.
 std::size_t estimatedSize(const PageRecord& page)
 {
-    std::size_t size = 256 + page.title.size() + page.backgroundPicture.size() + page.backgroundServerLocation.size();
+    std::size_t size = 256 + page.title().size() + page.backgroundPicture().size() + page.backgroundServerLocation().size();
     for (int i = 0; i < page.count(); ++i)
         for (const std::string& line : page.object(i).Lines)
             size += line.size() + 32;
@@ -53,12 +53,12 @@ std::string compilePageWithMark(const PageRecord& page, OutputVersion version, i
 
     appendLine(out, "<HTML>");
     appendLine(out, "<HEAD>");
-    appendLine(out, "<TITLE>", page.title, "</TITLE>");
+    appendLine(out, "<TITLE>", page.title(), "</TITLE>");
     appendLine(out, "</HEAD>");
-    if (version == OutputVersion::Server && !page.backgroundServerLocation.empty())
-        appendLine(out, "<BODY BACKGROUND=\"", page.backgroundServerLocation, "\">");
-    else if (version == OutputVersion::Local && !page.backgroundPicture.empty())
-        appendLine(out, "<BODY BACKGROUND=\"", localFileUrl(page.backgroundPicture), "\">");
+    if (version == OutputVersion::Server && !page.backgroundServerLocation().empty())
+        appendLine(out, "<BODY BACKGROUND=\"", page.backgroundServerLocation(), "\">");
+    else if (version == OutputVersion::Local && !page.backgroundPicture().empty())
+        appendLine(out, "<BODY BACKGROUND=\"", localFileUrl(page.backgroundPicture()), "\">");
     else
         appendLine(out, "<BODY>");
 

@@ -12,9 +12,12 @@ using Lines = std::vector<std::string>;
 
 // One page object. It knows its kind only through its header line; its box
 // is set by the page layout (position) and by the display's measurement (size).
+// Only its page record changes it; everyone else reads it.
 struct THTMLObject {
     webloom::Lines Lines;
-    std::int16_t minimumWidth = 0; // what the drawn content needs; written by every paint
+    // What the drawn content needs: the display's note, written by every
+    // paint, also of an object that is otherwise only read.
+    mutable std::int16_t minimumWidth = 0;
     bool selected = false;
     // Positions in the page window: a page of 512 objects may be taller than
     // the 16-bit range that sizes and drawing coordinates keep to.

@@ -4,40 +4,258 @@
 #include "core/model/textrules.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace webloom {
 
-THTMLObject* PageRecord::append(Lines lines)
+void PageRecord::addListener(PageListener& listener)
 {
-    if (isFull())
-        return nullptr;
+    mListeners.list.push_back(&listener);
+}
+
+void PageRecord::removeListener(PageListener& listener)
+{
+    std::erase(mListeners.list, &listener);
+}
+
+void PageRecord::notify(const PageChange& change)
+{
+    // A copy, so that a listener that unsubscribes while it hears the change
+    // cannot make another one miss it.
+    const std::vector<PageListener*> listeners = mListeners.list;
+    for (PageListener* listener : listeners)
+        listener->pageChanged(change);
+}
+
+THTMLObject& PageRecord::appendObject(Lines lines)
+{
     // The list never grows past MaxObjects, so one allocation serves for good.
     if (mObjects.capacity() == 0)
         mObjects.reserve(MaxObjects);
     auto object = std::make_unique<THTMLObject>();
     object->Lines = std::move(lines);
     mObjects.push_back(std::move(object));
-    return mObjects.back().get();
+    return *mObjects.back();
 }
 
-std::unique_ptr<THTMLObject> PageRecord::removeAt(int index)
+void PageRecord::rotate(int from, int to)
 {
-    auto it = mObjects.begin() + index;
-    std::unique_ptr<THTMLObject> removed = std::move(*it);
-    mObjects.erase(it);
-    return removed;
+    const auto first = mObjects.begin();
+    if (from > to)
+        std::rotate(first + to, first + from, first + from + 1);
+    else if (from < to)
+        std::rotate(first + from, first + from + 1, first + to + 1);
+}
+
+std::vector<const THTMLObject*> PageRecord::deselectAll()
+{
+    std::vector<const THTMLObject*> deselected;
+    for (auto& object : mObjects)
+        if (std::exchange(object->selected, false))
+            deselected.push_back(object.get());
+    return deselected;
+}
+
+void PageRecord::addIndices(std::vector<int>& indices, const std::vector<const THTMLObject*>& objects) const
+{
+    for (const THTMLObject* object : objects)
+        if (const int index = IndexOfObject(object); index >= 0)
+            indices.push_back(index);
+}
+
+const THTMLObject* PageRecord::append(Lines lines)
+{
+    if (isFull())
+        return nullptr;
+    const THTMLObject& object = appendObject(std::move(lines));
+    PageChange change;
+    change.objects = {lastIndex()};
+    change.sizesMayHaveChanged = true;
+    change.columnChanged = true;
+    notify(change);
+    return &object;
+}
+
+int PageRecord::insert(Lines lines, int position, InsertMode mode)
+{
+    if (isFull())
+        return -1;
+    PageChange change;
+    std::vector<const THTMLObject*> deselected;
+    if (mode == InsertMode::Paste)
+        deselected = deselectAll();
+    THTMLObject& object = appendObject(std::move(lines));
+    object.selected = mode == InsertMode::Paste;
+    const int index = std::clamp(position, 0, lastIndex());
+    rotate(lastIndex(), index);
+    mModified = true;
+
+    change.objects = {index};
+    if (mode == InsertMode::Paste)
+        change.selectionMarks.push_back(index);
+    addIndices(change.selectionMarks, deselected);
+    change.sizesMayHaveChanged = true;
+    change.columnChanged = true;
+    change.fitWidths = mode == InsertMode::Paste;
+    change.selectionChanged = mode == InsertMode::Paste;
+    change.modifiedSet = true;
+    notify(change);
+    return index;
+}
+
+void PageRecord::replaceLines(int index, Lines lines)
+{
+    mObjects[static_cast<std::size_t>(index)]->Lines = std::move(lines);
+    mModified = true;
+    PageChange change;
+    change.objects = {index};
+    change.sizesMayHaveChanged = true;
+    change.modifiedSet = true;
+    notify(change);
 }
 
 void PageRecord::MoveObject(int from, int to)
 {
-    if (from == to)
-        return;
-    const auto first = mObjects.begin();
-    if (from > to)
-        std::rotate(first + to, first + from, first + from + 1);
-    else
-        std::rotate(first + from, first + from + 1, first + to + 1);
-    modified = true;
+    PageChange change;
+    change.columnChanged = true;
+    if (from != to) {
+        rotate(from, to);
+        mModified = true;
+        change.modifiedSet = true;
+    }
+    notify(change);
+}
+
+Lines PageRecord::remove(int index)
+{
+    const auto it = mObjects.begin() + index;
+    const bool wasSelected = (*it)->selected;
+    Lines lines = std::move((*it)->Lines);
+    mObjects.erase(it);
+    mModified = true;
+    PageChange change;
+    change.columnChanged = true;
+    change.fitWidths = true;
+    change.selectionChanged = wasSelected;
+    change.modifiedSet = true;
+    notify(change);
+    return lines;
+}
+
+void PageRecord::keepForUndelete(Lines lines, int position)
+{
+    mUndeleteLines = std::move(lines);
+    mUndeletePosition = position;
+    mUndeleteAvailable = true;
+}
+
+int PageRecord::undelete()
+{
+    if (!mUndeleteAvailable || isFull())
+        return -1;
+    mUndeleteAvailable = false;
+    Lines lines = std::move(mUndeleteLines);
+    mUndeleteLines.clear();
+    // The object comes back under its own name, unless a paste has given
+    // that name to another object meanwhile: names stay unique on a page.
+    const Kind kind = lines.empty() ? Kind::None : KindOfTag(lines[ObjectLine::Header]);
+    if (kind != Kind::None && lines.size() >= 2 && NameExists(lines[ObjectLine::Name]))
+        lines[ObjectLine::Name] = DefaultName(kind);
+    return insert(std::move(lines), mUndeletePosition, InsertMode::Paste);
+}
+
+void PageRecord::setTitle(std::string title)
+{
+    mTitle = std::move(title);
+    mModified = true;
+    PageChange change;
+    change.titleChanged = true;
+    change.modifiedSet = true;
+    notify(change);
+}
+
+void PageRecord::setBackground(std::string picture, std::string serverLocation)
+{
+    mBackgroundPicture = std::move(picture);
+    mBackgroundServerLocation = std::move(serverLocation);
+    mModified = true;
+    PageChange change;
+    change.backgroundChanged = true;
+    change.modifiedSet = true;
+    notify(change);
+}
+
+void PageRecord::select(int index)
+{
+    PageChange change;
+    const std::vector<const THTMLObject*> deselected = deselectAll();
+    if (index >= 0 && index < count()) {
+        THTMLObject& chosen = *mObjects[static_cast<std::size_t>(index)];
+        chosen.selected = true;
+        if (std::find(deselected.begin(), deselected.end(), &chosen) == deselected.end())
+            change.selectionMarks.push_back(index);
+    }
+    for (const THTMLObject* object : deselected)
+        if (!object->selected)
+            change.selectionMarks.push_back(IndexOfObject(object));
+    // Even the object selected already counts as chosen again: whoever
+    // follows the selection goes to it.
+    change.selectionChanged = true;
+    notify(change);
+}
+
+void PageRecord::markSaved()
+{
+    PageChange change;
+    change.modifiedCleared = true;
+    change.untitledChanged = mUntitled;
+    mModified = false;
+    mUntitled = false;
+    notify(change);
+}
+
+void PageRecord::markModified()
+{
+    mModified = true;
+    PageChange change;
+    change.modifiedSet = true;
+    notify(change);
+}
+
+void PageRecord::markUntitled()
+{
+    PageChange change;
+    change.untitledChanged = !mUntitled;
+    mUntitled = true;
+    notify(change);
+}
+
+void PageRecord::load(PageRecord read)
+{
+    const bool wasModified = mModified;
+    const bool wasUntitled = mUntitled;
+    const bool wasSelected = SelectedIndex() != NoSelection;
+    *this = std::move(read);
+    PageChange change;
+    for (int i = 0; i < count(); ++i)
+        change.objects.push_back(i);
+    change.sizesMayHaveChanged = true;
+    change.columnChanged = true;
+    change.fitWidths = true;
+    change.selectionChanged = wasSelected || SelectedIndex() != NoSelection;
+    change.titleChanged = true;
+    change.backgroundChanged = true;
+    change.modifiedSet = mModified;
+    change.modifiedCleared = wasModified && !mModified;
+    change.untitledChanged = wasUntitled != mUntitled;
+    notify(change);
+}
+
+void PageRecord::setObjectSize(int index, std::int16_t width, std::int16_t height)
+{
+    THTMLObject& object = *mObjects[static_cast<std::size_t>(index)];
+    object.Width = width;
+    object.Height = height;
 }
 
 void PageRecord::Relayout(int horizontalScroll, int verticalScroll)
@@ -82,12 +300,6 @@ int PageRecord::SelectedIndex() const
         if (object(i).selected)
             return i;
     return NoSelection;
-}
-
-void PageRecord::clearSelection()
-{
-    for (auto& object : mObjects)
-        object->selected = false;
 }
 
 int PageRecord::heightBefore(int index) const

@@ -2,7 +2,9 @@
 
 #include "core/model/htmlobject.h"
 #include "core/model/objectkinds.h"
+#include "core/model/pagechange.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,29 +13,94 @@
 namespace webloom {
 
 // The page window's record: the ordered objects of one page, its title and
-// background, and the flags that track saving and undeleting. Every change of
-// order goes through MoveObject; every insertion appends first.
+// background, and the flags that track saving and undeleting. It is the one
+// place that changes a page: every change goes through an operation below,
+// which sets the modified flag where editing does and then tells every
+// listener what changed (see PageChange). The layout that a window writes
+// after a change (object sizes, positions, widths) is not a change of the
+// page: it sets no flag and tells nobody.
+//
+// Any number of listeners may subscribe (the page window, and whatever else
+// wants to hear that the page changed); each hears every change once, in the
+// order they subscribed. A listener must outlive its subscription.
 class PageRecord {
 public:
     static constexpr int MaxObjects = 512;
     static constexpr int NoSelection = 1024;
 
+    // How an inserted object joins the page: placed from the palette it
+    // leaves the selection alone; pasted or undeleted it becomes the one
+    // selected object, and the window fits the widths at once.
+    enum class InsertMode { Place, Paste };
+
+    PageRecord() = default;
+    // Moving a record moves the page, never the listeners: each record keeps
+    // its own subscribers.
+    PageRecord(PageRecord&&) noexcept = default;
+    PageRecord& operator=(PageRecord&&) noexcept = default;
+
+    void addListener(PageListener& listener);
+    void removeListener(PageListener& listener);
+
     // Objects, in page order.
     int count() const { return static_cast<int>(mObjects.size()); }
     int lastIndex() const { return count() - 1; }
     bool isFull() const { return count() >= MaxObjects; }
-    THTMLObject& object(int index) { return *mObjects[static_cast<std::size_t>(index)]; }
     const THTMLObject& object(int index) const { return *mObjects[static_cast<std::size_t>(index)]; }
 
-    // Appends at the end of the order; returns the new object, or nullptr
-    // (and changes nothing) when the page already holds MaxObjects.
-    THTMLObject* append(Lines lines);
-    // Takes the object out of the page; the others close up.
-    std::unique_ptr<THTMLObject> removeAt(int index);
+    const std::string& title() const { return mTitle; }
+    const std::string& backgroundPicture() const { return mBackgroundPicture; }
+    const std::string& backgroundServerLocation() const { return mBackgroundServerLocation; }
+    bool modified() const { return mModified; }
+    bool untitled() const { return mUntitled; }
+    bool undeleteAvailable() const { return mUndeleteAvailable; }
 
+    // Building a page as a file is read: appends at the end without setting
+    // the modified flag. Returns the new object, or nullptr (and changes
+    // nothing) when the page already holds MaxObjects.
+    const THTMLObject* append(Lines lines);
+    // Editing: puts an object with lines at position (the end when position
+    // is past it; the object there and all after it move down by one) and
+    // sets the modified flag. Returns the index, or -1 (and changes nothing)
+    // on a full page.
+    int insert(Lines lines, int position, InsertMode mode);
+    // The object's lines after its dialog; sets the modified flag.
+    void replaceLines(int index, Lines lines);
     // Moves the object at from to index to; sets the modified flag unless
-    // from equals to. Does not relayout.
+    // from equals to. Listeners hear of a new column either way.
     void MoveObject(int from, int to);
+    // Takes the object out of the page; the others close up. Sets the
+    // modified flag. Returns the object's lines.
+    Lines remove(int index);
+    // What Undelete will bring back and where; changes no flag but the one
+    // that makes Undelete available.
+    void keepForUndelete(Lines lines, int position);
+    // Brings back the object kept for undelete, at its old index (or the end
+    // when the page has become shorter), as the selected object, under its own
+    // name unless another object has taken that name meanwhile; sets the
+    // modified flag. Returns the index, or -1 (and changes nothing) when
+    // nothing is kept or the page is full.
+    int undelete();
+    // Both set the modified flag, even when the text is the one held.
+    void setTitle(std::string title);
+    void setBackground(std::string picture, std::string serverLocation);
+    // Makes the object at index the only selected one; NoSelection (or any
+    // index off the page) selects none. Reports a selection change even when
+    // the object was selected already. The modified flag is left alone.
+    void select(int index);
+    // The page is in its file now: modified and untitled are cleared.
+    void markSaved();
+    // No file holds the page any more (its file went away): modified, as
+    // after a change, though nothing on the page changed.
+    void markModified();
+    // The page has no file yet: a save asks for a path.
+    void markUntitled();
+    // Takes over the objects, texts and flags of a page that was read; the
+    // listeners stay and hear that everything changed.
+    void load(PageRecord read);
+
+    // Layout, written by whoever shows the page.
+    void setObjectSize(int index, std::int16_t width, std::int16_t height);
     // Stacks the objects edge to edge from the top, 5 pixels from the left,
     // shifted by the scroll positions.
     void Relayout(int horizontalScroll, int verticalScroll);
@@ -47,7 +114,6 @@ public:
     int hitTest(int y) const;
     // Index of the first selected object, NoSelection when none.
     int SelectedIndex() const;
-    void clearSelection();
     // Sum of the heights of the objects before index.
     int heightBefore(int index) const;
 
@@ -56,17 +122,33 @@ public:
     // Kind name + the smallest number from 0 that gives a free name.
     std::string DefaultName(Kind kind) const;
 
-    std::string title;
-    std::string backgroundPicture;
-    std::string backgroundServerLocation;
-    bool modified = false;
-    bool untitled = false;
-    bool undeleteAvailable = false;
-    Lines undeleteBuffer;
-    int undeletePosition = 0;
-
 private:
+    // Subscribers stay with the record they subscribed to when its contents
+    // move to or from another record.
+    struct Listeners {
+        Listeners() = default;
+        Listeners(Listeners&&) noexcept {}
+        Listeners& operator=(Listeners&&) noexcept { return *this; }
+        std::vector<PageListener*> list;
+    };
+
+    THTMLObject& appendObject(Lines lines);
+    void rotate(int from, int to);
+    // Clears every selection mark and lists the objects that had one.
+    std::vector<const THTMLObject*> deselectAll();
+    void addIndices(std::vector<int>& indices, const std::vector<const THTMLObject*>& objects) const;
+    void notify(const PageChange& change);
+
     std::vector<std::unique_ptr<THTMLObject>> mObjects;
+    std::string mTitle;
+    std::string mBackgroundPicture;
+    std::string mBackgroundServerLocation;
+    bool mModified = false;
+    bool mUntitled = false;
+    bool mUndeleteAvailable = false;
+    Lines mUndeleteLines;
+    int mUndeletePosition = 0;
+    Listeners mListeners;
 };
 
 } // namespace webloom

@@ -18,23 +18,18 @@ namespace webloom {
 
 void TMainForm::clickRoutine(TMDIChild& page, int clickedIndex)
 {
-    page.selectObject(clickedIndex);
+    page.page().select(clickedIndex);
     if (mPaletteTool == 0)
         return;
-    const std::optional<int> placed = placeNewObject(page, clickedIndex);
-    if (!placed)
-        return;
-    page.measureObject(*placed);
-    page.Relayout();
-    pageChanged(page, false);
-    ResetPalette();
+    if (placeNewObject(page, clickedIndex))
+        ResetPalette();
 }
 
 DialogContext TMainForm::dialogContext(const TMDIChild& page)
 {
     DialogContext context;
     context.page = &page.page();
-    context.editedObjectName = editedObjectName;
+    context.editedObjectName = page.editedObjectName();
     context.dragGuard = &dragGuard;
     for (const TMDIChild* open : pageWindows())
         context.openPageCaptions.push_back(open->pagePath());
@@ -43,7 +38,7 @@ DialogContext TMainForm::dialogContext(const TMDIChild& page)
 
 std::optional<int> TMainForm::placeNewObject(TMDIChild& page, int clickedIndex)
 {
-    editedObjectName.clear();
+    page.setEditedObjectName({});
     PageRecord& record = page.page();
     const EditOutcome allowed = checkPlacement(record);
     if (!allowed.done()) {
@@ -69,7 +64,7 @@ void TMainForm::editObject(TMDIChild& page, int index)
     if (kind == Kind::NewParagraph || kind == Kind::HorizontalRuling)
         return;
     if (kind != Kind::SubmitButton && kind != Kind::ResetButton)
-        editedObjectName = object->line(ObjectLine::Name);
+        page.setEditedObjectName(object->line(ObjectLine::Name));
     std::optional<Lines> lines = askEditedObjectLines(object->Lines, mInteraction, dialogContext(page), this);
     if (!lines)
         return;
@@ -77,36 +72,27 @@ void TMainForm::editObject(TMDIChild& page, int index)
     index = record.IndexOfObject(object);
     if (index < 0)
         return;
-    record.object(index).Lines = std::move(*lines);
-    record.modified = true;
-    page.measureObject(index);
-    page.Relayout();
-    pageChanged(page, false);
+    record.replaceLines(index, std::move(*lines));
 }
 
-void TMainForm::finishEdit(TMDIChild& page, const EditOutcome& outcome, bool objectCameIn)
+void TMainForm::finishEdit(TMDIChild& page, const EditOutcome& outcome)
 {
     if (outcome.status == EditOutcome::Status::Refused) {
         mInteraction.showError(this, QString::fromStdString(outcome.message));
         return;
     }
-    if (!outcome.done())
-        return;
-    if (objectCameIn)
-        page.measureObject(outcome.index);
-    page.Relayout(); // the scroll range now holds the new object
-    if (outcome.scrollPosition >= 0) {
+    // The page window has shown the change already; its scroll range now
+    // holds an object that came in.
+    if (outcome.done() && outcome.scrollPosition >= 0) {
         page.view().verticalScrollBar()->setValue(outcome.scrollPosition);
         page.Relayout();
     }
-    page.FormResize();
-    pageChanged(page, true);
 }
 
 void TMainForm::EditUndeleteItemClick()
 {
     TMDIChild* page = ActivePageWindow();
-    if (page && page->page().undeleteAvailable)
+    if (page && page->page().undeleteAvailable())
         undeleteObject(*page);
 }
 
@@ -147,12 +133,12 @@ void TMainForm::EditPropertiesItemClick()
 
 void TMainForm::undeleteObject(TMDIChild& page)
 {
-    finishEdit(page, webloom::undeleteObject(page.page()), true);
+    finishEdit(page, webloom::undeleteObject(page.page()));
 }
 
 void TMainForm::cutObject(TMDIChild& page)
 {
-    finishEdit(page, webloom::cutObject(page.page(), objectClipboard), false);
+    finishEdit(page, webloom::cutObject(page.page(), objectClipboard));
 }
 
 void TMainForm::copyObject(TMDIChild& page)
@@ -162,12 +148,12 @@ void TMainForm::copyObject(TMDIChild& page)
 
 void TMainForm::pasteObject(TMDIChild& page)
 {
-    finishEdit(page, webloom::pasteObject(page.page(), objectClipboard), true);
+    finishEdit(page, webloom::pasteObject(page.page(), objectClipboard));
 }
 
 void TMainForm::deleteObject(TMDIChild& page)
 {
-    finishEdit(page, webloom::deleteObject(page.page()), false);
+    finishEdit(page, webloom::deleteObject(page.page()));
 }
 
 } // namespace webloom

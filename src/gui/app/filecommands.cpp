@@ -68,13 +68,7 @@ bool TMainForm::reloadPage(TMDIChild& page)
 void TMainForm::showReadPage(TMDIChild& page, const QString& path, const FileStamp& stamp, PageFileReadResult result)
 {
     page.setPage(std::move(result.page));
-    page.page().modified = false;
-    page.page().untitled = false;
     page.fileWatch().noteFile(path, stamp);
-    page.measureAll();
-    page.Relayout();
-    page.FormResize();
-    pageChanged(page, false);
     if (result.status == PageFileStatus::BadCountLine)
         mInteraction.reportError(this, QString::fromLocal8Bit(result.message));
 }
@@ -90,7 +84,7 @@ TMDIChild* TMainForm::windowOfFile(const QString& path) const
     };
     const std::string wanted = realPath(path);
     for (TMDIChild* page : pageWindows())
-        if (!page->page().untitled && realPath(page->caption()) == wanted)
+        if (!page->page().untitled() && realPath(page->caption()) == wanted)
             return page;
     return nullptr;
 }
@@ -139,8 +133,7 @@ bool TMainForm::writePageTo(TMDIChild& page, const QString& path)
         return false;
     }
     page.setCaption(path);
-    page.page().modified = false;
-    page.page().untitled = false;
+    page.page().markSaved();
     page.fileWatch().noteFile(path, fileStamp(QFile::encodeName(path).toStdString()));
     noteRecentFile(path);
     if (PageRecoveryCopy* copy = page.recoveryCopy())
@@ -152,7 +145,7 @@ bool TMainForm::writePageTo(TMDIChild& page, const QString& path)
 SaveOutcome TMainForm::savePage(TMDIChild& page, bool alwaysAsk)
 {
     QString path = page.caption();
-    if (alwaysAsk || page.page().untitled) {
+    if (alwaysAsk || page.page().untitled()) {
         const std::optional<QString> chosen =
             mInteraction.saveFileName(this, pageFileRequest(QStringLiteral("Save File As"), page.caption()));
         if (!chosen)
@@ -174,7 +167,7 @@ void TMainForm::FileNewItemClick()
         if (lowerAscii(page->caption().toStdString()).starts_with("page"))
             ++number;
     TMDIChild* page = NewPage(QStringLiteral("page%1").arg(number));
-    page->page().untitled = true;
+    page->page().markUntitled();
 }
 
 void TMainForm::FileOpenItemClick()
@@ -226,7 +219,7 @@ void TMainForm::FileCloseAllItemClick()
 
 TMainForm::CompileOutcome TMainForm::compilePage(TMDIChild& page)
 {
-    if (page.page().untitled && savePage(page, false) != SaveOutcome::Saved)
+    if (page.page().untitled() && savePage(page, false) != SaveOutcome::Saved)
         return CompileOutcome::NotSaved;
     const std::string htmlFile = htmlFilePath(page.pagePath());
     const QString htmlPath = QFile::decodeName(QByteArray::fromStdString(htmlFile));

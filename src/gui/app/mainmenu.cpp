@@ -127,7 +127,7 @@ void MainMenu::editMenuShow()
     editPaste->setEnabled(mForm.objectClipboard.filled);
     for (QAction* item : {editCut, editCopy, editDelete, editProperties})
         item->setEnabled(selected);
-    editUndelete->setEnabled(page->page().undeleteAvailable);
+    editUndelete->setEnabled(page->page().undeleteAvailable());
 }
 
 void MainMenu::compileMenuShow()

@@ -65,8 +65,7 @@ void PageFileWatch::fileEvent()
     if (!now.exists) {
         // Nothing to reload; the window now holds the only copy of the page.
         mNoted = now;
-        mPage.page().modified = true;
-        mPage.form().pageChanged(mPage, false);
+        mPage.page().markModified();
         return;
     }
     mPending = true;
@@ -91,7 +90,7 @@ void PageFileWatch::askIfPending()
         return;
 
     QString question = QStringLiteral("The file ") + mPath + QStringLiteral(" has been changed on disk. Reload it?");
-    if (mPage.page().modified)
+    if (mPage.page().modified())
         question += QStringLiteral(" The changes made in this window will be lost.");
     mAsking = true;
     const Answer answer = mPage.form().interaction().confirm(&mPage, question);

@@ -1,5 +1,4 @@
 // The page options and the view and output switches of the main window.
-#include "core/model/objectkinds.h"
 #include "gui/app/mainmenu.h"
 #include "gui/app/tmainform.h"
 #include "gui/app/tmdichild.h"
@@ -20,12 +19,7 @@ void TMainForm::NonVisualItemClick()
     TMDIChild* page = ActivePageWindow();
     if (!page)
         return;
-    PageRecord& record = page->page();
-    for (int i = 0; i < record.count(); ++i)
-        if (KindOfTag(record.object(i).line(ObjectLine::Header)) == Kind::NewParagraph)
-            page->measureObject(i);
-    page->Relayout();
-    page->FormResize();
+    page->nonVisualSwitched();
 }
 
 void TMainForm::VersionItemClick()
@@ -46,12 +40,10 @@ void TMainForm::PageTitleItemClick()
         return;
     PageRecord& record = page->page();
     const std::optional<QString> title = mInteraction.inputText(
-        this, QStringLiteral("Page Title"), QStringLiteral("Page Title:"), lineToText(record.title), 255);
+        this, QStringLiteral("Page Title"), QStringLiteral("Page Title:"), lineToText(record.title()), 255);
     if (!title)
         return;
-    record.title = editedLine(record.title, *title);
-    record.modified = true;
-    pageChanged(*page, false);
+    record.setTitle(editedLine(record.title(), *title));
 }
 
 void TMainForm::PageBackgroundItemClick()
@@ -61,14 +53,11 @@ void TMainForm::PageBackgroundItemClick()
         return;
     PageRecord& record = page->page();
     PageBackgroundDialog dialog(mInteraction, this);
-    dialog.picturePath()->setLine(record.backgroundPicture);
-    dialog.serverLocation()->setLine(record.backgroundServerLocation);
+    dialog.picturePath()->setLine(record.backgroundPicture());
+    dialog.serverLocation()->setLine(record.backgroundServerLocation());
     if (mInteraction.runDialog(dialog) != QDialog::Accepted)
         return;
-    record.backgroundPicture = dialog.picturePath()->line();
-    record.backgroundServerLocation = dialog.serverLocation()->line();
-    record.modified = true;
-    pageChanged(*page, false);
+    record.setBackground(dialog.picturePath()->line(), dialog.serverLocation()->line());
 }
 
 } // namespace webloom

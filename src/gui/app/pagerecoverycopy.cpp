@@ -21,7 +21,7 @@ PageRecoveryCopy::PageRecoveryCopy(TMDIChild& page, RecoverySession& session)
 
 void PageRecoveryCopy::pageChanged()
 {
-    if (!mPage.page().modified) {
+    if (!mPage.page().modified()) {
         pageSaved();
         return;
     }
@@ -39,10 +39,10 @@ void PageRecoveryCopy::pageSaved()
 bool PageRecoveryCopy::writeNow()
 {
     mDelay.stop();
-    if (!mPage.page().modified)
+    if (!mPage.page().modified())
         return false;
     const PageRecord& page = mPage.page();
-    const RecoveryRecord record{mPage.pagePath(), page.untitled, static_cast<std::int64_t>(std::time(nullptr)),
+    const RecoveryRecord record{mPage.pagePath(), page.untitled(), static_cast<std::int64_t>(std::time(nullptr)),
                                 mSession.self()};
     const WriteResult written = mSession.folder().writeCopy(mName, page, record);
     if (written) {

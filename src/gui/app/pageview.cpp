@@ -80,10 +80,10 @@ void PageView::paintEvent(QPaintEvent* event)
     QPainter painter(viewport());
     const QRect dirty = event->rect();
     painter.fillRect(dirty, qtColour(Colour::clBtnFace));
-    PageRecord& page = mPage.page();
+    const PageRecord& page = mPage.page();
     const DisplaySettings settings = mPage.displaySettings();
     for (int i = 0; i < page.count(); ++i) {
-        THTMLObject& object = page.object(i);
+        const THTMLObject& object = page.object(i);
         if (object.Top >= dirty.bottom() + 1)
             break; // the column only goes down from here
         const QRect box(object.Left, object.Top, object.Width, object.Height);
@@ -191,11 +191,8 @@ void PageView::mouseReleaseEvent(QMouseEvent* event)
         PageRecord& page = mPage.page();
         const int from = page.IndexOfObject(mDragged);
         endDrag();
-        if (to >= 0 && from >= 0) {
+        if (to >= 0 && from >= 0)
             page.MoveObject(from, to); // a drop on its own place leaves the modified flag
-            mPage.Relayout();
-            mPage.form().pageChanged(mPage, false);
-        }
         return;
     }
     endDrag();

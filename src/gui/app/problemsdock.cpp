@@ -63,13 +63,13 @@ void ProblemsDock::fill(const std::vector<TMDIChild*>& pages)
     // Open pages count as they are on screen, also when not saved.
     SiteFiles site;
     for (TMDIChild* open : mForm.pageWindows())
-        if (!open->page().untitled)
+        if (!open->page().untitled())
             site.addPage(open->pagePath(), open->page());
 
     mEntries.clear();
     mList->clear();
     for (TMDIChild* page : pages) {
-        const std::string path = page->page().untitled ? std::string() : page->pagePath();
+        const std::string path = page->page().untitled() ? std::string() : page->pagePath();
         const QString name = QFileInfo(page->caption()).fileName();
         for (Finding& finding : webloom::checkPage({page->page(), path, {}}, mForm.version(), site)) {
             const QString text = QStringLiteral("%1:%2: %3: %4 [%5]")
@@ -100,7 +100,7 @@ void ProblemsDock::activateRow(int row)
     const int index = entry.finding.objectIndex;
     if (index < 0 || index >= page->page().count())
         return;
-    page->selectObject(index);
+    page->page().select(index);
     page->view().verticalScrollBar()->setValue(page->page().heightBefore(index));
 }
 

@@ -68,19 +68,20 @@ bool TMainForm::recoverPage(RecoveryCopy& copy)
     // The copy is newer than the file that the profile reopened for it.
     if (!record.untitled)
         if (TMDIChild* reopened = windowOfFile(caption))
-            if (!reopened->page().modified)
+            if (!reopened->page().modified())
                 if (QWidget* frame = reopened->parentWidget())
                     frame->close();
 
     TMDIChild* page = NewPage(caption);
-    page->setPage(std::exchange(copy.page, {}));
-    page->page().modified = true;
-    page->page().untitled = record.untitled;
+    // Its flags are set before the window takes it, so that it is measured
+    // with the folder it belongs to.
+    PageRecord recovered = std::exchange(copy.page, {});
+    recovered.markModified();
+    if (record.untitled)
+        recovered.markUntitled();
+    page->setPage(std::move(recovered));
     if (!record.untitled)
         page->fileWatch().noteFile(caption, fileStamp(record.pageName));
-    page->measureAll();
-    page->Relayout();
-    page->FormResize();
     // The old copy goes only once this run holds its own, so that the page
     // survives a crash at any moment.
     return page->recoveryCopy() && page->recoveryCopy()->writeNow() && mRecovery->folder().removeCopy(copy.name);

@@ -298,7 +298,7 @@ void TMainForm::FormCloseQuery()
     const QList<TMDIChild*> pages = pageWindows();
     int recorded = 0;
     for (auto it = pages.crbegin(); it != pages.crend(); ++it) {
-        if ((*it)->page().untitled)
+        if ((*it)->page().untitled())
             continue;
         if (mProfile.WriteProfileString(Section, "OpenFile" + std::to_string(recorded + 1), (*it)->pagePath()))
             ++recorded;

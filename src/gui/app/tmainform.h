@@ -92,9 +92,8 @@ public:
     // Shared state.
     int paletteTool() const { return mPaletteTool; }
     void setPaletteTool(int tool) { mPaletteTool = tool; }
-    std::int16_t measuredWidth = 0;
-    std::int16_t measuredHeight = 0;
-    std::string editedObjectName;
+    // One flag for every page: a dialog closed on one page keeps the next
+    // press on an object of any page from arming a drag.
     bool dragGuard = false;
     ObjectClipboard objectClipboard;
     bool showNonVisual() const { return mShowNonVisual; }
@@ -225,9 +224,9 @@ private:
     std::optional<int> placeNewObject(TMDIChild& page, int clickedIndex);
     // What the dialogs need from this window for page.
     DialogContext dialogContext(const TMDIChild& page);
-    // Shows a refusal, or brings the outcome of a clipboard command onto the
-    // page: measures the object that came in, scrolls, relayouts and fits widths.
-    void finishEdit(TMDIChild& page, const EditOutcome& outcome, bool objectCameIn);
+    // Shows a refusal, or scrolls a pasted or undeleted object to the top;
+    // the page window has shown the change itself.
+    void finishEdit(TMDIChild& page, const EditOutcome& outcome);
     // The editing commands on the active page, called once their conditions
     // hold; cut, copy and delete act on its selected object.
     void undeleteObject(TMDIChild& page);

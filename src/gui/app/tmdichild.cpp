@@ -1,6 +1,8 @@
 #include "gui/app/tmdichild.h"
 
+#include "core/display/objectmeasure.h"
 #include "core/files/picturepath.h"
+#include "core/model/objectkinds.h"
 #include "gui/app/pagefilewatch.h"
 #include "gui/app/pagerecoverycopy.h"
 #include "gui/app/pageview.h"
@@ -25,9 +27,13 @@ TMDIChild::TMDIChild(TMainForm& form) : mForm(form)
     mFileWatch = new PageFileWatch(*this);
     if (RecoverySession* session = form.recoverySession())
         mRecoveryCopy = new PageRecoveryCopy(*this, *session);
+    mPage.addListener(*this);
 }
 
-TMDIChild::~TMDIChild() = default;
+TMDIChild::~TMDIChild()
+{
+    mPage.removeListener(*this);
+}
 
 void TMDIChild::setCaption(const QString& caption)
 {
@@ -41,7 +47,7 @@ std::string TMDIChild::pagePath() const
 
 std::string TMDIChild::pageFolder() const
 {
-    return mPage.untitled ? std::string() : webloom::pageFolder(pagePath());
+    return mPage.untitled() ? std::string() : webloom::pageFolder(pagePath());
 }
 
 DisplaySettings TMDIChild::displaySettings() const
@@ -51,24 +57,50 @@ DisplaySettings TMDIChild::displaySettings() const
 
 void TMDIChild::setPage(PageRecord page)
 {
-    mPage = std::move(page);
+    mPage.load(std::move(page));
+}
+
+void TMDIChild::pageChanged(const PageChange& change)
+{
+    show(change);
+    // The recovery copy, the preview and the problems follow every change of
+    // what the page holds, and a page that became modified without one (its
+    // file went away); saving is told to the copy by the save itself.
+    const bool heldPageChanged = !change.objects.empty() || change.columnChanged || change.selectionChanged ||
+                                 change.titleChanged || change.backgroundChanged || change.modifiedSet;
+    if (heldPageChanged)
+        mForm.pageChanged(*this, change.selectionChanged);
+}
+
+void TMDIChild::nonVisualSwitched()
+{
+    PageChange change;
+    for (int i = 0; i < mPage.count(); ++i)
+        if (KindOfTag(mPage.object(i).line(ObjectLine::Header)) == Kind::NewParagraph)
+            change.objects.push_back(i);
+    change.sizesMayHaveChanged = !change.objects.empty();
+    // The column is laid out again even without a paragraph on the page.
+    change.columnChanged = true;
+    change.fitWidths = true;
+    show(change);
+}
+
+void TMDIChild::show(const PageChange& change)
+{
+    for (int index : change.objects)
+        measureObject(index);
+    if (change.sizesMayHaveChanged || change.columnChanged)
+        Relayout(); // repaints the whole view
+    else
+        for (int index : change.selectionMarks)
+            repaintObject(index);
+    if (change.fitWidths)
+        FormResize();
 }
 
 void TMDIChild::measureObject(int index)
 {
-    THTMLObject& object = mPage.object(index);
-    const MeasuredSize size =
-        displayObject(object, mMeasuring, displaySettings());
-    mForm.measuredWidth = size.width;
-    mForm.measuredHeight = size.height;
-    object.Width = size.width;
-    object.Height = size.height;
-}
-
-void TMDIChild::measureAll()
-{
-    for (int i = 0; i < mPage.count(); ++i)
-        measureObject(i);
+    mMeasured = webloom::measureObject(mPage, index, mMeasuring, displaySettings());
 }
 
 void TMDIChild::Relayout()
@@ -95,21 +127,6 @@ void TMDIChild::repaintObject(int index)
     mView->repaintObject(index);
 }
 
-void TMDIChild::selectObject(int index)
-{
-    for (int i = 0; i < mPage.count(); ++i) {
-        if (mPage.object(i).selected) {
-            mPage.object(i).selected = false;
-            repaintObject(i);
-        }
-    }
-    if (index != PageRecord::NoSelection) {
-        mPage.object(index).selected = true;
-        repaintObject(index);
-    }
-    mForm.pageChanged(*this, true);
-}
-
 int TMDIChild::outerWidth() const
 {
     return parentWidget() ? parentWidget()->width() : width();
@@ -122,7 +139,7 @@ int TMDIChild::outerHeight() const
 
 bool TMDIChild::FormCloseQuery()
 {
-    if (!mPage.modified)
+    if (!mPage.modified())
         return true;
     const Answer answer =
         mForm.interaction().confirm(this, QStringLiteral("File ") + caption() + QStringLiteral(" has been changed. Save?"));

@@ -19,7 +19,10 @@ class TMainForm;
 
 // One page window: it wraps the page's record, shows it through a page view
 // and keeps its caption, the path of its page file or a name such as page1.
-class TMDIChild : public QWidget {
+// It listens to its record: every change reaches the screen by one path
+// (measure what changed, relayout, fit the widths where the change asks,
+// repaint). Others who want to hear of changes subscribe to page() too.
+class TMDIChild : public QWidget, public PageListener {
     Q_OBJECT
 
 public:
@@ -46,23 +49,28 @@ public:
     // How this window's objects are drawn and measured.
     DisplaySettings displaySettings() const;
 
-    // Takes the objects, title and background of a page read from a file;
-    // the objects still have to be measured.
+    // Takes the objects, title and background of a page read from a file,
+    // and shows them measured, laid out and fitted to the window.
     void setPage(PageRecord page);
 
-    // The size protocol: measures the object with the display, without
-    // drawing, and gives it the measured size (also kept in the main window).
-    void measureObject(int index);
-    void measureAll();
+    void pageChanged(const PageChange& change) override;
+    // The view switch "&Non-Visual Objects" changed: new paragraphs are
+    // measured again and the page shown as after a change of them.
+    void nonVisualSwitched();
+
+    // The size the display gave the object measured last.
+    MeasuredSize measuredSize() const { return mMeasured; }
+    // The name of the object whose dialog is open (empty for a new object),
+    // so that its name check lets it keep its own name.
+    const std::string& editedObjectName() const { return mEditedObjectName; }
+    void setEditedObjectName(std::string name) { mEditedObjectName = std::move(name); }
+
     // Stacks the objects as a column under the current scroll position.
     void Relayout();
     // Scroll margin of one window height, then every object whose content
     // fits is stretched to the window's width minus 35.
     void FormResize();
     void repaintObject(int index);
-    // Makes the object at index the one selected object (NoSelection: none),
-    // repainting those whose mark changed.
-    void selectObject(int index);
 
     int outerWidth() const;
     int outerHeight() const;
@@ -81,6 +89,12 @@ protected:
     QSize sizeHint() const override;
 
 private:
+    // The size protocol: measures the object with the display, without
+    // drawing, and gives it the measured size.
+    void measureObject(int index);
+    // The one path from a change to the screen.
+    void show(const PageChange& change);
+
     TMainForm& mForm;
     PageRecord mPage;
     PageView* mView = nullptr;
@@ -88,6 +102,8 @@ private:
     PageRecoveryCopy* mRecoveryCopy = nullptr;
     // Kept for the window's life, so its fonts are made once.
     MeasuringCanvas mMeasuring;
+    MeasuredSize mMeasured;
+    std::string mEditedObjectName;
     bool mClosed = false;
 };
 

@@ -6,7 +6,7 @@
 
 namespace webloom {
 
-void paintObjectInBox(QPainter& painter, THTMLObject& object, const DisplaySettings& settings)
+void paintObjectInBox(QPainter& painter, const THTMLObject& object, const DisplaySettings& settings)
 {
     painter.save();
     painter.translate(object.Left, object.Top);

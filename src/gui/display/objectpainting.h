@@ -9,6 +9,6 @@ namespace webloom {
 // Paints the object where the page layout put it: the painter's origin moved
 // to (Left, Top) and the drawing clipped to the object's box. The painter is
 // left as it was.
-void paintObjectInBox(QPainter& painter, THTMLObject& object, const DisplaySettings& settings);
+void paintObjectInBox(QPainter& painter, const THTMLObject& object, const DisplaySettings& settings);
 
 } // namespace webloom

@@ -1,5 +1,6 @@
 #include "gui/display/pagepicture.h"
 
+#include "core/display/objectmeasure.h"
 #include "core/display/rounding.h"
 #include "gui/display/fontmapping.h"
 #include "gui/display/measuringcanvas.h"
@@ -21,11 +22,7 @@ PagePicture::PagePicture(PageRecord& page, int windowWidth, const std::string& p
     std::int64_t columnHeight = 0;
     MeasuringCanvas measuring;
     for (int i = 0; i < page.count(); ++i) {
-        THTMLObject& object = page.object(i);
-        const MeasuredSize size = displayObject(object, measuring, mSettings);
-        object.Width = size.width;
-        object.Height = size.height;
-        columnHeight += std::max<int>(size.height, 0);
+        columnHeight += std::max<int>(measureObject(page, i, measuring, mSettings).height, 0);
     }
     page.Relayout(0, 0);
     page.stretchToWidth(windowWidth);
@@ -42,7 +39,7 @@ void PagePicture::drawRows(QImage& band, int top) const
     // however far down the page the band lies.
     painter.translate(0, -top);
     for (int i = 0; i < mPage.count(); ++i) {
-        THTMLObject& object = mPage.object(i);
+        const THTMLObject& object = mPage.object(i);
         if (object.Top >= bottom || object.Top >= mHeight)
             break;
         if (object.Top + object.Height > top)

@@ -27,7 +27,7 @@ protected:
         std::ofstream(mFolder / "hash#dir" / "a b.gif", std::ios::binary) << "GIF89a\x10\x00\x10\x00";
         std::ofstream(mFolder / "plain.htm") << "<HTML></HTML>";
         PageRecord other;
-        other.title = "Other";
+        other.setTitle("Other");
         other.append({"LABNFFF", "Top", "Top"});
         ASSERT_TRUE(writePageFile(path("other.wbl"), other));
     }
@@ -48,7 +48,7 @@ protected:
 PageRecord pageWith(std::initializer_list<Lines> objects, std::string title = "Home")
 {
     PageRecord page;
-    page.title = std::move(title);
+    page.setTitle(std::move(title));
     for (const Lines& lines : objects)
         page.append(lines);
     return page;
@@ -91,7 +91,7 @@ TEST_F(PageCheckTest, EachFindingFromASmallPage)
          OutputVersion::Local, {"link-target-missing"}},
         {"missing picture", pageWith({{"!#$NFFFT", "Logo", "none.gif", "none.gif", ""}}), OutputVersion::Local,
          {"picture-missing"}},
-        {"missing background", [] { PageRecord p = pageWith({}); p.backgroundPicture = "bg.gif"; return p; }(),
+        {"missing background", [] { PageRecord p = pageWith({}); p.setBackground("bg.gif", ""); return p; }(),
          OutputVersion::Local, {"picture-missing"}},
         {"no server location", pageWith({{"$%^NFFFT", "L", "logo.gif", "", "", "L"}}), OutputVersion::Server,
          {"server-location-missing"}},
@@ -121,7 +121,7 @@ TEST_F(PageCheckTest, FindingsNameTheObjectItsLevelAndLine)
 {
     // The title at line 4, the background at line 5, objects at their count lines.
     PageRecord page = pageWith({{"!@#NFFF", "Text0", "a & b"}, {"^$#NFFFT", "Up", "", "", "Nowhere", "Up"}}, "");
-    page.backgroundPicture = "bg.gif";
+    page.setBackground("bg.gif", "");
     const std::vector<Finding> findings = check(page, OutputVersion::Local);
     ASSERT_EQ(findings.size(), 4u);
     EXPECT_EQ(findings[0].line, 4);

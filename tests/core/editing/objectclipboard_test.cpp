@@ -12,13 +12,14 @@ protected:
     void SetUp() override
     {
         for (const char* name : {"A", "B", "C", "D"})
-            page.append({"!@#NFFF", name})->Height = 10;
+            appendSized(page, {"!@#NFFF", name}, 10);
     }
-    void select(PageRecord& p, int index)
+    static void appendSized(PageRecord& p, Lines lines, std::int16_t height)
     {
-        p.clearSelection();
-        p.object(index).selected = true;
+        p.append(std::move(lines));
+        p.setObjectSize(p.lastIndex(), 0, height);
     }
+    void select(PageRecord& p, int index) { p.select(index); }
     std::vector<std::string> names(const PageRecord& p) const
     {
         std::vector<std::string> result;
@@ -42,7 +43,7 @@ TEST_F(Clipboard, NothingSelectedNothingFilledNothingToUndelete)
     EXPECT_EQ(pasteObject(page, clipboard).status, EditOutcome::Status::NothingToDo);
     EXPECT_EQ(undeleteObject(page).status, EditOutcome::Status::NothingToDo);
     EXPECT_FALSE(clipboard.filled);
-    EXPECT_FALSE(page.modified);
+    EXPECT_FALSE(page.modified());
     EXPECT_EQ(page.count(), 4);
 }
 
@@ -51,12 +52,12 @@ TEST_F(Clipboard, CopyOnOnePagePasteOnAnotherUnderAFreshName)
     select(page, 1);
     ASSERT_TRUE(copyObject(page, clipboard).done());
     EXPECT_TRUE(clipboard.filled);
-    EXPECT_FALSE(page.modified);
+    EXPECT_FALSE(page.modified());
 
     PageRecord other;
-    other.append({"!@#NFFF", "Text0"})->Height = 7;
-    other.append({"#*%", "Paragrpah0"})->Height = 5;
-    other.object(1).selected = true;
+    appendSized(other, {"!@#NFFF", "Text0"}, 7);
+    appendSized(other, {"#*%", "Paragrpah0"}, 5);
+    other.select(1);
     const EditOutcome pasted = pasteObject(other, clipboard);
     ASSERT_TRUE(pasted.done());
     EXPECT_EQ(pasted.index, 1);
@@ -64,7 +65,7 @@ TEST_F(Clipboard, CopyOnOnePagePasteOnAnotherUnderAFreshName)
     EXPECT_EQ(names(other), (Names{"Text0", "Text1", "Paragrpah0"}));
     EXPECT_EQ(other.SelectedIndex(), 1);
     EXPECT_FALSE(other.object(2).selected);
-    EXPECT_TRUE(other.modified);
+    EXPECT_TRUE(other.modified());
     EXPECT_EQ(names(page), (Names{"A", "B", "C", "D"}));
 }
 
@@ -102,18 +103,18 @@ TEST_F(Clipboard, DeleteThenUndeleteRestoresAtTheOldIndex)
     EXPECT_EQ(deleted.index, 1);
     EXPECT_EQ(names(page), (Names{"A", "C", "D"}));
     EXPECT_EQ(page.SelectedIndex(), PageRecord::NoSelection);
-    EXPECT_TRUE(page.modified);
+    EXPECT_TRUE(page.modified());
     EXPECT_FALSE(clipboard.filled);
 
-    page.modified = false;
+    page.markSaved();
     const EditOutcome restored = undeleteObject(page);
     ASSERT_TRUE(restored.done());
     EXPECT_EQ(restored.index, 1);
     EXPECT_EQ(restored.scrollPosition, 10);
     EXPECT_EQ(names(page), (Names{"A", "B", "C", "D"}));
     EXPECT_EQ(page.SelectedIndex(), 1);
-    EXPECT_TRUE(page.modified);
-    EXPECT_FALSE(page.undeleteAvailable);
+    EXPECT_TRUE(page.modified());
+    EXPECT_FALSE(page.undeleteAvailable());
 }
 
 TEST_F(Clipboard, TwoDeletesOneUndeleteRestoresOnlyTheSecond)
@@ -133,7 +134,7 @@ TEST_F(Clipboard, UndeletePositionBeyondTheEndBecomesTheEnd)
     select(page, 3);
     deleteObject(page);
     select(page, 2);
-    page.removeAt(2); // the page got shorter by other means
+    page.remove(2); // the page got shorter by other means
     const EditOutcome restored = undeleteObject(page);
     EXPECT_EQ(restored.index, 2);
     EXPECT_EQ(names(page), (Names{"A", "B", "D"}));
@@ -158,7 +159,7 @@ TEST_F(Clipboard, UndeleteBelongsToItsPage)
     deleteObject(page);
     PageRecord other;
     EXPECT_EQ(undeleteObject(other).status, EditOutcome::Status::NothingToDo);
-    EXPECT_TRUE(page.undeleteAvailable);
+    EXPECT_TRUE(page.undeleteAvailable());
 }
 
 TEST_F(Clipboard, FullPageRefusesPasteAndUndeleteAndKeepsTheDeletedObject)
@@ -170,7 +171,7 @@ TEST_F(Clipboard, FullPageRefusesPasteAndUndeleteAndKeepsTheDeletedObject)
         page.append({"#*%", "x"});
     ASSERT_TRUE(pasteObject(page, clipboard).done());
     EXPECT_EQ(page.count(), 512);
-    page.modified = false;
+    page.markSaved();
 
     const EditOutcome paste = pasteObject(page, clipboard);
     EXPECT_EQ(paste.status, EditOutcome::Status::Refused);
@@ -178,11 +179,11 @@ TEST_F(Clipboard, FullPageRefusesPasteAndUndeleteAndKeepsTheDeletedObject)
     const EditOutcome undelete = undeleteObject(page);
     EXPECT_EQ(undelete.status, EditOutcome::Status::Refused);
     EXPECT_EQ(undelete.message, paste.message);
-    EXPECT_TRUE(page.undeleteAvailable);
-    EXPECT_FALSE(page.modified);
+    EXPECT_TRUE(page.undeleteAvailable());
+    EXPECT_FALSE(page.modified());
     EXPECT_EQ(page.count(), 512);
 
-    page.removeAt(511);
+    page.remove(511);
     EXPECT_TRUE(undeleteObject(page).done());
     EXPECT_EQ(page.object(0).line(1), "A");
 }
@@ -191,7 +192,7 @@ TEST_F(Clipboard, UndeleteNeverDuplicatesANameThatAPasteTookMeanwhile)
 {
     PageRecord texts;
     for (const char* name : {"Text0", "Text1"})
-        texts.append({"!@#NFFF", name})->Height = 10;
+        appendSized(texts, {"!@#NFFF", name}, 10);
     select(texts, 1);
     ASSERT_TRUE(cutObject(texts, clipboard).done());
     ASSERT_TRUE(pasteObject(texts, clipboard).done());

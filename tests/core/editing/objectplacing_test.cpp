@@ -21,7 +21,7 @@ PageRecord pageOf(int count)
 TEST(Placing, AtTheClickedIndexTheClickedObjectMovesDown)
 {
     PageRecord page = pageOf(6);
-    page.object(3).selected = true;
+    page.select(3);
     const EditOutcome placed = placeObject(page, {"!@#NFFF", "New"}, 3);
     ASSERT_TRUE(placed.done());
     EXPECT_EQ(placed.index, 3);
@@ -30,7 +30,7 @@ TEST(Placing, AtTheClickedIndexTheClickedObjectMovesDown)
     EXPECT_FALSE(page.object(3).selected);
     EXPECT_EQ(page.object(4).line(1), "Text3");
     EXPECT_EQ(page.SelectedIndex(), 4);
-    EXPECT_TRUE(page.modified);
+    EXPECT_TRUE(page.modified());
 }
 
 TEST(Placing, OnThePageAppendsAtTheEnd)
@@ -40,7 +40,7 @@ TEST(Placing, OnThePageAppendsAtTheEnd)
     EXPECT_EQ(placed.index, 6);
     EXPECT_EQ(page.object(6).line(1), "New");
     EXPECT_EQ(page.SelectedIndex(), PageRecord::NoSelection);
-    EXPECT_TRUE(page.modified);
+    EXPECT_TRUE(page.modified());
 }
 
 TEST(Placing, ParagraphsAndRulingsTakeTheNextDefaultName)
@@ -62,8 +62,8 @@ TEST(Placing, FullPageIsRefusedBeforeAnyDialog)
     const EditOutcome refused = checkPlacement(page);
     EXPECT_EQ(refused.status, EditOutcome::Status::Refused);
     EXPECT_EQ(refused.message, "There can be only 512 objects in the Web Page!");
-    page.modified = false;
+    page.markSaved();
     EXPECT_EQ(placeObject(page, {"#*%", "Q"}, 0).status, EditOutcome::Status::Refused);
     EXPECT_EQ(page.count(), 512);
-    EXPECT_FALSE(page.modified);
+    EXPECT_FALSE(page.modified());
 }

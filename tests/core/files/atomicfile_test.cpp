@@ -55,7 +55,7 @@ protected:
 TEST_F(AtomicFileTest, PageFilesAndTheProfileAreWrittenThroughTheirLinksOutputsReplaceThem)
 {
     PageRecord page;
-    page.title = "Through the link";
+    page.setTitle("Through the link");
     struct Case {
         const char* name;
         std::function<WriteResult(const std::string& link)> write;

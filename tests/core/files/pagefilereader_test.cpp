@@ -45,11 +45,11 @@ TEST_P(LineRules, GiveThePage)
     const PageFileReadResult result = parsePageFile(c.bytes, "rule.wbl");
     ASSERT_EQ(result.status, PageFileStatus::Ok) << result.message;
     EXPECT_EQ(result.message, "");
-    EXPECT_EQ(result.page.title, c.title);
-    EXPECT_EQ(result.page.backgroundPicture, c.backgroundPicture);
+    EXPECT_EQ(result.page.title(), c.title);
+    EXPECT_EQ(result.page.backgroundPicture(), c.backgroundPicture);
     EXPECT_EQ(objectsOf(result.page), c.objects);
-    EXPECT_FALSE(result.page.modified);
-    EXPECT_FALSE(result.page.untitled);
+    EXPECT_FALSE(result.page.modified());
+    EXPECT_FALSE(result.page.untitled());
 }
 
 const std::string Line255(255, 'a');
@@ -102,7 +102,7 @@ TEST_P(BadSignature, IsInvalidWithNoPage)
     EXPECT_EQ(result.status, PageFileStatus::Invalid);
     EXPECT_EQ(result.message, "The file /home/user/site/index.wbl is invalid!");
     EXPECT_EQ(result.page.count(), 0);
-    EXPECT_EQ(result.page.title, "");
+    EXPECT_EQ(result.page.title(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -126,7 +126,7 @@ TEST(PageFileCountLine, NotANumberStopsReadingAndKeepsWhatWasRead)
     const PageFileReadResult result = parsePageFile(bytes, "a.wbl");
     EXPECT_EQ(result.status, PageFileStatus::BadCountLine);
     EXPECT_EQ(result.message, "'2x' is not a valid integer value");
-    EXPECT_EQ(result.page.title, "T");
+    EXPECT_EQ(result.page.title(), "T");
     EXPECT_EQ(objectsOf(result.page), (std::vector<Lines>{{"X"}}));
 }
 
@@ -194,7 +194,7 @@ TEST(PageFileObjectLimit, MoreThanFiveHundredTwelveBlocksRefuseTheWholeFile)
     EXPECT_EQ(result.status, PageFileStatus::TooManyObjects);
     EXPECT_EQ(result.message, "The file /tmp/big.wbl holds more than 512 objects!");
     EXPECT_EQ(result.page.count(), 0);
-    EXPECT_EQ(result.page.title, "");
+    EXPECT_EQ(result.page.title(), "");
 }
 
 TEST(PageFileObjectLimit, BlocksWithoutLinesDoNotCount)
@@ -289,7 +289,7 @@ TEST_F(PageFileOnDisk, AFileReadInPiecesGivesThePageOfItsBytes)
             const PageFileReadResult expected = parsePageFile(bytes, file);
             const PageFileReadResult read = readPageFile(file);
             ASSERT_EQ(read.status, expected.status) << read.message;
-            EXPECT_EQ(read.page.title, expected.page.title);
+            EXPECT_EQ(read.page.title(), expected.page.title());
             EXPECT_EQ(objectsOf(read.page), objectsOf(expected.page));
             EXPECT_EQ(read.objectLines, expected.objectLines);
         }
@@ -316,7 +316,7 @@ TEST_F(PageFileOnDisk, MemoryIsBoundedByThePageNotByTheFile)
         const rlimit space{limit, limit};
         ::setrlimit(RLIMIT_AS, &space);
         const PageFileReadResult result = readPageFile(file);
-        const bool whole = result.status == PageFileStatus::Ok && result.page.title == std::string(255, '\0') &&
+        const bool whole = result.status == PageFileStatus::Ok && result.page.title() == std::string(255, '\0') &&
                            result.page.count() == 1;
         ::_exit(whole ? 0 : 1);
     }

@@ -16,8 +16,8 @@ namespace {
 TEST(PageFileText, SmallPageByteForByte)
 {
     PageRecord page;
-    page.title = "My page";
-    page.backgroundPicture = "/home/user/back.gif";
+    page.setTitle("My page");
+    page.setBackground("/home/user/back.gif", "");
     page.append({"!@#1TFF", "Text0", "Hello"});
     page.append({"#*(", "HRuling0"});
     EXPECT_EQ(pageFileText(page),
@@ -43,12 +43,12 @@ TEST(PageFileText, PageWithoutObjectsIsSixLinesAndReadsBackEmpty)
 TEST(PageFileText, CrAndCtrlZInsideALineBecomeSpacesSoTheRestSurvives)
 {
     PageRecord page;
-    page.title = "a\rb";
+    page.setTitle("a\rb");
     page.append({"!@#NFFF", "Text0", "x\x1Ay"});
     page.append({"#*%", "Paragrpah0"});
     const PageFileReadResult back = parsePageFile(pageFileText(page), "p.wbl");
     ASSERT_EQ(back.status, PageFileStatus::Ok);
-    EXPECT_EQ(back.page.title, "a b");
+    EXPECT_EQ(back.page.title(), "a b");
     ASSERT_EQ(back.page.count(), 2);
     EXPECT_EQ(back.page.object(0).Lines, (Lines{"!@#NFFF", "Text0", "x y"}));
     EXPECT_EQ(back.page.object(1).Lines, (Lines{"#*%", "Paragrpah0"}));
@@ -76,9 +76,8 @@ protected:
 TEST_F(PageFileWrite, RoundTripKeepsEveryByte)
 {
     PageRecord page;
-    page.title = "Caf\xE9 <b>&amp;</b> \xFF\x80";
-    page.backgroundPicture = "/home/user/pictures/back ground.gif";
-    page.backgroundServerLocation = "images/back.gif";
+    page.setTitle("Caf\xE9 <b>&amp;</b> \xFF\x80");
+    page.setBackground("/home/user/pictures/back ground.gif", "images/back.gif");
     page.append({"!@#NFFF", "Text0", std::string(255, 'x'), "", "line with\nan LF", "\nLF first", "   spaces   "});
     page.append({"$%^NFFFM", "Anchor0", "", "", "index.htm", "<a href=\"x\">"});
     page.append({"*%&NFFF", "Bullet0", "  nested", "", "top", "page2.htm"});
@@ -89,14 +88,14 @@ TEST_F(PageFileWrite, RoundTripKeepsEveryByte)
     ASSERT_TRUE(writePageFile(file, page));
     const PageFileReadResult back = readPageFile(file);
     ASSERT_EQ(back.status, PageFileStatus::Ok) << back.message;
-    EXPECT_EQ(back.page.title, page.title);
-    EXPECT_EQ(back.page.backgroundPicture, page.backgroundPicture);
-    EXPECT_EQ(back.page.backgroundServerLocation, page.backgroundServerLocation);
+    EXPECT_EQ(back.page.title(), page.title());
+    EXPECT_EQ(back.page.backgroundPicture(), page.backgroundPicture());
+    EXPECT_EQ(back.page.backgroundServerLocation(), page.backgroundServerLocation());
     ASSERT_EQ(back.page.count(), page.count());
     for (int i = 0; i < page.count(); ++i)
         EXPECT_EQ(back.page.object(i).Lines, page.object(i).Lines) << "object " << i;
-    EXPECT_FALSE(back.page.modified);
-    EXPECT_FALSE(back.page.untitled);
+    EXPECT_FALSE(back.page.modified());
+    EXPECT_FALSE(back.page.untitled());
     EXPECT_EQ(pageFileText(back.page), readWholeFile(file).bytes);
 }
 
@@ -105,7 +104,7 @@ TEST_F(PageFileWrite, ReplacesAnOldFile)
     const std::string file = path("page.wbl");
     std::ofstream(file, std::ios::binary) << "old contents that are longer than the new page file text, by far......";
     PageRecord page;
-    page.title = "New";
+    page.setTitle("New");
     ASSERT_TRUE(writePageFile(file, page));
     EXPECT_EQ(readWholeFile(file).bytes, pageFileText(page));
 }
@@ -128,7 +127,7 @@ TEST_F(PageFileWrite, UnwritableFolderKeepsTheOldFile)
     std::filesystem::permissions(mFolder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
 
     PageRecord page;
-    page.title = "New";
+    page.setTitle("New");
     const WriteResult written = writePageFile(file, page);
     ASSERT_FALSE(written);
     EXPECT_FALSE(written.error().empty());

@@ -23,7 +23,7 @@ std::string joined(const std::vector<std::string>& lines)
 TEST(HtmlCompiler, EmptyPageHasSevenLines)
 {
     PageRecord page;
-    page.title = "My <b>page</b>";
+    page.setTitle("My <b>page</b>");
     EXPECT_EQ(compilePage(page, OutputVersion::Server),
               joined({"<HTML>", "<HEAD>", "<TITLE>My <b>page</b></TITLE>", "</HEAD>", "<BODY>", "</BODY>", "</HTML>"}));
 }
@@ -47,8 +47,7 @@ class BodyLineTest : public testing::TestWithParam<BodyCase> {};
 TEST_P(BodyLineTest, UsesTheBackgroundOfTheOutput)
 {
     PageRecord page;
-    page.backgroundPicture = GetParam().picture;
-    page.backgroundServerLocation = GetParam().serverLocation;
+    page.setBackground(GetParam().picture, GetParam().serverLocation);
     const std::string out = compilePage(page, GetParam().version);
     EXPECT_NE(out.find("</HEAD>\r\n" + std::string(GetParam().bodyLine) + "\r\n</BODY>\r\n"), std::string::npos) << out;
 }
@@ -132,7 +131,7 @@ protected:
 TEST_F(WriteHtmlFileTest, WritesBesideThePageFile)
 {
     PageRecord page;
-    page.title = "Home";
+    page.setTitle("Home");
     page.append({"LABNFFF", "Top", "Welcome"});
     const std::string pagePath = (mFolder / "my.site.wbl").string();
     EXPECT_TRUE(writeHtmlFile(page, pagePath, OutputVersion::Local));

@@ -32,7 +32,7 @@ TEST(PageRecord, EmptyPage)
     EXPECT_EQ(page.SelectedIndex(), PageRecord::NoSelection);
     EXPECT_EQ(page.hitTest(0), -1);
     page.Relayout(0, 0);
-    EXPECT_FALSE(page.modified);
+    EXPECT_FALSE(page.modified());
 }
 
 TEST(PageRecord, MoveObjectTakesOutAndPutsBackIn)
@@ -43,16 +43,16 @@ TEST(PageRecord, MoveObjectTakesOutAndPutsBackIn)
         PageRecord page = pageNamed({"A", "B", "C", "D"});
         page.MoveObject(c.from, c.to);
         EXPECT_EQ(order(page), c.result) << c.from << "->" << c.to;
-        EXPECT_EQ(page.modified, c.from != c.to);
+        EXPECT_EQ(page.modified(), c.from != c.to);
     }
 }
 
 TEST(PageRecord, RelayoutStacksFromTheScrollPositions)
 {
     PageRecord page = pageNamed({"A", "B", "C"});
-    page.object(0).Height = 20;
-    page.object(1).Height = 30;
-    page.object(2).Height = 10;
+    page.setObjectSize(0, 0, 20);
+    page.setObjectSize(1, 0, 30);
+    page.setObjectSize(2, 0, 10);
     page.Relayout(3, 40);
     EXPECT_EQ(page.object(0).Top, -40);
     EXPECT_EQ(page.object(1).Top, -20);
@@ -64,8 +64,8 @@ TEST(PageRecord, RelayoutStacksFromTheScrollPositions)
 TEST(PageRecord, HitTestIncludesBothEdgesOfABand)
 {
     PageRecord page = pageNamed({"A", "B"});
-    page.object(0).Height = 20;
-    page.object(1).Height = 30;
+    page.setObjectSize(0, 0, 20);
+    page.setObjectSize(1, 0, 30);
     page.Relayout(0, 0);
     struct Case { int y, index; };
     for (const Case& c : {Case{0, 0}, Case{20, 0}, Case{21, 1}, Case{50, 1}, Case{51, -1}, Case{-1, -1}})
@@ -76,9 +76,9 @@ TEST(PageRecord, StretchingLeavesObjectsThatDoNotFit)
 {
     PageRecord page = pageNamed({"A", "B"});
     page.object(0).minimumWidth = 100;
-    page.object(0).Width = 100;
+    page.setObjectSize(0, 100, 0);
     page.object(1).minimumWidth = 300;
-    page.object(1).Width = 300;
+    page.setObjectSize(1, 300, 0);
     page.stretchToWidth(235);
     EXPECT_EQ(page.object(0).Width, 200);
     EXPECT_EQ(page.object(1).Width, 300);
@@ -116,16 +116,16 @@ TEST(PageRecord, HoldsAtMost512Objects)
 TEST(PageRecord, SelectionAndIdentity)
 {
     PageRecord page = pageNamed({"A", "B", "C"});
-    page.object(2).selected = true;
+    page.select(2);
     EXPECT_EQ(page.SelectedIndex(), 2);
     const THTMLObject* c = &page.object(2);
     page.MoveObject(2, 0);
     EXPECT_EQ(page.IndexOfObject(c), 0);
     EXPECT_EQ(page.SelectedIndex(), 0);
-    page.clearSelection();
+    page.select(PageRecord::NoSelection);
     EXPECT_EQ(page.SelectedIndex(), PageRecord::NoSelection);
-    auto removed = page.removeAt(0);
-    EXPECT_EQ(removed.get(), c);
+    const Lines removed = page.remove(0);
+    EXPECT_EQ(removed, (Lines{"!@#NFFF", "C"}));
     EXPECT_EQ(page.IndexOfObject(c), -1);
     EXPECT_EQ(order(page), "AB");
 }
@@ -134,7 +134,9 @@ TEST(PageRecord, TallPagesKeepTheirPositions)
 {
     PageRecord page;
     for (int i = 0; i < PageRecord::MaxObjects; ++i)
-        page.append({"!@#NFFF", "T"})->Height = 100;
+        page.append({"!@#NFFF", "T"});
+    for (int i = 0; i < PageRecord::MaxObjects; ++i)
+        page.setObjectSize(i, 0, 100);
     page.Relayout(0, 0);
     EXPECT_EQ(page.object(511).Top, 51100);
     EXPECT_EQ(page.hitTest(51150), 511);

@@ -25,7 +25,7 @@ TEST(RecoveryFolderPath, OverrideThenStateHomeThenHome)
 PageRecord samplePage()
 {
     PageRecord page;
-    page.title = "Unsaved work";
+    page.setTitle("Unsaved work");
     page.append({"!@#NFFF", "Text0", "Typed but not saved"});
     page.append({"#*(", "HRuling0"});
     return page;

@@ -65,8 +65,8 @@ void DiskChangeTest::yesReadsTheFileAgain()
     QTRY_COMPARE(fixture.interaction.confirmations, QStringList{changedQuestion(file)});
     QCOMPARE(page->page().count(), 2);
     QCOMPARE(page->page().object(0).Lines.at(2), std::string("theirs"));
-    QCOMPARE(page->page().title, std::string("Title of other.wbl"));
-    QVERIFY(!page->page().modified);
+    QCOMPARE(page->page().title(), std::string("Title of other.wbl"));
+    QVERIFY(!page->page().modified());
     QVERIFY(page->page().object(1).Height > 0); // measured and laid out
     QCOMPARE(page->page().object(1).Top, page->page().object(0).Height);
 
@@ -82,7 +82,7 @@ void DiskChangeTest::noKeepsTheWindowAndTheNextSaveAsks()
     auto form = fixture.start();
     TMDIChild* page = form->openPageFile(file, true);
     page->page().append({"#*(", "HRuling0"});
-    page->page().modified = true;
+    page->page().markModified();
 
     // Replaced by a rename, as editors and version control do.
     const std::string theirs = fileText(fixture.writePage(QStringLiteral("theirs.wbl"), {"theirs"}));
@@ -92,7 +92,7 @@ void DiskChangeTest::noKeepsTheWindowAndTheNextSaveAsks()
     QCOMPARE(fixture.interaction.confirmations.at(0),
              changedQuestion(file) + QStringLiteral(" The changes made in this window will be lost."));
     QCOMPARE(page->page().count(), 2);
-    QVERIFY(page->page().modified);
+    QVERIFY(page->page().modified());
     waitForFileEvents();
     QCOMPARE(fixture.interaction.confirmations.size(), 1);
 
@@ -105,13 +105,13 @@ void DiskChangeTest::noKeepsTheWindowAndTheNextSaveAsks()
     QCOMPARE(form->pageWindows().size(), 1);
     QCOMPARE(fixture.interaction.confirmations.last(), overwrite);
     QCOMPARE(fileText(file), theirs);
-    QVERIFY(page->page().modified);
+    QVERIFY(page->page().modified());
 
     fixture.interaction.confirmAnswers = {Answer::Yes};
     form->FileSaveItemClick();
     QCOMPARE(fixture.interaction.confirmations.last(), overwrite);
     QCOMPARE(fileText(file), pageFileText(page->page()));
-    QVERIFY(!page->page().modified);
+    QVERIFY(!page->page().modified());
     QVERIFY(fixture.interaction.allAnswered());
 }
 
@@ -122,7 +122,7 @@ void DiskChangeTest::ownSaveAsksNothing()
     const QString copy = fixture.path(QStringLiteral("copy.wbl"));
     auto form = fixture.start();
     TMDIChild* page = form->openPageFile(file, true);
-    page->page().modified = true;
+    page->page().markModified();
     form->FileSaveItemClick();
     waitForFileEvents();
     // Saved under another name, the watch follows the new file.
@@ -145,7 +145,7 @@ void DiskChangeTest::deletedFileKeepsTheWindowModified()
     TMDIChild* page = form->openPageFile(file, true);
     const std::string before = pageFileText(page->page());
     QVERIFY(QFile::remove(file));
-    QTRY_VERIFY(page->page().modified);
+    QTRY_VERIFY(page->page().modified());
     QCOMPARE(pageFileText(page->page()), before);
 
     form->FileSaveItemClick();

@@ -165,12 +165,12 @@ private slots:
         QCOMPARE(order(*page), QStringLiteral("ABCnewDEF"));
         QCOMPARE(page->page().SelectedIndex(), 4); // the clicked object, moved down
         QVERIFY(!page->page().object(3).selected);
-        QVERIFY(page->page().modified);
+        QVERIFY(page->page().modified());
         QCOMPARE(mForm->paletteTool(), 0);
         // Measured and laid out in the column.
         const THTMLObject& placed = page->page().object(3);
         QVERIFY(placed.Height > 0);
-        QCOMPARE(int(mForm->measuredHeight), int(placed.Height));
+        QCOMPARE(int(page->measuredSize().height), int(placed.Height));
         QCOMPARE(int(page->page().object(4).Top), placed.Top + placed.Height);
     }
 
@@ -214,7 +214,7 @@ private slots:
         click(*page, belowLast(*page));
         QCOMPARE(offered, (QStringList{"Text1", "Text1"}));
         QCOMPARE(page->page().count(), 1);
-        QVERIFY(!page->page().modified);
+        QVERIFY(!page->page().modified());
     }
 
     void fullPageRefusesPlacingBeforeAnyDialog()
@@ -255,7 +255,7 @@ private slots:
         QTest::mouseRelease(viewport, Qt::LeftButton, {}, target);
 
         QCOMPARE(order(*page), result);
-        QVERIFY(page->page().modified);
+        QVERIFY(page->page().modified());
         QVERIFY(!mForm->dragGuard);
         QCOMPARE(viewport->cursor().shape(), Qt::ArrowCursor);
         for (int i = 1; i < page->page().count(); ++i)
@@ -268,7 +268,7 @@ private slots:
         const QPoint start = centreOf(*page, 1);
         drag(page->view().viewport(), start, {start + QPoint(30, 0)});
         QCOMPARE(order(*page), QStringLiteral("ABCD"));
-        QVERIFY(!page->page().modified);
+        QVERIFY(!page->page().modified());
     }
 
     void dragStartsAtFivePixels_data()
@@ -311,8 +311,8 @@ private slots:
         }
         QCOMPARE(order(*page), QStringLiteral("ABCD"));
         QCOMPARE(order(*other), QStringLiteral("AB"));
-        QVERIFY(!page->page().modified);
-        QVERIFY(!other->page().modified);
+        QVERIFY(!page->page().modified());
+        QVERIFY(!other->page().modified());
     }
 
     void placingToolArmsNoDrag()
@@ -352,7 +352,7 @@ private slots:
         QTest::mouseRelease(viewport, Qt::LeftButton, {}, centreOf(*page, 3));
         QCOMPARE(order(*page), QStringLiteral("AbCD"));
         QVERIFY(!mForm->dragGuard);
-        QVERIFY(page->page().modified);
+        QVERIFY(page->page().modified());
         QCOMPARE(page->page().object(1).Lines, (Lines{"!@#NFFF", "Text1", "b"}));
     }
 
@@ -365,14 +365,14 @@ private slots:
         answers().dialogAnswers.push_back(cancel);
         key(*page, Qt::Key_E);
         QCOMPARE(page->page().object(0).Lines, before);
-        QVERIFY(!page->page().modified);
+        QVERIFY(!page->page().modified());
         QVERIFY(mForm->dragGuard); // any dialog on an existing object sets it
-        QCOMPARE(mForm->editedObjectName, std::string("Text0"));
+        QCOMPARE(page->editedObjectName(), std::string("Text0"));
         // OK with nothing changed gives the same bytes back.
         answers().dialogAnswers.push_back(pressOK());
         key(*page, Qt::Key_E);
         QCOMPARE(page->page().object(0).Lines, before);
-        QVERIFY(page->page().modified);
+        QVERIFY(page->page().modified());
     }
 
     void dragGuardOutlivesAPressOnThePage()
@@ -395,7 +395,7 @@ private slots:
         QTest::mouseRelease(viewport, Qt::LeftButton, {}, start + QPoint(30, 0));
         QCOMPARE(page->page().SelectedIndex(), 1);
         QCOMPARE(order(*page), QStringLiteral("ABCD"));
-        QVERIFY(!page->page().modified);
+        QVERIFY(!page->page().modified());
     }
 
     void controlKeysIgnoreShiftAndAlt_data()
@@ -428,7 +428,7 @@ private slots:
         doubleClickPress(page->view().viewport(), centreOf(*page, 1));
         QTest::mouseRelease(page->view().viewport(), Qt::LeftButton, {}, centreOf(*page, 1));
         QVERIFY(answers().dialogTitles.isEmpty());
-        QVERIFY(!page->page().modified);
+        QVERIFY(!page->page().modified());
     }
 
     void copyOnOnePagePasteOnAnother()
@@ -446,9 +446,9 @@ private slots:
         QCOMPARE(second->view().verticalScrollBar()->value(), 0);
         QCOMPARE(int(second->page().object(0).Top), 0);
         QVERIFY(second->page().object(0).Height > 0);
-        QVERIFY(second->page().modified);
+        QVERIFY(second->page().modified());
         QCOMPARE(order(*first), QStringLiteral("AB"));
-        QVERIFY(!first->page().modified);
+        QVERIFY(!first->page().modified());
     }
 
     void pasteTwice()
@@ -476,9 +476,9 @@ private slots:
         key(*page, Qt::Key_Delete);
         QCOMPARE(order(*page), QStringLiteral("ABD"));
         QCOMPARE(page->page().SelectedIndex(), int(PageRecord::NoSelection));
-        QVERIFY(page->page().modified);
+        QVERIFY(page->page().modified());
         QVERIFY(!mForm->objectClipboard.filled);
-        page->page().modified = false;
+        page->page().markSaved();
         key(*page, Qt::Key_Z);
         QCOMPARE(order(*page), QStringLiteral("ABCD"));
         QCOMPARE(names(*page).at(2), QStringLiteral("Text2"));
@@ -486,8 +486,8 @@ private slots:
         // Scrolled so that the restored object's top edge is at the top.
         QCOMPARE(page->view().verticalScrollBar()->value(), page->page().heightBefore(2));
         QCOMPARE(int(page->page().object(2).Top), 0);
-        QVERIFY(page->page().modified);
-        QVERIFY(!page->page().undeleteAvailable);
+        QVERIFY(page->page().modified());
+        QVERIFY(!page->page().undeleteAvailable());
     }
 
     void twoDeletesOneUndelete()
@@ -575,7 +575,7 @@ private slots:
         key(*page, Qt::Key_V);
         QCOMPARE(page->page().count(), 512);
         QCOMPARE(answers().errors, full ? QStringList{PageFullMessage} : QStringList{});
-        QCOMPARE(page->page().modified, !full);
+        QCOMPARE(page->page().modified(), !full);
 
         // Undelete with the page at the same count again.
         key(*page, Qt::Key_Delete);
@@ -586,7 +586,7 @@ private slots:
         key(*page, Qt::Key_Z);
         QCOMPARE(page->page().count(), 512);
         QCOMPARE(answers().errors, full ? QStringList{PageFullMessage} : QStringList{});
-        QCOMPARE(page->page().undeleteAvailable, full);
+        QCOMPARE(page->page().undeleteAvailable(), full);
     }
 };
 

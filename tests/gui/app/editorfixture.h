@@ -46,7 +46,7 @@ public:
     QString writePage(const QString& name, const std::vector<std::string>& texts, bool paragraphs = false)
     {
         PageRecord page;
-        page.title = "Title of " + name.toStdString();
+        page.setTitle("Title of " + name.toStdString());
         int number = 0;
         for (const std::string& text : texts) {
             if (paragraphs && number > 0)

@@ -257,7 +257,7 @@ private slots:
         const QString file = fixture.path(QStringLiteral("every-kind.wbl"));
         answers.saveAnswers = {file};
         form->FileSaveItemClick();
-        QVERIFY(!page->page().modified);
+        QVERIFY(!page->page().modified());
         const std::vector<Lines> saved = allLines(*page);
         form->FileCloseItemClick();
         EditorFixture::freeClosedWindows();
@@ -266,7 +266,7 @@ private slots:
         page = form->openPageFile(file, true);
         QVERIFY(page);
         QCOMPARE(allLines(*page), saved);
-        QCOMPARE(page->page().title, std::string("Every kind"));
+        QCOMPARE(page->page().title(), std::string("Every kind"));
         form->CompileFileItemClick();
         QVERIFY(answers.allAnswered());
         QVERIFY(answers.errors.isEmpty());

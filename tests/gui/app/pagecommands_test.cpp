@@ -84,8 +84,8 @@ void PageCommandsTest::savePrompt()
     else
         form->openPageFile(titledFile, true);
     TMDIChild* page = form->ActivePageWindow();
-    page->page().title = "changed";
-    page->page().modified = true;
+    page->page().setTitle("changed");
+    page->page().markModified();
 
     fixture.interaction.confirmAnswers = {Answer(answer)};
     if (untitled)
@@ -98,7 +98,7 @@ void PageCommandsTest::savePrompt()
              QStringList{"File " + QString(untitled ? "page1" : titledFile) + " has been changed. Save?"});
     QCOMPARE(form->pageWindows().isEmpty(), closes);
     const QString target = untitled ? namedFile : titledFile;
-    QCOMPARE(fileExists(target) && readPageFile(target.toStdString()).page.title == "changed", written);
+    QCOMPARE(fileExists(target) && readPageFile(target.toStdString()).page.title() == "changed", written);
 }
 
 void PageCommandsTest::saveAsksOnlyForUntitledPages()
@@ -149,7 +149,7 @@ void PageCommandsTest::saveAllSkipsADeclinedPage()
     QCOMPARE(EditorFixture::captions(*form), (QStringList{"page2", second, titled}));
     QVERIFY(fileExists(second));
     QCOMPARE(readPageFile(titled.toStdString()).status, PageFileStatus::Ok);
-    QVERIFY(form->pageWindows().first()->page().untitled);
+    QVERIFY(form->pageWindows().first()->page().untitled());
 }
 
 void PageCommandsTest::failedWriteKeepsThePageModified()
@@ -158,14 +158,14 @@ void PageCommandsTest::failedWriteKeepsThePageModified()
     auto form = fixture.start();
     form->FileNewItemClick();
     TMDIChild* page = form->ActivePageWindow();
-    page->page().modified = true;
+    page->page().markModified();
     const QString unwritable = fixture.path(QStringLiteral("no/such/folder/a.wbl"));
     fixture.interaction.saveAnswers = {unwritable};
     form->FileSaveItemClick();
     QCOMPARE(fixture.interaction.errors.size(), 1);
     QVERIFY(fixture.interaction.errors.front().startsWith("The file " + unwritable + " could not be written: "));
-    QVERIFY(page->page().modified);
-    QVERIFY(page->page().untitled);
+    QVERIFY(page->page().modified());
+    QVERIFY(page->page().untitled());
     QCOMPARE(page->caption(), QStringLiteral("page1"));
 
     // Closing after a failed write in the save prompt keeps the window.
@@ -214,8 +214,7 @@ void PageCommandsTest::compileFileSavesAnUntitledPageFirst()
     EditorFixture fixture;
     auto form = fixture.start();
     form->FileNewItemClick();
-    form->ActivePageWindow()->page().backgroundPicture = "/pictures/bg.gif";
-    form->ActivePageWindow()->page().backgroundServerLocation = "bg.gif";
+    form->ActivePageWindow()->page().setBackground("/pictures/bg.gif", "bg.gif");
     fixture.interaction.saveAnswers = {std::nullopt};
     form->CompileFileItemClick();
     QVERIFY(!fileExists(fixture.path(QStringLiteral("page1.htm"))));
@@ -229,9 +228,9 @@ void PageCommandsTest::compileFileSavesAnUntitledPageFirst()
 
     // A titled page is compiled from the screen, not saved first.
     form->VersionItemClick();
-    form->ActivePageWindow()->page().modified = true;
+    form->ActivePageWindow()->page().markModified();
     form->CompileFileItemClick();
-    QVERIFY(form->ActivePageWindow()->page().modified);
+    QVERIFY(form->ActivePageWindow()->page().modified());
     QVERIFY(fileText(fixture.path(QStringLiteral("site.htm")))
                 .find("<BODY BACKGROUND=\"file:///pictures/bg.gif\">") != std::string::npos);
     QVERIFY(fixture.interaction.allAnswered());
@@ -263,7 +262,7 @@ void PageCommandsTest::failedHtmlWriteIsReported()
     form->CompileFileItemClick();
     QCOMPARE(fixture.interaction.errors.size(), 1);
     QVERIFY(fixture.interaction.errors.front().startsWith("The file " + htmlAsFolder + " could not be written: "));
-    QVERIFY(!form->ActivePageWindow()->page().modified);
+    QVERIFY(!form->ActivePageWindow()->page().modified());
 }
 
 void PageCommandsTest::pageTitleOkMarksModified()
@@ -276,7 +275,7 @@ void PageCommandsTest::pageTitleOkMarksModified()
 
     fixture.interaction.inputAnswers = {std::nullopt};
     form->PageTitleItemClick();
-    QVERIFY(!page->page().modified);
+    QVERIFY(!page->page().modified());
 
     fixture.interaction.inputAnswers = {QStringLiteral("Title of a.wbl")};
     form->PageTitleItemClick();
@@ -284,11 +283,11 @@ void PageCommandsTest::pageTitleOkMarksModified()
     QCOMPARE(fixture.interaction.inputPrompts.last(), QStringLiteral("Page Title:"));
     QCOMPARE(fixture.interaction.inputMaxLengths.back(), 255);
     QCOMPARE(fixture.interaction.inputTexts.last(), QStringLiteral("Title of a.wbl"));
-    QVERIFY(page->page().modified);
+    QVERIFY(page->page().modified());
 
     fixture.interaction.inputAnswers = {QString()};
     form->PageTitleItemClick();
-    QCOMPARE(page->page().title, std::string());
+    QCOMPARE(page->page().title(), std::string());
 }
 
 void PageCommandsTest::pageBackgroundFillsFromBrowse()
@@ -297,12 +296,13 @@ void PageCommandsTest::pageBackgroundFillsFromBrowse()
     auto form = fixture.start();
     form->FileNewItemClick();
     TMDIChild* page = form->ActivePageWindow();
-    page->page().backgroundPicture = "old.gif";
+    page->page().setBackground("old.gif", "");
+    page->page().markSaved(); // as if read so from a file
 
     fixture.interaction.dialogAnswers = {[](QDialog&) { return int(QDialog::Rejected); }};
     form->PageBackgroundItemClick();
-    QVERIFY(!page->page().modified);
-    QCOMPARE(page->page().backgroundPicture, "old.gif");
+    QVERIFY(!page->page().modified());
+    QCOMPARE(page->page().backgroundPicture(), "old.gif");
 
     fixture.interaction.openAnswers = {QStringLiteral("/Pictures/Sky Blue.GIF")};
     fixture.interaction.dialogAnswers = {[&](QDialog& dialog) {
@@ -314,9 +314,9 @@ void PageCommandsTest::pageBackgroundFillsFromBrowse()
     form->PageBackgroundItemClick();
     QVERIFY(fixture.interaction.allAnswered());
     QCOMPARE(fixture.interaction.dialogTitles.last(), QStringLiteral("Page Background"));
-    QCOMPARE(page->page().backgroundPicture, "/Pictures/Sky Blue.GIF");
-    QCOMPARE(page->page().backgroundServerLocation, "sky blue.gif");
-    QVERIFY(page->page().modified);
+    QCOMPARE(page->page().backgroundPicture(), "/Pictures/Sky Blue.GIF");
+    QCOMPARE(page->page().backgroundServerLocation(), "sky blue.gif");
+    QVERIFY(page->page().modified());
 }
 
 // A browsed path longer than a line is cut when it is taken, not only when
@@ -335,8 +335,8 @@ void PageCommandsTest::pageBackgroundBrowseKeepsTheLineLimit()
         return int(QDialog::Accepted);
     }};
     form->PageBackgroundItemClick();
-    QCOMPARE(page->page().backgroundPicture, longPath.substr(0, 255));
-    QCOMPARE(page->page().backgroundServerLocation, "sky.gif");
+    QCOMPARE(page->page().backgroundPicture(), longPath.substr(0, 255));
+    QCOMPARE(page->page().backgroundServerLocation(), "sky.gif");
 }
 
 void PageCommandsTest::nonVisualTwiceRestoresParagraphSizes()
@@ -421,9 +421,9 @@ void PageCommandsTest::controlKeysReachTheCommands()
     const QString file = fixture.writePage(QStringLiteral("a.wbl"), {"one"});
     auto form = fixture.start();
     TMDIChild* page = form->openPageFile(file, true);
-    page->page().modified = true;
+    page->page().markModified();
     QTest::keyClick(&page->view(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
-    QVERIFY(!page->page().modified);
+    QVERIFY(!page->page().modified());
     QTest::keyClick(&page->view(), Qt::Key_F9, Qt::ControlModifier);
     QVERIFY(fileExists(fixture.path(QStringLiteral("a.htm"))));
     // Ctrl+E with nothing selected does nothing.

@@ -29,7 +29,7 @@ ProcessIdentity endedRun()
 PageRecord pageOf(const std::vector<std::string>& texts, const std::string& title)
 {
     PageRecord page;
-    page.title = title;
+    page.setTitle(title);
     int number = 0;
     for (const std::string& text : texts)
         page.append({"!@#NFFF", "Text" + std::to_string(number++), text});
@@ -101,12 +101,12 @@ void RecoveryTest::copyFollowsChangesAndGoesWhenSaved()
     QCOMPARE(copy.writer, currentProcess());
     // The page file and the page's flag are the user's business.
     QCOMPARE(readWholeFile(file.toStdString()).bytes, saved);
-    QVERIFY(page->page().modified);
+    QVERIFY(page->page().modified());
 
     // A later change reaches the copy too.
     fixture.interaction.inputAnswers = {QStringLiteral("A newer title")};
     form->PageTitleItemClick();
-    QTRY_COMPARE(folder.copies().front().page.title, std::string("A newer title"));
+    QTRY_COMPARE(folder.copies().front().page.title(), std::string("A newer title"));
 
     form->FileSaveItemClick();
     QVERIFY(folder.copies().empty());
@@ -175,12 +175,12 @@ void RecoveryTest::recoverOpensTheCopiesModified()
     QCOMPARE(EditorFixture::captions(*form), (QStringList{"page1", file}));
     const TMDIChild* recoveredFile = form->pageWindows().at(1);
     QCOMPARE(pageFileText(recoveredFile->page()), pageFileText(titled));
-    QVERIFY(recoveredFile->page().modified);
-    QVERIFY(!recoveredFile->page().untitled);
+    QVERIFY(recoveredFile->page().modified());
+    QVERIFY(!recoveredFile->page().untitled());
     const TMDIChild* recoveredNew = form->pageWindows().at(0);
     QCOMPARE(pageFileText(recoveredNew->page()), pageFileText(untitled));
-    QVERIFY(recoveredNew->page().modified);
-    QVERIFY(recoveredNew->page().untitled);
+    QVERIFY(recoveredNew->page().modified());
+    QVERIFY(recoveredNew->page().untitled());
     QCOMPARE(recoveredFile->page().object(1).Top, recoveredFile->page().object(0).Height);
     // The page file itself is not touched.
     QCOMPARE(readPageFile(file.toStdString()).page.object(0).Lines.at(2), std::string("as saved"));

@@ -186,7 +186,7 @@ void TMainFormTest::reopensRecordedFilesBackToFront()
         QCOMPARE(EditorFixture::captions(*form), (QStringList{front, back}));
         QCOMPARE(form->ActivePageWindow()->caption(), front);
         QCOMPARE(form->ActivePageWindow()->page().count(), 2);
-        QVERIFY(!form->ActivePageWindow()->page().modified);
+        QVERIFY(!form->ActivePageWindow()->page().modified());
         QVERIFY(fixture.interaction.errors.isEmpty());
         QVERIFY(fixture.interaction.reports.isEmpty());
         QVERIFY(form->close());
@@ -232,7 +232,7 @@ void TMainFormTest::untitledPagesAreNotRecorded()
         auto form = fixture.start();
         form->FileNewItemClick();
         form->FileNewItemClick();
-        form->ActivePageWindow()->page().modified = true;
+        form->ActivePageWindow()->page().markModified();
         fixture.interaction.confirmAnswers = {Answer::Yes};
         fixture.interaction.saveAnswers = {saved};
         QVERIFY(form->close());
@@ -252,7 +252,7 @@ void TMainFormTest::cancelDuringExitKeepsProgramAndProfile()
     const std::string before = fixture.profileText();
     auto form = fixture.start();
     for (TMDIChild* page : form->pageWindows())
-        page->page().modified = true;
+        page->page().markModified();
     fixture.interaction.confirmAnswers = {Answer::No, Answer::Cancel};
     QVERIFY(!form->close());
     QVERIFY(form->isVisible());
@@ -269,7 +269,7 @@ void TMainFormTest::newFileNumbersCountPageWindows()
     form->FileNewItemClick();
     form->FileNewItemClick();
     QCOMPARE(EditorFixture::captions(*form), (QStringList{"page2", "page1"}));
-    QVERIFY(form->ActivePageWindow()->page().untitled);
+    QVERIFY(form->ActivePageWindow()->page().untitled());
 
     form->mdiArea().setActiveSubWindow(qobject_cast<QMdiSubWindow*>(form->pageWindows().last()->parentWidget()));
     QCOMPARE(form->ActivePageWindow()->caption(), QStringLiteral("page1"));
@@ -285,7 +285,7 @@ void TMainFormTest::closeAllAsksEveryWindow()
     auto form = fixture.start();
     for (int i = 0; i < 3; ++i) {
         form->FileNewItemClick();
-        form->ActivePageWindow()->page().modified = true;
+        form->ActivePageWindow()->page().markModified();
     }
     fixture.interaction.confirmAnswers = {Answer::No, Answer::Cancel, Answer::No};
     form->FileCloseAllItemClick();
@@ -318,7 +318,7 @@ void TMainFormTest::editMenuFollowsSelectionAndClipboard()
     QCOMPARE(enabled(), (QList<bool>{false, false, false, true, false, false}));
 
     form->objectClipboard.filled = false;
-    form->ActivePageWindow()->page().undeleteAvailable = true;
+    form->ActivePageWindow()->page().keepForUndelete({}, 0);
     form->clickRoutine(*form->ActivePageWindow(), 1);
     QCOMPARE(form->SelectedIndex(), 1);
     emit menu.editMenu->aboutToShow();
