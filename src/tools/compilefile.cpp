@@ -8,7 +8,10 @@ namespace webloom {
 
 std::optional<std::string> compileFile(const std::string& path, OutputVersion version)
 {
-    const PageFileReadResult read = readPageFile(path);
+    // Each worker thread reads every file into the same result, so that the
+    // lines of one page reuse the memory of the page before.
+    thread_local PageFileReadResult read;
+    readPageFile(path, read);
     if (!read.readError.empty())
         return "cannot read " + path + ": " + read.readError;
     switch (read.status) {

@@ -39,7 +39,7 @@ private:
 // the page that is kept, not by the size of the file.
 class FileSource final : public ByteSource {
 public:
-    explicit FileSource(int fd) : mFd(fd), mBuffer(std::make_unique<char[]>(PieceSize)) {}
+    explicit FileSource(int fd) : mFd(fd), mBuffer(std::make_unique_for_overwrite<char[]>(PieceSize)) {}
     ~FileSource() override { ::close(mFd); }
     FileSource(const FileSource&) = delete;
     FileSource& operator=(const FileSource&) = delete;
@@ -145,35 +145,73 @@ private:
 
 std::string invalidMessage(const std::string& path) { return "The file " + path + " is invalid!"; }
 
-PageFileReadResult failure(PageFileStatus status, std::string message)
+// Reads one block of count lines (count >= 1) into lines, overwriting the
+// lines it already holds so that their memory serves again.
+void readBlock(LineReader& reader, std::int32_t count, Lines& lines)
 {
-    PageFileReadResult result;
-    result.status = status;
-    result.message = std::move(message);
-    return result;
-}
-
-// The property lines of one block of count lines (count >= 1).
-Lines readBlock(LineReader& reader, std::int32_t count)
-{
-    Lines lines;
     lines.reserve(static_cast<std::size_t>(std::min<std::int32_t>(count, 64)));
-    while (static_cast<std::int64_t>(lines.size()) < count && !reader.atEnd())
-        lines.emplace_back(reader.next());
+    std::size_t read = 0;
+    for (; static_cast<std::int64_t>(read) < count && !reader.atEnd(); ++read) {
+        const std::string_view text = reader.next();
+        if (read < lines.size())
+            lines[read].assign(text);
+        else
+            lines.emplace_back(text);
+    }
     // Cut short by the end of the file: the missing lines read as empty, but
     // a count far beyond any real object must not fill memory with them.
-    const std::size_t padded = std::max(lines.size(), static_cast<std::size_t>(std::min(count, MaxPaddedLines)));
+    const std::size_t padded = std::max(read, static_cast<std::size_t>(std::min(count, MaxPaddedLines)));
+    for (std::size_t i = read; i < std::min(padded, lines.size()); ++i)
+        lines[i].clear();
     lines.resize(padded);
+}
+
+// The lines of the objects of an earlier read, for the next read to fill
+// again; the page is left empty.
+std::vector<Lines> takeLines(PageRecord& page)
+{
+    std::vector<Lines> spare;
+    spare.reserve(static_cast<std::size_t>(page.count()));
+    while (page.count() > 0)
+        spare.push_back(page.remove(page.lastIndex()));
+    return spare;
+}
+
+Lines nextSpare(std::vector<Lines>& spare)
+{
+    if (spare.empty())
+        return {};
+    Lines lines = std::move(spare.back());
+    spare.pop_back();
     return lines;
 }
 
-PageFileReadResult parse(ByteSource& source, const std::string& path)
+// Empties result for a new read, keeping what memory it can.
+void resetResult(PageFileReadResult& result)
 {
+    result.status = PageFileStatus::Ok;
+    result.message.clear();
+    result.readError.clear();
+    result.objectLines.clear();
+    result.page = PageRecord();
+}
+
+// A read that failed keeps no page.
+void fail(PageFileReadResult& result, PageFileStatus status, std::string message)
+{
+    resetResult(result);
+    result.status = status;
+    result.message = std::move(message);
+}
+
+void parse(ByteSource& source, const std::string& path, PageFileReadResult& result)
+{
+    std::vector<Lines> spare = takeLines(result.page);
+    resetResult(result);
     LineReader reader(source);
     if (reader.next() != PageFileSignature)
-        return failure(PageFileStatus::Invalid, invalidMessage(path));
+        return fail(result, PageFileStatus::Invalid, invalidMessage(path));
 
-    PageFileReadResult result;
     PageRecord& page = result.page;
     reader.skip(); // version line
     reader.skip(); // edition line
@@ -188,21 +226,22 @@ PageFileReadResult parse(ByteSource& source, const std::string& path)
         if (!count) {
             result.status = PageFileStatus::BadCountLine;
             result.message = invalidIntegerMessage(countLine);
-            page.markSaved();
-            return result;
+            break;
         }
         // An object without lines has no kind and no name: keep none.
         if (*count < 1)
             continue;
-        if (!page.append(readBlock(reader, *count)))
-            return failure(PageFileStatus::TooManyObjects,
-                           "The file " + path + " holds more than " + std::to_string(PageRecord::MaxObjects) +
-                               " objects!");
+        if (page.isFull())
+            return fail(result, PageFileStatus::TooManyObjects,
+                        "The file " + path + " holds more than " + std::to_string(PageRecord::MaxObjects) +
+                            " objects!");
+        Lines lines = nextSpare(spare);
+        readBlock(reader, *count, lines);
+        page.append(std::move(lines));
         result.objectLines.push_back(countLineNumber);
     }
     // What was read is what the file holds.
     page.markSaved();
-    return result;
 }
 
 } // namespace
@@ -210,23 +249,31 @@ PageFileReadResult parse(ByteSource& source, const std::string& path)
 PageFileReadResult parsePageFile(std::string_view bytes, const std::string& path)
 {
     MemorySource source(bytes);
-    return parse(source, path);
+    PageFileReadResult result;
+    parse(source, path, result);
+    return result;
 }
 
 PageFileReadResult readPageFile(const std::string& path)
+{
+    PageFileReadResult result;
+    readPageFile(path, result);
+    return result;
+}
+
+void readPageFile(const std::string& path, PageFileReadResult& result)
 {
     std::string reason;
     const int fd = openRegularFile(path, reason);
     if (fd >= 0) {
         FileSource source(fd);
-        PageFileReadResult result = parse(source, path);
+        parse(source, path, result);
         if (source.error().empty())
-            return result;
+            return;
         reason = source.error();
     }
-    PageFileReadResult result = failure(PageFileStatus::Invalid, invalidMessage(path));
+    fail(result, PageFileStatus::Invalid, invalidMessage(path));
     result.readError = reason;
-    return result;
 }
 
 } // namespace webloom

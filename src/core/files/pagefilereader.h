@@ -40,6 +40,10 @@ PageFileReadResult parsePageFile(std::string_view bytes, const std::string& path
 // cannot be read (missing, a folder, a FIFO, no permission) is Invalid, with
 // the system's reason in readError.
 PageFileReadResult readPageFile(const std::string& path);
+// The same into result, a result of an earlier read whose objects' memory
+// serves again: a batch that reads every file into one result does not
+// allocate and free a string per property line for each file.
+void readPageFile(const std::string& path, PageFileReadResult& result);
 
 // The signature line that starts every page file.
 inline constexpr std::string_view PageFileSignature = "WEBLOOM-PAGE-DOCUMENT-HEADER-MARK01";

@@ -296,6 +296,64 @@ TEST_F(PageFileOnDisk, AFileReadInPiecesGivesThePageOfItsBytes)
     }
 }
 
+// A batch reads every file into one result: each read must give exactly
+// what a fresh read gives, whatever the file before held or how it failed.
+TEST_F(PageFileOnDisk, ReadingIntoAnEarlierResultGivesWhatAFreshReadGives)
+{
+    const std::vector<std::pair<const char*, std::string>> files = {
+        {"scattered", scatteredPageFile(1, 3)},
+        {"long objects", Head + "T\r\nB\r\nS\r\n5\r\na\r\nb\r\nc\r\nd\r\ne\r\n5\r\nf\r\ng\r\nh\r\ni\r\nj\r\n"},
+        {"block cut short", Head + "T\r\nB\r\nS\r\n2\r\n#*(\r\nHRuling0\r\n3\r\nlong line of the last one\r\n"},
+        {"fewer and shorter objects", Head + "T\r\n\r\n\r\n2\r\n#*(\r\nHRuling0\r\n1\r\n#*(\r\n"},
+        {"bad count line after objects", Head + "T\r\nB\r\nS\r\n1\r\n#*(\r\nx\r\n1\r\n#*(\r\n"},
+        {"too many objects", fileWithBlocks(513)},
+        {"scattered again", scatteredPageFile(2, 0)},
+        {"bad signature", "not a page\r\n"},
+        {"full page", fileWithBlocks(512)},
+    };
+    PageFileReadResult reused;
+    const auto readInto = [&](const std::string& file) {
+        // What an editor might have done to the page before: none of it may
+        // survive into the next read.
+        if (reused.page.count() > 0) {
+            reused.page.select(0);
+            reused.page.setObjectSize(0, 99, 7);
+            reused.page.keepForUndelete({"#*(", "HRuling9"}, 0);
+        }
+        reused.page.markUntitled();
+        reused.page.markModified();
+        readPageFile(file, reused);
+    };
+    for (const auto& [name, bytes] : files) {
+        SCOPED_TRACE(name);
+        const std::string file = path("page.wbl");
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+        readInto(file);
+        const PageFileReadResult fresh = readPageFile(file);
+        EXPECT_EQ(reused.status, fresh.status);
+        EXPECT_EQ(reused.message, fresh.message);
+        EXPECT_EQ(reused.readError, fresh.readError);
+        EXPECT_EQ(reused.page.title(), fresh.page.title());
+        EXPECT_EQ(reused.page.backgroundPicture(), fresh.page.backgroundPicture());
+        EXPECT_EQ(reused.page.backgroundServerLocation(), fresh.page.backgroundServerLocation());
+        EXPECT_EQ(objectsOf(reused.page), objectsOf(fresh.page));
+        EXPECT_EQ(reused.objectLines, fresh.objectLines);
+        EXPECT_EQ(reused.page.modified(), fresh.page.modified());
+        EXPECT_FALSE(reused.page.untitled());
+        EXPECT_FALSE(reused.page.undeleteAvailable());
+        EXPECT_EQ(reused.page.SelectedIndex(), PageRecord::NoSelection);
+        if (reused.page.count() > 0) {
+            EXPECT_EQ(reused.page.object(0).Width, 0);
+        }
+    }
+    SCOPED_TRACE("missing file");
+    readInto(path("missing.wbl"));
+    EXPECT_EQ(reused.status, PageFileStatus::Invalid);
+    EXPECT_EQ(reused.readError, "No such file or directory");
+    EXPECT_EQ(reused.page.count(), 0);
+    EXPECT_EQ(reused.page.title(), "");
+}
+
 TEST_F(PageFileOnDisk, MemoryIsBoundedByThePageNotByTheFile)
 {
 #if defined(__SANITIZE_ADDRESS__)
