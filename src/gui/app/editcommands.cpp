@@ -21,7 +21,9 @@ void TMainForm::clickRoutine(TMDIChild& page, int clickedIndex)
     page.page().select(clickedIndex);
     if (mPaletteTool == 0)
         return;
-    if (placeNewObject(page, clickedIndex))
+    const bool placed = placeNewObject(page, clickedIndex).has_value();
+    focusActivePage(); // back from the dialog
+    if (placed)
         ResetPalette();
 }
 
@@ -66,6 +68,7 @@ void TMainForm::editObject(TMDIChild& page, int index)
     if (kind != Kind::SubmitButton && kind != Kind::ResetButton)
         page.setEditedObjectName(object->line(ObjectLine::Name));
     std::optional<Lines> lines = askEditedObjectLines(object->Lines, mInteraction, dialogContext(page), this);
+    focusActivePage(); // back from the dialog
     if (!lines)
         return;
     // The dialog was modal, but the object is found again rather than trusted.

@@ -2,11 +2,14 @@
 
 #include "core/display/objectdisplay.h"
 #include "core/model/pagerecord.h"
+#include "gui/app/objectkeys.h"
+#include "gui/app/pageviewaccessible.h"
 #include "gui/app/tmainform.h"
 #include "gui/app/tmdichild.h"
 #include "gui/display/fontmapping.h"
 #include "gui/display/objectpainting.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -22,6 +25,7 @@ namespace webloom {
 
 PageView::PageView(TMDIChild& page) : mPage(page)
 {
+    PageViewAccessible::installFactory();
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setAutoFillBackground(false);
     horizontalScrollBar()->setSingleStep(8);
@@ -73,6 +77,36 @@ void PageView::repaintObject(int index)
 {
     const THTMLObject& object = mPage.page().object(index);
     viewport()->update(object.Left, object.Top, object.Width, object.Height);
+}
+
+void PageView::scrollToObject(int index)
+{
+    const PageRecord& page = mPage.page();
+    if (index < 0 || index >= page.count())
+        return;
+    const THTMLObject& object = page.object(index);
+    const int visible = viewport()->height();
+    int shift = 0;
+    if (object.Top < 0 || object.Height > visible)
+        shift = object.Top;
+    else if (object.Top + object.Height > visible)
+        shift = object.Top + object.Height - visible;
+    if (shift != 0)
+        verticalScrollBar()->setValue(verticalScrollBar()->value() + shift);
+}
+
+void PageView::announceSelection(int index)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent selection(this, QAccessible::Selection);
+    selection.setChild(index == PageRecord::NoSelection ? -1 : index);
+    QAccessible::updateAccessibility(&selection);
+    if (hasFocus() && index != PageRecord::NoSelection) {
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        focus.setChild(index);
+        QAccessible::updateAccessibility(&focus);
+    }
 }
 
 void PageView::paintEvent(QPaintEvent* event)
@@ -219,7 +253,7 @@ void PageView::mouseDoubleClickEvent(QMouseEvent* event)
 
 void PageView::keyPressEvent(QKeyEvent* event)
 {
-    if (mPage.FormKeyDown(*event))
+    if (mPage.FormKeyDown(*event) || objectKeyPressed(mPage, *event))
         event->accept();
     else
         QAbstractScrollArea::keyPressEvent(event);

@@ -16,6 +16,8 @@ class PageView : public QAbstractScrollArea {
 public:
     explicit PageView(TMDIChild& page);
 
+    TMDIChild& pageWindow() const { return mPage; }
+
     // Scroll ranges from the objects' boxes: vertically the bottom of the
     // lowest object plus a margin of one window height.
     void updateScrollRange();
@@ -24,6 +26,11 @@ public:
     // The object whose box holds the point, -1 when none does.
     int objectAt(QPoint point) const;
     void repaintObject(int index);
+    // Scrolls the least that brings the object's box into view (its top, when
+    // it is taller than the view).
+    void scrollToObject(int index);
+    // Tells screen readers which object is now selected (NoSelection: none).
+    void announceSelection(int index);
     // Whether a press on an object is held, as a drag or before one.
     bool isDragging() const { return mDragged != nullptr; }
 

@@ -5,6 +5,7 @@
 
 #include <QButtonGroup>
 #include <QPainter>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QToolButton>
@@ -108,6 +109,17 @@ Palette::Palette(QWidget* parent) : QWidget(parent)
     connect(mTabSet, &QTabBar::currentChanged, this, &Palette::tabChanged);
 
     setFixedHeight(NotebookHeight + TabSetHeight);
+
+    auto* leave = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    leave->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(leave, &QShortcut::activated, this, &Palette::leaveRequested);
+}
+
+void Palette::focusPage(int page)
+{
+    mTabSet->setCurrentIndex(page);
+    if (QAbstractButton* checked = group(page).checkedButton())
+        checked->setFocus(Qt::ShortcutFocusReason);
 }
 
 QButtonGroup& Palette::group(int pageIndex)

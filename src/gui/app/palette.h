@@ -36,10 +36,15 @@ public:
     static const std::vector<Kind>& pageKinds(int page);
 
     void setNotebookWidth(int width);
+    // Shows the page and puts the keyboard focus on its checked button; the
+    // arrow keys then move through the page's buttons, choosing each.
+    void focusPage(int page);
 
 signals:
     void toolChosen(int tool);
     void pageChanged();
+    // Esc on the palette: the keyboard goes back to the page.
+    void leaveRequested();
 
 private:
     void tabChanged(int index);

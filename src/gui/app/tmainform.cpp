@@ -5,6 +5,7 @@
 #include "gui/app/mainmenu.h"
 #include "gui/app/menuhints.h"
 #include "gui/app/pagerecoverycopy.h"
+#include "gui/app/pageview.h"
 #include "gui/app/palette.h"
 #include "gui/app/recoverysession.h"
 #include "gui/app/speedpanel.h"
@@ -24,6 +25,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
@@ -100,6 +102,23 @@ TMainForm::TMainForm(Interaction& interaction, ProfileFile profile, QWidget* par
 
     connect(&mSpeedPanel->palette(), &Palette::toolChosen, this, &TMainForm::paletteToolChosen);
     connect(&mSpeedPanel->palette(), &Palette::pageChanged, this, &TMainForm::palettePageChanged);
+    connect(&mSpeedPanel->palette(), &Palette::leaveRequested, this, &TMainForm::focusActivePage);
+    // Ctrl+1 and Ctrl+2 reach the palette's "Standard" and "Forms" pages.
+    for (int page = 0; page < 2; ++page) {
+        auto* reach = new QShortcut(QKeySequence(Qt::CTRL | (Qt::Key_1 + page)), this);
+        connect(reach, &QShortcut::activated, this, [this, page] { mSpeedPanel->palette().focusPage(page); });
+    }
+    // Ctrl+Tab and Ctrl+Shift+Tab go round the page windows in the order they
+    // were opened, from anywhere in the window; the frame's own switching
+    // goes by recent use and waits for Ctrl to be let go.
+    auto* nextPage = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this);
+    connect(nextPage, &QShortcut::activated, mMdiArea, &QMdiArea::activateNextSubWindow);
+    auto* previousPage = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), this);
+    connect(previousPage, &QShortcut::activated, mMdiArea, &QMdiArea::activatePreviousSubWindow);
+    connect(mMdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
+        if (window)
+            focusActivePage();
+    });
 
     restoreWindow();
 }
@@ -215,6 +234,12 @@ void TMainForm::ResetPalette()
 {
     mPaletteTool = 0;
     mSpeedPanel->palette().pressPointers();
+}
+
+void TMainForm::focusActivePage()
+{
+    if (TMDIChild* page = ActivePageWindow())
+        page->view().setFocus(Qt::OtherFocusReason);
 }
 
 void TMainForm::paletteToolChosen(int tool)

@@ -88,6 +88,9 @@ public:
     void showStatus(const QString& message);
     // The palette back to the pointer on both pages.
     void ResetPalette();
+    // The keyboard to the active page window's view, so that the object keys
+    // work at once.
+    void focusActivePage();
 
     // Shared state.
     int paletteTool() const { return mPaletteTool; }

@@ -63,6 +63,8 @@ void TMDIChild::setPage(PageRecord page)
 void TMDIChild::pageChanged(const PageChange& change)
 {
     show(change);
+    if (change.selectionChanged)
+        mView->announceSelection(mPage.SelectedIndex());
     // The recovery copy, the preview and the problems follow every change of
     // what the page holds, and a page that became modified without one (its
     // file went away); saving is told to the copy by the save itself.

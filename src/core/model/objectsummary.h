@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/model/htmlobject.h"
+
+#include <string>
+
+namespace webloom {
+
+// How a page object is read out to someone who cannot see the page: its kind
+// and what it shows, "Text: Hello world"; the kind alone when it shows no
+// words ("Horizontal Ruling"). The words are the object's own bytes.
+std::string objectSummary(const THTMLObject& object);
+
+} // namespace webloom
