@@ -3,6 +3,7 @@
 #include "core/files/pagefilereader.h"
 #include "core/html/htmlcompiler.h"
 #include "core/html/htmlpaths.h"
+#include "readfailure.h"
 
 namespace webloom {
 
@@ -12,18 +13,8 @@ std::optional<std::string> compileFile(const std::string& path, OutputVersion ve
     // lines of one page reuse the memory of the page before.
     thread_local PageFileReadResult read;
     readPageFile(path, read);
-    if (!read.readError.empty())
-        return "cannot read " + path + ": " + read.readError;
-    switch (read.status) {
-    case PageFileStatus::Ok:
-        break;
-    case PageFileStatus::BadCountLine:
-        // The conversion message names only the bad line, not the file.
-        return path + ": " + read.message;
-    case PageFileStatus::Invalid:
-    case PageFileStatus::TooManyObjects:
-        return read.message;
-    }
+    if (std::optional<std::string> failure = readFailureMessage(path, read))
+        return failure;
     const WriteResult written = writeHtmlFile(read.page, path, version);
     if (!written)
         return "cannot write " + htmlFilePath(path) + ": " + written.error();

@@ -6,6 +6,7 @@
 #include "core/check/pagecheck.h"
 #include "core/files/pagefilereader.h"
 #include "parallelrun.h"
+#include "readfailure.h"
 
 #include <cstdio>
 #include <optional>
@@ -66,17 +67,9 @@ CheckedFile checkFile(const std::string& path, OutputVersion version, webloom::S
     CheckedFile checked;
     checked.findings.file = path;
     const webloom::PageFileReadResult read = webloom::readPageFile(path);
-    switch (read.status) {
-    case webloom::PageFileStatus::Ok:
-        break;
-    case webloom::PageFileStatus::BadCountLine:
-        checked.readError = path + ": " + read.message; // the conversion message names only the line
+    checked.readError = webloom::readFailureMessage(path, read);
+    if (checked.readError)
         return checked;
-    case webloom::PageFileStatus::Invalid:
-    case webloom::PageFileStatus::TooManyObjects:
-        checked.readError = read.message;
-        return checked;
-    }
     site.addPage(path, read.page);
     checked.findings.findings = webloom::checkPage({read.page, path, read.objectLines}, version, site);
     return checked;

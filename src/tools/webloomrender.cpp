@@ -6,6 +6,7 @@
 #include "core/files/picturepath.h"
 #include "gui/display/pagepicture.h"
 #include "pngencoder.h"
+#include "readfailure.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -86,12 +87,8 @@ std::optional<std::string> render(const std::string& pagePath, const std::string
         return picturePath + ": The picture would replace the page file";
 
     webloom::PageFileReadResult read = webloom::readPageFile(pagePath);
-    if (!read.readError.empty())
-        return "cannot read " + pagePath + ": " + read.readError;
-    if (read.status == webloom::PageFileStatus::BadCountLine)
-        return pagePath + ": " + read.message; // the message names only the line
-    if (read.status != webloom::PageFileStatus::Ok)
-        return read.message;
+    if (std::optional<std::string> failure = webloom::readFailureMessage(pagePath, read))
+        return failure;
 
     const webloom::PagePicture picture(read.page, WindowWidth, webloom::pageFolder(pagePath));
     webloom::PngEncoder encoder(picture.width(), picture.height());

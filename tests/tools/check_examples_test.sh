@@ -65,7 +65,7 @@ expect 0 "$checker" --werror "$source/examples/index.wbl"
 
 # A file that cannot be read: reported as webloom-compile reports it, an error.
 expect 1 "$checker" missing.wbl "$source/examples/index.wbl"
-[ "$(cat "$work/.err")" = "webloom-check: The file missing.wbl is invalid!" ] || fail "unreadable: $(cat "$work/.err")"
+[ "$(cat "$work/.err")" = "webloom-check: cannot read missing.wbl: No such file or directory" ] || fail "unreadable: $(cat "$work/.err")"
 printf 'WEBLOOM-PAGE-DOCUMENT-HEADER-MARK01\r\nFile Version:1.00\r\nx\r\nT\r\n\r\n\r\nseven\r\n' >"$work/count.wbl"
 expect 1 "$checker" count.wbl
 [ "$(cat "$work/.err")" = "webloom-check: count.wbl: 'seven' is not a valid integer value" ] || fail "bad count: $(cat "$work/.err")"

@@ -1,0 +1,21 @@
+#include "readfailure.h"
+
+namespace webloom {
+
+std::optional<std::string> readFailureMessage(const std::string& path, const PageFileReadResult& read)
+{
+    if (!read.readError.empty())
+        return "cannot read " + path + ": " + read.readError;
+    switch (read.status) {
+    case PageFileStatus::Ok:
+        return std::nullopt;
+    case PageFileStatus::BadCountLine:
+        return path + ": " + read.message;
+    case PageFileStatus::Invalid:
+    case PageFileStatus::TooManyObjects:
+        break;
+    }
+    return read.message;
+}
+
+} // namespace webloom
