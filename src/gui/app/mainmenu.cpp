@@ -160,7 +160,8 @@ void MainMenu::windowMenuShow()
     QMdiSubWindow* active = mForm.mdiArea().currentSubWindow();
     int number = 1;
     for (QMdiSubWindow* window : windows) {
-        QString caption = window->windowTitle();
+        auto* page = qobject_cast<TMDIChild*>(window->widget());
+        QString caption = page ? page->markedCaption() : window->windowTitle();
         caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
         QAction* item = windowMenu->addAction(number < 10 ? QStringLiteral("&%1 %2").arg(number).arg(caption) : caption);
         item->setCheckable(true);

@@ -37,7 +37,23 @@ TMDIChild::~TMDIChild()
 
 void TMDIChild::setCaption(const QString& caption)
 {
-    setWindowTitle(caption);
+    mCaption = caption;
+    // "[*]" is where the window puts its modified mark; one that belongs to
+    // the path is doubled so that it shows as written.
+    QString title = caption;
+    title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    setWindowTitle(title + QStringLiteral("[*]"));
+}
+
+QString TMDIChild::markedCaption() const
+{
+    return isWindowModified() ? mCaption + QLatin1Char('*') : mCaption;
+}
+
+void TMDIChild::showModifiedMark()
+{
+    if (isWindowModified() != mPage.modified())
+        setWindowModified(mPage.modified());
 }
 
 std::string TMDIChild::pagePath() const
@@ -63,6 +79,8 @@ void TMDIChild::setPage(PageRecord page)
 void TMDIChild::pageChanged(const PageChange& change)
 {
     show(change);
+    if (change.modifiedSet || change.modifiedCleared)
+        showModifiedMark();
     if (change.selectionChanged)
         mView->announceSelection(mPage.SelectedIndex());
     // The recovery copy, the preview and the problems follow every change of

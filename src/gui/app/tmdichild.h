@@ -39,9 +39,13 @@ public:
     PageRecoveryCopy* recoveryCopy() { return mRecoveryCopy; }
 
     // The caption is the page's identity; as a file name it is the page
-    // file's path.
-    QString caption() const { return windowTitle(); }
+    // file's path. The title bar adds the modified mark to it while the page
+    // has unsaved changes; the caption itself never holds the mark.
+    QString caption() const { return mCaption; }
     void setCaption(const QString& caption);
+    // The caption as the title bar shows it: with "*" after it while the
+    // page is modified.
+    QString markedCaption() const;
     std::string pagePath() const;
     // Where the page's relative paths are looked up: its file's folder, or
     // the current folder while it is untitled.
@@ -95,7 +99,11 @@ private:
     // The one path from a change to the screen.
     void show(const PageChange& change);
 
+    // The title bar's mark follows the page's modified flag.
+    void showModifiedMark();
+
     TMainForm& mForm;
+    QString mCaption;
     PageRecord mPage;
     PageView* mView = nullptr;
     PageFileWatch* mFileWatch = nullptr;

@@ -37,6 +37,7 @@ private slots:
     void helpContentsOpensTheManual();
     void menuItemsShowTheirHints();
     void statusBarTellsWhatWasSavedAndCompiled();
+    void aModifiedPageShowsItsMark();
 };
 
 void DesktopTest::commandLineWords_data()
@@ -263,6 +264,44 @@ void DesktopTest::statusBarTellsWhatWasSavedAndCompiled()
     form->CompileAllItemClick();
     QCOMPARE(status.currentMessage(), QStringLiteral("Compiled 1 of 2 pages"));
     QCOMPARE(fixture.interaction.errors.size(), 1);
+}
+
+void DesktopTest::aModifiedPageShowsItsMark()
+{
+    EditorFixture fixture;
+    // A "[*]" of the path is the path's, not a place for the mark.
+    const QString file = fixture.writePage(QStringLiteral("odd[*].wbl"), {"one", "two"});
+    auto form = fixture.start();
+    TMDIChild* page = form->openPageFile(file, true);
+    QVERIFY(page);
+    QWidget* frame = page->parentWidget();
+    QMenu* menu = form->menus().windowMenu;
+    const auto windowEntries = [menu] {
+        emit menu->aboutToShow();
+        QStringList listed;
+        for (QAction* item : menu->actions())
+            if (item->isCheckable())
+                listed << item->text();
+        return listed;
+    };
+    QVERIFY(!frame->isWindowModified());
+    QCOMPARE(windowEntries(), QStringList{"&1 " + file});
+
+    page->page().select(0);
+    form->EditDeleteItemClick();
+    QVERIFY(frame->isWindowModified());
+    QCOMPARE(windowEntries(), QStringList{"&1 " + file + "*"});
+    // The stored caption keeps to the path.
+    QCOMPARE(page->caption(), file);
+    QCOMPARE(QString::fromStdString(page->pagePath()), file);
+
+    form->FileSaveItemClick();
+    QVERIFY(!frame->isWindowModified());
+    QCOMPARE(windowEntries(), QStringList{"&1 " + file});
+
+    // The profile keeps the path as well.
+    QVERIFY(form->close());
+    QCOMPARE(QString::fromStdString(fixture.profileValue("OpenFile1")), file);
 }
 
 QTEST_MAIN(DesktopTest)
