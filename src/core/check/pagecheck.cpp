@@ -55,24 +55,26 @@ struct ShownLines {
 
 ShownLines shownTextLines(Kind kind)
 {
+    if (kind == Kind::None)
+        return {};
+    if (kind == Kind::Text)
+        return {0, TextLine::First, 1};
+    ShownLines shown{0, kindInfo(kind).firstItemLine, kindInfo(kind).linesPerItem};
     switch (kind) {
-    case Kind::Text: return {0, TextLine::First, 1};
-    case Kind::Picture: return {PictureLine::Caption, 0, 0};
+    case Kind::Picture: shown.single = PictureLine::Caption; break;
     case Kind::Anchor:
-    case Kind::Jump: return {LinkLine::Caption, 0, 0};
-    case Kind::BulletList:
-    case Kind::EnumeratedList:
-    case Kind::List: return {0, ListLine::FirstItem, 2};
+    case Kind::Jump: shown.single = LinkLine::Caption; break;
     case Kind::SingleLineEdit:
-    case Kind::MultiLineEdit: return {EditFieldLine::Prompt, 0, 0};
-    case Kind::ListBox: return {ListBoxLine::Prompt, ListBoxLine::FirstItem, 1};
+    case Kind::MultiLineEdit:
+    case Kind::ListBox:
     case Kind::CheckBox:
-    case Kind::RadioButton: return {ButtonGroupLine::Prompt, ButtonGroupLine::FirstItem, 2};
+    case Kind::RadioButton: shown.single = EditFieldLine::Prompt; break;
     case Kind::SubmitButton:
-    case Kind::ResetButton: return {ButtonLine::Caption, 0, 0};
-    case Kind::Label: return {LabelLine::Caption, 0, 0};
-    default: return {};
+    case Kind::ResetButton: shown.single = ButtonLine::Caption; break;
+    case Kind::Label: shown.single = LabelLine::Caption; break;
+    default: break;
     }
+    return shown;
 }
 
 int hexValue(char c)

@@ -110,14 +110,13 @@ void drawListBox(KindPaint& paint)
     paint.height += 10;
 }
 
-void drawCheckBoxes(KindPaint& paint, Kind kind)
+void drawCheckBoxes(KindPaint& paint)
 {
     const std::string& caption = paint.line(ButtonGroupLine::Prompt);
     if (paint.lineCount() <= ButtonGroupLine::FirstItem && caption.empty())
-        return drawPlaceholder(paint, kind == Kind::RadioButton ? "Radio Button Object (No Text Lines)"
-                                                              : "Check Box Object (No Text Lines)");
+        return drawPlaceholder(paint);
     paint.canvas.textOut(0, 5, caption);
-    const bool radio = kind == Kind::RadioButton;
+    const bool radio = paint.kind == Kind::RadioButton;
     // Only a first character 'F' means not ticked; an empty flag is ticked.
     const auto markOf = [&](std::size_t flagLine) {
         const bool ticked = paint.line(flagLine).empty() || paint.line(flagLine)[0] != 'F';

@@ -13,6 +13,7 @@ namespace webloom {
 // Sizes are plain ints here; the display clamps them to 16 bits at the end.
 struct KindPaint {
     const THTMLObject& object;
+    Kind kind; // as the tag says, also where two kinds share a drawing
     Canvas& canvas;
     CanvasFont font;
     int width = 0;
@@ -46,19 +47,21 @@ struct KindPaint {
 // The object font every paint starts from, inherited from the page window.
 inline constexpr CanvasFont ObjectFont{FontFamily::System, 13, false, false, false, false};
 
-// Draws text in red "System" at (0, 0) and makes its size the drawn box.
-void drawPlaceholder(KindPaint& paint, std::string_view text);
+// Draws the kind's placeholder text in red "System" at (0, 0) and makes its
+// size the drawn box.
+void drawPlaceholder(KindPaint& paint);
 
 // List kinds (5, 6, 17).
 void drawBulletList(KindPaint& paint);
 void drawEnumeratedList(KindPaint& paint);
 void drawPlainList(KindPaint& paint);
 
-// Form field kinds (9 to 15); kind tells a radio button from a check box.
+// Form field kinds (9 to 15); the paint's kind tells a radio button from a
+// check box.
 void drawSingleLineEdit(KindPaint& paint);
 void drawMultiLineEdit(KindPaint& paint);
 void drawListBox(KindPaint& paint);
-void drawCheckBoxes(KindPaint& paint, Kind kind);
+void drawCheckBoxes(KindPaint& paint);
 void drawButton(KindPaint& paint);
 
 } // namespace webloom

@@ -66,7 +66,7 @@ void forEachItem(KindPaint& paint, DrawRow&& draw)
 void drawBulletList(KindPaint& paint)
 {
     if (paint.lineCount() < 3)
-        return drawPlaceholder(paint, "Bullet List Object (No text lines)");
+        return drawPlaceholder(paint);
     forEachItem(paint, [&](const ListRow& row) {
         const int level = row.item.level;
         DrawBulletDot(paint.canvas, clamp16(static_cast<std::int64_t>(row.o) * (level + 1)),
@@ -81,7 +81,7 @@ void drawBulletList(KindPaint& paint)
 void drawEnumeratedList(KindPaint& paint)
 {
     if (paint.lineCount() < 3)
-        return drawPlaceholder(paint, "Enumerated List Object (No text lines)");
+        return drawPlaceholder(paint);
     const bool headerUnderline = paint.object.headerChar(HeaderChar::Underline) == 'T';
     std::array<int, DeepestCountedLevel + 1> counters;
     counters.fill(1);
@@ -111,7 +111,7 @@ void drawEnumeratedList(KindPaint& paint)
 void drawPlainList(KindPaint& paint)
 {
     if (paint.lineCount() < 3)
-        return drawPlaceholder(paint, "List Object (No text lines)");
+        return drawPlaceholder(paint);
     forEachItem(paint, [&](const ListRow& row) {
         const int x = row.o * row.item.level;
         paint.canvas.textOut(x, row.textTop(), row.item.text);

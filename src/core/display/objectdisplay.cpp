@@ -44,7 +44,7 @@ CanvasFont headingFont(const THTMLObject& object, CanvasFont font)
 void drawTextLines(KindPaint& paint)
 {
     if (paint.lineCount() <= TextLine::First)
-        return drawPlaceholder(paint, "Text Object (No text lines)");
+        return drawPlaceholder(paint);
     for (std::size_t i = TextLine::First; i < paint.lineCount(); ++i) {
         const std::string& text = paint.line(i);
         const int n = static_cast<int>(i - TextLine::First);
@@ -75,8 +75,7 @@ void drawPictureBox(KindPaint& paint, bool link, const std::string& pageFolder)
         gw = 0;
         gh = 0;
         if (caption.empty())
-            return drawPlaceholder(paint, link ? "Link Object (Unable to open file)"
-                                               : "Picture Object (Unable to open file)");
+            return drawPlaceholder(paint);
     }
     if (link) {
         paint.canvas.setFontColour(Colour::clGreen);
@@ -125,7 +124,7 @@ void drawLabel(KindPaint& paint)
 {
     const std::string& caption = paint.line(LabelLine::Caption);
     if (caption.empty())
-        return drawPlaceholder(paint, "Label Object(No Caption)");
+        return drawPlaceholder(paint);
     paint.canvas.textOut(0, 5, caption);
     paint.width = paint.tw(caption);
     paint.height = paint.th(caption) + 10;
@@ -146,7 +145,7 @@ void drawKind(KindPaint& paint, Kind kind, const DisplaySettings& settings)
     case Kind::MultiLineEdit: return drawMultiLineEdit(paint);
     case Kind::ListBox: return drawListBox(paint);
     case Kind::CheckBox:
-    case Kind::RadioButton: return drawCheckBoxes(paint, kind);
+    case Kind::RadioButton: return drawCheckBoxes(paint);
     case Kind::SubmitButton:
     case Kind::ResetButton: return drawButton(paint);
     case Kind::Label: return drawLabel(paint);
@@ -167,8 +166,9 @@ void drawSelectionHandles(Canvas& canvas, int w, int h)
 
 } // namespace
 
-void drawPlaceholder(KindPaint& paint, std::string_view text)
+void drawPlaceholder(KindPaint& paint)
 {
+    const std::string_view text = kindInfo(paint.kind).placeholder;
     paint.canvas.setFontColour(Colour::clRed);
     paint.setFamily(FontFamily::System);
     paint.canvas.textOut(0, 0, text);
@@ -190,7 +190,7 @@ MeasuredSize displayObject(const THTMLObject& object, Canvas& canvas, const Disp
         return {settings.pageWindowWidth, clamp16(2 * static_cast<std::int64_t>(canvas.textHeight(NewParagraphText)))};
     }
 
-    KindPaint paint{object, canvas, ObjectFont};
+    KindPaint paint{object, kind, canvas, ObjectFont};
     paint.useFont(CanvasFont{FontFamily::MSSerif, ObjectFont.size, false, false, false, false});
     if (kind != Kind::NewParagraph && kind != Kind::SubmitButton && kind != Kind::ResetButton)
         paint.useFont(headingFont(object, paint.font));

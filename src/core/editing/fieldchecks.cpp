@@ -37,7 +37,8 @@ std::optional<CheckFailure> checkName(Kind kind, std::string_view name, const Pa
     // A label's name is stored without its leading blanks, so that is the
     // name that must be filled and free: two labels of one name would make
     // every jump to it ambiguous.
-    const std::string stored = kind == Kind::Label ? removeLeadingBlanks(name) : std::string(name);
+    const std::string stored =
+        losesLeadingBlanks(kind, ObjectLine::Name) ? removeLeadingBlanks(name) : std::string(name);
     if (name.empty() || stored.empty())
         return CheckFailure{CheckedField::Name, "Name property must be filled out!"};
     const auto taken = [&](std::string_view candidate) {
@@ -72,7 +73,7 @@ std::optional<CheckFailure> checkFields(Kind kind, const ObjectFields& f, const 
     default:
         break;
     }
-    if (!failure && kind != Kind::None && kindHasName(kind))
+    if (!failure && kindHasName(kind))
         failure = checkName(kind, f.name, page, editedObjectName);
     return failure;
 }

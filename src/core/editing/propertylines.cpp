@@ -17,12 +17,6 @@ bool hasArrangement(Kind kind)
     return kind == Kind::CheckBox || kind == Kind::RadioButton;
 }
 
-bool hasPairedItems(Kind kind)
-{
-    return kind == Kind::BulletList || kind == Kind::EnumeratedList || kind == Kind::List
-        || kind == Kind::CheckBox || kind == Kind::RadioButton;
-}
-
 std::string flag(bool on) { return on ? "T" : "F"; }
 
 std::string header(Kind kind, const ObjectFields& f)
@@ -56,31 +50,20 @@ std::vector<ObjectItem> readItems(const Lines& lines, std::size_t first, bool pa
 
 } // namespace
 
-bool kindHasName(Kind kind)
-{
-    return kind != Kind::NewParagraph && kind != Kind::HorizontalRuling
-        && kind != Kind::SubmitButton && kind != Kind::ResetButton;
-}
-
 ObjectFields defaultFields(Kind kind, const PageRecord& page)
 {
     ObjectFields f;
     f.name = page.DefaultName(kind);
-    if (kind == Kind::SingleLineEdit) {
-        f.number1 = "15";
-        f.number2 = "15";
-    } else if (kind == Kind::MultiLineEdit) {
-        f.number1 = "4";
-        f.number2 = "15";
-    } else if (kind == Kind::ListBox) {
-        f.number1 = "4";
+    if (kind != Kind::None) {
+        f.number1 = kindInfo(kind).firstNumber;
+        f.number2 = kindInfo(kind).secondNumber;
     }
     return f;
 }
 
 Lines buildLines(Kind kind, const ObjectFields& f)
 {
-    Lines lines{header(kind, f), kind == Kind::Label ? removeLeadingBlanks(f.name) : f.name};
+    Lines lines{header(kind, f), f.name};
     switch (kind) {
     case Kind::Text:
         lines.insert(lines.end(), f.text.begin(), f.text.end());
@@ -90,36 +73,40 @@ Lines buildLines(Kind kind, const ObjectFields& f)
         break;
     case Kind::Anchor:
     case Kind::Jump:
-        lines.insert(lines.end(), {f.picture, f.serverLocation, f.target, removeLeadingBlanks(f.caption)});
+        lines.insert(lines.end(), {f.picture, f.serverLocation, f.target, f.caption});
         break;
     case Kind::SingleLineEdit:
     case Kind::MultiLineEdit:
-        lines.insert(lines.end(), {removeLeadingBlanks(f.prompt), f.number1, f.number2});
+        lines.insert(lines.end(), {f.prompt, f.number1, f.number2});
         break;
     case Kind::ListBox:
-        lines.insert(lines.end(), {removeLeadingBlanks(f.prompt), f.number1});
-        for (const ObjectItem& item : f.items)
-            lines.push_back(item.text);
+        lines.insert(lines.end(), {f.prompt, f.number1});
         break;
     case Kind::CheckBox:
     case Kind::RadioButton:
-        lines.push_back(removeLeadingBlanks(f.prompt));
+        lines.push_back(f.prompt);
         break;
     case Kind::SubmitButton:
-        lines.insert(lines.end(), {removeLeadingBlanks(f.caption), f.target});
+        lines.insert(lines.end(), {f.caption, f.target});
         break;
     case Kind::ResetButton:
-        lines.push_back(removeLeadingBlanks(f.caption));
-        break;
     case Kind::Label:
         lines.push_back(f.caption);
         break;
     default:
         break;
     }
-    if (hasPairedItems(kind))
-        for (const ObjectItem& item : f.items)
-            lines.insert(lines.end(), {item.text, item.second});
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (losesLeadingBlanks(kind, i))
+            lines[i] = removeLeadingBlanks(lines[i]);
+    if (hasItemLines(kind)) {
+        const bool paired = kindInfo(kind).linesPerItem == 2;
+        for (const ObjectItem& item : f.items) {
+            lines.push_back(item.text);
+            if (paired)
+                lines.push_back(item.second);
+        }
+    }
     return lines;
 }
 
@@ -158,11 +145,6 @@ ObjectFields fieldsFromLines(Kind kind, const Lines& lines)
         f.target = lineAt(lines, LinkLine::Target);
         f.caption = lineAt(lines, LinkLine::Caption);
         break;
-    case Kind::BulletList:
-    case Kind::EnumeratedList:
-    case Kind::List:
-        f.items = readItems(lines, ListLine::FirstItem, true, "");
-        break;
     case Kind::SingleLineEdit:
     case Kind::MultiLineEdit:
         f.prompt = lineAt(lines, EditFieldLine::Prompt);
@@ -172,12 +154,10 @@ ObjectFields fieldsFromLines(Kind kind, const Lines& lines)
     case Kind::ListBox:
         f.prompt = lineAt(lines, ListBoxLine::Prompt);
         f.number1 = lineAt(lines, ListBoxLine::Size);
-        f.items = readItems(lines, ListBoxLine::FirstItem, false, "");
         break;
     case Kind::CheckBox:
     case Kind::RadioButton:
         f.prompt = lineAt(lines, ButtonGroupLine::Prompt);
-        f.items = readItems(lines, ButtonGroupLine::FirstItem, true, "F");
         break;
     case Kind::SubmitButton:
         f.caption = lineAt(lines, ButtonLine::Caption);
@@ -191,6 +171,11 @@ ObjectFields fieldsFromLines(Kind kind, const Lines& lines)
         break;
     default:
         break;
+    }
+    if (hasItemLines(kind)) {
+        // A check box's missing flag reads as not ticked.
+        const char* missingSecond = kind == Kind::CheckBox || kind == Kind::RadioButton ? "F" : "";
+        f.items = readItems(lines, kindInfo(kind).firstItemLine, kindInfo(kind).linesPerItem == 2, missingSecond);
     }
     return f;
 }

@@ -8,7 +8,8 @@
 namespace webloom {
 
 // The fields of a new object of kind 1..17 as its dialog opens: the default
-// name on the page and the numbers designed into the dialog.
+// name on the page and the numbers designed into the dialog, from the kinds
+// table.
 ObjectFields defaultFields(Kind kind, const PageRecord& page);
 
 // The property lines of kind 1..17 from the dialog's fields, in the kind's
@@ -20,9 +21,5 @@ Lines buildLines(Kind kind, const ObjectFields& fields);
 // as empty; an odd last item line of a paired list reads as an item whose
 // second value is empty (for check boxes "F").
 ObjectFields fieldsFromLines(Kind kind, const Lines& lines);
-
-// Whether the kind's property dialog has a Name field, a Text Height list and
-// style buttons (all kinds but 7, 8, 14 and 15).
-bool kindHasName(Kind kind);
 
 } // namespace webloom

@@ -46,6 +46,22 @@ struct KindInfo {
     std::string_view paletteHint;   // as shown on the palette, typos included
     int headerLength;               // characters of the header line at creation
     std::string_view dialogCaption; // empty for kinds placed without a dialog
+    // Whether the property dialog has a Name field, a Text Height list and
+    // style buttons; the kinds without them keep a bare tag as header.
+    bool hasName;
+    // The red text shown when the object has nothing to draw; empty for
+    // kinds that always draw something.
+    std::string_view placeholder;
+    // The values designed into the dialog's two number fields, empty where
+    // the dialog has no such field.
+    std::string_view firstNumber;
+    std::string_view secondNumber;
+    // Bit i set: property line i is stored without its leading blanks.
+    unsigned blankTrimmedLines;
+    // Item lines run from this line to the end, linesPerItem lines an item
+    // (the entry, then its action or flag); 0 when the kind has none.
+    std::size_t firstItemLine;
+    std::size_t linesPerItem;
 };
 
 // Where each property line sits among an object's lines. Every kind starts
@@ -114,11 +130,20 @@ struct LabelLine {
     static constexpr std::size_t Caption = 2;
 };
 
+constexpr unsigned trimmedLine(std::size_t line) { return 1u << line; }
+
 // Indexed by kind number - 1.
 extern const std::array<KindInfo, KindCount> Kinds;
 
 // The kind info of every kind but Kind::None, for which behaviour is undefined.
 const KindInfo& kindInfo(Kind kind);
+
+bool kindHasName(Kind kind);
+// The new paragraph and the ruling: placed at once, never edited.
+bool placedWithoutDialog(Kind kind);
+bool hasItemLines(Kind kind);
+// Whether property line `line` of the kind is stored without leading blanks.
+bool losesLeadingBlanks(Kind kind, std::size_t line);
 
 // The kind whose tag equals the first three characters of the header line,
 // compared exactly; Kind::None when none does (also for headers shorter

@@ -14,7 +14,7 @@
 namespace webloom {
 
 AnchorDialog::AnchorDialog(Interaction& interaction, const DialogContext& context, QWidget* parent)
-    : PropertyDialog(Kind::Anchor, QStringLiteral("Anchor / Link Object"), QSize(432, 251), interaction, context,
+    : PropertyDialog(Kind::Anchor, QSize(432, 251), interaction, context,
                      parent)
 {
     mPicture = new PictureControls(interaction, this, this);

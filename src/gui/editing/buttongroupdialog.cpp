@@ -14,9 +14,7 @@
 namespace webloom {
 
 ButtonGroupDialog::ButtonGroupDialog(Kind kind, Interaction& interaction, const DialogContext& context, QWidget* parent)
-    : PropertyDialog(kind, QString::fromUtf8(kindInfo(kind).dialogCaption.data(),
-                                            static_cast<qsizetype>(kindInfo(kind).dialogCaption.size())),
-                     QSize(425, 250), interaction, context, parent)
+    : PropertyDialog(kind, QSize(425, 250), interaction, context, parent)
 {
     const int row = firstFreeRow();
     mPrompt = new LineEdit(QStringLiteral("Edit2"), this);

@@ -1,27 +1,27 @@
 #include "gui/editing/editfielddialog.h"
 
+#include "gui/display/linetext.h"
 #include "gui/editing/lineedit.h"
 
 #include <QGridLayout>
 
 namespace webloom {
 
-EditFieldDialog::EditFieldDialog(Kind kind, const QString& caption, const NumberField& first,
-                                 const NumberField& second, Interaction& interaction,
-                                 const DialogContext& context, QWidget* parent)
-    : PropertyDialog(kind, caption, QSize(432, 160), interaction, context, parent)
+EditFieldDialog::EditFieldDialog(Kind kind, const QString& firstLabel, const QString& secondLabel,
+                                 Interaction& interaction, const DialogContext& context, QWidget* parent)
+    : PropertyDialog(kind, QSize(432, 160), interaction, context, parent)
 {
     const int row = firstFreeRow();
     mPrompt = new LineEdit(QStringLiteral("Edit2"), this);
     addLabel(tr("&Prompt:"), mPrompt, row, 0);
     fieldGrid()->addWidget(mPrompt, row, 1, 1, 3);
     mFirst = new LineEdit(QStringLiteral("Edit3"), this);
-    mFirst->setText(first.designedValue);
-    addLabel(first.label, mFirst, row + 1, 0);
+    mFirst->setText(lineToText(kindInfo(kind).firstNumber));
+    addLabel(firstLabel, mFirst, row + 1, 0);
     fieldGrid()->addWidget(mFirst, row + 1, 1);
     mSecond = new LineEdit(QStringLiteral("Edit4"), this);
-    mSecond->setText(second.designedValue);
-    addLabel(second.label, mSecond, row + 1, 2);
+    mSecond->setText(lineToText(kindInfo(kind).secondNumber));
+    addLabel(secondLabel, mSecond, row + 1, 2);
     fieldGrid()->addWidget(mSecond, row + 1, 3);
 }
 

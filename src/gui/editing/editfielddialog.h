@@ -24,12 +24,10 @@ protected:
     LineEdit* firstNumber() const { return mFirst; }
     LineEdit* secondNumber() const { return mSecond; }
 
-    struct NumberField {
-        QString label;
-        QString designedValue;
-    };
-    EditFieldDialog(Kind kind, const QString& caption, const NumberField& first, const NumberField& second,
-                    Interaction& interaction, const DialogContext& context, QWidget* parent);
+    // The number fields' labels; their designed values come from the kinds
+    // table.
+    EditFieldDialog(Kind kind, const QString& firstLabel, const QString& secondLabel, Interaction& interaction,
+                    const DialogContext& context, QWidget* parent);
 
     QWidget* checkedWidget(CheckedField field) const override;
 

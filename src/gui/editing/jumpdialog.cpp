@@ -13,7 +13,7 @@
 namespace webloom {
 
 JumpDialog::JumpDialog(Interaction& interaction, const DialogContext& context, QWidget* parent)
-    : PropertyDialog(Kind::Jump, QStringLiteral("Jump Object"), QSize(432, 251), interaction, context, parent)
+    : PropertyDialog(Kind::Jump, QSize(432, 251), interaction, context, parent)
 {
     mPicture = new PictureControls(interaction, this, this);
     const int row = firstFreeRow();

@@ -9,7 +9,7 @@
 namespace webloom {
 
 LabelDialog::LabelDialog(Interaction& interaction, const DialogContext& context, QWidget* parent)
-    : PropertyDialog(Kind::Label, QStringLiteral("Label Object"), QSize(424, 125), interaction, context, parent)
+    : PropertyDialog(Kind::Label, QSize(424, 125), interaction, context, parent)
 {
     okButton()->setObjectName(QStringLiteral("OK"));
     mCaption = new LineEdit(QStringLiteral("Edit2"), this);

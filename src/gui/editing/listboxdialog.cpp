@@ -1,6 +1,7 @@
 #include "gui/editing/listboxdialog.h"
 
 #include "core/model/objectkinds.h"
+#include "gui/display/linetext.h"
 #include "gui/editing/interaction.h"
 #include "gui/editing/itemlistcontrols.h"
 #include "gui/editing/lineedit.h"
@@ -11,14 +12,14 @@
 namespace webloom {
 
 ListBoxDialog::ListBoxDialog(Interaction& interaction, const DialogContext& context, QWidget* parent)
-    : PropertyDialog(Kind::ListBox, QStringLiteral("ListBox Object"), QSize(425, 250), interaction, context, parent)
+    : PropertyDialog(Kind::ListBox, QSize(425, 250), interaction, context, parent)
 {
     const int row = firstFreeRow();
     mPrompt = new LineEdit(QStringLiteral("Edit2"), this);
     addLabel(tr("&Prompt:"), mPrompt, row, 0);
     fieldGrid()->addWidget(mPrompt, row, 1);
     mSize = new LineEdit(QStringLiteral("Edit3"), this);
-    mSize->setText(QStringLiteral("4"));
+    mSize->setText(lineToText(kindInfo(Kind::ListBox).firstNumber));
     addLabel(tr("&Size:"), mSize, row + 1, 0);
     fieldGrid()->addWidget(mSize, row + 1, 1);
 

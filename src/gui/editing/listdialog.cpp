@@ -10,9 +10,7 @@
 namespace webloom {
 
 ListDialog::ListDialog(Kind kind, Interaction& interaction, const DialogContext& context, QWidget* parent)
-    : PropertyDialog(kind, QString::fromUtf8(kindInfo(kind).dialogCaption.data(),
-                                            static_cast<qsizetype>(kindInfo(kind).dialogCaption.size())),
-                     QSize(425, 214), interaction, context, parent)
+    : PropertyDialog(kind, QSize(425, 214), interaction, context, parent)
 {
     auto editor = [this](const QString& caption, ObjectItem& item) {
         ListItemDialog dialog(caption, this->interaction(), this);

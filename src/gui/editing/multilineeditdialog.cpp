@@ -5,9 +5,7 @@
 namespace webloom {
 
 MultiLineEditDialog::MultiLineEditDialog(Interaction& interaction, const DialogContext& context, QWidget* parent)
-    : EditFieldDialog(Kind::MultiLineEdit, QStringLiteral("Multiple Line Edit Object"),
-                      {tr("&Rows:"), QStringLiteral("4")}, {tr("&Colums:"), QStringLiteral("15")}, interaction,
-                      context, parent)
+    : EditFieldDialog(Kind::MultiLineEdit, tr("&Rows:"), tr("&Colums:"), interaction, context, parent)
 {
 }
 

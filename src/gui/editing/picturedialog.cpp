@@ -8,7 +8,7 @@
 namespace webloom {
 
 PictureDialog::PictureDialog(Interaction& interaction, const DialogContext& context, QWidget* parent)
-    : PropertyDialog(Kind::Picture, QStringLiteral("Picture Object"), QSize(432, 222), interaction, context, parent)
+    : PropertyDialog(Kind::Picture, QSize(432, 222), interaction, context, parent)
 {
     mPicture = new PictureControls(interaction, this, this);
     mPicture->placeInto(*fieldGrid(), firstFreeRow(), 0);

@@ -10,9 +10,9 @@
 
 namespace webloom {
 
-PropertyDialog::PropertyDialog(Kind kind, const QString& caption, QSize clientSize, Interaction& interaction,
-                               const DialogContext& context, QWidget* parent)
-    : FramedDialog(caption, clientSize, parent)
+PropertyDialog::PropertyDialog(Kind kind, QSize clientSize, Interaction& interaction, const DialogContext& context,
+                               QWidget* parent)
+    : FramedDialog(lineToText(kindInfo(kind).dialogCaption), clientSize, parent)
     , mKind(kind)
     , mInteraction(interaction)
     , mContext(context)

@@ -31,10 +31,11 @@ public:
     StyleControls* style() const { return mStyle; } // null likewise
 
 protected:
-    // Makes the name row (row 0) and the style row (row 1) for kinds that
-    // have them; the dialog's own fields start at firstFreeRow().
-    PropertyDialog(Kind kind, const QString& caption, QSize clientSize, Interaction& interaction,
-                   const DialogContext& context, QWidget* parent);
+    // Takes its caption from the kinds table and makes the name row (row 0)
+    // and the style row (row 1) for kinds that have them; the dialog's own
+    // fields start at firstFreeRow().
+    PropertyDialog(Kind kind, QSize clientSize, Interaction& interaction, const DialogContext& context,
+                   QWidget* parent);
 
     int firstFreeRow() const { return mName ? 2 : 0; }
     Interaction& interaction() const { return mInteraction; }

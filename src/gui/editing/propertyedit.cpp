@@ -12,7 +12,7 @@ namespace webloom {
 std::optional<Lines> askNewObjectLines(Kind kind, const PageRecord& page, Interaction& interaction,
                                        DialogContext context, QWidget* parent)
 {
-    if (kind == Kind::NewParagraph || kind == Kind::HorizontalRuling)
+    if (placedWithoutDialog(kind))
         return linesWithoutDialog(kind, page);
     context.page = &page;
     context.editedObjectName.clear();
@@ -29,7 +29,7 @@ std::optional<Lines> askEditedObjectLines(const Lines& current, Interaction& int
                                           QWidget* parent)
 {
     const Kind kind = current.empty() ? Kind::None : KindOfTag(current[0]);
-    if (kind != Kind::SubmitButton && kind != Kind::ResetButton)
+    if (kindHasName(kind))
         context.editedObjectName = current.size() > 1 ? current[1] : std::string();
     std::unique_ptr<PropertyDialog> dialog = makePropertyDialog(kind, interaction, context, parent);
     if (!dialog)

@@ -8,7 +8,7 @@
 namespace webloom {
 
 ResetButtonDialog::ResetButtonDialog(Interaction& interaction, const DialogContext& context, QWidget* parent)
-    : PropertyDialog(Kind::ResetButton, QStringLiteral("Reset Form Button Object"), QSize(321, 89), interaction,
+    : PropertyDialog(Kind::ResetButton, QSize(321, 89), interaction,
                      context, parent)
 {
     mCaption = new LineEdit(QStringLiteral("Edit1"), this);

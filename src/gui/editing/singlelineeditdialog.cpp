@@ -5,9 +5,7 @@
 namespace webloom {
 
 SingleLineEditDialog::SingleLineEditDialog(Interaction& interaction, const DialogContext& context, QWidget* parent)
-    : EditFieldDialog(Kind::SingleLineEdit, QStringLiteral("Single Line Edit Object"),
-                      {tr("&Size:"), QStringLiteral("15")}, {tr("&Max Length:"), QStringLiteral("15")},
-                      interaction, context, parent)
+    : EditFieldDialog(Kind::SingleLineEdit, tr("&Size:"), tr("&Max Length:"), interaction, context, parent)
 {
 }
 

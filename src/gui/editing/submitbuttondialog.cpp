@@ -8,7 +8,7 @@
 namespace webloom {
 
 SubmitButtonDialog::SubmitButtonDialog(Interaction& interaction, const DialogContext& context, QWidget* parent)
-    : PropertyDialog(Kind::SubmitButton, QStringLiteral("Submit Form Button Object"), QSize(317, 113), interaction,
+    : PropertyDialog(Kind::SubmitButton, QSize(317, 113), interaction,
                      context, parent)
 {
     mCaption = new LineEdit(QStringLiteral("Edit1"), this);

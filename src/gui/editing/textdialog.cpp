@@ -15,7 +15,7 @@
 namespace webloom {
 
 TextDialog::TextDialog(Interaction& interaction, const DialogContext& context, QWidget* parent)
-    : PropertyDialog(Kind::Text, QStringLiteral("Text Object"), QSize(424, 214), interaction, context, parent)
+    : PropertyDialog(Kind::Text, QSize(424, 214), interaction, context, parent)
 {
     mMemo = new PasteSafeTextEdit(this);
     mMemo->setObjectName(QStringLiteral("Memo1"));

@@ -28,3 +28,31 @@ TEST(ObjectKinds, TableKeepsTheSystemsOwnTexts)
     EXPECT_EQ(kindInfo(Kind::Picture).headerLength, 8);
     EXPECT_EQ(kindInfo(Kind::ResetButton).headerLength, 3);
 }
+
+// The rows are read by the dialogs, the line builder, the display and the
+// checker alike: a row that contradicts itself breaks all of them at once.
+TEST(ObjectKinds, EveryRowAgreesWithItself)
+{
+    for (const KindInfo& info : Kinds) {
+        SCOPED_TRACE(info.kindName);
+        EXPECT_EQ(info.tag.size(), 3u);
+        EXPECT_FALSE(info.kindName.empty());
+        EXPECT_FALSE(info.paletteHint.empty());
+        // The style characters follow the tag only in kinds whose dialog sets them.
+        EXPECT_EQ(info.headerLength == 3, !info.hasName);
+        EXPECT_FALSE(placedWithoutDialog(info.kind) && info.hasName);
+        EXPECT_EQ(info.linesPerItem, hasItemLines(info.kind) ? info.linesPerItem : 0u);
+        EXPECT_TRUE(!hasItemLines(info.kind) || info.linesPerItem == 1 || info.linesPerItem == 2);
+        // A second number field needs a first; trimming an item line would
+        // lose a list entry's nesting blanks.
+        EXPECT_TRUE(!info.firstNumber.empty() || info.secondNumber.empty());
+        for (std::size_t line = 0; line < 32; ++line)
+            EXPECT_FALSE(hasItemLines(info.kind) && losesLeadingBlanks(info.kind, line) && line >= info.firstItemLine)
+                << line;
+        EXPECT_FALSE(losesLeadingBlanks(info.kind, ObjectLine::Header));
+    }
+    EXPECT_FALSE(kindHasName(Kind::None));
+    EXPECT_FALSE(placedWithoutDialog(Kind::None));
+    EXPECT_FALSE(hasItemLines(Kind::None));
+    EXPECT_FALSE(losesLeadingBlanks(Kind::None, ObjectLine::Name));
+}
