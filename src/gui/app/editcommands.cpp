@@ -63,9 +63,9 @@ void TMainForm::editObject(TMDIChild& page, int index)
         return;
     const THTMLObject* object = &record.object(index);
     const Kind kind = KindOfTag(object->line(ObjectLine::Header));
-    if (kind == Kind::NewParagraph || kind == Kind::HorizontalRuling)
+    if (placedWithoutDialog(kind))
         return;
-    if (kind != Kind::SubmitButton && kind != Kind::ResetButton)
+    if (kindHasName(kind))
         page.setEditedObjectName(object->line(ObjectLine::Name));
     std::optional<Lines> lines = askEditedObjectLines(object->Lines, mInteraction, dialogContext(page), this);
     focusActivePage(); // back from the dialog
