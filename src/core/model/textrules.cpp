@@ -25,8 +25,6 @@ ListItem splitListItem(std::string_view itemLine)
     return {static_cast<int>(level), std::string(itemLine.substr(level))};
 }
 
-namespace {
-
 int hexDigitValue(char c)
 {
     if (c >= '0' && c <= '9')
@@ -37,8 +35,6 @@ int hexDigitValue(char c)
         return c - 'A' + 10;
     return -1;
 }
-
-} // namespace
 
 std::optional<std::int32_t> parseInteger(std::string_view text)
 {

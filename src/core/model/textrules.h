@@ -28,6 +28,9 @@ ListItem splitListItem(std::string_view itemLine);
 // follow the digits. Empty result when the text is not such a number.
 std::optional<std::int32_t> parseInteger(std::string_view text);
 
+// The value 0..15 of a hexadecimal digit, -1 for any other character.
+int hexDigitValue(char c);
+
 // The message of a failed conversion: "'%s' is not a valid integer value".
 std::string invalidIntegerMessage(std::string_view text);
 
