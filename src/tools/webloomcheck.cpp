@@ -5,6 +5,7 @@
 #include "core/check/findingreport.h"
 #include "core/check/pagecheck.h"
 #include "core/files/pagefilereader.h"
+#include "commandlineoptions.h"
 #include "parallelrun.h"
 #include "readfailure.h"
 
@@ -79,54 +80,43 @@ CheckedFile checkFile(const std::string& path, OutputVersion version, webloom::S
 
 int main(int argc, char** argv)
 {
-    OutputVersion version = OutputVersion::Server;
+    webloom::CommandLineOptions options;
+    options.jobs = webloom::defaultJobCount();
+    options.files.reserve(static_cast<std::size_t>(argc));
     bool warningsAreErrors = false;
     bool json = false;
-    unsigned jobs = webloom::defaultJobCount();
-    std::vector<std::string> files;
-    files.reserve(static_cast<std::size_t>(argc));
-    bool optionsEnded = false;
     for (int i = 1; i < argc; ++i) {
-        const std::string_view argument = argv[i];
-        if (optionsEnded || argument.size() < 2 || argument.front() != '-') {
-            files.emplace_back(argument);
-        } else if (argument == "--") {
-            optionsEnded = true;
-        } else if (argument == "--local") {
-            version = OutputVersion::Local;
-        } else if (argument == "--server") {
-            version = OutputVersion::Server;
-        } else if (argument == "--werror") {
-            warningsAreErrors = true;
-        } else if (argument == "--format=text") {
-            json = false;
-        } else if (argument == "--format=json") {
-            json = true;
-        } else if (argument.starts_with("--format=")) {
-            return usageError("unknown format " + std::string(argument.substr(9)));
-        } else if (argument.starts_with("-j")) {
-            // "-j N" or "-jN"
-            std::string_view count = argument.substr(2);
-            if (count.empty()) {
-                if (i + 1 == argc)
-                    return usageError("-j needs a number of jobs");
-                count = argv[++i];
-            }
-            const std::optional<unsigned> parsed = webloom::parseJobCount(count);
-            if (!parsed)
-                return usageError("bad number of jobs " + std::string(count));
-            jobs = *parsed;
-        } else if (argument == "--help" || argument == "-h") {
+        std::string problem;
+        switch (webloom::takeSharedArgument(argc, argv, i, options, problem)) {
+        case webloom::SharedArgument::Taken:
+            continue;
+        case webloom::SharedArgument::Help:
             put(stdout, UsageLine);
             put(stdout, HelpText);
             return 0;
-        } else if (argument == "--version") {
+        case webloom::SharedArgument::Version:
             put(stdout, "webloom-check 1.00\n");
             return 0;
-        } else {
-            return usageError("unknown option " + std::string(argument));
+        case webloom::SharedArgument::Bad:
+            return usageError(problem);
+        case webloom::SharedArgument::Other:
+            break;
         }
+        const std::string_view argument = argv[i];
+        if (argument == "--werror")
+            warningsAreErrors = true;
+        else if (argument == "--format=text")
+            json = false;
+        else if (argument == "--format=json")
+            json = true;
+        else if (argument.starts_with("--format="))
+            return usageError("unknown format " + std::string(argument.substr(9)));
+        else
+            return usageError("unknown option " + std::string(argument));
     }
+    const std::vector<std::string>& files = options.files;
+    const OutputVersion version = options.version;
+    const unsigned jobs = options.jobs;
     if (files.empty())
         return usageError("no page files given");
 

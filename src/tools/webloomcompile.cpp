@@ -1,6 +1,7 @@
 // webloom-compile: compiles page files to their HTML files from the command
 // line, as the editor's compile command does.
 
+#include "commandlineoptions.h"
 #include "compilefile.h"
 #include "parallelrun.h"
 
@@ -51,50 +52,35 @@ int usageError(std::string_view problem)
 
 int main(int argc, char** argv)
 {
-    OutputVersion version = OutputVersion::Server;
-    unsigned jobs = webloom::defaultJobCount();
-    std::vector<std::string> files;
-    files.reserve(static_cast<std::size_t>(argc));
-    bool optionsEnded = false;
+    webloom::CommandLineOptions options;
+    options.jobs = webloom::defaultJobCount();
+    options.files.reserve(static_cast<std::size_t>(argc));
     for (int i = 1; i < argc; ++i) {
-        const std::string_view argument = argv[i];
-        if (optionsEnded || argument.size() < 2 || argument.front() != '-') {
-            files.emplace_back(argument);
-        } else if (argument == "--") {
-            optionsEnded = true;
-        } else if (argument == "--local") {
-            version = OutputVersion::Local;
-        } else if (argument == "--server") {
-            version = OutputVersion::Server;
-        } else if (argument.starts_with("-j")) {
-            // "-j N" or "-jN"
-            std::string_view count = argument.substr(2);
-            if (count.empty()) {
-                if (i + 1 == argc)
-                    return usageError("-j needs a number of jobs");
-                count = argv[++i];
-            }
-            const std::optional<unsigned> parsed = webloom::parseJobCount(count);
-            if (!parsed)
-                return usageError("bad number of jobs " + std::string(count));
-            jobs = *parsed;
-        } else if (argument == "--help" || argument == "-h") {
+        std::string problem;
+        switch (webloom::takeSharedArgument(argc, argv, i, options, problem)) {
+        case webloom::SharedArgument::Taken:
+            break;
+        case webloom::SharedArgument::Help:
             put(stdout, UsageLine);
             put(stdout, HelpText);
             return 0;
-        } else if (argument == "--version") {
+        case webloom::SharedArgument::Version:
             put(stdout, "webloom-compile 1.00\n");
             return 0;
-        } else {
-            return usageError("unknown option " + std::string(argument));
+        case webloom::SharedArgument::Bad:
+            return usageError(problem);
+        case webloom::SharedArgument::Other:
+            return usageError("unknown option " + std::string(argv[i]));
         }
     }
+    const std::vector<std::string>& files = options.files;
+    const OutputVersion version = options.version;
     if (files.empty())
         return usageError("no page files given");
 
     int status = 0;
     webloom::runInOrder<std::optional<std::string>>(
-        files.size(), jobs, [&](std::size_t i) { return webloom::compileFile(files[i], version); },
+        files.size(), options.jobs, [&](std::size_t i) { return webloom::compileFile(files[i], version); },
         [&](std::size_t, const std::optional<std::string>& message) {
             if (message) {
                 report(*message);

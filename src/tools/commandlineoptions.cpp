@@ -1,0 +1,47 @@
+#include "commandlineoptions.h"
+
+#include "parallelrun.h"
+
+#include <optional>
+#include <string_view>
+
+namespace webloom {
+
+SharedArgument takeSharedArgument(int argc, char** argv, int& index, CommandLineOptions& options, std::string& problem)
+{
+    const std::string_view argument = argv[index];
+    if (options.optionsEnded || argument.size() < 2 || argument.front() != '-') {
+        options.files.emplace_back(argument);
+    } else if (argument == "--") {
+        options.optionsEnded = true;
+    } else if (argument == "--local") {
+        options.version = OutputVersion::Local;
+    } else if (argument == "--server") {
+        options.version = OutputVersion::Server;
+    } else if (argument.starts_with("-j")) {
+        // "-j N" or "-jN"
+        std::string_view count = argument.substr(2);
+        if (count.empty()) {
+            if (index + 1 == argc) {
+                problem = "-j needs a number of jobs";
+                return SharedArgument::Bad;
+            }
+            count = argv[++index];
+        }
+        const std::optional<unsigned> parsed = parseJobCount(count);
+        if (!parsed) {
+            problem = "bad number of jobs " + std::string(count);
+            return SharedArgument::Bad;
+        }
+        options.jobs = *parsed;
+    } else if (argument == "--help" || argument == "-h") {
+        return SharedArgument::Help;
+    } else if (argument == "--version") {
+        return SharedArgument::Version;
+    } else {
+        return SharedArgument::Other;
+    }
+    return SharedArgument::Taken;
+}
+
+} // namespace webloom
