@@ -1,6 +1,7 @@
 #include "commandlineoptions.h"
 
 #include "parallelrun.h"
+#include "tooloutput.h"
 
 #include <optional>
 #include <string_view>
@@ -34,10 +35,8 @@ SharedArgument takeSharedArgument(int argc, char** argv, int& index, CommandLine
             return SharedArgument::Bad;
         }
         options.jobs = *parsed;
-    } else if (argument == "--help" || argument == "-h") {
-        return SharedArgument::Help;
-    } else if (argument == "--version") {
-        return SharedArgument::Version;
+    } else if (infoRequest(argument) != InfoRequest::None) {
+        return SharedArgument::Info;
     } else {
         return SharedArgument::Other;
     }

@@ -19,8 +19,7 @@ struct CommandLineOptions {
 enum class SharedArgument {
     Taken,   // a page file, "--", --local, --server or -j N: stored in the options
     Other,   // an option the tool itself has to look at
-    Help,    // --help or -h
-    Version, // --version
+    Info,    // --help, -h or --version: infoRequest tells which
     Bad,     // -j without a good number of jobs; problem says why
 };
 

@@ -8,6 +8,7 @@
 #include "commandlineoptions.h"
 #include "parallelrun.h"
 #include "readfailure.h"
+#include "tooloutput.h"
 
 #include <cstdio>
 #include <optional>
@@ -41,22 +42,7 @@ constexpr std::string_view HelpText =
     "Exit status: 0 when no file has an error (with --werror: no finding at all),\n"
     "1 when some file has one or cannot be read, 2 for bad usage.\n";
 
-void put(std::FILE* stream, std::string_view text) { std::fwrite(text.data(), 1, text.size(), stream); }
-
-void report(std::string_view message)
-{
-    std::string line = "webloom-check: ";
-    line += message;
-    line += '\n';
-    put(stderr, line);
-}
-
-int usageError(std::string_view problem)
-{
-    report(problem);
-    put(stderr, UsageLine);
-    return 2;
-}
+constexpr webloom::ToolDescription Tool{"webloom-check", UsageLine, HelpText};
 
 struct CheckedFile {
     std::optional<std::string> readError; // as webloom-compile reports it
@@ -90,15 +76,10 @@ int main(int argc, char** argv)
         switch (webloom::takeSharedArgument(argc, argv, i, options, problem)) {
         case webloom::SharedArgument::Taken:
             continue;
-        case webloom::SharedArgument::Help:
-            put(stdout, UsageLine);
-            put(stdout, HelpText);
-            return 0;
-        case webloom::SharedArgument::Version:
-            put(stdout, "webloom-check 1.00\n");
-            return 0;
+        case webloom::SharedArgument::Info:
+            return webloom::answerInfoRequest(Tool, webloom::infoRequest(argv[i]));
         case webloom::SharedArgument::Bad:
-            return usageError(problem);
+            return webloom::usageError(Tool, problem);
         case webloom::SharedArgument::Other:
             break;
         }
@@ -110,15 +91,15 @@ int main(int argc, char** argv)
         else if (argument == "--format=json")
             json = true;
         else if (argument.starts_with("--format="))
-            return usageError("unknown format " + std::string(argument.substr(9)));
+            return webloom::usageError(Tool, "unknown format " + std::string(argument.substr(9)));
         else
-            return usageError("unknown option " + std::string(argument));
+            return webloom::usageError(Tool, "unknown option " + std::string(argument));
     }
     const std::vector<std::string>& files = options.files;
     const OutputVersion version = options.version;
     const unsigned jobs = options.jobs;
     if (files.empty())
-        return usageError("no page files given");
+        return webloom::usageError(Tool, "no page files given");
 
     webloom::SiteFiles site;
     bool anyError = false;
@@ -131,7 +112,7 @@ int main(int argc, char** argv)
         files.size(), jobs, [&](std::size_t i) { return checkFile(files[i], version, site); },
         [&](std::size_t i, CheckedFile& checked) {
             if (checked.readError) {
-                report(*checked.readError);
+                webloom::reportProblem(Tool, *checked.readError);
                 anyError = true;
                 return;
             }
@@ -142,9 +123,9 @@ int main(int argc, char** argv)
             if (json)
                 all.push_back(std::move(checked.findings));
             else
-                put(stdout, webloom::textReport(files[i], checked.findings.findings));
+                webloom::writeText(stdout, webloom::textReport(files[i], checked.findings.findings));
         });
     if (json)
-        put(stdout, webloom::jsonReport(all));
+        webloom::writeText(stdout, webloom::jsonReport(all));
     return anyError || (warningsAreErrors && anyFinding) ? 1 : 0;
 }

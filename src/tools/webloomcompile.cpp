@@ -4,6 +4,7 @@
 #include "commandlineoptions.h"
 #include "compilefile.h"
 #include "parallelrun.h"
+#include "tooloutput.h"
 
 #include <cstdio>
 #include <optional>
@@ -31,22 +32,7 @@ constexpr std::string_view HelpText =
     "When both --local and --server are given, the last one wins. Exit status:\n"
     "0 when every file compiled, 1 when some could not, 2 for bad usage.\n";
 
-void put(std::FILE* stream, std::string_view text) { std::fwrite(text.data(), 1, text.size(), stream); }
-
-void report(std::string_view message)
-{
-    std::string line = "webloom-compile: ";
-    line += message;
-    line += '\n';
-    put(stderr, line);
-}
-
-int usageError(std::string_view problem)
-{
-    report(problem);
-    put(stderr, UsageLine);
-    return 2;
-}
+constexpr webloom::ToolDescription Tool{"webloom-compile", UsageLine, HelpText};
 
 } // namespace
 
@@ -60,30 +46,25 @@ int main(int argc, char** argv)
         switch (webloom::takeSharedArgument(argc, argv, i, options, problem)) {
         case webloom::SharedArgument::Taken:
             break;
-        case webloom::SharedArgument::Help:
-            put(stdout, UsageLine);
-            put(stdout, HelpText);
-            return 0;
-        case webloom::SharedArgument::Version:
-            put(stdout, "webloom-compile 1.00\n");
-            return 0;
+        case webloom::SharedArgument::Info:
+            return webloom::answerInfoRequest(Tool, webloom::infoRequest(argv[i]));
         case webloom::SharedArgument::Bad:
-            return usageError(problem);
+            return webloom::usageError(Tool, problem);
         case webloom::SharedArgument::Other:
-            return usageError("unknown option " + std::string(argv[i]));
+            return webloom::usageError(Tool, "unknown option " + std::string(argv[i]));
         }
     }
     const std::vector<std::string>& files = options.files;
     const OutputVersion version = options.version;
     if (files.empty())
-        return usageError("no page files given");
+        return webloom::usageError(Tool, "no page files given");
 
     int status = 0;
     webloom::runInOrder<std::optional<std::string>>(
         files.size(), options.jobs, [&](std::size_t i) { return webloom::compileFile(files[i], version); },
         [&](std::size_t, const std::optional<std::string>& message) {
             if (message) {
-                report(*message);
+                webloom::reportProblem(Tool, *message);
                 status = 1;
             }
         });

@@ -7,6 +7,7 @@
 #include "gui/display/pagepicture.h"
 #include "pngencoder.h"
 #include "readfailure.h"
+#include "tooloutput.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -36,31 +37,20 @@ constexpr std::string_view HelpText =
     "standard output; the page file itself and special files are refused.\n"
     "Exit status: 0 when the picture was written, 1 when it could not be, 2 for\n"
     "bad usage.\n";
+constexpr webloom::ToolDescription Tool{"webloom-render", UsageLine, HelpText};
 
 // Qt's own notes (a missing runtime folder under the offscreen platform, say)
 // would break the one-line error report; only its errors get through.
 void quietMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
     if (type == QtCriticalMsg || type == QtFatalMsg)
-        std::fprintf(stderr, "webloom-render: %s\n", qPrintable(message));
+        webloom::reportProblem(Tool, message.toStdString());
 }
-
-void put(std::FILE* stream, std::string_view text) { std::fwrite(text.data(), 1, text.size(), stream); }
 
 int fail(std::string_view message)
 {
-    std::string line = "webloom-render: ";
-    line += message;
-    line += '\n';
-    put(stderr, line);
+    webloom::reportProblem(Tool, message);
     return 1;
-}
-
-int usageError(std::string_view problem)
-{
-    fail(problem);
-    put(stderr, UsageLine);
-    return 2;
 }
 
 // Whether both names lead to the same file, by whatever path or link.
@@ -123,25 +113,21 @@ int main(int argc, char** argv)
         const std::string_view argument = argv[i];
         if (!optionsEnded && argument == "--") {
             optionsEnded = true;
-        } else if (!optionsEnded && argument == "--help") {
-            put(stdout, UsageLine);
-            put(stdout, HelpText);
-            return 0;
-        } else if (!optionsEnded && argument == "--version") {
-            put(stdout, "webloom-render 1.0.0\n");
-            return 0;
+        } else if (const webloom::InfoRequest request = webloom::infoRequest(argument);
+                   !optionsEnded && request != webloom::InfoRequest::None) {
+            return webloom::answerInfoRequest(Tool, request);
         } else if (!optionsEnded && argument.size() > 1 && argument[0] == '-') {
-            return usageError("unknown option " + std::string(argument));
+            return webloom::usageError(Tool, "unknown option " + std::string(argument));
         } else if (argument.empty()) {
-            return usageError("empty file name");
+            return webloom::usageError(Tool, "empty file name");
         } else if (fileCount == 2) {
-            return usageError("too many arguments");
+            return webloom::usageError(Tool, "too many arguments");
         } else {
             files[fileCount++] = std::string(argument);
         }
     }
     if (fileCount != 2)
-        return usageError(fileCount == 0 ? "no page file given" : "no picture file given");
+        return webloom::usageError(Tool, fileCount == 0 ? "no page file given" : "no picture file given");
 
     // Fonts and painting need an application, never a window.
     qInstallMessageHandler(quietMessages);

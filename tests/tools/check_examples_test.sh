@@ -94,6 +94,9 @@ expect 2 "$checker"
 expect 2 "$checker" --bogus index.wbl
 expect 2 "$checker" --format=xml index.wbl
 expect 0 "$checker" --help
+grep -qs "^usage: webloom-check" "$work/.out" || fail "--help prints no usage"
+expect 0 "$checker" --version
+[ "$(cat "$work/.out")" = "webloom-check 1.00" ] || fail "--version printed $(cat "$work/.out")"
 
 if [ "$failures" -ne 0 ]; then
     echo "$failures failure(s)"

@@ -111,8 +111,20 @@ render "$work" only-one.wbl
 [ $? -eq 2 ] || fail "one argument did not exit 2"
 render "$work" --bogus a b
 [ $? -eq 2 ] || fail "an unknown option did not exit 2"
+[ "$(cat "$work/.err")" = "webloom-render: unknown option --bogus
+usage: webloom-render PAGE.wbl OUT.png" ] || fail "unknown option told as: $(cat "$work/.err")"
 render "$work" "" out.png
 [ $? -eq 2 ] || fail "an empty page name did not exit 2"
+
+# Asked about itself, it answers as the other tools do.
+render "$work" --version
+[ $? -eq 0 ] && [ "$(cat "$work/.out")" = "webloom-render 1.00" ] || fail "--version printed $(cat "$work/.out")"
+for option in --help -h; do
+    render "$work" "$option"
+    [ $? -eq 0 ] && [ "$(head -n 1 "$work/.out")" = "usage: webloom-render PAGE.wbl OUT.png" ] || fail "$option printed $(cat "$work/.out")"
+done
+render "$work" -- --version out.png
+[ $? -eq 1 ] || fail "after --, --version is not a page file"
 
 if [ "$failures" -ne 0 ]; then
     echo "$failures failure(s)"
