@@ -6,8 +6,8 @@
 #include "gui/app/buttonglyphs.h"
 #include "silentinteraction.h"
 #include "gui/app/pageview.h"
-#include "gui/app/tmainform.h"
-#include "gui/app/tmdichild.h"
+#include "gui/app/mainwindow.h"
+#include "gui/app/pagewindow.h"
 
 #include <benchmark/benchmark.h>
 
@@ -91,9 +91,9 @@ std::string profileReopening(int count)
     return path;
 }
 
-void closeAllPages(TMainForm& form)
+void closeAllPages(MainWindow& form)
 {
-    for (TMDIChild* page : form.pageWindows())
+    for (PageWindow* page : form.pageWindows())
         delete page->parentWidget();
 }
 
@@ -145,24 +145,24 @@ void showMenuMainWindow()
     QApplication::processEvents();
 }
 
-void showMainForm()
+void showMainWindow()
 {
     QApplication::setWindowIcon(programIcon());
-    TMainForm form(workspace().interaction, ProfileFile(workspace().profile()));
+    MainWindow form(workspace().interaction, ProfileFile(workspace().profile()));
     form.show();
     QApplication::processEvents();
 }
 
 // The editor ready after a start that reopens count pages: every page read,
 // measured and laid out, the front one painted.
-void showMainFormReopening(const std::string& profile)
+void showMainWindowReopening(const std::string& profile)
 {
     QApplication::setWindowIcon(programIcon());
-    TMainForm form(workspace().interaction, ProfileFile(profile));
+    MainWindow form(workspace().interaction, ProfileFile(profile));
     form.show();
     form.FormActivate();
     QApplication::processEvents();
-    if (TMDIChild* page = form.ActivePageWindow())
+    if (PageWindow* page = form.ActivePageWindow())
         page->view().viewport()->repaint();
 }
 
@@ -184,7 +184,7 @@ void BM_StartupWithPages(benchmark::State& state)
     };
     for (auto _ : state) {
         const auto floorTime = timed(showMenuMainWindow);
-        const auto editorTime = timed([&] { showMainFormReopening(profile); });
+        const auto editorTime = timed([&] { showMainWindowReopening(profile); });
         floor += floorTime;
         editor += editorTime;
         state.SetIterationTime(std::chrono::duration<double>(editorTime).count());
@@ -220,16 +220,16 @@ void BM_StartupMenuMainWindow(benchmark::State& state)
 }
 BENCHMARK(BM_StartupMenuMainWindow)->Unit(benchmark::kMillisecond);
 
-void BM_StartupMainForm(benchmark::State& state)
+void BM_StartupMainWindow(benchmark::State& state)
 {
     sharedApplication().reset();
     workspace();
     for (auto _ : state) {
         auto app = makeApplication();
-        showMainForm();
+        showMainWindow();
     }
 }
-BENCHMARK(BM_StartupMainForm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupMainWindow)->Unit(benchmark::kMillisecond);
 
 // The start-ups in turn, so that a busy machine slows them alike; the
 // counters give each one's mean time and the editor's ratio to the bare
@@ -252,7 +252,7 @@ void BM_StartupRatio(benchmark::State& state)
     for (auto _ : state) {
         const auto bareTime = timed(showBareMainWindow);
         const auto menuTime = timed(showMenuMainWindow);
-        const auto editorTime = timed(showMainForm);
+        const auto editorTime = timed(showMainWindow);
         bare += bareTime;
         menu += menuTime;
         editor += editorTime;
@@ -269,13 +269,13 @@ void BM_StartupRatio(benchmark::State& state)
 BENCHMARK(BM_StartupRatio)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The main window alone, with the application object already there.
-void BM_MainFormOnly(benchmark::State& state)
+void BM_MainWindowOnly(benchmark::State& state)
 {
     application();
     for (auto _ : state)
-        showMainForm();
+        showMainWindow();
 }
-BENCHMARK(BM_MainFormOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MainWindowOnly)->Unit(benchmark::kMillisecond);
 
 void BM_BareMainWindowOnly(benchmark::State& state)
 {
@@ -289,11 +289,11 @@ void BM_OpenFullPage(benchmark::State& state)
 {
     application();
     const QString file = fullPageFile();
-    TMainForm form(workspace().interaction, ProfileFile(workspace().profile()));
+    MainWindow form(workspace().interaction, ProfileFile(workspace().profile()));
     form.show();
     QApplication::processEvents();
     for (auto _ : state) {
-        TMDIChild* page = form.openPageFile(file, true);
+        PageWindow* page = form.openPageFile(file, true);
         page->view().viewport()->repaint();
         state.PauseTiming();
         closeAllPages(form);
@@ -306,9 +306,9 @@ void BM_ResizeFullPage(benchmark::State& state)
 {
     application();
     const QString file = fullPageFile();
-    TMainForm form(workspace().interaction, ProfileFile(workspace().profile()));
+    MainWindow form(workspace().interaction, ProfileFile(workspace().profile()));
     form.show();
-    TMDIChild* page = form.openPageFile(file, true);
+    PageWindow* page = form.openPageFile(file, true);
     QApplication::processEvents();
     QWidget* frame = page->parentWidget();
     bool wide = false;

@@ -6,8 +6,8 @@
 #include "fullpage.h"
 #include "silentinteraction.h"
 #include "gui/app/pageview.h"
-#include "gui/app/tmainform.h"
-#include "gui/app/tmdichild.h"
+#include "gui/app/mainwindow.h"
+#include "gui/app/pagewindow.h"
 
 #include <benchmark/benchmark.h>
 
@@ -45,8 +45,8 @@ public:
         QApplication::processEvents();
     }
 
-    TMainForm& form() { return mForm; }
-    TMDIChild& page() { return *mPage; }
+    MainWindow& form() { return mForm; }
+    PageWindow& page() { return *mPage; }
     QWidget* viewport() { return mPage->view().viewport(); }
     void repaint() { viewport()->repaint(); }
 
@@ -67,8 +67,8 @@ public:
 private:
     QTemporaryDir mFolder;
     SilentInteraction mInteraction;
-    TMainForm mForm;
-    TMDIChild* mPage = nullptr;
+    MainWindow mForm;
+    PageWindow* mPage = nullptr;
 };
 
 int gArgc = 1;
@@ -97,10 +97,10 @@ void BM_PasteAtTop(benchmark::State& state)
     session.form().objectClipboard = {typicalObject(Kind::Text, 9999), true};
     session.select(PageRecord::NoSelection);
     for (auto _ : state) {
-        session.form().EditPasteItemClick();
+        session.form().pasteObjectHere();
         session.repaint();
         state.PauseTiming();
-        session.form().EditDeleteItemClick(); // the pasted object, still selected
+        session.form().deleteSelectedObject(); // the pasted object, still selected
         state.ResumeTiming();
     }
 }
@@ -114,10 +114,10 @@ void BM_Delete(benchmark::State& state)
         state.PauseTiming();
         session.select(2);
         state.ResumeTiming();
-        session.form().EditDeleteItemClick();
+        session.form().deleteSelectedObject();
         session.repaint();
         state.PauseTiming();
-        session.form().EditUndeleteItemClick();
+        session.form().undeleteLastObject();
         state.ResumeTiming();
     }
 }
@@ -130,9 +130,9 @@ void BM_Undelete(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         session.select(2);
-        session.form().EditDeleteItemClick();
+        session.form().deleteSelectedObject();
         state.ResumeTiming();
-        session.form().EditUndeleteItemClick();
+        session.form().undeleteLastObject();
         session.repaint();
     }
 }
@@ -164,7 +164,7 @@ void BM_EditText(benchmark::State& state)
     EditingSession session(false);
     session.select(0);
     for (auto _ : state) {
-        session.form().EditPropertiesItemClick();
+        session.form().editSelectedObject();
         session.repaint();
     }
 }

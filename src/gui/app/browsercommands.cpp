@@ -6,8 +6,8 @@
 #include "gui/app/pagerecoverycopy.h"
 #include "gui/app/previewdock.h"
 #include "gui/app/problemsdock.h"
-#include "gui/app/tmainform.h"
-#include "gui/app/tmdichild.h"
+#include "gui/app/mainwindow.h"
+#include "gui/app/pagewindow.h"
 #include "gui/editing/interaction.h"
 
 #include <QMdiArea>
@@ -24,7 +24,7 @@ constexpr int DefaultPreviewWidth = 400;
 
 } // namespace
 
-void TMainForm::pageChanged(TMDIChild& page, bool selectionChanged)
+void MainWindow::pageChanged(PageWindow& page, bool selectionChanged)
 {
     if (PageRecoveryCopy* copy = page.recoveryCopy())
         copy->pageChanged();
@@ -34,7 +34,7 @@ void TMainForm::pageChanged(TMDIChild& page, bool selectionChanged)
         mProblemsDock->pageChanged(page);
 }
 
-bool TMainForm::makePreviewDock()
+bool MainWindow::makePreviewDock()
 {
     if (mPreviewDock)
         return true;
@@ -58,7 +58,7 @@ bool TMainForm::makePreviewDock()
     return true;
 }
 
-void TMainForm::ViewBrowserPreviewItemClick()
+void MainWindow::toggleBrowserPreview()
 {
     const bool show = !(mPreviewDock && mPreviewDock->isVisible());
     if (show && !makePreviewDock()) {
@@ -71,17 +71,17 @@ void TMainForm::ViewBrowserPreviewItemClick()
         mPreviewDock->refresh();
 }
 
-void TMainForm::restoreBrowserPreview()
+void MainWindow::restoreBrowserPreview()
 {
     if (mProfile.GetProfileString(Section, PreviewShownKey, "0") != "1")
         return;
     const std::optional<std::int32_t> width = parseInteger(mProfile.GetProfileString(Section, PreviewWidthKey, ""));
-    ViewBrowserPreviewItemClick();
+    toggleBrowserPreview();
     if (mPreviewDock && width && *width > 0)
         resizeDocks({mPreviewDock}, {*width}, Qt::Horizontal);
 }
 
-void TMainForm::storeBrowserPreview()
+void MainWindow::storeBrowserPreview()
 {
     const bool shown = mPreviewDock && mPreviewDock->isVisible();
     static_cast<void>(mProfile.WriteProfileString(Section, PreviewShownKey, shown ? "1" : "0"));
@@ -89,7 +89,7 @@ void TMainForm::storeBrowserPreview()
         static_cast<void>(mProfile.WriteProfileString(Section, PreviewWidthKey, std::to_string(mPreviewDock->width())));
 }
 
-ProblemsDock& TMainForm::problems()
+ProblemsDock& MainWindow::problems()
 {
     if (!mProblemsDock) {
         mProblemsDock = new ProblemsDock(*this);
@@ -98,13 +98,13 @@ ProblemsDock& TMainForm::problems()
     return *mProblemsDock;
 }
 
-void TMainForm::CompileCheckPageItemClick()
+void MainWindow::checkActivePage()
 {
     if (ActivePageWindow())
         problems().checkPage();
 }
 
-void TMainForm::CompileCheckAllItemClick()
+void MainWindow::checkAllPages()
 {
     if (ActivePageWindow())
         problems().checkAll();

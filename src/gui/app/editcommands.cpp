@@ -6,8 +6,8 @@
 #include "core/model/objectkinds.h"
 #include "core/model/pagerecord.h"
 #include "gui/app/pageview.h"
-#include "gui/app/tmainform.h"
-#include "gui/app/tmdichild.h"
+#include "gui/app/mainwindow.h"
+#include "gui/app/pagewindow.h"
 #include "gui/editing/dialogcontext.h"
 #include "gui/editing/interaction.h"
 #include "gui/editing/propertyedit.h"
@@ -16,7 +16,7 @@
 
 namespace webloom {
 
-void TMainForm::clickRoutine(TMDIChild& page, int clickedIndex)
+void MainWindow::clickRoutine(PageWindow& page, int clickedIndex)
 {
     page.page().select(clickedIndex);
     if (mPaletteTool == 0)
@@ -27,18 +27,18 @@ void TMainForm::clickRoutine(TMDIChild& page, int clickedIndex)
         ResetPalette();
 }
 
-DialogContext TMainForm::dialogContext(const TMDIChild& page)
+DialogContext MainWindow::dialogContext(const PageWindow& page)
 {
     DialogContext context;
     context.page = &page.page();
     context.editedObjectName = page.editedObjectName();
     context.dragGuard = &dragGuard;
-    for (const TMDIChild* open : pageWindows())
+    for (const PageWindow* open : pageWindows())
         context.openPageCaptions.push_back(open->pagePath());
     return context;
 }
 
-std::optional<int> TMainForm::placeNewObject(TMDIChild& page, int clickedIndex)
+std::optional<int> MainWindow::placeNewObject(PageWindow& page, int clickedIndex)
 {
     page.setEditedObjectName({});
     PageRecord& record = page.page();
@@ -56,7 +56,7 @@ std::optional<int> TMainForm::placeNewObject(TMDIChild& page, int clickedIndex)
     return placed.index;
 }
 
-void TMainForm::editObject(TMDIChild& page, int index)
+void MainWindow::editObject(PageWindow& page, int index)
 {
     PageRecord& record = page.page();
     if (index < 0 || index >= record.count())
@@ -78,7 +78,7 @@ void TMainForm::editObject(TMDIChild& page, int index)
     record.replaceLines(index, std::move(*lines));
 }
 
-void TMainForm::finishEdit(TMDIChild& page, const EditOutcome& outcome)
+void MainWindow::finishEdit(PageWindow& page, const EditOutcome& outcome)
 {
     if (outcome.status == EditOutcome::Status::Refused) {
         mInteraction.showError(this, QString::fromStdString(outcome.message));
@@ -92,69 +92,69 @@ void TMainForm::finishEdit(TMDIChild& page, const EditOutcome& outcome)
     }
 }
 
-void TMainForm::EditUndeleteItemClick()
+void MainWindow::undeleteLastObject()
 {
-    TMDIChild* page = ActivePageWindow();
+    PageWindow* page = ActivePageWindow();
     if (page && page->page().undeleteAvailable())
         undeleteObject(*page);
 }
 
-void TMainForm::EditCutItemClick()
+void MainWindow::cutSelectedObject()
 {
-    TMDIChild* page = ActivePageWindow();
+    PageWindow* page = ActivePageWindow();
     if (page && SelectedIndex() != PageRecord::NoSelection)
         cutObject(*page);
 }
 
-void TMainForm::EditCopyItemClick()
+void MainWindow::copySelectedObject()
 {
-    TMDIChild* page = ActivePageWindow();
+    PageWindow* page = ActivePageWindow();
     if (page && SelectedIndex() != PageRecord::NoSelection)
         copyObject(*page);
 }
 
-void TMainForm::EditPasteItemClick()
+void MainWindow::pasteObjectHere()
 {
-    TMDIChild* page = ActivePageWindow();
+    PageWindow* page = ActivePageWindow();
     if (page && objectClipboard.filled)
         pasteObject(*page);
 }
 
-void TMainForm::EditDeleteItemClick()
+void MainWindow::deleteSelectedObject()
 {
-    TMDIChild* page = ActivePageWindow();
+    PageWindow* page = ActivePageWindow();
     if (page && SelectedIndex() != PageRecord::NoSelection)
         deleteObject(*page);
 }
 
-void TMainForm::EditPropertiesItemClick()
+void MainWindow::editSelectedObject()
 {
-    TMDIChild* page = ActivePageWindow();
+    PageWindow* page = ActivePageWindow();
     if (page && SelectedIndex() != PageRecord::NoSelection)
         editObject(*page, SelectedIndex());
 }
 
-void TMainForm::undeleteObject(TMDIChild& page)
+void MainWindow::undeleteObject(PageWindow& page)
 {
     finishEdit(page, webloom::undeleteObject(page.page()));
 }
 
-void TMainForm::cutObject(TMDIChild& page)
+void MainWindow::cutObject(PageWindow& page)
 {
     finishEdit(page, webloom::cutObject(page.page(), objectClipboard));
 }
 
-void TMainForm::copyObject(TMDIChild& page)
+void MainWindow::copyObject(PageWindow& page)
 {
     webloom::copyObject(page.page(), objectClipboard);
 }
 
-void TMainForm::pasteObject(TMDIChild& page)
+void MainWindow::pasteObject(PageWindow& page)
 {
     finishEdit(page, webloom::pasteObject(page.page(), objectClipboard));
 }
 
-void TMainForm::deleteObject(TMDIChild& page)
+void MainWindow::deleteObject(PageWindow& page)
 {
     finishEdit(page, webloom::deleteObject(page.page()));
 }

@@ -7,8 +7,8 @@
 #include "core/model/textrules.h"
 #include "gui/app/pagefilewatch.h"
 #include "gui/app/pagerecoverycopy.h"
-#include "gui/app/tmainform.h"
-#include "gui/app/tmdichild.h"
+#include "gui/app/mainwindow.h"
+#include "gui/app/pagewindow.h"
 #include "gui/editing/interaction.h"
 
 #include <QFile>
@@ -36,7 +36,7 @@ QString writeFailure(const QString& path, const std::string& reason)
 
 } // namespace
 
-TMDIChild* TMainForm::openPageFile(const QString& path, bool reportInvalid)
+PageWindow* MainWindow::openPageFile(const QString& path, bool reportInvalid)
 {
     const std::string file = QFile::encodeName(path).toStdString();
     // Noted before reading, so that a change while it is read is not missed.
@@ -47,12 +47,12 @@ TMDIChild* TMainForm::openPageFile(const QString& path, bool reportInvalid)
             mInteraction.showError(this, QString::fromLocal8Bit(result.message));
         return nullptr;
     }
-    TMDIChild* page = NewPage(path);
+    PageWindow* page = NewPage(path);
     showReadPage(*page, path, stamp, std::move(result));
     return page;
 }
 
-bool TMainForm::reloadPage(TMDIChild& page)
+bool MainWindow::reloadPage(PageWindow& page)
 {
     const std::string file = page.pagePath();
     const FileStamp stamp = fileStamp(file);
@@ -65,7 +65,7 @@ bool TMainForm::reloadPage(TMDIChild& page)
     return true;
 }
 
-void TMainForm::showReadPage(TMDIChild& page, const QString& path, const FileStamp& stamp, PageFileReadResult result)
+void MainWindow::showReadPage(PageWindow& page, const QString& path, const FileStamp& stamp, PageFileReadResult result)
 {
     page.setPage(std::move(result.page));
     page.fileWatch().noteFile(path, stamp);
@@ -73,7 +73,7 @@ void TMainForm::showReadPage(TMDIChild& page, const QString& path, const FileSta
         mInteraction.reportError(this, QString::fromLocal8Bit(result.message));
 }
 
-TMDIChild* TMainForm::windowOfFile(const QString& path) const
+PageWindow* MainWindow::windowOfFile(const QString& path) const
 {
     // Two spellings of one file (a relative path, a link) are one page.
     const auto realPath = [](const QString& name) {
@@ -83,15 +83,15 @@ TMDIChild* TMainForm::windowOfFile(const QString& path) const
         return canonical.empty() ? QFile::encodeName(name).toStdString() : canonical.string();
     };
     const std::string wanted = realPath(path);
-    for (TMDIChild* page : pageWindows())
+    for (PageWindow* page : pageWindows())
         if (!page->page().untitled() && realPath(page->caption()) == wanted)
             return page;
     return nullptr;
 }
 
-TMDIChild* TMainForm::openOrActivate(const QString& path)
+PageWindow* MainWindow::openOrActivate(const QString& path)
 {
-    TMDIChild* page = windowOfFile(path);
+    PageWindow* page = windowOfFile(path);
     if (page) {
         QMdiSubWindow* frame = qobject_cast<QMdiSubWindow*>(page->parentWidget());
         if (frame) {
@@ -107,7 +107,7 @@ TMDIChild* TMainForm::openOrActivate(const QString& path)
     return page;
 }
 
-void TMainForm::openRecentFile(const QString& path)
+void MainWindow::openRecentFile(const QString& path)
 {
     std::error_code ignored;
     if (!windowOfFile(path) && !std::filesystem::exists(QFile::encodeName(path).toStdString(), ignored)) {
@@ -119,13 +119,13 @@ void TMainForm::openRecentFile(const QString& path)
     openOrActivate(path);
 }
 
-void TMainForm::noteRecentFile(const QString& path)
+void MainWindow::noteRecentFile(const QString& path)
 {
     // Kept as an absolute path, so the list means the same from any folder.
     RecentFiles(mProfile).add(std::filesystem::absolute(QFile::encodeName(path).toStdString()).lexically_normal().string());
 }
 
-bool TMainForm::writePageTo(TMDIChild& page, const QString& path)
+bool MainWindow::writePageTo(PageWindow& page, const QString& path)
 {
     const WriteResult written = writePageFile(QFile::encodeName(path).toStdString(), page.page());
     if (!written) {
@@ -142,7 +142,7 @@ bool TMainForm::writePageTo(TMDIChild& page, const QString& path)
     return true;
 }
 
-SaveOutcome TMainForm::savePage(TMDIChild& page, bool alwaysAsk)
+SaveOutcome MainWindow::savePage(PageWindow& page, bool alwaysAsk)
 {
     QString path = page.caption();
     if (alwaysAsk || page.page().untitled()) {
@@ -160,17 +160,17 @@ SaveOutcome TMainForm::savePage(TMDIChild& page, bool alwaysAsk)
     return writePageTo(page, path) ? SaveOutcome::Saved : SaveOutcome::Failed;
 }
 
-void TMainForm::FileNewItemClick()
+void MainWindow::newPage()
 {
     int number = 1;
-    for (const TMDIChild* page : pageWindows())
+    for (const PageWindow* page : pageWindows())
         if (lowerAscii(page->caption().toStdString()).starts_with("page"))
             ++number;
-    TMDIChild* page = NewPage(QStringLiteral("page%1").arg(number));
+    PageWindow* page = NewPage(QStringLiteral("page%1").arg(number));
     page->page().markUntitled();
 }
 
-void TMainForm::FileOpenItemClick()
+void MainWindow::openPage()
 {
     const std::optional<QString> path =
         mInteraction.openFileName(this, pageFileRequest(QStringLiteral("Open File"), QString()));
@@ -178,46 +178,46 @@ void TMainForm::FileOpenItemClick()
         openOrActivate(*path);
 }
 
-void TMainForm::FileSaveItemClick()
+void MainWindow::saveActivePage()
 {
-    if (TMDIChild* page = ActivePageWindow())
+    if (PageWindow* page = ActivePageWindow())
         savePage(*page, false);
 }
 
-void TMainForm::FileSaveAsItemClick()
+void MainWindow::saveActivePageAs()
 {
-    if (TMDIChild* page = ActivePageWindow())
+    if (PageWindow* page = ActivePageWindow())
         savePage(*page, true);
 }
 
-void TMainForm::FileSaveAllItemClick()
+void MainWindow::saveAllPages()
 {
-    const QList<TMDIChild*> pages = pageWindows();
-    for (const QPointer<TMDIChild>& page : QList<QPointer<TMDIChild>>(pages.cbegin(), pages.cend()))
+    const QList<PageWindow*> pages = pageWindows();
+    for (const QPointer<PageWindow>& page : QList<QPointer<PageWindow>>(pages.cbegin(), pages.cend()))
         if (page)
             savePage(*page, false);
 }
 
-void TMainForm::FileCloseItemClick()
+void MainWindow::closeActivePage()
 {
-    if (TMDIChild* page = ActivePageWindow())
+    if (PageWindow* page = ActivePageWindow())
         if (QWidget* frame = page->parentWidget())
             frame->close();
 }
 
-void TMainForm::FileCloseAllItemClick()
+void MainWindow::closeAllPages()
 {
     // A copy of the list, so that windows freed during a save prompt cannot
     // make the walk skip any.
     QList<QPointer<QWidget>> frames;
-    for (TMDIChild* page : pageWindows())
+    for (PageWindow* page : pageWindows())
         frames << QPointer<QWidget>(page->parentWidget());
     for (const QPointer<QWidget>& frame : frames)
         if (frame)
             frame->close();
 }
 
-TMainForm::CompileOutcome TMainForm::compilePage(TMDIChild& page)
+MainWindow::CompileOutcome MainWindow::compilePage(PageWindow& page)
 {
     if (page.page().untitled() && savePage(page, false) != SaveOutcome::Saved)
         return CompileOutcome::NotSaved;
@@ -239,17 +239,17 @@ TMainForm::CompileOutcome TMainForm::compilePage(TMDIChild& page)
     return CompileOutcome::Compiled;
 }
 
-void TMainForm::CompileFileItemClick()
+void MainWindow::compileActivePage()
 {
-    if (TMDIChild* page = ActivePageWindow())
+    if (PageWindow* page = ActivePageWindow())
         compilePage(*page);
 }
 
-void TMainForm::CompileAllItemClick()
+void MainWindow::compileAllPages()
 {
-    const QList<TMDIChild*> pages = pageWindows();
+    const QList<PageWindow*> pages = pageWindows();
     int compiled = 0;
-    for (const QPointer<TMDIChild>& page : QList<QPointer<TMDIChild>>(pages.cbegin(), pages.cend())) {
+    for (const QPointer<PageWindow>& page : QList<QPointer<PageWindow>>(pages.cbegin(), pages.cend())) {
         if (!page)
             continue;
         const CompileOutcome outcome = compilePage(*page);

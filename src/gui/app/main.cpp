@@ -3,7 +3,7 @@
 #include "gui/app/buttonglyphs.h"
 #include "gui/app/commandline.h"
 #include "gui/app/desktopinteraction.h"
-#include "gui/app/tmainform.h"
+#include "gui/app/mainwindow.h"
 #include "gui/preview/browserpreview.h"
 #include "gui/preview/webenginestart.h"
 
@@ -68,7 +68,7 @@ int main(int argc, char* argv[])
     }
 
     webloom::DesktopInteraction interaction;
-    webloom::TMainForm form(interaction, webloom::ProfileFile(profile));
+    webloom::MainWindow form(interaction, webloom::ProfileFile(profile));
     form.setPreviewFactory(&webloom::BrowserPreview::make);
     QStringList files;
     for (const std::string& file : line.files)

@@ -2,8 +2,8 @@
 
 #include "core/files/recentfiles.h"
 #include "core/model/pagerecord.h"
-#include "gui/app/tmainform.h"
-#include "gui/app/tmdichild.h"
+#include "gui/app/mainwindow.h"
+#include "gui/app/pagewindow.h"
 
 #include <QFile>
 #include <QMdiArea>
@@ -16,7 +16,7 @@ namespace webloom {
 
 namespace {
 
-QAction* addItem(QMenu* menu, const char* caption, TMainForm& form, void (TMainForm::*command)(),
+QAction* addItem(QMenu* menu, const char* caption, MainWindow& form, void (MainWindow::*command)(),
                  const QKeySequence& shortcut = {})
 {
     QAction* action = menu->addAction(QString::fromLatin1(caption));
@@ -28,61 +28,61 @@ QAction* addItem(QMenu* menu, const char* caption, TMainForm& form, void (TMainF
 
 } // namespace
 
-MainMenu::MainMenu(TMainForm& form, QMenuBar& bar) : QObject(&form), mForm(form)
+MainMenu::MainMenu(MainWindow& form, QMenuBar& bar) : QObject(&form), mForm(form)
 {
     fileMenu = bar.addMenu(QStringLiteral("&File"));
-    fileNew = addItem(fileMenu, "New &File", form, &TMainForm::FileNewItemClick);
-    fileOpen = addItem(fileMenu, "&Open File...", form, &TMainForm::FileOpenItemClick);
+    fileNew = addItem(fileMenu, "New &File", form, &MainWindow::newPage);
+    fileOpen = addItem(fileMenu, "&Open File...", form, &MainWindow::openPage);
     fileRecent = fileMenu->addMenu(QStringLiteral("Recent Files"));
     fileMenu->addSeparator();
-    fileSave = addItem(fileMenu, "&Save File", form, &TMainForm::FileSaveItemClick, QKeySequence(Qt::CTRL | Qt::Key_S));
-    fileSaveAs = addItem(fileMenu, "Save File &As...", form, &TMainForm::FileSaveAsItemClick);
-    fileSaveAll = addItem(fileMenu, "Sa&ve All", form, &TMainForm::FileSaveAllItemClick);
+    fileSave = addItem(fileMenu, "&Save File", form, &MainWindow::saveActivePage, QKeySequence(Qt::CTRL | Qt::Key_S));
+    fileSaveAs = addItem(fileMenu, "Save File &As...", form, &MainWindow::saveActivePageAs);
+    fileSaveAll = addItem(fileMenu, "Sa&ve All", form, &MainWindow::saveAllPages);
     fileMenu->addSeparator();
-    fileClose = addItem(fileMenu, "&Close File", form, &TMainForm::FileCloseItemClick);
-    fileCloseAll = addItem(fileMenu, "Close A&ll", form, &TMainForm::FileCloseAllItemClick);
+    fileClose = addItem(fileMenu, "&Close File", form, &MainWindow::closeActivePage);
+    fileCloseAll = addItem(fileMenu, "Close A&ll", form, &MainWindow::closeAllPages);
     fileMenu->addSeparator();
-    fileExit = addItem(fileMenu, "E&xit", form, &TMainForm::FileExitItemClick);
+    fileExit = addItem(fileMenu, "E&xit", form, &MainWindow::exitProgram);
 
     editMenu = bar.addMenu(QStringLiteral("&Edit"));
-    editUndelete = addItem(editMenu, "&Undelete", form, &TMainForm::EditUndeleteItemClick, QKeySequence(Qt::CTRL | Qt::Key_Z));
+    editUndelete = addItem(editMenu, "&Undelete", form, &MainWindow::undeleteLastObject, QKeySequence(Qt::CTRL | Qt::Key_Z));
     editMenu->addSeparator();
-    editCut = addItem(editMenu, "Cu&t", form, &TMainForm::EditCutItemClick, QKeySequence(Qt::CTRL | Qt::Key_X));
-    editCopy = addItem(editMenu, "&Copy", form, &TMainForm::EditCopyItemClick, QKeySequence(Qt::CTRL | Qt::Key_C));
-    editPaste = addItem(editMenu, "&Paste", form, &TMainForm::EditPasteItemClick, QKeySequence(Qt::CTRL | Qt::Key_V));
-    editDelete = addItem(editMenu, "&Delete", form, &TMainForm::EditDeleteItemClick, QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    editCut = addItem(editMenu, "Cu&t", form, &MainWindow::cutSelectedObject, QKeySequence(Qt::CTRL | Qt::Key_X));
+    editCopy = addItem(editMenu, "&Copy", form, &MainWindow::copySelectedObject, QKeySequence(Qt::CTRL | Qt::Key_C));
+    editPaste = addItem(editMenu, "&Paste", form, &MainWindow::pasteObjectHere, QKeySequence(Qt::CTRL | Qt::Key_V));
+    editDelete = addItem(editMenu, "&Delete", form, &MainWindow::deleteSelectedObject, QKeySequence(Qt::CTRL | Qt::Key_Delete));
     editMenu->addSeparator();
-    editProperties = addItem(editMenu, "P&roperties", form, &TMainForm::EditPropertiesItemClick, QKeySequence(Qt::CTRL | Qt::Key_E));
+    editProperties = addItem(editMenu, "P&roperties", form, &MainWindow::editSelectedObject, QKeySequence(Qt::CTRL | Qt::Key_E));
 
     viewMenu = bar.addMenu(QStringLiteral("&View"));
-    Non1 = addItem(viewMenu, "&Non-Visual Objects", form, &TMainForm::NonVisualItemClick);
+    Non1 = addItem(viewMenu, "&Non-Visual Objects", form, &MainWindow::toggleNonVisual);
     Non1->setCheckable(true);
     Non1->setChecked(true);
-    viewBrowserPreview = addItem(viewMenu, "Browser Preview", form, &TMainForm::ViewBrowserPreviewItemClick, QKeySequence(Qt::Key_F12));
+    viewBrowserPreview = addItem(viewMenu, "Browser Preview", form, &MainWindow::toggleBrowserPreview, QKeySequence(Qt::Key_F12));
     viewBrowserPreview->setCheckable(true);
 
     compileMenu = bar.addMenu(QStringLiteral("&Compile"));
-    compileFile = addItem(compileMenu, "&Compile File", form, &TMainForm::CompileFileItemClick, QKeySequence(Qt::CTRL | Qt::Key_F9));
-    compileAll = addItem(compileMenu, "Compile &All", form, &TMainForm::CompileAllItemClick);
+    compileFile = addItem(compileMenu, "&Compile File", form, &MainWindow::compileActivePage, QKeySequence(Qt::CTRL | Qt::Key_F9));
+    compileAll = addItem(compileMenu, "Compile &All", form, &MainWindow::compileAllPages);
     compileMenu->addSeparator();
-    compileCheckPage = addItem(compileMenu, "Check Page", form, &TMainForm::CompileCheckPageItemClick);
-    compileCheckAll = addItem(compileMenu, "Check All", form, &TMainForm::CompileCheckAllItemClick);
+    compileCheckPage = addItem(compileMenu, "Check Page", form, &MainWindow::checkActivePage);
+    compileCheckAll = addItem(compileMenu, "Check All", form, &MainWindow::checkAllPages);
     compileMenu->addSeparator();
-    Version1 = addItem(compileMenu, "&Version: Server", form, &TMainForm::VersionItemClick);
+    Version1 = addItem(compileMenu, "&Version: Server", form, &MainWindow::switchVersion);
 
     optionsMenu = bar.addMenu(QStringLiteral("&Options"));
-    pageTitle = addItem(optionsMenu, "Page &Title", form, &TMainForm::PageTitleItemClick);
-    pageBackground = addItem(optionsMenu, "Page &Background", form, &TMainForm::PageBackgroundItemClick);
+    pageTitle = addItem(optionsMenu, "Page &Title", form, &MainWindow::editPageTitle);
+    pageBackground = addItem(optionsMenu, "Page &Background", form, &MainWindow::editPageBackground);
 
     windowMenu = bar.addMenu(QStringLiteral("&Window"));
-    windowCascade = addItem(windowMenu, "&Cascade", form, &TMainForm::WindowCascadeItemClick);
-    windowTile = addItem(windowMenu, "&Tile", form, &TMainForm::WindowTileItemClick);
-    windowArrangeIcons = addItem(windowMenu, "&Arrange Icons", form, &TMainForm::WindowArrangeIconsItemClick);
-    windowMinimizeAll = addItem(windowMenu, "&Minimize All", form, &TMainForm::WindowMinimizeAllItemClick);
+    windowCascade = addItem(windowMenu, "&Cascade", form, &MainWindow::cascadeWindows);
+    windowTile = addItem(windowMenu, "&Tile", form, &MainWindow::tileWindows);
+    windowArrangeIcons = addItem(windowMenu, "&Arrange Icons", form, &MainWindow::arrangeIcons);
+    windowMinimizeAll = addItem(windowMenu, "&Minimize All", form, &MainWindow::minimizeAllWindows);
 
     helpMenu = bar.addMenu(QStringLiteral("&Help"));
-    helpContents = addItem(helpMenu, "&Contents", form, &TMainForm::HelpContentsItemClick, QKeySequence(Qt::Key_F1));
-    helpAbout = addItem(helpMenu, "&About", form, &TMainForm::HelpAboutItemClick);
+    helpContents = addItem(helpMenu, "&Contents", form, &MainWindow::showHelpContents, QKeySequence(Qt::Key_F1));
+    helpAbout = addItem(helpMenu, "&About", form, &MainWindow::showAbout);
 
     connect(fileMenu, &QMenu::aboutToShow, this, &MainMenu::fileMenuShow);
     connect(fileRecent, &QMenu::aboutToShow, this, &MainMenu::recentMenuShow);
@@ -117,7 +117,7 @@ void MainMenu::recentMenuShow()
 
 void MainMenu::editMenuShow()
 {
-    TMDIChild* page = mForm.ActivePageWindow();
+    PageWindow* page = mForm.ActivePageWindow();
     if (!page) {
         for (QAction* item : {editUndelete, editCut, editCopy, editPaste, editDelete, editProperties})
             item->setEnabled(false);
@@ -160,7 +160,7 @@ void MainMenu::windowMenuShow()
     QMdiSubWindow* active = mForm.mdiArea().currentSubWindow();
     int number = 1;
     for (QMdiSubWindow* window : windows) {
-        auto* page = qobject_cast<TMDIChild*>(window->widget());
+        auto* page = qobject_cast<PageWindow*>(window->widget());
         QString caption = page ? page->markedCaption() : window->windowTitle();
         caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
         QAction* item = windowMenu->addAction(number < 10 ? QStringLiteral("&%1 %2").arg(number).arg(caption) : caption);

@@ -8,7 +8,7 @@ class QMenuBar;
 
 namespace webloom {
 
-class TMainForm;
+class MainWindow;
 
 // The main window's menu bar. Each menu marked for enabling computes its
 // items' enabled state when it opens and enables them all again when it
@@ -18,7 +18,7 @@ class MainMenu : public QObject {
     Q_OBJECT
 
 public:
-    MainMenu(TMainForm& form, QMenuBar& bar);
+    MainMenu(MainWindow& form, QMenuBar& bar);
 
     QMenu* fileMenu = nullptr;
     QAction* fileNew = nullptr;
@@ -77,7 +77,7 @@ public slots:
     void enableAll();
 
 private:
-    TMainForm& mForm;
+    MainWindow& mForm;
     QList<QAction*> mWindowItems;
 };
 

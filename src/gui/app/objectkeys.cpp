@@ -2,8 +2,8 @@
 
 #include "core/model/pagerecord.h"
 #include "gui/app/pageview.h"
-#include "gui/app/tmainform.h"
-#include "gui/app/tmdichild.h"
+#include "gui/app/mainwindow.h"
+#include "gui/app/pagewindow.h"
 
 #include <QKeyEvent>
 
@@ -27,7 +27,7 @@ int selectionTarget(int key, int selected, int count)
     }
 }
 
-void moveSelection(TMDIChild& page, int key)
+void moveSelection(PageWindow& page, int key)
 {
     const PageRecord& record = page.page();
     if (record.count() == 0)
@@ -41,7 +41,7 @@ void moveSelection(TMDIChild& page, int key)
 }
 
 // The selected object one place up or down, as a drag onto its neighbour.
-void moveSelectedObject(TMDIChild& page, int step)
+void moveSelectedObject(PageWindow& page, int step)
 {
     PageRecord& record = page.page();
     const int from = record.SelectedIndex();
@@ -54,9 +54,9 @@ void moveSelectedObject(TMDIChild& page, int step)
     page.view().scrollToObject(to);
 }
 
-void insertObject(TMDIChild& page)
+void insertObject(PageWindow& page)
 {
-    TMainForm& form = page.form();
+    MainWindow& form = page.form();
     if (form.paletteTool() == 0)
         return;
     form.clickRoutine(page, page.page().SelectedIndex());
@@ -64,9 +64,9 @@ void insertObject(TMDIChild& page)
 
 } // namespace
 
-bool objectKeyPressed(TMDIChild& page, const QKeyEvent& event)
+bool objectKeyPressed(PageWindow& page, const QKeyEvent& event)
 {
-    TMainForm& form = page.form();
+    MainWindow& form = page.form();
     const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
     const int key = event.key();
     if (modifiers == Qt::AltModifier && (key == Qt::Key_Up || key == Qt::Key_Down)) {
@@ -81,8 +81,8 @@ bool objectKeyPressed(TMDIChild& page, const QKeyEvent& event)
     case Qt::Key_Home:
     case Qt::Key_End: moveSelection(page, key); return true;
     case Qt::Key_Return:
-    case Qt::Key_Enter: form.EditPropertiesItemClick(); return true;
-    case Qt::Key_Delete: form.EditDeleteItemClick(); return true;
+    case Qt::Key_Enter: form.editSelectedObject(); return true;
+    case Qt::Key_Delete: form.deleteSelectedObject(); return true;
     case Qt::Key_Insert: insertObject(page); return true;
     default: return false;
     }

@@ -4,7 +4,7 @@ class QKeyEvent;
 
 namespace webloom {
 
-class TMDIChild;
+class PageWindow;
 
 // The keys that work on a page's objects without a mouse, while its view has
 // the focus: Up / Down / Home / End move the selection, Alt+Up / Alt+Down
@@ -12,6 +12,6 @@ class TMDIChild;
 // and Insert places the palette's chosen kind before it. True when the key
 // was one of them. (Ctrl+Tab and Ctrl+Shift+Tab between page windows are the
 // frame's own.)
-bool objectKeyPressed(TMDIChild& page, const QKeyEvent& event);
+bool objectKeyPressed(PageWindow& page, const QKeyEvent& event);
 
 } // namespace webloom

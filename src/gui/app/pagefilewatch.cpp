@@ -1,8 +1,8 @@
 #include "gui/app/pagefilewatch.h"
 
 #include "gui/app/pageview.h"
-#include "gui/app/tmainform.h"
-#include "gui/app/tmdichild.h"
+#include "gui/app/mainwindow.h"
+#include "gui/app/pagewindow.h"
 #include "gui/editing/interaction.h"
 
 #include <QApplication>
@@ -11,7 +11,7 @@
 
 namespace webloom {
 
-PageFileWatch::PageFileWatch(TMDIChild& page) : QObject(&page), mPage(page)
+PageFileWatch::PageFileWatch(PageWindow& page) : QObject(&page), mPage(page)
 {
     mRetry.setInterval(RetryMs);
     connect(&mRetry, &QTimer::timeout, this, &PageFileWatch::askIfPending);

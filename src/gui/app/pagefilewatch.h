@@ -9,7 +9,7 @@
 
 namespace webloom {
 
-class TMDIChild;
+class PageWindow;
 
 // Watches a page window's page file for changes made by other programs. The
 // state of the file is noted whenever the editor reads or writes it, so its
@@ -22,7 +22,7 @@ class PageFileWatch : public QObject {
     Q_OBJECT
 
 public:
-    explicit PageFileWatch(TMDIChild& page);
+    explicit PageFileWatch(PageWindow& page);
 
     // The page file at path was read or written and is now in state stamp.
     void noteFile(const QString& path, const FileStamp& stamp);
@@ -42,7 +42,7 @@ private:
     // lets a file that another program writes in pieces settle first.
     static constexpr int RetryMs = 200;
 
-    TMDIChild& mPage;
+    PageWindow& mPage;
     QFileSystemWatcher mWatcher;
     QTimer mRetry;
     QString mPath;

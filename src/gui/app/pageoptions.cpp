@@ -1,7 +1,7 @@
 // The page options and the view and output switches of the main window.
 #include "gui/app/mainmenu.h"
-#include "gui/app/tmainform.h"
-#include "gui/app/tmdichild.h"
+#include "gui/app/mainwindow.h"
+#include "gui/app/pagewindow.h"
 #include "gui/display/linetext.h"
 #include "gui/editing/editedline.h"
 #include "gui/editing/interaction.h"
@@ -12,17 +12,17 @@
 
 namespace webloom {
 
-void TMainForm::NonVisualItemClick()
+void MainWindow::toggleNonVisual()
 {
     mShowNonVisual = !mShowNonVisual;
     mMenu->Non1->setChecked(mShowNonVisual);
-    TMDIChild* page = ActivePageWindow();
+    PageWindow* page = ActivePageWindow();
     if (!page)
         return;
     page->nonVisualSwitched();
 }
 
-void TMainForm::VersionItemClick()
+void MainWindow::switchVersion()
 {
     if (mVersion == OutputVersion::Server) {
         mMenu->Version1->setText(QStringLiteral("&Version: Local"));
@@ -33,9 +33,9 @@ void TMainForm::VersionItemClick()
     }
 }
 
-void TMainForm::PageTitleItemClick()
+void MainWindow::editPageTitle()
 {
-    TMDIChild* page = ActivePageWindow();
+    PageWindow* page = ActivePageWindow();
     if (!page)
         return;
     PageRecord& record = page->page();
@@ -46,9 +46,9 @@ void TMainForm::PageTitleItemClick()
     record.setTitle(editedLine(record.title(), *title));
 }
 
-void TMainForm::PageBackgroundItemClick()
+void MainWindow::editPageBackground()
 {
-    TMDIChild* page = ActivePageWindow();
+    PageWindow* page = ActivePageWindow();
     if (!page)
         return;
     PageRecord& record = page->page();

@@ -2,8 +2,8 @@
 
 #include "gui/editing/interaction.h"
 #include "gui/app/recoverysession.h"
-#include "gui/app/tmainform.h"
-#include "gui/app/tmdichild.h"
+#include "gui/app/mainwindow.h"
+#include "gui/app/pagewindow.h"
 
 #include <QGuiApplication>
 
@@ -11,7 +11,7 @@
 
 namespace webloom {
 
-PageRecoveryCopy::PageRecoveryCopy(TMDIChild& page, RecoverySession& session)
+PageRecoveryCopy::PageRecoveryCopy(PageWindow& page, RecoverySession& session)
     : QObject(&page), mPage(page), mSession(session), mName(session.newCopyName())
 {
     mDelay.setSingleShot(true);

@@ -8,7 +8,7 @@
 namespace webloom {
 
 class RecoverySession;
-class TMDIChild;
+class PageWindow;
 
 // The recovery copy of one page window's unsaved page: written shortly after
 // each change that leaves the page modified, removed when the page is saved,
@@ -19,7 +19,7 @@ class PageRecoveryCopy : public QObject {
     Q_OBJECT
 
 public:
-    PageRecoveryCopy(TMDIChild& page, RecoverySession& session);
+    PageRecoveryCopy(PageWindow& page, RecoverySession& session);
 
     // The page changed: a copy is written within DelayMs when it is modified.
     void pageChanged();
@@ -35,7 +35,7 @@ private:
     // changes of that time are written once.
     static constexpr int DelayMs = 500;
 
-    TMDIChild& mPage;
+    PageWindow& mPage;
     RecoverySession& mSession;
     QTimer mDelay;
     std::string mName;

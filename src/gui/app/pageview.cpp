@@ -4,8 +4,8 @@
 #include "core/model/pagerecord.h"
 #include "gui/app/objectkeys.h"
 #include "gui/app/pageviewaccessible.h"
-#include "gui/app/tmainform.h"
-#include "gui/app/tmdichild.h"
+#include "gui/app/mainwindow.h"
+#include "gui/app/pagewindow.h"
 #include "gui/display/fontmapping.h"
 #include "gui/display/objectpainting.h"
 
@@ -23,7 +23,7 @@
 
 namespace webloom {
 
-PageView::PageView(TMDIChild& page) : mPage(page)
+PageView::PageView(PageWindow& page) : mPage(page)
 {
     PageViewAccessible::installFactory();
     setFocusPolicy(Qt::StrongFocus);
@@ -146,7 +146,7 @@ void PageView::mousePressEvent(QMouseEvent* event)
 
 void PageView::press(QPoint point, Qt::MouseButton button, int onObject)
 {
-    TMainForm& form = mPage.form();
+    MainWindow& form = mPage.form();
     mClickOnRelease = false;
     endDrag();
     if (onObject < 0) {
@@ -214,7 +214,7 @@ void PageView::endDrag()
 
 void PageView::mouseReleaseEvent(QMouseEvent* event)
 {
-    TMainForm& form = mPage.form();
+    MainWindow& form = mPage.form();
     // Only the release that ends a press on an object clears the guard.
     const int pressed = std::exchange(mPressedObject, -1);
     if (pressed >= 0)

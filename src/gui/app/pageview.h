@@ -4,7 +4,7 @@
 
 namespace webloom {
 
-class TMDIChild;
+class PageWindow;
 struct THTMLObject;
 
 // The scrolled surface of a page window. It keeps no copy of the page: it
@@ -14,9 +14,9 @@ class PageView : public QAbstractScrollArea {
     Q_OBJECT
 
 public:
-    explicit PageView(TMDIChild& page);
+    explicit PageView(PageWindow& page);
 
-    TMDIChild& pageWindow() const { return mPage; }
+    PageWindow& pageWindow() const { return mPage; }
 
     // Scroll ranges from the objects' boxes: vertically the bottom of the
     // lowest object plus a margin of one window height.
@@ -53,7 +53,7 @@ private:
     int dropTarget(QPoint point, QPointF globalPoint) const;
     void endDrag();
 
-    TMDIChild& mPage;
+    PageWindow& mPage;
     int mPressedObject = -1;
     bool mClickOnRelease = false;
     // The deferred drag: armed by a press on an object, running once the

@@ -3,7 +3,7 @@
 #include "core/model/objectsummary.h"
 #include "core/model/pagerecord.h"
 #include "gui/app/pageview.h"
-#include "gui/app/tmdichild.h"
+#include "gui/app/pagewindow.h"
 #include "gui/display/linetext.h"
 
 #include <QPointer>

@@ -1,15 +1,15 @@
 #include "gui/app/previewdock.h"
 
 #include "core/html/htmlcompiler.h"
-#include "gui/app/tmainform.h"
-#include "gui/app/tmdichild.h"
+#include "gui/app/mainwindow.h"
+#include "gui/app/pagewindow.h"
 
 #include <QDir>
 #include <QFile>
 
 namespace webloom {
 
-PreviewDock::PreviewDock(TMainForm& form, std::unique_ptr<PreviewPanel> panel)
+PreviewDock::PreviewDock(MainWindow& form, std::unique_ptr<PreviewPanel> panel)
     : QDockWidget(QStringLiteral("Browser Preview"), &form), mForm(form), mPanel(std::move(panel))
 {
     setObjectName(QStringLiteral("BrowserPreviewDock"));
@@ -21,7 +21,7 @@ PreviewDock::PreviewDock(TMainForm& form, std::unique_ptr<PreviewPanel> panel)
 
 PreviewDock::~PreviewDock() = default;
 
-void PreviewDock::pageChanged(TMDIChild& page, bool selectionChanged)
+void PreviewDock::pageChanged(PageWindow& page, bool selectionChanged)
 {
     if (&page != mForm.ActivePageWindow())
         return;
@@ -40,7 +40,7 @@ void PreviewDock::refresh()
     mDebounce.stop();
     if (!isVisible())
         return;
-    TMDIChild* page = mForm.ActivePageWindow();
+    PageWindow* page = mForm.ActivePageWindow();
     if (!page) {
         mPanel->showHtml(QByteArray(), QUrl(), false);
         return;

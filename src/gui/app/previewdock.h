@@ -8,8 +8,8 @@
 
 namespace webloom {
 
-class TMainForm;
-class TMDIChild;
+class MainWindow;
+class PageWindow;
 
 // The dock beside the page windows that shows the active page as a browser
 // shows it: the page compiled in memory, in the Local version, with the
@@ -21,21 +21,21 @@ class PreviewDock : public QDockWidget {
 public:
     static constexpr int DebounceMs = 150;
 
-    PreviewDock(TMainForm& form, std::unique_ptr<PreviewPanel> panel);
+    PreviewDock(MainWindow& form, std::unique_ptr<PreviewPanel> panel);
     ~PreviewDock() override;
 
     PreviewPanel& panel() { return *mPanel; }
 
     // Something on the page changed; refresh soon. A new selection also
     // scrolls the preview to the selected object.
-    void pageChanged(TMDIChild& page, bool selectionChanged);
+    void pageChanged(PageWindow& page, bool selectionChanged);
     // Another page window came to the front (or none is left).
     void activePageChanged();
     // Compiles and shows the active page now.
     void refresh();
 
 private:
-    TMainForm& mForm;
+    MainWindow& mForm;
     std::unique_ptr<PreviewPanel> mPanel;
     QTimer mDebounce;
     bool mScrollToSelection = false;

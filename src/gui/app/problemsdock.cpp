@@ -2,8 +2,8 @@
 
 #include "core/check/pagecheck.h"
 #include "gui/app/pageview.h"
-#include "gui/app/tmainform.h"
-#include "gui/app/tmdichild.h"
+#include "gui/app/mainwindow.h"
+#include "gui/app/pagewindow.h"
 
 #include <QFileInfo>
 #include <QListWidget>
@@ -13,7 +13,7 @@
 
 namespace webloom {
 
-ProblemsDock::ProblemsDock(TMainForm& form)
+ProblemsDock::ProblemsDock(MainWindow& form)
     : QDockWidget(QStringLiteral("Problems"), &form), mForm(form), mList(new QListWidget(this))
 {
     setObjectName(QStringLiteral("ProblemsDock"));
@@ -39,7 +39,7 @@ void ProblemsDock::checkAll()
     recheck();
 }
 
-void ProblemsDock::pageChanged(TMDIChild& page)
+void ProblemsDock::pageChanged(PageWindow& page)
 {
     if (isVisible() && (mAllPages || &page == mCheckedPage))
         mDebounce.start();
@@ -48,9 +48,9 @@ void ProblemsDock::pageChanged(TMDIChild& page)
 void ProblemsDock::recheck()
 {
     mDebounce.stop();
-    std::vector<TMDIChild*> pages;
+    std::vector<PageWindow*> pages;
     if (mAllPages) {
-        for (TMDIChild* page : mForm.pageWindows())
+        for (PageWindow* page : mForm.pageWindows())
             pages.push_back(page);
     } else if (mCheckedPage) {
         pages.push_back(mCheckedPage);
@@ -58,17 +58,17 @@ void ProblemsDock::recheck()
     fill(pages);
 }
 
-void ProblemsDock::fill(const std::vector<TMDIChild*>& pages)
+void ProblemsDock::fill(const std::vector<PageWindow*>& pages)
 {
     // Open pages count as they are on screen, also when not saved.
     SiteFiles site;
-    for (TMDIChild* open : mForm.pageWindows())
+    for (PageWindow* open : mForm.pageWindows())
         if (!open->page().untitled())
             site.addPage(open->pagePath(), open->page());
 
     mEntries.clear();
     mList->clear();
-    for (TMDIChild* page : pages) {
+    for (PageWindow* page : pages) {
         const std::string path = page->page().untitled() ? std::string() : page->pagePath();
         const QString name = QFileInfo(page->caption()).fileName();
         for (Finding& finding : webloom::checkPage({page->page(), path, {}}, mForm.version(), site)) {
@@ -92,7 +92,7 @@ void ProblemsDock::activateRow(int row)
     if (row < 0 || row >= static_cast<int>(mEntries.size()))
         return;
     const Entry& entry = mEntries[static_cast<std::size_t>(row)];
-    TMDIChild* page = entry.page;
+    PageWindow* page = entry.page;
     if (!page)
         return; // its window has closed since
     if (auto* frame = qobject_cast<QMdiSubWindow*>(page->parentWidget()))

@@ -13,8 +13,8 @@ class QListWidgetItem;
 
 namespace webloom {
 
-class TMainForm;
-class TMDIChild;
+class MainWindow;
+class PageWindow;
 
 // The "Problems" dock: the page checker's findings for the active page or
 // for every open page. Activating a finding brings its page window forward,
@@ -26,13 +26,13 @@ class ProblemsDock : public QDockWidget {
 public:
     static constexpr int DebounceMs = 150;
 
-    explicit ProblemsDock(TMainForm& form);
+    explicit ProblemsDock(MainWindow& form);
 
     // Checks the active page only, or every open page, and shows the findings.
     void checkPage();
     void checkAll();
     // A page changed: check again soon when it is among the checked pages.
-    void pageChanged(TMDIChild& page);
+    void pageChanged(PageWindow& page);
 
     QListWidget& list() { return *mList; }
     // Brings the finding in row forward, as activating it does.
@@ -40,18 +40,18 @@ public:
 
 private:
     struct Entry {
-        QPointer<TMDIChild> page;
+        QPointer<PageWindow> page;
         Finding finding;
     };
 
     void recheck();
-    void fill(const std::vector<TMDIChild*>& pages);
+    void fill(const std::vector<PageWindow*>& pages);
 
-    TMainForm& mForm;
+    MainWindow& mForm;
     QListWidget* mList = nullptr;
     std::vector<Entry> mEntries;
     bool mAllPages = false;
-    QPointer<TMDIChild> mCheckedPage;
+    QPointer<PageWindow> mCheckedPage;
     QTimer mDebounce;
 };
 

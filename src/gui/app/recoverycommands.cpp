@@ -6,8 +6,8 @@
 #include "gui/app/pagerecoverycopy.h"
 #include "gui/app/recoverpagesdialog.h"
 #include "gui/app/recoverysession.h"
-#include "gui/app/tmainform.h"
-#include "gui/app/tmdichild.h"
+#include "gui/app/mainwindow.h"
+#include "gui/app/pagewindow.h"
 
 #include <QFile>
 
@@ -15,12 +15,12 @@
 
 namespace webloom {
 
-void TMainForm::setRecoveryFolder(const std::string& folder)
+void MainWindow::setRecoveryFolder(const std::string& folder)
 {
     mRecovery = std::make_unique<RecoverySession>(folder);
 }
 
-void TMainForm::offerRecovery()
+void MainWindow::offerRecovery()
 {
     if (!mRecovery)
         return;
@@ -61,18 +61,18 @@ void TMainForm::offerRecovery()
     }
 }
 
-bool TMainForm::recoverPage(RecoveryCopy& copy)
+bool MainWindow::recoverPage(RecoveryCopy& copy)
 {
     const RecoveryRecord& record = *copy.record;
     const QString caption = QFile::decodeName(QByteArray::fromStdString(record.pageName));
     // The copy is newer than the file that the profile reopened for it.
     if (!record.untitled)
-        if (TMDIChild* reopened = windowOfFile(caption))
+        if (PageWindow* reopened = windowOfFile(caption))
             if (!reopened->page().modified())
                 if (QWidget* frame = reopened->parentWidget())
                     frame->close();
 
-    TMDIChild* page = NewPage(caption);
+    PageWindow* page = NewPage(caption);
     // Its flags are set before the window takes it, so that it is measured
     // with the folder it belongs to.
     PageRecord recovered = std::exchange(copy.page, {});

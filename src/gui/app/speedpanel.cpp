@@ -2,7 +2,7 @@
 
 #include "gui/app/buttonglyphs.h"
 #include "gui/app/palette.h"
-#include "gui/app/tmainform.h"
+#include "gui/app/mainwindow.h"
 
 #include <QPainter>
 #include <QToolButton>
@@ -16,20 +16,20 @@ struct CommandButton {
     int row;
     int column;
     ToolGlyph glyph;
-    void (TMainForm::*command)();
+    void (MainWindow::*command)();
 };
 
 constexpr CommandButton CommandButtons[] = {
-    {"Open File", 1, 1, ToolGlyph::Open, &TMainForm::FileOpenItemClick},
-    {"Save File", 1, 2, ToolGlyph::Save, &TMainForm::FileSaveItemClick},
-    {"New File", 2, 1, ToolGlyph::New, &TMainForm::FileNewItemClick},
-    {"Close File", 2, 2, ToolGlyph::Close, &TMainForm::FileCloseItemClick},
-    {"Compile File", 1, 3, ToolGlyph::CompileFile, &TMainForm::CompileFileItemClick},
-    {"Compile All", 2, 3, ToolGlyph::CompileAll, &TMainForm::CompileAllItemClick},
-    {"Undelete", 1, 4, ToolGlyph::Undelete, &TMainForm::EditUndeleteItemClick},
-    {"Cut", 2, 4, ToolGlyph::Cut, &TMainForm::EditCutItemClick},
-    {"Paste", 1, 5, ToolGlyph::Paste, &TMainForm::EditPasteItemClick},
-    {"Copy", 2, 5, ToolGlyph::Copy, &TMainForm::EditCopyItemClick},
+    {"Open File", 1, 1, ToolGlyph::Open, &MainWindow::openPage},
+    {"Save File", 1, 2, ToolGlyph::Save, &MainWindow::saveActivePage},
+    {"New File", 2, 1, ToolGlyph::New, &MainWindow::newPage},
+    {"Close File", 2, 2, ToolGlyph::Close, &MainWindow::closeActivePage},
+    {"Compile File", 1, 3, ToolGlyph::CompileFile, &MainWindow::compileActivePage},
+    {"Compile All", 2, 3, ToolGlyph::CompileAll, &MainWindow::compileAllPages},
+    {"Undelete", 1, 4, ToolGlyph::Undelete, &MainWindow::undeleteLastObject},
+    {"Cut", 2, 4, ToolGlyph::Cut, &MainWindow::cutSelectedObject},
+    {"Paste", 1, 5, ToolGlyph::Paste, &MainWindow::pasteObjectHere},
+    {"Copy", 2, 5, ToolGlyph::Copy, &MainWindow::copySelectedObject},
 };
 
 constexpr int Margin = 2;
@@ -37,7 +37,7 @@ constexpr int SeparatorHeight = 53;
 
 } // namespace
 
-SpeedPanel::SpeedPanel(TMainForm& form) : QFrame(&form)
+SpeedPanel::SpeedPanel(MainWindow& form) : QFrame(&form)
 {
     setFixedHeight(PanelHeight);
     setAutoFillBackground(true);

@@ -7,7 +7,7 @@ class QToolButton;
 namespace webloom {
 
 class Palette;
-class TMainForm;
+class MainWindow;
 
 // The tool bar: ten command buttons in two rows, two white separators and
 // the palette, which reaches to 5 pixels from the right edge. The buttons
@@ -22,7 +22,7 @@ public:
     // The two white separator lines, one pixel wide, drawn by the panel.
     static constexpr int SeparatorLefts[] = {PaletteLeft - 12, PaletteLeft - 8};
 
-    explicit SpeedPanel(TMainForm& form);
+    explicit SpeedPanel(MainWindow& form);
 
     Palette& palette() { return *mPalette; }
     // The command buttons, by their hints ("Open File", "Save File", ...).

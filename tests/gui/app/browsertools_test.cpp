@@ -47,7 +47,7 @@ class BrowserToolsTest : public QObject {
 private:
     RecordingPanel* mPanel = nullptr;
 
-    void usePanel(TMainForm& form)
+    void usePanel(MainWindow& form)
     {
         form.setPreviewFactory([this](QWidget* parent, QString&) {
             auto panel = std::make_unique<RecordingPanel>(parent);
@@ -61,12 +61,12 @@ private slots:
     {
         EditorFixture fixture;
         auto form = fixture.start();
-        TMDIChild* page = form->openPageFile(QStringLiteral(WEBLOOM_SOURCE_DIR "/examples/broken/broken.wbl"), true);
+        PageWindow* page = form->openPageFile(QStringLiteral(WEBLOOM_SOURCE_DIR "/examples/broken/broken.wbl"), true);
         QVERIFY(page);
         form->NewPage(QStringLiteral("page9")); // another window in front
         QCOMPARE(form->menus().compileCheckPage->text(), QStringLiteral("Check Page"));
         QCOMPARE(form->menus().compileCheckAll->text(), QStringLiteral("Check All"));
-        form->CompileCheckAllItemClick();
+        form->checkAllPages();
         ProblemsDock* problems = form->problemsDock();
         QVERIFY(problems);
         QCOMPARE(problems->windowTitle(), QStringLiteral("Problems"));
@@ -88,7 +88,7 @@ private slots:
         QCOMPARE(page->view().verticalScrollBar()->value(), page->page().heightBefore(8));
 
         // Check Page keeps to the active page.
-        form->CompileCheckPageItemClick();
+        form->checkActivePage();
         QCOMPARE(list.count(), 11);
     }
 
@@ -97,11 +97,11 @@ private slots:
         EditorFixture fixture;
         auto form = fixture.start();
         form->NewPage(QStringLiteral("page1"));
-        form->CompileCheckPageItemClick();
+        form->checkActivePage();
         QListWidget& list = form->problemsDock()->list();
         QCOMPARE(list.count(), 1); // no title
         fixture.interaction.inputAnswers.push_back(QStringLiteral("Home"));
-        form->PageTitleItemClick();
+        form->editPageTitle();
         QCOMPARE(list.count(), 1); // not before the edits pause
         QTRY_COMPARE(list.count(), 0);
     }
@@ -110,7 +110,7 @@ private slots:
     {
         EditorFixture fixture;
         auto form = fixture.start();
-        form->ViewBrowserPreviewItemClick();
+        form->toggleBrowserPreview();
         QCOMPARE(fixture.interaction.errors.size(), 1);
         QVERIFY(fixture.interaction.errors[0].startsWith(QStringLiteral("The browser preview cannot start: ")));
         QVERIFY(!form->menus().viewBrowserPreview->isChecked());
@@ -120,7 +120,7 @@ private slots:
             problem = QStringLiteral("no engine here");
             return std::unique_ptr<PreviewPanel>();
         });
-        form->ViewBrowserPreviewItemClick();
+        form->toggleBrowserPreview();
         QCOMPARE(fixture.interaction.errors.last(), QStringLiteral("The browser preview cannot start: no engine here"));
     }
 
@@ -130,10 +130,10 @@ private slots:
         const QString file = fixture.writePage(QStringLiteral("index.wbl"), {"First", "Second"}, true);
         auto form = fixture.start();
         usePanel(*form);
-        TMDIChild* page = form->openPageFile(file, true);
+        PageWindow* page = form->openPageFile(file, true);
         QCOMPARE(form->menus().viewBrowserPreview->text(), QStringLiteral("Browser Preview"));
         QCOMPARE(form->menus().viewBrowserPreview->shortcut(), QKeySequence(Qt::Key_F12));
-        form->ViewBrowserPreviewItemClick();
+        form->toggleBrowserPreview();
         QVERIFY(form->menus().viewBrowserPreview->isChecked());
         QVERIFY(mPanel);
         QCOMPARE(mPanel->shown.size(), 1);
@@ -142,7 +142,7 @@ private slots:
 
         // An edit reaches the preview once the edits pause; no HTML file is written.
         fixture.interaction.inputAnswers.push_back(QStringLiteral("Changed"));
-        form->PageTitleItemClick();
+        form->editPageTitle();
         QCOMPARE(mPanel->shown.size(), 1);
         QTRY_COMPARE(mPanel->shown.size(), 2);
         QVERIFY(mPanel->shown[1].contains("<TITLE>Changed</TITLE>"));
@@ -167,7 +167,7 @@ private slots:
         {
             auto form = fixture.start();
             usePanel(*form);
-            form->ViewBrowserPreviewItemClick();
+            form->toggleBrowserPreview();
             form->close();
         }
         QCOMPARE(fixture.profileValue("Browser Preview"), std::string("1"));
@@ -175,14 +175,14 @@ private slots:
         QVERIFY(std::stoi(width) > 0);
 
         mPanel = nullptr;
-        auto again = std::make_unique<TMainForm>(fixture.interaction, ProfileFile(fixture.profilePath.toStdString()));
+        auto again = std::make_unique<MainWindow>(fixture.interaction, ProfileFile(fixture.profilePath.toStdString()));
         usePanel(*again);
         again->show();
         again->FormActivate();
         QVERIFY(mPanel);
         QVERIFY(again->previewDock()->isVisible());
         QVERIFY(again->menus().viewBrowserPreview->isChecked());
-        again->ViewBrowserPreviewItemClick(); // hidden again
+        again->toggleBrowserPreview(); // hidden again
         QVERIFY(!again->previewDock()->isVisible());
         again->close();
         QCOMPARE(fixture.profileValue("Browser Preview"), std::string("0"));

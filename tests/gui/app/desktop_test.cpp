@@ -84,12 +84,12 @@ void DesktopTest::commandLineFilesOpenAfterTheProfiles()
     {
         auto form = fixture.start();
         fixture.interaction.openAnswers.push_back(missing);
-        form->FileOpenItemClick();
+        form->openPage();
     }
     QCOMPARE(fixture.interaction.errors.size(), 1);
     const QString openMessage = fixture.interaction.errors.takeFirst();
 
-    auto form = std::make_unique<TMainForm>(fixture.interaction, ProfileFile(fixture.profilePath.toStdString()));
+    auto form = std::make_unique<MainWindow>(fixture.interaction, ProfileFile(fixture.profilePath.toStdString()));
     // The recorded file given again, by another spelling of its path, is not opened twice.
     const QString otherSpelling = fixture.path(QStringLiteral("./recorded.wbl"));
     form->setFilesToOpen({given, missing, otherSpelling});
@@ -111,7 +111,7 @@ void DesktopTest::openingAnOpenFileBringsItForward()
     form->pageWindows().constLast()->parentWidget()->showMinimized();
 
     fixture.interaction.openAnswers.push_back(first);
-    form->FileOpenItemClick();
+    form->openPage();
     QCOMPARE(EditorFixture::captions(*form), (QStringList{first, second}));
     QCOMPARE(form->ActivePageWindow()->caption(), first);
     QVERIFY(!form->ActivePageWindow()->parentWidget()->isMinimized());
@@ -121,7 +121,7 @@ void DesktopTest::openingAnOpenFileBringsItForward()
 namespace {
 
 // The items of File > Recent Files as the menu shows them when opened.
-QStringList recentItems(TMainForm& form)
+QStringList recentItems(MainWindow& form)
 {
     QMenu& menu = *form.menus().fileRecent;
     emit menu.aboutToShow();
@@ -131,7 +131,7 @@ QStringList recentItems(TMainForm& form)
     return items;
 }
 
-void chooseRecent(TMainForm& form, int index)
+void chooseRecent(MainWindow& form, int index)
 {
     QMenu& menu = *form.menus().fileRecent;
     emit menu.aboutToShow();
@@ -152,11 +152,11 @@ void DesktopTest::recentFilesListOpenedAndSavedPages()
 
     const QString other = fixture.writePage(QStringLiteral("other.wbl"), {"two"});
     fixture.interaction.openAnswers.push_back(other);
-    form->FileOpenItemClick();
+    form->openPage();
     const QString saved = fixture.path(QStringLiteral("saved&more.wbl"));
-    form->FileNewItemClick();
+    form->newPage();
     fixture.interaction.saveAnswers.push_back(saved);
-    form->FileSaveItemClick();
+    form->saveActivePage();
     QCOMPARE(recentItems(*form), (QStringList{"&1 " + fixture.path("saved&&more.wbl"), "&2 " + other}));
 
     // Chosen from the menu: the open page comes forward and to the top.
@@ -246,22 +246,22 @@ void DesktopTest::statusBarTellsWhatWasSavedAndCompiled()
     form->openPageFile(first, true);
     QStatusBar& status = *form->statusBar();
 
-    form->FileSaveItemClick();
+    form->saveActivePage();
     QCOMPARE(status.currentMessage(), "Saved " + first);
 
-    form->CompileFileItemClick();
+    form->compileActivePage();
     const QString html = fixture.path(QStringLiteral("first.htm"));
     const qint64 kilobytes = (QFileInfo(html).size() + 1023) / 1024;
     QVERIFY(kilobytes > 0);
     QCOMPARE(status.currentMessage(), QStringLiteral("Compiled %1 (3 objects, %2 KB)").arg(html).arg(kilobytes));
 
-    form->CompileAllItemClick();
+    form->compileAllPages();
     QCOMPARE(status.currentMessage(), QStringLiteral("Compiled 2 of 2 pages"));
 
     // A page whose HTML file cannot be written is counted out; its error stays in a box.
     QVERIFY(QFile::remove(fixture.path(QStringLiteral("second.htm"))));
     QVERIFY(QDir().mkpath(fixture.path(QStringLiteral("second.htm/inside"))));
-    form->CompileAllItemClick();
+    form->compileAllPages();
     QCOMPARE(status.currentMessage(), QStringLiteral("Compiled 1 of 2 pages"));
     QCOMPARE(fixture.interaction.errors.size(), 1);
 }
@@ -272,7 +272,7 @@ void DesktopTest::aModifiedPageShowsItsMark()
     // A "[*]" of the path is the path's, not a place for the mark.
     const QString file = fixture.writePage(QStringLiteral("odd[*].wbl"), {"one", "two"});
     auto form = fixture.start();
-    TMDIChild* page = form->openPageFile(file, true);
+    PageWindow* page = form->openPageFile(file, true);
     QVERIFY(page);
     QWidget* frame = page->parentWidget();
     QMenu* menu = form->menus().windowMenu;
@@ -288,14 +288,14 @@ void DesktopTest::aModifiedPageShowsItsMark()
     QCOMPARE(windowEntries(), QStringList{"&1 " + file});
 
     page->page().select(0);
-    form->EditDeleteItemClick();
+    form->deleteSelectedObject();
     QVERIFY(frame->isWindowModified());
     QCOMPARE(windowEntries(), QStringList{"&1 " + file + "*"});
     // The stored caption keeps to the path.
     QCOMPARE(page->caption(), file);
     QCOMPARE(QString::fromStdString(page->pagePath()), file);
 
-    form->FileSaveItemClick();
+    form->saveActivePage();
     QVERIFY(!frame->isWindowModified());
     QCOMPARE(windowEntries(), QStringList{"&1 " + file});
 

@@ -55,7 +55,7 @@ void DiskChangeTest::yesReadsTheFileAgain()
     const QString file = fixture.writePage(QStringLiteral("page.wbl"), {"mine"});
     const QString other = fixture.writePage(QStringLiteral("other.wbl"), {"theirs", "and more"});
     auto form = fixture.start();
-    TMDIChild* page = form->ActivePageWindow();
+    PageWindow* page = form->ActivePageWindow();
     QVERIFY(page == nullptr);
     page = form->openPageFile(file, true);
     QVERIFY(page);
@@ -71,7 +71,7 @@ void DiskChangeTest::yesReadsTheFileAgain()
     QCOMPARE(page->page().object(1).Top, page->page().object(0).Height);
 
     // Read again, the file is the window's own: saving asks nothing more.
-    form->FileSaveItemClick();
+    form->saveActivePage();
     QVERIFY(fixture.interaction.allAnswered());
 }
 
@@ -80,7 +80,7 @@ void DiskChangeTest::noKeepsTheWindowAndTheNextSaveAsks()
     EditorFixture fixture;
     const QString file = fixture.writePage(QStringLiteral("page.wbl"), {"mine"});
     auto form = fixture.start();
-    TMDIChild* page = form->openPageFile(file, true);
+    PageWindow* page = form->openPageFile(file, true);
     page->page().append({"#*(", "HRuling0"});
     page->page().markModified();
 
@@ -100,7 +100,7 @@ void DiskChangeTest::noKeepsTheWindowAndTheNextSaveAsks()
     // window stays, and the other program's file is left alone.
     const QString overwrite = QStringLiteral("The file ") + file + QStringLiteral(" has been changed on disk. Overwrite it?");
     fixture.interaction.confirmAnswers = {Answer::Yes, Answer::No};
-    form->FileCloseItemClick();
+    form->closeActivePage();
     EditorFixture::freeClosedWindows();
     QCOMPARE(form->pageWindows().size(), 1);
     QCOMPARE(fixture.interaction.confirmations.last(), overwrite);
@@ -108,7 +108,7 @@ void DiskChangeTest::noKeepsTheWindowAndTheNextSaveAsks()
     QVERIFY(page->page().modified());
 
     fixture.interaction.confirmAnswers = {Answer::Yes};
-    form->FileSaveItemClick();
+    form->saveActivePage();
     QCOMPARE(fixture.interaction.confirmations.last(), overwrite);
     QCOMPARE(fileText(file), pageFileText(page->page()));
     QVERIFY(!page->page().modified());
@@ -121,15 +121,15 @@ void DiskChangeTest::ownSaveAsksNothing()
     const QString file = fixture.writePage(QStringLiteral("page.wbl"), {"mine"});
     const QString copy = fixture.path(QStringLiteral("copy.wbl"));
     auto form = fixture.start();
-    TMDIChild* page = form->openPageFile(file, true);
+    PageWindow* page = form->openPageFile(file, true);
     page->page().markModified();
-    form->FileSaveItemClick();
+    form->saveActivePage();
     waitForFileEvents();
     // Saved under another name, the watch follows the new file.
     fixture.interaction.saveAnswers = {copy};
-    form->FileSaveAsItemClick();
+    form->saveActivePageAs();
     QCOMPARE(page->caption(), copy);
-    form->FileSaveItemClick();
+    form->saveActivePage();
     waitForFileEvents();
     overwriteInPlace(file, "changed, but no longer this window's file");
     waitForFileEvents();
@@ -142,13 +142,13 @@ void DiskChangeTest::deletedFileKeepsTheWindowModified()
     EditorFixture fixture;
     const QString file = fixture.writePage(QStringLiteral("page.wbl"), {"mine"});
     auto form = fixture.start();
-    TMDIChild* page = form->openPageFile(file, true);
+    PageWindow* page = form->openPageFile(file, true);
     const std::string before = pageFileText(page->page());
     QVERIFY(QFile::remove(file));
     QTRY_VERIFY(page->page().modified());
     QCOMPARE(pageFileText(page->page()), before);
 
-    form->FileSaveItemClick();
+    form->saveActivePage();
     QCOMPARE(fileText(file), before);
     waitForFileEvents();
     QVERIFY(fixture.interaction.confirmations.isEmpty());
@@ -161,8 +161,8 @@ void DiskChangeTest::askedOnlyWhenActiveAndNotDragging()
     const QString file = fixture.writePage(QStringLiteral("page.wbl"), {"one", "two"});
     const QString front = fixture.writePage(QStringLiteral("front.wbl"), {"front"});
     auto form = fixture.start();
-    TMDIChild* page = form->openPageFile(file, true);
-    TMDIChild* other = form->openPageFile(front, true);
+    PageWindow* page = form->openPageFile(file, true);
+    PageWindow* other = form->openPageFile(front, true);
     QCOMPARE(form->ActivePageWindow(), other);
 
     fixture.interaction.confirmAnswers = {Answer::No};

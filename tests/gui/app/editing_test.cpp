@@ -47,7 +47,7 @@ int cancel(QDialog&)
 
 // The page's order as one letter per object: the first text line of a Text
 // object, the name of anything else.
-QString order(const TMDIChild& page)
+QString order(const PageWindow& page)
 {
     QString result;
     for (int i = 0; i < page.page().count(); ++i) {
@@ -57,7 +57,7 @@ QString order(const TMDIChild& page)
     return result;
 }
 
-QStringList names(const TMDIChild& page)
+QStringList names(const PageWindow& page)
 {
     QStringList result;
     for (int i = 0; i < page.page().count(); ++i)
@@ -65,13 +65,13 @@ QStringList names(const TMDIChild& page)
     return result;
 }
 
-QPoint centreOf(const TMDIChild& page, int index)
+QPoint centreOf(const PageWindow& page, int index)
 {
     const THTMLObject& object = page.page().object(index);
     return {object.Left + 10, object.Top + object.Height / 2};
 }
 
-QPoint belowLast(const TMDIChild& page)
+QPoint belowLast(const PageWindow& page)
 {
     const THTMLObject& last = page.page().object(page.page().lastIndex());
     return {20, last.Top + last.Height + 20};
@@ -95,12 +95,12 @@ void doubleClickPress(QWidget* viewport, QPoint point)
     QTest::mouseDClick(viewport, Qt::LeftButton, {}, point);
 }
 
-void key(TMDIChild& page, Qt::Key key)
+void key(PageWindow& page, Qt::Key key)
 {
     QTest::keyClick(&page.view(), key, Qt::ControlModifier);
 }
 
-void activate(TMainForm& form, TMDIChild& page)
+void activate(MainWindow& form, PageWindow& page)
 {
     form.mdiArea().setActiveSubWindow(qobject_cast<QMdiSubWindow*>(page.parentWidget()));
 }
@@ -119,17 +119,17 @@ class EditingTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<EditorFixture> mFixture;
-    std::unique_ptr<TMainForm> mForm;
+    std::unique_ptr<MainWindow> mForm;
 
     ScriptedInteraction& answers() { return mFixture->interaction; }
 
-    TMDIChild* openPage(const QString& name, int objects)
+    PageWindow* openPage(const QString& name, int objects)
     {
         const QString file = mFixture->writePage(name, letters(objects));
         return mForm->openPageFile(file, true);
     }
 
-    void click(TMDIChild& page, QPoint point)
+    void click(PageWindow& page, QPoint point)
     {
         QTest::mouseClick(page.view().viewport(), Qt::LeftButton, {}, point);
     }
@@ -151,7 +151,7 @@ private slots:
 
     void placingOnAnObjectPutsTheNewOneBeforeIt()
     {
-        TMDIChild* page = openPage(QStringLiteral("six.wbl"), 6);
+        PageWindow* page = openPage(QStringLiteral("six.wbl"), 6);
         mForm->setPaletteTool(1);
         QString offeredName;
         answers().dialogAnswers.push_back(pressOK([&offeredName](PropertyDialog& d) {
@@ -176,7 +176,7 @@ private slots:
 
     void placingBelowTheLastObjectAppends()
     {
-        TMDIChild* page = openPage(QStringLiteral("two.wbl"), 2);
+        PageWindow* page = openPage(QStringLiteral("two.wbl"), 2);
         click(*page, centreOf(*page, 0));
         mForm->setPaletteTool(1);
         answers().dialogAnswers.push_back(typeText(QStringLiteral("end")));
@@ -188,8 +188,8 @@ private slots:
 
     void paragraphsAndRulingsOpenNoDialog()
     {
-        mForm->FileNewItemClick();
-        TMDIChild* page = mForm->ActivePageWindow();
+        mForm->newPage();
+        PageWindow* page = mForm->ActivePageWindow();
         for (int tool : {7, 7, 8}) {
             mForm->setPaletteTool(tool);
             click(*page, QPoint(20, 200));
@@ -201,7 +201,7 @@ private slots:
 
     void cancelKeepsTheTool()
     {
-        TMDIChild* page = openPage(QStringLiteral("one.wbl"), 1);
+        PageWindow* page = openPage(QStringLiteral("one.wbl"), 1);
         mForm->setPaletteTool(1);
         QStringList offered;
         const auto remember = [&offered](QDialog& d) {
@@ -219,7 +219,7 @@ private slots:
 
     void fullPageRefusesPlacingBeforeAnyDialog()
     {
-        TMDIChild* page = openPage(QStringLiteral("full.wbl"), 512);
+        PageWindow* page = openPage(QStringLiteral("full.wbl"), 512);
         mForm->setPaletteTool(1);
         click(*page, centreOf(*page, 0));
         QCOMPARE(answers().errors, QStringList{PageFullMessage});
@@ -243,7 +243,7 @@ private slots:
         QFETCH(int, from);
         QFETCH(int, onto);
         QFETCH(QString, result);
-        TMDIChild* page = openPage(QStringLiteral("abcd.wbl"), 4);
+        PageWindow* page = openPage(QStringLiteral("abcd.wbl"), 4);
         QWidget* viewport = page->view().viewport();
         const QPoint start = centreOf(*page, from);
         const QPoint target = onto < 0 ? belowLast(*page) : centreOf(*page, onto);
@@ -264,7 +264,7 @@ private slots:
 
     void dragOntoItselfLeavesTheModifiedFlag()
     {
-        TMDIChild* page = openPage(QStringLiteral("abcd.wbl"), 4);
+        PageWindow* page = openPage(QStringLiteral("abcd.wbl"), 4);
         const QPoint start = centreOf(*page, 1);
         drag(page->view().viewport(), start, {start + QPoint(30, 0)});
         QCOMPARE(order(*page), QStringLiteral("ABCD"));
@@ -283,7 +283,7 @@ private slots:
     {
         QFETCH(int, distance);
         QFETCH(QString, result);
-        TMDIChild* page = openPage(QStringLiteral("abcd.wbl"), 4);
+        PageWindow* page = openPage(QStringLiteral("abcd.wbl"), 4);
         // From the bottom edge of A into B: only a drag moves A.
         const THTMLObject& first = page->page().object(0);
         const QPoint start(20, first.Top + first.Height - 2);
@@ -293,9 +293,9 @@ private slots:
 
     void refusedDropsMoveNothing()
     {
-        TMDIChild* other = openPage(QStringLiteral("other.wbl"), 2);
-        TMDIChild* page = openPage(QStringLiteral("abcd.wbl"), 4);
-        mForm->WindowTileItemClick();
+        PageWindow* other = openPage(QStringLiteral("other.wbl"), 2);
+        PageWindow* page = openPage(QStringLiteral("abcd.wbl"), 4);
+        mForm->tileWindows();
         activate(*mForm, *page);
         QWidget* viewport = page->view().viewport();
         QWidget* otherViewport = other->view().viewport();
@@ -317,7 +317,7 @@ private slots:
 
     void placingToolArmsNoDrag()
     {
-        TMDIChild* page = openPage(QStringLiteral("abcd.wbl"), 4);
+        PageWindow* page = openPage(QStringLiteral("abcd.wbl"), 4);
         mForm->setPaletteTool(1);
         const QPoint start = centreOf(*page, 0);
         drag(page->view().viewport(), start, {start + QPoint(0, 8), centreOf(*page, 2)});
@@ -334,7 +334,7 @@ private slots:
 
     void doubleClickEditsAndArmsNoDrag()
     {
-        TMDIChild* page = openPage(QStringLiteral("abcd.wbl"), 4);
+        PageWindow* page = openPage(QStringLiteral("abcd.wbl"), 4);
         QWidget* viewport = page->view().viewport();
         const QPoint point = centreOf(*page, 1);
         QStringList shown;
@@ -359,7 +359,7 @@ private slots:
     void editCancelledLeavesTheLines()
     {
         const QString file = mFixture->writePage(QStringLiteral("a.wbl"), {"  caf\xE9 ", "B"});
-        TMDIChild* page = mForm->openPageFile(file, true);
+        PageWindow* page = mForm->openPageFile(file, true);
         const Lines before = page->page().object(0).Lines;
         click(*page, centreOf(*page, 0));
         answers().dialogAnswers.push_back(cancel);
@@ -377,7 +377,7 @@ private slots:
 
     void dragGuardOutlivesAPressOnThePage()
     {
-        TMDIChild* page = openPage(QStringLiteral("abcd.wbl"), 4);
+        PageWindow* page = openPage(QStringLiteral("abcd.wbl"), 4);
         click(*page, centreOf(*page, 0));
         answers().dialogAnswers.push_back(cancel);
         key(*page, Qt::Key_E);
@@ -413,7 +413,7 @@ private slots:
     {
         QFETCH(Qt::KeyboardModifiers, modifiers);
         QFETCH(bool, copies);
-        TMDIChild* page = openPage(QStringLiteral("ab.wbl"), 2);
+        PageWindow* page = openPage(QStringLiteral("ab.wbl"), 2);
         click(*page, centreOf(*page, 1));
         QTest::keyClick(&page->view(), Qt::Key_C, modifiers);
         QCOMPARE(mForm->objectClipboard.filled, copies);
@@ -424,7 +424,7 @@ private slots:
     void paragraphOpensNothing()
     {
         const QString file = mFixture->writePage(QStringLiteral("p.wbl"), {"A", "B"}, true);
-        TMDIChild* page = mForm->openPageFile(file, true);
+        PageWindow* page = mForm->openPageFile(file, true);
         doubleClickPress(page->view().viewport(), centreOf(*page, 1));
         QTest::mouseRelease(page->view().viewport(), Qt::LeftButton, {}, centreOf(*page, 1));
         QVERIFY(answers().dialogTitles.isEmpty());
@@ -433,11 +433,11 @@ private slots:
 
     void copyOnOnePagePasteOnAnother()
     {
-        TMDIChild* first = openPage(QStringLiteral("first.wbl"), 2);
+        PageWindow* first = openPage(QStringLiteral("first.wbl"), 2);
         click(*first, centreOf(*first, 1));
         key(*first, Qt::Key_C);
         QVERIFY(mForm->objectClipboard.filled);
-        TMDIChild* second = openPage(QStringLiteral("second.wbl"), 3);
+        PageWindow* second = openPage(QStringLiteral("second.wbl"), 3);
         second->view().verticalScrollBar()->setValue(10);
         key(*second, Qt::Key_V); // nothing selected: first in the page
         QCOMPARE(order(*second), QStringLiteral("BABC"));
@@ -453,7 +453,7 @@ private slots:
 
     void pasteTwice()
     {
-        TMDIChild* page = openPage(QStringLiteral("abc.wbl"), 3);
+        PageWindow* page = openPage(QStringLiteral("abc.wbl"), 3);
         click(*page, centreOf(*page, 2));
         key(*page, Qt::Key_C);
         click(*page, centreOf(*page, 1));
@@ -471,7 +471,7 @@ private slots:
 
     void deleteThenUndelete()
     {
-        TMDIChild* page = openPage(QStringLiteral("abcd.wbl"), 4);
+        PageWindow* page = openPage(QStringLiteral("abcd.wbl"), 4);
         click(*page, centreOf(*page, 2));
         key(*page, Qt::Key_Delete);
         QCOMPARE(order(*page), QStringLiteral("ABD"));
@@ -492,7 +492,7 @@ private slots:
 
     void twoDeletesOneUndelete()
     {
-        TMDIChild* page = openPage(QStringLiteral("abcd.wbl"), 4);
+        PageWindow* page = openPage(QStringLiteral("abcd.wbl"), 4);
         click(*page, centreOf(*page, 1));
         key(*page, Qt::Key_Delete);
         click(*page, centreOf(*page, 2));
@@ -505,7 +505,7 @@ private slots:
 
     void cutThenUndeleteKeepsTheClipboard()
     {
-        TMDIChild* page = openPage(QStringLiteral("abc.wbl"), 3);
+        PageWindow* page = openPage(QStringLiteral("abc.wbl"), 3);
         click(*page, centreOf(*page, 1));
         key(*page, Qt::Key_X);
         QCOMPARE(order(*page), QStringLiteral("AC"));
@@ -520,10 +520,10 @@ private slots:
 
     void undeleteIsPerPage()
     {
-        TMDIChild* first = openPage(QStringLiteral("first.wbl"), 2);
+        PageWindow* first = openPage(QStringLiteral("first.wbl"), 2);
         click(*first, centreOf(*first, 0));
         key(*first, Qt::Key_Delete);
-        TMDIChild* second = openPage(QStringLiteral("second.wbl"), 2);
+        PageWindow* second = openPage(QStringLiteral("second.wbl"), 2);
         mForm->menus().editMenuShow();
         QVERIFY(!mForm->menus().editUndelete->isEnabled());
         key(*second, Qt::Key_Z);
@@ -537,7 +537,7 @@ private slots:
 
     void editMenuAndToolBarReachTheCommands()
     {
-        TMDIChild* page = openPage(QStringLiteral("ab.wbl"), 2);
+        PageWindow* page = openPage(QStringLiteral("ab.wbl"), 2);
         MainMenu& menus = mForm->menus();
         menus.editMenuShow();
         QVERIFY(!menus.editCopy->isEnabled());
@@ -569,7 +569,7 @@ private slots:
     {
         QFETCH(int, objects);
         const bool full = objects == 512;
-        TMDIChild* page = openPage(QStringLiteral("big.wbl"), objects);
+        PageWindow* page = openPage(QStringLiteral("big.wbl"), objects);
         click(*page, centreOf(*page, 0));
         key(*page, Qt::Key_C);
         key(*page, Qt::Key_V);

@@ -4,8 +4,8 @@
 #include "core/files/pagefilewriter.h"
 #include "core/files/profilefile.h"
 #include "core/model/pagerecord.h"
-#include "gui/app/tmainform.h"
-#include "gui/app/tmdichild.h"
+#include "gui/app/mainwindow.h"
+#include "gui/app/pagewindow.h"
 #include "scriptedinteraction.h"
 
 #include <QCoreApplication>
@@ -59,9 +59,9 @@ public:
     }
 
     // The main window, shown and past its first activation.
-    std::unique_ptr<TMainForm> start()
+    std::unique_ptr<MainWindow> start()
     {
-        auto form = std::make_unique<TMainForm>(interaction, ProfileFile(profilePath.toStdString()));
+        auto form = std::make_unique<MainWindow>(interaction, ProfileFile(profilePath.toStdString()));
         form->setRecoveryFolder(recoveryPath.toStdString());
         form->show();
         form->FormActivate();
@@ -71,10 +71,10 @@ public:
     // Frees the page windows that closed.
     static void freeClosedWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-    static QStringList captions(const TMainForm& form)
+    static QStringList captions(const MainWindow& form)
     {
         QStringList result;
-        for (const TMDIChild* page : form.pageWindows())
+        for (const PageWindow* page : form.pageWindows())
             result << page->caption();
         return result;
     }

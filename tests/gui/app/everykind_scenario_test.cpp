@@ -184,7 +184,7 @@ Answers answersFor(Kind kind)
     }
 }
 
-QPoint belowLast(const TMDIChild& page)
+QPoint belowLast(const PageWindow& page)
 {
     const PageRecord& record = page.page();
     if (record.count() == 0)
@@ -193,13 +193,13 @@ QPoint belowLast(const TMDIChild& page)
     return {20, last.Top + last.Height + 10};
 }
 
-QPoint centreOf(const TMDIChild& page, int index)
+QPoint centreOf(const PageWindow& page, int index)
 {
     const THTMLObject& object = page.page().object(index);
     return {object.Left + 10, object.Top + object.Height / 2};
 }
 
-std::vector<Lines> allLines(const TMDIChild& page)
+std::vector<Lines> allLines(const PageWindow& page)
 {
     std::vector<Lines> result;
     for (int i = 0; i < page.page().count(); ++i)
@@ -218,8 +218,8 @@ private slots:
         EditorFixture fixture;
         ScriptedInteraction& answers = fixture.interaction;
         auto form = fixture.start();
-        form->FileNewItemClick();
-        TMDIChild* page = form->ActivePageWindow();
+        form->newPage();
+        PageWindow* page = form->ActivePageWindow();
         QWidget* viewport = page->view().viewport();
 
         // Labels come before the jump that names one.
@@ -252,14 +252,14 @@ private slots:
         QCOMPARE(page->page().object(8).line(1), std::string("Paragrpah0"));
 
         answers.inputAnswers = {QStringLiteral("Every kind")};
-        form->PageTitleItemClick();
+        form->editPageTitle();
 
         const QString file = fixture.path(QStringLiteral("every-kind.wbl"));
         answers.saveAnswers = {file};
-        form->FileSaveItemClick();
+        form->saveActivePage();
         QVERIFY(!page->page().modified());
         const std::vector<Lines> saved = allLines(*page);
-        form->FileCloseItemClick();
+        form->closeActivePage();
         EditorFixture::freeClosedWindows();
         QVERIFY(form->pageWindows().isEmpty());
 
@@ -267,7 +267,7 @@ private slots:
         QVERIFY(page);
         QCOMPARE(allLines(*page), saved);
         QCOMPARE(page->page().title(), std::string("Every kind"));
-        form->CompileFileItemClick();
+        form->compileActivePage();
         QVERIFY(answers.allAnswered());
         QVERIFY(answers.errors.isEmpty());
 

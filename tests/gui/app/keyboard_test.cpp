@@ -19,7 +19,7 @@ using namespace webloom;
 namespace {
 
 // The page's order: the text of each Text object, the tag of anything else.
-QString order(const TMDIChild& page)
+QString order(const PageWindow& page)
 {
     QStringList result;
     for (int i = 0; i < page.page().count(); ++i) {
@@ -45,7 +45,7 @@ private slots:
 
 private:
     // The editor, active, with one page of Text objects "A" to "D".
-    TMDIChild* openPage(EditorFixture& fixture, std::unique_ptr<TMainForm>& form,
+    PageWindow* openPage(EditorFixture& fixture, std::unique_ptr<MainWindow>& form,
                         const std::vector<std::string>& texts = {"A", "B", "C", "D"})
     {
         const QString file = fixture.writePage(QStringLiteral("page.wbl"), texts);
@@ -128,8 +128,8 @@ void KeyboardTest::objectKeys()
     QFETCH(QStringList, dialogs);
 
     EditorFixture fixture;
-    std::unique_ptr<TMainForm> form;
-    TMDIChild* page = openPage(fixture, form);
+    std::unique_ptr<MainWindow> form;
+    PageWindow* page = openPage(fixture, form);
     QVERIFY(page);
     page->page().select(selectedBefore);
     form->setPaletteTool(tool);
@@ -149,11 +149,11 @@ void KeyboardTest::objectKeys()
 void KeyboardTest::aLongPageScrollsToTheSelection()
 {
     EditorFixture fixture;
-    std::unique_ptr<TMainForm> form;
+    std::unique_ptr<MainWindow> form;
     std::vector<std::string> texts;
     for (int i = 0; i < 60; ++i)
         texts.push_back("Line " + std::to_string(i));
-    TMDIChild* page = openPage(fixture, form, texts);
+    PageWindow* page = openPage(fixture, form, texts);
     QVERIFY(page);
     const auto shown = [page](int index) {
         const THTMLObject& object = page->page().object(index);
@@ -176,23 +176,23 @@ void KeyboardTest::aLongPageScrollsToTheSelection()
 void KeyboardTest::ctrlTabSwitchesPageWindows()
 {
     EditorFixture fixture;
-    std::unique_ptr<TMainForm> form;
-    TMDIChild* first = openPage(fixture, form);
+    std::unique_ptr<MainWindow> form;
+    PageWindow* first = openPage(fixture, form);
     QVERIFY(first);
-    TMDIChild* second = form->NewPage(QStringLiteral("page1"));
-    TMDIChild* third = form->NewPage(QStringLiteral("page2"));
+    PageWindow* second = form->NewPage(QStringLiteral("page1"));
+    PageWindow* third = form->NewPage(QStringLiteral("page2"));
     QCOMPARE(form->ActivePageWindow(), third);
     QCOMPARE(QApplication::focusWidget(), &third->view());
 
     // Round the windows in the order they were opened, the focus following.
-    const QList<TMDIChild*> forwards{first, second, third, first};
-    for (TMDIChild* expected : forwards) {
+    const QList<PageWindow*> forwards{first, second, third, first};
+    for (PageWindow* expected : forwards) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
         QCOMPARE(form->ActivePageWindow(), expected);
         QCOMPARE(QApplication::focusWidget(), &expected->view());
     }
-    const QList<TMDIChild*> backwards{third, second, first};
-    for (TMDIChild* expected : backwards) {
+    const QList<PageWindow*> backwards{third, second, first};
+    for (PageWindow* expected : backwards) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(form->ActivePageWindow(), expected);
         QCOMPARE(QApplication::focusWidget(), &expected->view());
@@ -207,8 +207,8 @@ void KeyboardTest::ctrlTabSwitchesPageWindows()
 void KeyboardTest::thePaletteIsReachedAndLeftByKeys()
 {
     EditorFixture fixture;
-    std::unique_ptr<TMainForm> form;
-    TMDIChild* page = openPage(fixture, form);
+    std::unique_ptr<MainWindow> form;
+    PageWindow* page = openPage(fixture, form);
     QVERIFY(page);
     Palette& palette = form->speedPanel().palette();
     page->page().select(1);
@@ -251,8 +251,8 @@ void KeyboardTest::pageViewItemsAreNamedForScreenReaders()
     record.append({"LAB", "Label0", "caf\xc3\xa9"});
     const QString file = fixture.path(QStringLiteral("kinds.wbl"));
     QVERIFY(writePageFile(file.toStdString(), record));
-    std::unique_ptr<TMainForm> form = fixture.start();
-    TMDIChild* page = form->openOrActivate(file);
+    std::unique_ptr<MainWindow> form = fixture.start();
+    PageWindow* page = form->openOrActivate(file);
     QVERIFY(page);
     page->page().select(3);
 

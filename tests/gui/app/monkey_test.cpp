@@ -39,7 +39,7 @@ constexpr std::size_t StepsKept = 25;
 
 class Monkey {
 public:
-    Monkey(unsigned seed, EditorFixture& fixture, TMainForm& form) : mRandom(seed), mFixture(fixture), mForm(form) {}
+    Monkey(unsigned seed, EditorFixture& fixture, MainWindow& form) : mRandom(seed), mFixture(fixture), mForm(form) {}
 
     // Runs the steps; the first broken invariant, with the steps before it, or empty.
     QString run(int steps)
@@ -112,7 +112,7 @@ private:
 
     QString act(int step)
     {
-        TMDIChild* page = mForm.ActivePageWindow();
+        PageWindow* page = mForm.ActivePageWindow();
         const QString answer = pick(2) ? queueDialogAnswer() : QString();
         if (pick(2))
             mFixture.interaction.inputAnswers.push_back(pick(2) ? std::optional<QString>(QStringLiteral("Title %1").arg(step))
@@ -120,23 +120,23 @@ private:
         QString action;
         const int choice = pick(page ? 16 : 2);
         switch (choice) {
-        case 0: mForm.FileNewItemClick(); action = "File New"; break;
+        case 0: mForm.newPage(); action = "File New"; break;
         case 1: {
-            const QList<TMDIChild*> pages = mForm.pageWindows();
+            const QList<PageWindow*> pages = mForm.pageWindows();
             if (!pages.isEmpty())
                 pages[pick(static_cast<int>(pages.size()))]->parentWidget()->setFocus();
             action = "switch page";
             break;
         }
-        case 2: mForm.EditCutItemClick(); action = "Cut"; break;
-        case 3: mForm.EditCopyItemClick(); action = "Copy"; break;
-        case 4: mForm.EditPasteItemClick(); action = "Paste"; break;
-        case 5: mForm.EditDeleteItemClick(); action = "Delete"; break;
-        case 6: mForm.EditUndeleteItemClick(); action = "Undelete"; break;
-        case 7: mForm.EditPropertiesItemClick(); action = "Properties"; break;
-        case 8: mForm.PageTitleItemClick(); action = "Page Title"; break;
-        case 9: mForm.NonVisualItemClick(); action = "Non-Visual Objects"; break;
-        case 10: mForm.VersionItemClick(); action = "Version"; break;
+        case 2: mForm.cutSelectedObject(); action = "Cut"; break;
+        case 3: mForm.copySelectedObject(); action = "Copy"; break;
+        case 4: mForm.pasteObjectHere(); action = "Paste"; break;
+        case 5: mForm.deleteSelectedObject(); action = "Delete"; break;
+        case 6: mForm.undeleteLastObject(); action = "Undelete"; break;
+        case 7: mForm.editSelectedObject(); action = "Properties"; break;
+        case 8: mForm.editPageTitle(); action = "Page Title"; break;
+        case 9: mForm.toggleNonVisual(); action = "Non-Visual Objects"; break;
+        case 10: mForm.switchVersion(); action = "Version"; break;
         case 11: {
             const int tool = pick(18);
             mForm.setPaletteTool(tool);
@@ -170,7 +170,7 @@ private:
             action = "Ctrl+" + QKeySequence(key).toString();
             break;
         }
-        default: mForm.WindowCascadeItemClick(); action = "Cascade"; break;
+        default: mForm.cascadeWindows(); action = "Cascade"; break;
         }
         mFixture.interaction.dialogAnswers.clear();
         mFixture.interaction.inputAnswers.clear();
@@ -184,7 +184,7 @@ private:
 
     QString brokenInvariant() const
     {
-        for (const TMDIChild* page : mForm.pageWindows()) {
+        for (const PageWindow* page : mForm.pageWindows()) {
             const PageRecord& record = page->page();
             if (record.count() > PageRecord::MaxObjects)
                 return QStringLiteral("%1 objects on %2").arg(record.count()).arg(page->caption());
@@ -192,7 +192,7 @@ private:
                 if (record.object(i).Lines.empty())
                     return QStringLiteral("object %1 of %2 has no property lines").arg(i).arg(page->caption());
         }
-        const TMDIChild* active = mForm.ActivePageWindow();
+        const PageWindow* active = mForm.ActivePageWindow();
         const int selected = mForm.SelectedIndex();
         if (active && selected != 1024 && (selected < 0 || selected >= active->page().count()))
             return QStringLiteral("selection %1 outside a page of %2 objects").arg(selected).arg(active->page().count());
@@ -203,13 +203,13 @@ private:
     // compiles it as the editor does and as webloom-compile does.
     QString savedAndCompiledDiffer(int step)
     {
-        TMDIChild* page = mForm.ActivePageWindow();
+        PageWindow* page = mForm.ActivePageWindow();
         if (!page)
             return {};
         const QString path = mFixture.path(QStringLiteral("monkey%1.wbl").arg(step));
         mFixture.interaction.saveAnswers.push_back(path);
-        mForm.FileSaveAsItemClick();
-        mForm.CompileFileItemClick();
+        mForm.saveActivePageAs();
+        mForm.compileActivePage();
         mFixture.interaction.saveAnswers.clear();
         const std::string file = path.toStdString();
         const PageFileReadResult back = readPageFile(file);
@@ -224,7 +224,7 @@ private:
 
     std::mt19937 mRandom;
     EditorFixture& mFixture;
-    TMainForm& mForm;
+    MainWindow& mForm;
     std::deque<QString> mLast;
 };
 

@@ -80,17 +80,17 @@ void PageCommandsTest::savePrompt()
     const QString namedFile = fixture.path(QStringLiteral("named.wbl"));
     auto form = fixture.start();
     if (untitled)
-        form->FileNewItemClick();
+        form->newPage();
     else
         form->openPageFile(titledFile, true);
-    TMDIChild* page = form->ActivePageWindow();
+    PageWindow* page = form->ActivePageWindow();
     page->page().setTitle("changed");
     page->page().markModified();
 
     fixture.interaction.confirmAnswers = {Answer(answer)};
     if (untitled)
         fixture.interaction.saveAnswers = {saveDialogAnswered ? std::optional<QString>(namedFile) : std::nullopt};
-    form->FileCloseItemClick();
+    form->closeActivePage();
     EditorFixture::freeClosedWindows();
 
     QVERIFY(fixture.interaction.allAnswered());
@@ -111,7 +111,7 @@ void PageCommandsTest::saveAsksOnlyForUntitledPages()
     // Unchanged and titled: written again, without a dialog; the file that
     // another program replaced is overwritten only when the user agrees.
     fixture.interaction.confirmAnswers = {Answer::Yes};
-    form->FileSaveItemClick();
+    form->saveActivePage();
     QVERIFY(fixture.interaction.saveRequests.empty());
     QCOMPARE(fixture.interaction.confirmations,
              QStringList{"The file " + file + " has been changed on disk. Overwrite it?"});
@@ -119,7 +119,7 @@ void PageCommandsTest::saveAsksOnlyForUntitledPages()
 
     const QString other = fixture.path(QStringLiteral("b.wbl"));
     fixture.interaction.saveAnswers = {other};
-    form->FileSaveAsItemClick();
+    form->saveActivePageAs();
     QCOMPARE(fixture.interaction.saveRequests.size(), std::size_t(1));
     const FileDialogRequest& request = fixture.interaction.saveRequests.front();
     QCOMPARE(request.title, QStringLiteral("Save File As"));
@@ -136,14 +136,14 @@ void PageCommandsTest::saveAllSkipsADeclinedPage()
     const QString titled = fixture.writePage(QStringLiteral("titled.wbl"), {"one"});
     auto form = fixture.start();
     form->openPageFile(titled, true);
-    form->FileNewItemClick();
-    form->FileNewItemClick();
+    form->newPage();
+    form->newPage();
     QVERIFY(writeFileAtomically(titled.toStdString(), "replaced\r\n"));
     const QString second = fixture.path(QStringLiteral("second.wbl"));
     // The front-most untitled page comes first and is declined.
     fixture.interaction.saveAnswers = {std::nullopt, second};
     fixture.interaction.confirmAnswers = {Answer::Yes}; // overwriting the replaced file
-    form->FileSaveAllItemClick();
+    form->saveAllPages();
     QVERIFY(fixture.interaction.allAnswered());
     QCOMPARE(fixture.interaction.saveRequests.front().proposedName, QStringLiteral("page2"));
     QCOMPARE(EditorFixture::captions(*form), (QStringList{"page2", second, titled}));
@@ -156,12 +156,12 @@ void PageCommandsTest::failedWriteKeepsThePageModified()
 {
     EditorFixture fixture;
     auto form = fixture.start();
-    form->FileNewItemClick();
-    TMDIChild* page = form->ActivePageWindow();
+    form->newPage();
+    PageWindow* page = form->ActivePageWindow();
     page->page().markModified();
     const QString unwritable = fixture.path(QStringLiteral("no/such/folder/a.wbl"));
     fixture.interaction.saveAnswers = {unwritable};
-    form->FileSaveItemClick();
+    form->saveActivePage();
     QCOMPARE(fixture.interaction.errors.size(), 1);
     QVERIFY(fixture.interaction.errors.front().startsWith("The file " + unwritable + " could not be written: "));
     QVERIFY(page->page().modified());
@@ -171,7 +171,7 @@ void PageCommandsTest::failedWriteKeepsThePageModified()
     // Closing after a failed write in the save prompt keeps the window.
     fixture.interaction.confirmAnswers = {Answer::Yes};
     fixture.interaction.saveAnswers = {unwritable};
-    form->FileCloseItemClick();
+    form->closeActivePage();
     EditorFixture::freeClosedWindows();
     QCOMPARE(form->pageWindows().size(), 1);
     QVERIFY(fixture.interaction.allAnswered());
@@ -184,13 +184,13 @@ void PageCommandsTest::openReportsAnInvalidFile()
     QVERIFY(writeFileAtomically(invalid.toStdString(), "webloom-page-document-header-mark01\r\n"));
     auto form = fixture.start();
     fixture.interaction.openAnswers = {invalid};
-    form->FileOpenItemClick();
+    form->openPage();
     QCOMPARE(fixture.interaction.openRequests.front().title, QStringLiteral("Open File"));
     QCOMPARE(fixture.interaction.errors, QStringList{"The file " + invalid + " is invalid!"});
     QVERIFY(form->pageWindows().isEmpty());
 
     fixture.interaction.openAnswers = {std::nullopt};
-    form->FileOpenItemClick();
+    form->openPage();
     QVERIFY(form->pageWindows().isEmpty());
 }
 
@@ -202,7 +202,7 @@ void PageCommandsTest::openKeepsWhatPrecedesABadCountLine()
     QVERIFY(writeFileAtomically(file.toStdString(), bytes));
     auto form = fixture.start();
     fixture.interaction.openAnswers = {file};
-    form->FileOpenItemClick();
+    form->openPage();
     QCOMPARE(fixture.interaction.reports, QStringList{QStringLiteral("'' is not a valid integer value")});
     QCOMPARE(form->pageWindows().size(), 1);
     QCOMPARE(form->ActivePageWindow()->page().count(), 2);
@@ -213,23 +213,23 @@ void PageCommandsTest::compileFileSavesAnUntitledPageFirst()
 {
     EditorFixture fixture;
     auto form = fixture.start();
-    form->FileNewItemClick();
+    form->newPage();
     form->ActivePageWindow()->page().setBackground("/pictures/bg.gif", "bg.gif");
     fixture.interaction.saveAnswers = {std::nullopt};
-    form->CompileFileItemClick();
+    form->compileActivePage();
     QVERIFY(!fileExists(fixture.path(QStringLiteral("page1.htm"))));
 
     const QString file = fixture.path(QStringLiteral("site.wbl"));
     fixture.interaction.saveAnswers = {file};
-    form->CompileFileItemClick();
+    form->compileActivePage();
     QVERIFY(fileExists(file));
     QVERIFY(fileText(fixture.path(QStringLiteral("site.htm"))).find("<BODY BACKGROUND=\"bg.gif\">") !=
             std::string::npos);
 
     // A titled page is compiled from the screen, not saved first.
-    form->VersionItemClick();
+    form->switchVersion();
     form->ActivePageWindow()->page().markModified();
-    form->CompileFileItemClick();
+    form->compileActivePage();
     QVERIFY(form->ActivePageWindow()->page().modified());
     QVERIFY(fileText(fixture.path(QStringLiteral("site.htm")))
                 .find("<BODY BACKGROUND=\"file:///pictures/bg.gif\">") != std::string::npos);
@@ -241,10 +241,10 @@ void PageCommandsTest::compileAllStopsAtADeclinedSave()
     EditorFixture fixture;
     auto form = fixture.start();
     for (int i = 0; i < 3; ++i)
-        form->FileNewItemClick();
+        form->newPage();
     // Front to back: page3, page2, page1.
     fixture.interaction.saveAnswers = {fixture.path(QStringLiteral("first.wbl")), std::nullopt};
-    form->CompileAllItemClick();
+    form->compileAllPages();
     QVERIFY(fixture.interaction.allAnswered());
     QCOMPARE(fixture.interaction.saveRequests.size(), std::size_t(2));
     QVERIFY(fileExists(fixture.path(QStringLiteral("first.htm"))));
@@ -259,7 +259,7 @@ void PageCommandsTest::failedHtmlWriteIsReported()
     QVERIFY(QDir().mkpath(htmlAsFolder));
     auto form = fixture.start();
     form->openPageFile(file, true);
-    form->CompileFileItemClick();
+    form->compileActivePage();
     QCOMPARE(fixture.interaction.errors.size(), 1);
     QVERIFY(fixture.interaction.errors.front().startsWith("The file " + htmlAsFolder + " could not be written: "));
     QVERIFY(!form->ActivePageWindow()->page().modified());
@@ -271,14 +271,14 @@ void PageCommandsTest::pageTitleOkMarksModified()
     const QString file = fixture.writePage(QStringLiteral("a.wbl"), {"one"});
     auto form = fixture.start();
     form->openPageFile(file, true);
-    TMDIChild* page = form->ActivePageWindow();
+    PageWindow* page = form->ActivePageWindow();
 
     fixture.interaction.inputAnswers = {std::nullopt};
-    form->PageTitleItemClick();
+    form->editPageTitle();
     QVERIFY(!page->page().modified());
 
     fixture.interaction.inputAnswers = {QStringLiteral("Title of a.wbl")};
-    form->PageTitleItemClick();
+    form->editPageTitle();
     QCOMPARE(fixture.interaction.inputCaptions.last(), QStringLiteral("Page Title"));
     QCOMPARE(fixture.interaction.inputPrompts.last(), QStringLiteral("Page Title:"));
     QCOMPARE(fixture.interaction.inputMaxLengths.back(), 255);
@@ -286,7 +286,7 @@ void PageCommandsTest::pageTitleOkMarksModified()
     QVERIFY(page->page().modified());
 
     fixture.interaction.inputAnswers = {QString()};
-    form->PageTitleItemClick();
+    form->editPageTitle();
     QCOMPARE(page->page().title(), std::string());
 }
 
@@ -294,13 +294,13 @@ void PageCommandsTest::pageBackgroundFillsFromBrowse()
 {
     EditorFixture fixture;
     auto form = fixture.start();
-    form->FileNewItemClick();
-    TMDIChild* page = form->ActivePageWindow();
+    form->newPage();
+    PageWindow* page = form->ActivePageWindow();
     page->page().setBackground("old.gif", "");
     page->page().markSaved(); // as if read so from a file
 
     fixture.interaction.dialogAnswers = {[](QDialog&) { return int(QDialog::Rejected); }};
-    form->PageBackgroundItemClick();
+    form->editPageBackground();
     QVERIFY(!page->page().modified());
     QCOMPARE(page->page().backgroundPicture(), "old.gif");
 
@@ -311,7 +311,7 @@ void PageCommandsTest::pageBackgroundFillsFromBrowse()
         background.browse();
         return int(QDialog::Accepted);
     }};
-    form->PageBackgroundItemClick();
+    form->editPageBackground();
     QVERIFY(fixture.interaction.allAnswered());
     QCOMPARE(fixture.interaction.dialogTitles.last(), QStringLiteral("Page Background"));
     QCOMPARE(page->page().backgroundPicture(), "/Pictures/Sky Blue.GIF");
@@ -325,8 +325,8 @@ void PageCommandsTest::pageBackgroundBrowseKeepsTheLineLimit()
 {
     EditorFixture fixture;
     auto form = fixture.start();
-    form->FileNewItemClick();
-    TMDIChild* page = form->ActivePageWindow();
+    form->newPage();
+    PageWindow* page = form->ActivePageWindow();
 
     const std::string longPath = "/" + std::string(300, 'd') + "/Sky.GIF";
     fixture.interaction.openAnswers = {QString::fromStdString(longPath)};
@@ -334,7 +334,7 @@ void PageCommandsTest::pageBackgroundBrowseKeepsTheLineLimit()
         static_cast<PageBackgroundDialog&>(dialog).browse();
         return int(QDialog::Accepted);
     }};
-    form->PageBackgroundItemClick();
+    form->editPageBackground();
     QCOMPARE(page->page().backgroundPicture(), longPath.substr(0, 255));
     QCOMPARE(page->page().backgroundServerLocation(), "sky.gif");
 }
@@ -361,9 +361,9 @@ void PageCommandsTest::nonVisualTwiceRestoresParagraphSizes()
     QCOMPARE(sizes(), before);
 
     // Without a page window only the check mark changes.
-    form->FileCloseAllItemClick();
+    form->closeAllPages();
     EditorFixture::freeClosedWindows();
-    form->NonVisualItemClick();
+    form->toggleNonVisual();
     QVERIFY(!form->menus().Non1->isChecked());
 }
 
@@ -373,7 +373,7 @@ void PageCommandsTest::scrollingMovesTheColumn()
     std::vector<std::string> texts(40, "a line of text");
     const QString file = fixture.writePage(QStringLiteral("long.wbl"), texts);
     auto form = fixture.start();
-    TMDIChild* page = form->openPageFile(file, true);
+    PageWindow* page = form->openPageFile(file, true);
     QVERIFY(page);
     QCOMPARE(page->page().object(0).Top, std::int16_t(0));
     QCOMPARE(page->page().object(0).Left, std::int16_t(5));
@@ -394,7 +394,7 @@ void PageCommandsTest::pressesSelectByRow()
     EditorFixture fixture;
     const QString file = fixture.writePage(QStringLiteral("a.wbl"), {"one", "two"});
     auto form = fixture.start();
-    TMDIChild* page = form->openPageFile(file, true);
+    PageWindow* page = form->openPageFile(file, true);
     QWidget* viewport = page->view().viewport();
     const THTMLObject& second = page->page().object(1);
 
@@ -420,7 +420,7 @@ void PageCommandsTest::controlKeysReachTheCommands()
     EditorFixture fixture;
     const QString file = fixture.writePage(QStringLiteral("a.wbl"), {"one"});
     auto form = fixture.start();
-    TMDIChild* page = form->openPageFile(file, true);
+    PageWindow* page = form->openPageFile(file, true);
     page->page().markModified();
     QTest::keyClick(&page->view(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     QVERIFY(!page->page().modified());
@@ -436,7 +436,7 @@ void PageCommandsTest::resizeStretchesFittingObjects()
     EditorFixture fixture;
     const QString file = fixture.writePage(QStringLiteral("a.wbl"), {"one", std::string(200, 'w')});
     auto form = fixture.start();
-    TMDIChild* page = form->openPageFile(file, true);
+    PageWindow* page = form->openPageFile(file, true);
     auto* frame = qobject_cast<QMdiSubWindow*>(page->parentWidget());
     frame->resize(400, 300);
     QCOMPARE(page->page().object(0).Width, std::int16_t(400 - 35));

@@ -86,12 +86,12 @@ void RecoveryTest::copyFollowsChangesAndGoesWhenSaved()
     const QString file = fixture.writePage(QStringLiteral("site.wbl"), {"as saved"});
     const std::string saved = readWholeFile(file.toStdString()).bytes;
     auto form = fixture.start();
-    TMDIChild* page = form->openPageFile(file, true);
+    PageWindow* page = form->openPageFile(file, true);
     const RecoveryFolder folder(fixture.recoveryPath.toStdString());
     QVERIFY(folder.copies().empty());
 
     fixture.interaction.inputAnswers = {QStringLiteral("A new title")};
-    form->PageTitleItemClick();
+    form->editPageTitle();
     QTRY_COMPARE(folder.copies().size(), std::size_t(1));
     RecoveryCopy copy = std::move(folder.copies().front());
     QVERIFY(copy.readable());
@@ -105,10 +105,10 @@ void RecoveryTest::copyFollowsChangesAndGoesWhenSaved()
 
     // A later change reaches the copy too.
     fixture.interaction.inputAnswers = {QStringLiteral("A newer title")};
-    form->PageTitleItemClick();
+    form->editPageTitle();
     QTRY_COMPARE(folder.copies().front().page.title(), std::string("A newer title"));
 
-    form->FileSaveItemClick();
+    form->saveActivePage();
     QVERIFY(folder.copies().empty());
     QTest::qWait(700); // no copy comes back after the save
     QCOMPARE(folderFiles(fixture), QStringList());
@@ -127,9 +127,9 @@ void RecoveryTest::copyGoesWhenChangesAreGivenUp()
     QFETCH(bool, exit);
     EditorFixture fixture;
     auto form = fixture.start();
-    form->FileNewItemClick();
+    form->newPage();
     fixture.interaction.inputAnswers = {QStringLiteral("Never saved")};
-    form->PageTitleItemClick();
+    form->editPageTitle();
     const RecoveryFolder folder(fixture.recoveryPath.toStdString());
     QTRY_COMPARE(folder.copies().size(), std::size_t(1));
     QCOMPARE(folder.copies().front().record->pageName, std::string("page1"));
@@ -140,14 +140,14 @@ void RecoveryTest::copyGoesWhenChangesAreGivenUp()
     if (exit)
         QVERIFY(!form->close());
     else
-        form->FileCloseItemClick();
+        form->closeActivePage();
     QCOMPARE(folder.copies().size(), std::size_t(1));
 
     fixture.interaction.confirmAnswers = {Answer::No};
     if (exit)
         QVERIFY(form->close());
     else
-        form->FileCloseItemClick();
+        form->closeActivePage();
     QCOMPARE(folderFiles(fixture), QStringList());
     QVERIFY(fixture.interaction.allAnswered());
 }
@@ -173,11 +173,11 @@ void RecoveryTest::recoverOpensTheCopiesModified()
 
     // The reopened window of the file gives way to its newer copy.
     QCOMPARE(EditorFixture::captions(*form), (QStringList{"page1", file}));
-    const TMDIChild* recoveredFile = form->pageWindows().at(1);
+    const PageWindow* recoveredFile = form->pageWindows().at(1);
     QCOMPARE(pageFileText(recoveredFile->page()), pageFileText(titled));
     QVERIFY(recoveredFile->page().modified());
     QVERIFY(!recoveredFile->page().untitled());
-    const TMDIChild* recoveredNew = form->pageWindows().at(0);
+    const PageWindow* recoveredNew = form->pageWindows().at(0);
     QCOMPARE(pageFileText(recoveredNew->page()), pageFileText(untitled));
     QVERIFY(recoveredNew->page().modified());
     QVERIFY(recoveredNew->page().untitled());

@@ -40,7 +40,7 @@ private slots:
         auto form = fixture.start();
         form->setPreviewFactory(&BrowserPreview::make);
         QVERIFY(form->openPageFile(file, true));
-        form->ViewBrowserPreviewItemClick();
+        form->toggleBrowserPreview();
         QVERIFY2(fixture.interaction.errors.isEmpty(), qPrintable(fixture.interaction.errors.join(QLatin1Char('\n'))));
         auto& preview = static_cast<BrowserPreview&>(form->previewDock()->panel());
         QWebEngineView& view = preview.view();
@@ -50,7 +50,7 @@ private slots:
         QCOMPARE(view.url().adjusted(QUrl::RemoveFilename), QUrl::fromLocalFile(QFileInfo(file).absolutePath() + QLatin1Char('/')));
 
         fixture.interaction.inputAnswers.push_back(QStringLiteral("Edited title"));
-        form->PageTitleItemClick();
+        form->editPageTitle();
         QTRY_COMPARE_WITH_TIMEOUT(evaluate(view, QStringLiteral("document.title")).toString(),
                                   QStringLiteral("Edited title"), 15000);
         QVERIFY(!QFile::exists(fixture.path(QStringLiteral("index.htm"))));

@@ -30,7 +30,7 @@ class ProblemsDock;
 class RecoverySession;
 struct RecoveryCopy;
 class SpeedPanel;
-class TMDIChild;
+class PageWindow;
 
 // How a save of one page ended: Refused when the page file was changed on
 // disk by another program and the user would not overwrite it.
@@ -39,7 +39,7 @@ enum class SaveOutcome { Saved, Cancelled, Failed, Refused };
 // The main window: the frame of the page windows, with the menus, the tool
 // bar and the palette, and the state that all pages share. Every modal
 // question goes through the Interaction it is given.
-class TMainForm : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
@@ -48,8 +48,8 @@ public:
 
     // Restores the window's size and state from the profile; a value that is
     // not a whole number is reported and the rest of the restoring skipped.
-    TMainForm(Interaction& interaction, ProfileFile profile, QWidget* parent = nullptr);
-    ~TMainForm() override;
+    MainWindow(Interaction& interaction, ProfileFile profile, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     Interaction& interaction() { return mInteraction; }
     ProfileFile& profile() { return mProfile; }
@@ -58,23 +58,23 @@ public:
     QMdiArea& mdiArea() { return *mMdiArea; }
 
     // The page windows in the frame's order: the front-most first.
-    QList<TMDIChild*> pageWindows() const;
-    TMDIChild* ActivePageWindow() const;
+    QList<PageWindow*> pageWindows() const;
+    PageWindow* ActivePageWindow() const;
     // Index of the active page's first selected object; 1024 when there is
     // no page window or nothing is selected.
     int SelectedIndex() const;
     // A new, empty page window with the caption, made the active one.
-    TMDIChild* NewPage(const QString& caption);
+    PageWindow* NewPage(const QString& caption);
     // Reads a page file into a new page window. An invalid or refused file
     // makes no window; its message is shown only with reportInvalid. A bad
     // count line keeps what was read and reports the conversion error.
-    TMDIChild* openPageFile(const QString& path, bool reportInvalid);
+    PageWindow* openPageFile(const QString& path, bool reportInvalid);
     // Opens a page file as File > Open does, or brings its window to the
     // front when it is already open. The window, or none when the file could
     // not be read.
-    TMDIChild* openOrActivate(const QString& path);
+    PageWindow* openOrActivate(const QString& path);
     // The page window of an open page file, found by its file's real path.
-    TMDIChild* windowOfFile(const QString& path) const;
+    PageWindow* windowOfFile(const QString& path) const;
     // Opens a page file chosen from File > Recent Files; one that no longer
     // exists is reported and taken off the list.
     void openRecentFile(const QString& path);
@@ -82,7 +82,7 @@ public:
     void setFilesToOpen(QStringList paths) { mFilesToOpen = std::move(paths); }
     // Reads the page window's file again in place of its page; a file that
     // is no longer a page file is shown and changes nothing (false).
-    bool reloadPage(TMDIChild& page);
+    bool reloadPage(PageWindow& page);
     // The outcome of a command that otherwise says nothing, in the status
     // bar until the next one; errors go to message boxes instead.
     void showStatus(const QString& message);
@@ -112,14 +112,14 @@ public:
     // untitled, and before overwriting a file that another program changed
     // since it was read or saved. A failed write is shown and leaves the
     // page as it was.
-    SaveOutcome savePage(TMDIChild& page, bool alwaysAsk);
+    SaveOutcome savePage(PageWindow& page, bool alwaysAsk);
 
     // The click routine of every press and click on a page: selects the
     // clicked object (clickedIndex 1024 for the page itself) and, with a
     // placing tool chosen, places a new object before it.
-    void clickRoutine(TMDIChild& page, int clickedIndex);
+    void clickRoutine(PageWindow& page, int clickedIndex);
     // Edits the object at index in its kind's dialog (double-click).
-    void editObject(TMDIChild& page, int index);
+    void editObject(PageWindow& page, int index);
 
     // The browser engine of the preview, handed in by the program; without
     // one, View > "Browser Preview" says that the preview cannot start.
@@ -129,45 +129,45 @@ public:
     ProblemsDock* problemsDock() const { return mProblemsDock; }
     // Every change of a page, as its page window hears it: the recovery
     // copy, the preview and the problems follow.
-    void pageChanged(TMDIChild& page, bool selectionChanged);
+    void pageChanged(PageWindow& page, bool selectionChanged);
 
     // The first activation: About box, then the page files that were open
     // when the program last ended. Later calls do nothing.
     void FormActivate();
 
 public slots:
-    void FileNewItemClick();
-    void FileOpenItemClick();
-    void FileSaveItemClick();
-    void FileSaveAsItemClick();
-    void FileSaveAllItemClick();
-    void FileCloseItemClick();
-    void FileCloseAllItemClick();
-    void FileExitItemClick();
+    void newPage();
+    void openPage();
+    void saveActivePage();
+    void saveActivePageAs();
+    void saveAllPages();
+    void closeActivePage();
+    void closeAllPages();
+    void exitProgram();
 
-    void EditUndeleteItemClick();
-    void EditCutItemClick();
-    void EditCopyItemClick();
-    void EditPasteItemClick();
-    void EditDeleteItemClick();
-    void EditPropertiesItemClick();
+    void undeleteLastObject();
+    void cutSelectedObject();
+    void copySelectedObject();
+    void pasteObjectHere();
+    void deleteSelectedObject();
+    void editSelectedObject();
 
-    void NonVisualItemClick();
-    void ViewBrowserPreviewItemClick();
-    void CompileFileItemClick();
-    void CompileAllItemClick();
-    void CompileCheckPageItemClick();
-    void CompileCheckAllItemClick();
-    void VersionItemClick();
-    void PageTitleItemClick();
-    void PageBackgroundItemClick();
+    void toggleNonVisual();
+    void toggleBrowserPreview();
+    void compileActivePage();
+    void compileAllPages();
+    void checkActivePage();
+    void checkAllPages();
+    void switchVersion();
+    void editPageTitle();
+    void editPageBackground();
 
-    void WindowCascadeItemClick();
-    void WindowTileItemClick();
-    void WindowArrangeIconsItemClick();
-    void WindowMinimizeAllItemClick();
-    void HelpContentsItemClick();
-    void HelpAboutItemClick();
+    void cascadeWindows();
+    void tileWindows();
+    void arrangeIcons();
+    void minimizeAllWindows();
+    void showHelpContents();
+    void showAbout();
 
     void paletteToolChosen(int tool);
     void palettePageChanged();
@@ -209,34 +209,34 @@ private:
     void FormCloseQuery();
     void FormClose();
     std::optional<int> profileInteger(const char* key, const char* defaultValue);
-    bool writePageTo(TMDIChild& page, const QString& path);
+    bool writePageTo(PageWindow& page, const QString& path);
     // Puts a page read from the file at path, in state stamp, into the page
     // window, measured and laid out; reports a bad count line.
-    void showReadPage(TMDIChild& page, const QString& path, const FileStamp& stamp, PageFileReadResult result);
+    void showReadPage(PageWindow& page, const QString& path, const FileStamp& stamp, PageFileReadResult result);
     // Puts a page file opened or saved at the top of File > Recent Files.
     void noteRecentFile(const QString& path);
     // Compiles one page, saving an untitled one first. NotSaved when that
     // save was declined or failed, so nothing was compiled; Failed when the
     // HTML file could not be written (and that was shown).
     enum class CompileOutcome { Compiled, Failed, NotSaved };
-    CompileOutcome compilePage(TMDIChild& page);
+    CompileOutcome compilePage(PageWindow& page);
 
     // The creation routine of a placing click: shows the tool's dialog and,
     // on OK, puts the new object before the clicked one (or at the end for
     // 1024). The new object's index, or nothing when none was placed.
-    std::optional<int> placeNewObject(TMDIChild& page, int clickedIndex);
+    std::optional<int> placeNewObject(PageWindow& page, int clickedIndex);
     // What the dialogs need from this window for page.
-    DialogContext dialogContext(const TMDIChild& page);
+    DialogContext dialogContext(const PageWindow& page);
     // Shows a refusal, or scrolls a pasted or undeleted object to the top;
     // the page window has shown the change itself.
-    void finishEdit(TMDIChild& page, const EditOutcome& outcome);
+    void finishEdit(PageWindow& page, const EditOutcome& outcome);
     // The editing commands on the active page, called once their conditions
     // hold; cut, copy and delete act on its selected object.
-    void undeleteObject(TMDIChild& page);
-    void cutObject(TMDIChild& page);
-    void copyObject(TMDIChild& page);
-    void pasteObject(TMDIChild& page);
-    void deleteObject(TMDIChild& page);
+    void undeleteObject(PageWindow& page);
+    void cutObject(PageWindow& page);
+    void copyObject(PageWindow& page);
+    void pasteObject(PageWindow& page);
+    void deleteObject(PageWindow& page);
 
     Interaction& mInteraction;
     std::unique_ptr<RecoverySession> mRecovery;

@@ -1,4 +1,4 @@
-#include "gui/app/tmainform.h"
+#include "gui/app/mainwindow.h"
 
 #include "core/model/textrules.h"
 #include "gui/app/aboutbox.h"
@@ -9,7 +9,7 @@
 #include "gui/app/palette.h"
 #include "gui/app/recoverysession.h"
 #include "gui/app/speedpanel.h"
-#include "gui/app/tmdichild.h"
+#include "gui/app/pagewindow.h"
 #include "gui/editing/helpwindow.h"
 #include "gui/editing/interaction.h"
 
@@ -78,7 +78,7 @@ std::vector<std::string> recordedFiles(const std::vector<std::pair<std::string, 
 
 } // namespace
 
-TMainForm::TMainForm(Interaction& interaction, ProfileFile profile, QWidget* parent)
+MainWindow::MainWindow(Interaction& interaction, ProfileFile profile, QWidget* parent)
     : QMainWindow(parent), mInteraction(interaction), mProfile(std::move(profile))
 {
     setWindowTitle(QStringLiteral("Webloom 1.00"));
@@ -100,9 +100,9 @@ TMainForm::TMainForm(Interaction& interaction, ProfileFile profile, QWidget* par
     mMenu = std::make_unique<MainMenu>(*this, *menuBar());
     setMenuHints(*mMenu);
 
-    connect(&mSpeedPanel->palette(), &Palette::toolChosen, this, &TMainForm::paletteToolChosen);
-    connect(&mSpeedPanel->palette(), &Palette::pageChanged, this, &TMainForm::palettePageChanged);
-    connect(&mSpeedPanel->palette(), &Palette::leaveRequested, this, &TMainForm::focusActivePage);
+    connect(&mSpeedPanel->palette(), &Palette::toolChosen, this, &MainWindow::paletteToolChosen);
+    connect(&mSpeedPanel->palette(), &Palette::pageChanged, this, &MainWindow::palettePageChanged);
+    connect(&mSpeedPanel->palette(), &Palette::leaveRequested, this, &MainWindow::focusActivePage);
     // Ctrl+1 and Ctrl+2 reach the palette's "Standard" and "Forms" pages.
     for (int page = 0; page < 2; ++page) {
         auto* reach = new QShortcut(QKeySequence(Qt::CTRL | (Qt::Key_1 + page)), this);
@@ -123,9 +123,9 @@ TMainForm::TMainForm(Interaction& interaction, ProfileFile profile, QWidget* par
     restoreWindow();
 }
 
-TMainForm::~TMainForm() = default;
+MainWindow::~MainWindow() = default;
 
-std::optional<int> TMainForm::profileInteger(const char* key, const char* defaultValue)
+std::optional<int> MainWindow::profileInteger(const char* key, const char* defaultValue)
 {
     const std::string text = mProfile.GetProfileString(Section, key, defaultValue);
     const std::optional<std::int32_t> value = parseInteger(text);
@@ -134,7 +134,7 @@ std::optional<int> TMainForm::profileInteger(const char* key, const char* defaul
     return value;
 }
 
-void TMainForm::restoreWindow()
+void MainWindow::restoreWindow()
 {
     resize(DesignedWidth, DesignedHeight);
     const Qt::WindowState state = restoreSize();
@@ -145,7 +145,7 @@ void TMainForm::restoreWindow()
         setWindowState(state);
 }
 
-Qt::WindowState TMainForm::restoreSize()
+Qt::WindowState MainWindow::restoreSize()
 {
     const std::optional<int> height = profileInteger("Form Height", "480");
     if (!height)
@@ -163,7 +163,7 @@ Qt::WindowState TMainForm::restoreSize()
     return Qt::WindowNoState;
 }
 
-bool TMainForm::fitOnScreen()
+bool MainWindow::fitOnScreen()
 {
     QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
@@ -176,7 +176,7 @@ bool TMainForm::fitOnScreen()
     return true;
 }
 
-void TMainForm::centreOnScreen()
+void MainWindow::centreOnScreen()
 {
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame = frameGeometry();
@@ -185,38 +185,38 @@ void TMainForm::centreOnScreen()
     }
 }
 
-QList<TMDIChild*> TMainForm::pageWindows() const
+QList<PageWindow*> MainWindow::pageWindows() const
 {
-    QList<TMDIChild*> pages;
+    QList<PageWindow*> pages;
     const QList<QMdiSubWindow*> windows = mMdiArea->subWindowList(QMdiArea::StackingOrder);
     for (auto it = windows.crbegin(); it != windows.crend(); ++it) {
-        auto* page = qobject_cast<TMDIChild*>((*it)->widget());
+        auto* page = qobject_cast<PageWindow*>((*it)->widget());
         if (page && !page->isClosed())
             pages << page;
     }
     return pages;
 }
 
-TMDIChild* TMainForm::ActivePageWindow() const
+PageWindow* MainWindow::ActivePageWindow() const
 {
     if (QMdiSubWindow* current = mMdiArea->currentSubWindow()) {
-        auto* page = qobject_cast<TMDIChild*>(current->widget());
+        auto* page = qobject_cast<PageWindow*>(current->widget());
         if (page && !page->isClosed())
             return page;
     }
-    const QList<TMDIChild*> pages = pageWindows();
+    const QList<PageWindow*> pages = pageWindows();
     return pages.isEmpty() ? nullptr : pages.constFirst();
 }
 
-int TMainForm::SelectedIndex() const
+int MainWindow::SelectedIndex() const
 {
-    const TMDIChild* page = ActivePageWindow();
+    const PageWindow* page = ActivePageWindow();
     return page ? page->page().SelectedIndex() : PageRecord::NoSelection;
 }
 
-TMDIChild* TMainForm::NewPage(const QString& caption)
+PageWindow* MainWindow::NewPage(const QString& caption)
 {
-    auto* page = new TMDIChild(*this);
+    auto* page = new PageWindow(*this);
     page->setCaption(caption);
     QMdiSubWindow* frame = mMdiArea->addSubWindow(page);
     frame->setAttribute(Qt::WA_DeleteOnClose);
@@ -225,41 +225,41 @@ TMDIChild* TMainForm::NewPage(const QString& caption)
     return page;
 }
 
-void TMainForm::showStatus(const QString& message)
+void MainWindow::showStatus(const QString& message)
 {
     statusBar()->showMessage(message);
 }
 
-void TMainForm::ResetPalette()
+void MainWindow::ResetPalette()
 {
     mPaletteTool = 0;
     mSpeedPanel->palette().pressPointers();
 }
 
-void TMainForm::focusActivePage()
+void MainWindow::focusActivePage()
 {
-    if (TMDIChild* page = ActivePageWindow())
+    if (PageWindow* page = ActivePageWindow())
         page->view().setFocus(Qt::OtherFocusReason);
 }
 
-void TMainForm::paletteToolChosen(int tool)
+void MainWindow::paletteToolChosen(int tool)
 {
     mPaletteTool = tool;
 }
 
-void TMainForm::palettePageChanged()
+void MainWindow::palettePageChanged()
 {
     ResetPalette();
 }
 
-void TMainForm::dragEnterEvent(QDragEnterEvent* event)
+void MainWindow::dragEnterEvent(QDragEnterEvent* event)
 {
     const QList<QUrl> urls = event->mimeData()->urls();
     if (std::any_of(urls.cbegin(), urls.cend(), [](const QUrl& url) { return url.isLocalFile(); }))
         event->acceptProposedAction();
 }
 
-void TMainForm::dropEvent(QDropEvent* event)
+void MainWindow::dropEvent(QDropEvent* event)
 {
     const QList<QUrl> urls = event->mimeData()->urls();
     event->acceptProposedAction();
@@ -268,7 +268,7 @@ void TMainForm::dropEvent(QDropEvent* event)
             openOrActivate(url.toLocalFile());
 }
 
-bool TMainForm::event(QEvent* event)
+bool MainWindow::event(QEvent* event)
 {
     const bool handled = QMainWindow::event(event);
     if (event->type() == QEvent::WindowActivate)
@@ -276,12 +276,12 @@ bool TMainForm::event(QEvent* event)
     return handled;
 }
 
-void TMainForm::FormActivate()
+void MainWindow::FormActivate()
 {
     if (mActivated)
         return;
     mActivated = true;
-    HelpAboutItemClick();
+    showAbout();
     reopenRecordedFiles();
     const QStringList files = std::exchange(mFilesToOpen, {});
     for (const QString& path : files)
@@ -290,7 +290,7 @@ void TMainForm::FormActivate()
     offerRecovery();
 }
 
-void TMainForm::reopenRecordedFiles()
+void MainWindow::reopenRecordedFiles()
 {
     const std::optional<int> count = profileInteger("Number of Files", "0");
     if (!count)
@@ -303,13 +303,13 @@ void TMainForm::reopenRecordedFiles()
     }
 }
 
-bool TMainForm::pagesAgreeToClose()
+bool MainWindow::pagesAgreeToClose()
 {
     // Every page has its save prompt, in the frame's order, before anything
     // is recorded; one refusal keeps the program running.
-    const QList<TMDIChild*> pages = pageWindows();
-    QList<QPointer<TMDIChild>> guarded(pages.cbegin(), pages.cend());
-    for (const QPointer<TMDIChild>& page : guarded)
+    const QList<PageWindow*> pages = pageWindows();
+    QList<QPointer<PageWindow>> guarded(pages.cbegin(), pages.cend());
+    for (const QPointer<PageWindow>& page : guarded)
         if (page && !page->FormCloseQuery())
             return false;
     return true;
@@ -318,9 +318,9 @@ bool TMainForm::pagesAgreeToClose()
 // The profile writes at exit report nothing: the program is ending, there is
 // nothing left for the user to do about them, and a key that was not written
 // only means the next start finds an earlier run's value or the default.
-void TMainForm::FormCloseQuery()
+void MainWindow::FormCloseQuery()
 {
-    const QList<TMDIChild*> pages = pageWindows();
+    const QList<PageWindow*> pages = pageWindows();
     int recorded = 0;
     for (auto it = pages.crbegin(); it != pages.crend(); ++it) {
         if ((*it)->page().untitled())
@@ -331,7 +331,7 @@ void TMainForm::FormCloseQuery()
     static_cast<void>(mProfile.WriteProfileString(Section, "Number of Files", std::to_string(recorded)));
 }
 
-void TMainForm::FormClose()
+void MainWindow::FormClose()
 {
     const Qt::WindowStates state = windowState();
     const char* stateText = state & Qt::WindowMinimized   ? "Minimized"
@@ -347,7 +347,7 @@ void TMainForm::FormClose()
     storeBrowserPreview();
 }
 
-void TMainForm::showEvent(QShowEvent* event)
+void MainWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
     // The frame's size is known only once the window is shown: fitted again
@@ -359,7 +359,7 @@ void TMainForm::showEvent(QShowEvent* event)
     }
 }
 
-void TMainForm::closeEvent(QCloseEvent* event)
+void MainWindow::closeEvent(QCloseEvent* event)
 {
     if (!pagesAgreeToClose()) {
         event->ignore();
@@ -368,28 +368,28 @@ void TMainForm::closeEvent(QCloseEvent* event)
     FormCloseQuery();
     FormClose();
     // A clean exit: every change was saved or given up.
-    for (TMDIChild* page : pageWindows())
+    for (PageWindow* page : pageWindows())
         if (PageRecoveryCopy* copy = page->recoveryCopy())
             copy->remove();
     event->accept();
 }
 
-void TMainForm::FileExitItemClick()
+void MainWindow::exitProgram()
 {
     close();
 }
 
-void TMainForm::WindowCascadeItemClick()
+void MainWindow::cascadeWindows()
 {
     mMdiArea->cascadeSubWindows();
 }
 
-void TMainForm::WindowTileItemClick()
+void MainWindow::tileWindows()
 {
     mMdiArea->tileSubWindows();
 }
 
-void TMainForm::WindowArrangeIconsItemClick()
+void MainWindow::arrangeIcons()
 {
     // Minimised page windows in a row along the bottom of the frame.
     int x = 0;
@@ -404,20 +404,20 @@ void TMainForm::WindowArrangeIconsItemClick()
     }
 }
 
-void TMainForm::WindowMinimizeAllItemClick()
+void MainWindow::minimizeAllWindows()
 {
-    const QList<TMDIChild*> pages = pageWindows();
+    const QList<PageWindow*> pages = pageWindows();
     for (auto it = pages.crbegin(); it != pages.crend(); ++it)
         if (QWidget* frame = (*it)->parentWidget())
             frame->showMinimized();
 }
 
-void TMainForm::HelpContentsItemClick()
+void MainWindow::showHelpContents()
 {
     HelpWindow::showSection(*this, QString());
 }
 
-void TMainForm::HelpAboutItemClick()
+void MainWindow::showAbout()
 {
     AboutBox about(this);
     mInteraction.runDialog(about);

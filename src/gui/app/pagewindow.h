@@ -15,21 +15,21 @@ namespace webloom {
 class PageFileWatch;
 class PageRecoveryCopy;
 class PageView;
-class TMainForm;
+class MainWindow;
 
 // One page window: it wraps the page's record, shows it through a page view
 // and keeps its caption, the path of its page file or a name such as page1.
 // It listens to its record: every change reaches the screen by one path
 // (measure what changed, relayout, fit the widths where the change asks,
 // repaint). Others who want to hear of changes subscribe to page() too.
-class TMDIChild : public QWidget, public PageListener {
+class PageWindow : public QWidget, public PageListener {
     Q_OBJECT
 
 public:
-    explicit TMDIChild(TMainForm& form);
-    ~TMDIChild() override;
+    explicit PageWindow(MainWindow& form);
+    ~PageWindow() override;
 
-    TMainForm& form() { return mForm; }
+    MainWindow& form() { return mForm; }
     PageRecord& page() { return mPage; }
     const PageRecord& page() const { return mPage; }
     PageView& view() { return *mView; }
@@ -102,7 +102,7 @@ private:
     // The title bar's mark follows the page's modified flag.
     void showModifiedMark();
 
-    TMainForm& mForm;
+    MainWindow& mForm;
     QString mCaption;
     PageRecord mPage;
     PageView* mView = nullptr;

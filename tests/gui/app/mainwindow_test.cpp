@@ -23,7 +23,7 @@
 
 using namespace webloom;
 
-class TMainFormTest : public QObject {
+class MainWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -54,7 +54,7 @@ private slots:
     void fileDialogFilters();
 };
 
-void TMainFormTest::firstRunHasTheDesignedWindowAndNoPages()
+void MainWindowTest::firstRunHasTheDesignedWindowAndNoPages()
 {
     EditorFixture fixture;
     auto form = fixture.start();
@@ -76,7 +76,7 @@ void TMainFormTest::firstRunHasTheDesignedWindowAndNoPages()
     QCOMPARE(fixture.interaction.dialogTitles.size(), 1);
 }
 
-void TMainFormTest::restoresSizeAndState_data()
+void MainWindowTest::restoresSizeAndState_data()
 {
     QTest::addColumn<QString>("state");
     QTest::addColumn<int>("expected");
@@ -87,19 +87,19 @@ void TMainFormTest::restoresSizeAndState_data()
     QTest::newRow("other text") << "Full" << int(Qt::WindowNoState);
 }
 
-void TMainFormTest::restoresSizeAndState()
+void MainWindowTest::restoresSizeAndState()
 {
     QFETCH(QString, state);
     QFETCH(int, expected);
     EditorFixture fixture;
     fixture.writeProfile("[Webloom]\nForm Height=300\nForm Width=400\nForm State=" + state.toStdString() + "\n");
-    TMainForm form(fixture.interaction, ProfileFile(fixture.profilePath.toStdString()));
+    MainWindow form(fixture.interaction, ProfileFile(fixture.profilePath.toStdString()));
     QCOMPARE(int(form.windowState()), expected);
     const QSize normal = expected == Qt::WindowNoState ? form.size() : form.normalGeometry().size();
     QCOMPARE(normal, QSize(400, 300));
 }
 
-void TMainFormTest::aStoredSizeLargerThanTheScreenIsFittedAndStoredAsItIs_data()
+void MainWindowTest::aStoredSizeLargerThanTheScreenIsFittedAndStoredAsItIs_data()
 {
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
@@ -110,7 +110,7 @@ void TMainFormTest::aStoredSizeLargerThanTheScreenIsFittedAndStoredAsItIs_data()
     QTest::newRow("maximized") << 3840 << 2160 << "Maximized";
 }
 
-void TMainFormTest::aStoredSizeLargerThanTheScreenIsFittedAndStoredAsItIs()
+void MainWindowTest::aStoredSizeLargerThanTheScreenIsFittedAndStoredAsItIs()
 {
     QFETCH(int, width);
     QFETCH(int, height);
@@ -136,7 +136,7 @@ void TMainFormTest::aStoredSizeLargerThanTheScreenIsFittedAndStoredAsItIs()
     QCOMPARE(fixture.profileValue("Form Height"), std::to_string(fitted.height()));
 }
 
-void TMainFormTest::endingMaximizedStoresTheNormalSize()
+void MainWindowTest::endingMaximizedStoresTheNormalSize()
 {
     EditorFixture fixture;
     fixture.writeProfile("[Webloom]\nForm Height=300\nForm Width=400\n");
@@ -156,11 +156,11 @@ void TMainFormTest::endingMaximizedStoresTheNormalSize()
     QCOMPARE(again->size(), QSize(400, 300));
 }
 
-void TMainFormTest::badFormWidthIsReportedAndTheRestSkipped()
+void MainWindowTest::badFormWidthIsReportedAndTheRestSkipped()
 {
     EditorFixture fixture;
     fixture.writeProfile("[Webloom]\nForm Height=350\nForm Width=12a\nForm State=Maximized\n");
-    TMainForm form(fixture.interaction, ProfileFile(fixture.profilePath.toStdString()));
+    MainWindow form(fixture.interaction, ProfileFile(fixture.profilePath.toStdString()));
     QCOMPARE(fixture.interaction.reports, QStringList{QStringLiteral("'12a' is not a valid integer value")});
     QCOMPARE(form.size(), QSize(608, 350));
     QCOMPARE(form.windowState(), Qt::WindowNoState);
@@ -170,7 +170,7 @@ void TMainFormTest::badFormWidthIsReportedAndTheRestSkipped()
     QVERIFY2(offCentre.manhattanLength() <= 2, qPrintable(QStringLiteral("%1, %2").arg(offCentre.x()).arg(offCentre.y())));
 }
 
-void TMainFormTest::reopensRecordedFilesBackToFront()
+void MainWindowTest::reopensRecordedFilesBackToFront()
 {
     EditorFixture fixture;
     const QString back = fixture.writePage(QStringLiteral("back.wbl"), {"one"});
@@ -198,7 +198,7 @@ void TMainFormTest::reopensRecordedFilesBackToFront()
     QCOMPARE(fixture.profileValue("OpenFile4"), front.toStdString());
 }
 
-void TMainFormTest::badNumberOfFilesOpensNothing()
+void MainWindowTest::badNumberOfFilesOpensNothing()
 {
     EditorFixture fixture;
     const QString page = fixture.writePage(QStringLiteral("a.wbl"), {"one"});
@@ -208,7 +208,7 @@ void TMainFormTest::badNumberOfFilesOpensNothing()
     QVERIFY(form->pageWindows().isEmpty());
 }
 
-void TMainFormTest::hugeNumberOfFilesOpensOnlyTheKeysThatAreThere()
+void MainWindowTest::hugeNumberOfFilesOpensOnlyTheKeysThatAreThere()
 {
     EditorFixture fixture;
     const QString first = fixture.writePage(QStringLiteral("first.wbl"), {"one"});
@@ -224,14 +224,14 @@ void TMainFormTest::hugeNumberOfFilesOpensOnlyTheKeysThatAreThere()
     QVERIFY(fixture.interaction.reports.isEmpty());
 }
 
-void TMainFormTest::untitledPagesAreNotRecorded()
+void MainWindowTest::untitledPagesAreNotRecorded()
 {
     EditorFixture fixture;
     const QString saved = fixture.path(QStringLiteral("saved during exit.wbl"));
     {
         auto form = fixture.start();
-        form->FileNewItemClick();
-        form->FileNewItemClick();
+        form->newPage();
+        form->newPage();
         form->ActivePageWindow()->page().markModified();
         fixture.interaction.confirmAnswers = {Answer::Yes};
         fixture.interaction.saveAnswers = {saved};
@@ -242,7 +242,7 @@ void TMainFormTest::untitledPagesAreNotRecorded()
     QCOMPARE(fixture.profileValue("OpenFile1"), saved.toStdString());
 }
 
-void TMainFormTest::cancelDuringExitKeepsProgramAndProfile()
+void MainWindowTest::cancelDuringExitKeepsProgramAndProfile()
 {
     EditorFixture fixture;
     const QString first = fixture.writePage(QStringLiteral("first.wbl"), {"one"});
@@ -251,7 +251,7 @@ void TMainFormTest::cancelDuringExitKeepsProgramAndProfile()
                          second.toStdString() + "\n");
     const std::string before = fixture.profileText();
     auto form = fixture.start();
-    for (TMDIChild* page : form->pageWindows())
+    for (PageWindow* page : form->pageWindows())
         page->page().markModified();
     fixture.interaction.confirmAnswers = {Answer::No, Answer::Cancel};
     QVERIFY(!form->close());
@@ -262,39 +262,39 @@ void TMainFormTest::cancelDuringExitKeepsProgramAndProfile()
              (QStringList{"File " + second + " has been changed. Save?", "File " + first + " has been changed. Save?"}));
 }
 
-void TMainFormTest::newFileNumbersCountPageWindows()
+void MainWindowTest::newFileNumbersCountPageWindows()
 {
     EditorFixture fixture;
     auto form = fixture.start();
-    form->FileNewItemClick();
-    form->FileNewItemClick();
+    form->newPage();
+    form->newPage();
     QCOMPARE(EditorFixture::captions(*form), (QStringList{"page2", "page1"}));
     QVERIFY(form->ActivePageWindow()->page().untitled());
 
     form->mdiArea().setActiveSubWindow(qobject_cast<QMdiSubWindow*>(form->pageWindows().last()->parentWidget()));
     QCOMPARE(form->ActivePageWindow()->caption(), QStringLiteral("page1"));
-    form->FileCloseItemClick();
+    form->closeActivePage();
     EditorFixture::freeClosedWindows();
-    form->FileNewItemClick();
+    form->newPage();
     QCOMPARE(EditorFixture::captions(*form), (QStringList{"page2", "page2"}));
 }
 
-void TMainFormTest::closeAllAsksEveryWindow()
+void MainWindowTest::closeAllAsksEveryWindow()
 {
     EditorFixture fixture;
     auto form = fixture.start();
     for (int i = 0; i < 3; ++i) {
-        form->FileNewItemClick();
+        form->newPage();
         form->ActivePageWindow()->page().markModified();
     }
     fixture.interaction.confirmAnswers = {Answer::No, Answer::Cancel, Answer::No};
-    form->FileCloseAllItemClick();
+    form->closeAllPages();
     EditorFixture::freeClosedWindows();
     QCOMPARE(fixture.interaction.confirmations.size(), 3);
     QCOMPARE(EditorFixture::captions(*form), QStringList{"page2"});
 }
 
-void TMainFormTest::editMenuFollowsSelectionAndClipboard()
+void MainWindowTest::editMenuFollowsSelectionAndClipboard()
 {
     EditorFixture fixture;
     const QString file = fixture.writePage(QStringLiteral("a.wbl"), {"one", "two"});
@@ -329,7 +329,7 @@ void TMainFormTest::editMenuFollowsSelectionAndClipboard()
     QCOMPARE(enabled(), (QList<bool>{true, true, true, true, true, true}));
 }
 
-void TMainFormTest::fileCompileAndOptionsMenusNeedAPage()
+void MainWindowTest::fileCompileAndOptionsMenusNeedAPage()
 {
     EditorFixture fixture;
     auto form = fixture.start();
@@ -340,7 +340,7 @@ void TMainFormTest::fileCompileAndOptionsMenusNeedAPage()
     const QList<QAction*> always{menu.fileNew, menu.fileOpen, menu.fileExit, menu.Version1};
     for (bool withPage : {false, true}) {
         if (withPage)
-            form->FileNewItemClick();
+            form->newPage();
         emit menu.fileMenu->aboutToShow();
         emit menu.compileMenu->aboutToShow();
         emit menu.optionsMenu->aboutToShow();
@@ -354,7 +354,7 @@ void TMainFormTest::fileCompileAndOptionsMenusNeedAPage()
     QCOMPARE(menu.editDelete->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Delete));
 }
 
-void TMainFormTest::menusHoldTheirItems()
+void MainWindowTest::menusHoldTheirItems()
 {
     EditorFixture fixture;
     auto form = fixture.start();
@@ -378,7 +378,7 @@ void TMainFormTest::menusHoldTheirItems()
                                  "[&Help]", "&Contents F1", "&About"}));
 }
 
-void TMainFormTest::versionCaptionToggles()
+void MainWindowTest::versionCaptionToggles()
 {
     EditorFixture fixture;
     auto form = fixture.start();
@@ -391,7 +391,7 @@ void TMainFormTest::versionCaptionToggles()
     QCOMPARE(form->version(), OutputVersion::Server);
 }
 
-void TMainFormTest::paletteSetsToolAndTabChangeResets()
+void MainWindowTest::paletteSetsToolAndTabChangeResets()
 {
     EditorFixture fixture;
     auto form = fixture.start();
@@ -425,7 +425,7 @@ void TMainFormTest::paletteSetsToolAndTabChangeResets()
     QCOMPARE(palette.notebook().width(), form->speedPanel().width() - 167);
 }
 
-void TMainFormTest::selectedPaletteTabJoinsTheNotebook()
+void MainWindowTest::selectedPaletteTabJoinsTheNotebook()
 {
     EditorFixture fixture;
     auto form = fixture.start();
@@ -451,7 +451,7 @@ void TMainFormTest::selectedPaletteTabJoinsTheNotebook()
     }
 }
 
-void TMainFormTest::toolBarHasItsButtons()
+void MainWindowTest::toolBarHasItsButtons()
 {
     EditorFixture fixture;
     auto form = fixture.start();
@@ -471,12 +471,12 @@ void TMainFormTest::toolBarHasItsButtons()
     QVERIFY(fixture.interaction.unexpected.isEmpty());
 }
 
-void TMainFormTest::windowMenuListsPages()
+void MainWindowTest::windowMenuListsPages()
 {
     EditorFixture fixture;
     auto form = fixture.start();
-    form->FileNewItemClick();
-    form->FileNewItemClick();
+    form->newPage();
+    form->newPage();
     QMenu* menu = form->menus().windowMenu;
     emit menu->aboutToShow();
     QStringList listed;
@@ -487,12 +487,12 @@ void TMainFormTest::windowMenuListsPages()
     menu->actions().at(menu->actions().size() - 2)->trigger();
     QCOMPARE(form->ActivePageWindow()->caption(), QStringLiteral("page1"));
 
-    form->WindowMinimizeAllItemClick();
-    for (TMDIChild* page : form->pageWindows())
+    form->minimizeAllWindows();
+    for (PageWindow* page : form->pageWindows())
         QVERIFY(page->parentWidget()->isMinimized());
 }
 
-void TMainFormTest::aboutBoxHasOnlyATitle()
+void MainWindowTest::aboutBoxHasOnlyATitle()
 {
     EditorFixture fixture;
     auto form = fixture.start();
@@ -511,7 +511,7 @@ void TMainFormTest::aboutBoxHasOnlyATitle()
     QVERIFY(!programIcon().isNull());
 }
 
-void TMainFormTest::fileDialogFilters_data()
+void MainWindowTest::fileDialogFilters_data()
 {
     QTest::addColumn<QString>("system");
     QTest::addColumn<QString>("qt");
@@ -521,12 +521,12 @@ void TMainFormTest::fileDialogFilters_data()
     QTest::newRow("patterns not shown") << "Pages|*.wbl;*.htm" << "Pages (*.wbl *.htm)";
 }
 
-void TMainFormTest::fileDialogFilters()
+void MainWindowTest::fileDialogFilters()
 {
     QFETCH(QString, system);
     QFETCH(QString, qt);
     QCOMPARE(qtFileFilter(system), qt);
 }
 
-QTEST_MAIN(TMainFormTest)
-#include "tmainform_test.moc"
+QTEST_MAIN(MainWindowTest)
+#include "mainwindow_test.moc"

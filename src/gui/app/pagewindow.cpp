@@ -1,4 +1,4 @@
-#include "gui/app/tmdichild.h"
+#include "gui/app/pagewindow.h"
 
 #include "core/display/objectmeasure.h"
 #include "core/files/picturepath.h"
@@ -6,7 +6,7 @@
 #include "gui/app/pagefilewatch.h"
 #include "gui/app/pagerecoverycopy.h"
 #include "gui/app/pageview.h"
-#include "gui/app/tmainform.h"
+#include "gui/app/mainwindow.h"
 #include "gui/editing/interaction.h"
 
 #include <QCloseEvent>
@@ -17,7 +17,7 @@
 
 namespace webloom {
 
-TMDIChild::TMDIChild(TMainForm& form) : mForm(form)
+PageWindow::PageWindow(MainWindow& form) : mForm(form)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -30,12 +30,12 @@ TMDIChild::TMDIChild(TMainForm& form) : mForm(form)
     mPage.addListener(*this);
 }
 
-TMDIChild::~TMDIChild()
+PageWindow::~PageWindow()
 {
     mPage.removeListener(*this);
 }
 
-void TMDIChild::setCaption(const QString& caption)
+void PageWindow::setCaption(const QString& caption)
 {
     mCaption = caption;
     // "[*]" is where the window puts its modified mark; one that belongs to
@@ -45,38 +45,38 @@ void TMDIChild::setCaption(const QString& caption)
     setWindowTitle(title + QStringLiteral("[*]"));
 }
 
-QString TMDIChild::markedCaption() const
+QString PageWindow::markedCaption() const
 {
     return isWindowModified() ? mCaption + QLatin1Char('*') : mCaption;
 }
 
-void TMDIChild::showModifiedMark()
+void PageWindow::showModifiedMark()
 {
     if (isWindowModified() != mPage.modified())
         setWindowModified(mPage.modified());
 }
 
-std::string TMDIChild::pagePath() const
+std::string PageWindow::pagePath() const
 {
     return QFile::encodeName(caption()).toStdString();
 }
 
-std::string TMDIChild::pageFolder() const
+std::string PageWindow::pageFolder() const
 {
     return mPage.untitled() ? std::string() : webloom::pageFolder(pagePath());
 }
 
-DisplaySettings TMDIChild::displaySettings() const
+DisplaySettings PageWindow::displaySettings() const
 {
     return DisplaySettings{mForm.showNonVisual(), static_cast<std::int16_t>(outerWidth()), pageFolder()};
 }
 
-void TMDIChild::setPage(PageRecord page)
+void PageWindow::setPage(PageRecord page)
 {
     mPage.load(std::move(page));
 }
 
-void TMDIChild::pageChanged(const PageChange& change)
+void PageWindow::pageChanged(const PageChange& change)
 {
     show(change);
     if (change.modifiedSet || change.modifiedCleared)
@@ -92,7 +92,7 @@ void TMDIChild::pageChanged(const PageChange& change)
         mForm.pageChanged(*this, change.selectionChanged);
 }
 
-void TMDIChild::nonVisualSwitched()
+void PageWindow::nonVisualSwitched()
 {
     PageChange change;
     for (int i = 0; i < mPage.count(); ++i)
@@ -105,7 +105,7 @@ void TMDIChild::nonVisualSwitched()
     show(change);
 }
 
-void TMDIChild::show(const PageChange& change)
+void PageWindow::show(const PageChange& change)
 {
     for (int index : change.objects)
         measureObject(index);
@@ -118,19 +118,19 @@ void TMDIChild::show(const PageChange& change)
         FormResize();
 }
 
-void TMDIChild::measureObject(int index)
+void PageWindow::measureObject(int index)
 {
     mMeasured = webloom::measureObject(mPage, index, mMeasuring, displaySettings());
 }
 
-void TMDIChild::Relayout()
+void PageWindow::Relayout()
 {
     mPage.Relayout(mView->horizontalPosition(), mView->verticalPosition());
     mView->updateScrollRange();
     mView->viewport()->update();
 }
 
-void TMDIChild::FormResize()
+void PageWindow::FormResize()
 {
     mView->updateScrollRange();
     // A minimised window's width says nothing about the page.
@@ -142,22 +142,22 @@ void TMDIChild::FormResize()
     mView->viewport()->update();
 }
 
-void TMDIChild::repaintObject(int index)
+void PageWindow::repaintObject(int index)
 {
     mView->repaintObject(index);
 }
 
-int TMDIChild::outerWidth() const
+int PageWindow::outerWidth() const
 {
     return parentWidget() ? parentWidget()->width() : width();
 }
 
-int TMDIChild::outerHeight() const
+int PageWindow::outerHeight() const
 {
     return parentWidget() ? parentWidget()->height() : height();
 }
 
-bool TMDIChild::FormCloseQuery()
+bool PageWindow::FormCloseQuery()
 {
     if (!mPage.modified())
         return true;
@@ -174,24 +174,24 @@ bool TMDIChild::FormCloseQuery()
     return outcome == SaveOutcome::Saved || outcome == SaveOutcome::Cancelled;
 }
 
-bool TMDIChild::FormKeyDown(QKeyEvent& event)
+bool PageWindow::FormKeyDown(QKeyEvent& event)
 {
     if (!(event.modifiers() & Qt::ControlModifier))
         return false;
     switch (event.key()) {
-    case Qt::Key_F9: mForm.CompileFileItemClick(); return true;
-    case Qt::Key_S: mForm.FileSaveItemClick(); return true;
-    case Qt::Key_Z: mForm.EditUndeleteItemClick(); return true;
-    case Qt::Key_X: mForm.EditCutItemClick(); return true;
-    case Qt::Key_C: mForm.EditCopyItemClick(); return true;
-    case Qt::Key_V: mForm.EditPasteItemClick(); return true;
-    case Qt::Key_Delete: mForm.EditDeleteItemClick(); return true;
-    case Qt::Key_E: mForm.EditPropertiesItemClick(); return true;
+    case Qt::Key_F9: mForm.compileActivePage(); return true;
+    case Qt::Key_S: mForm.saveActivePage(); return true;
+    case Qt::Key_Z: mForm.undeleteLastObject(); return true;
+    case Qt::Key_X: mForm.cutSelectedObject(); return true;
+    case Qt::Key_C: mForm.copySelectedObject(); return true;
+    case Qt::Key_V: mForm.pasteObjectHere(); return true;
+    case Qt::Key_Delete: mForm.deleteSelectedObject(); return true;
+    case Qt::Key_E: mForm.editSelectedObject(); return true;
     default: return false;
     }
 }
 
-void TMDIChild::closeEvent(QCloseEvent* event)
+void PageWindow::closeEvent(QCloseEvent* event)
 {
     if (mClosed || FormCloseQuery()) {
         mClosed = true;
@@ -204,13 +204,13 @@ void TMDIChild::closeEvent(QCloseEvent* event)
     }
 }
 
-void TMDIChild::resizeEvent(QResizeEvent* event)
+void PageWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     FormResize();
 }
 
-QSize TMDIChild::sizeHint() const
+QSize PageWindow::sizeHint() const
 {
     return {420, 300};
 }
