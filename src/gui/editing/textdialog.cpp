@@ -41,21 +41,25 @@ void TextDialog::setFields(const ObjectFields& fields)
 {
     PropertyDialog::setFields(fields);
     mOriginalLines.clear();
-    QString text;
+    QStringList shownLines;
     for (const std::string& line : fields.text) {
         const QString shown = lineToText(line);
         mOriginalLines.emplace(shown, line);
-        // Every line ends with a break, as the memo holds it; the empty
-        // display line after the last break is not a line of the text.
-        text += shown + QLatin1Char('\n');
+        shownLines << shown;
     }
-    mMemo->setPlainText(text);
+    // No break after the last line: one there would be a blank line that
+    // typing at the end carries into the page.
+    mShownText = shownLines.join(QLatin1Char('\n'));
+    mShownLines = fields.text;
+    mMemo->setPlainText(mShownText);
 }
 
 QStringList TextDialog::displayedLines() const
 {
     QStringList lines;
     QTextDocument* document = mMemo->document();
+    if (document->isEmpty())
+        return lines;
     QAbstractTextDocumentLayout* layout = document->documentLayout();
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
         layout->blockBoundingRect(block); // lays the block out
@@ -70,14 +74,18 @@ QStringList TextDialog::displayedLines() const
             lines << text.mid(line.textStart(), line.textLength());
         }
     }
-    if (!lines.isEmpty() && lines.constLast().isEmpty())
-        lines.removeLast();
     return lines;
 }
 
 ObjectFields TextDialog::fields() const
 {
     ObjectFields result = PropertyDialog::fields();
+    // An unedited text gives back its lines as they came, also those wider
+    // than the memo, which it shows wrapped.
+    if (mMemo->toPlainText() == mShownText) {
+        result.text = mShownLines;
+        return result;
+    }
     result.text.clear();
     for (const QString& shown : displayedLines()) {
         const auto original = mOriginalLines.find(shown);

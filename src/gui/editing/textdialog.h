@@ -6,6 +6,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 class QTextEdit;
 
@@ -31,6 +32,8 @@ public:
 private:
     QTextEdit* mMemo;
     std::map<QString, std::string> mOriginalLines; // shown text -> bytes as read
+    QString mShownText;                            // the memo's text as filled in
+    std::vector<std::string> mShownLines;          // the lines it was filled from
 };
 
 } // namespace webloom

@@ -411,6 +411,43 @@ private slots:
         QCOMPARE(lines.size(), static_cast<std::size_t>(text.displayedLines().size()));
     }
 
+    void textMemoHasNoBreakAfterTheLastLine_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("one line") << QStringList{"only"};
+        QTest::newRow("ends in an empty line") << QStringList{"first", ""};
+        QTest::newRow("only an empty line") << QStringList{""};
+        QTest::newRow("two empty lines") << QStringList{"", ""};
+        QTest::newRow("wider than the memo")
+            << QStringList{QStringLiteral("wide ").repeated(50).trimmed(), QStringLiteral("next")};
+    }
+
+    void textMemoHasNoBreakAfterTheLastLine()
+    {
+        QFETCH(QStringList, lines);
+        Lines original;
+        for (const QString& line : lines)
+            original.push_back(line.toStdString());
+        auto dialog = make(Kind::Text, "Text1");
+        auto& text = static_cast<TextDialog&>(*dialog);
+        ObjectFields fields = text.fields();
+        fields.text = original;
+        text.setFields(fields);
+        QCOMPARE(text.text()->toPlainText(), lines.join(QLatin1Char('\n')));
+        QCOMPARE(text.fields().text, original); // untouched: the same lines
+
+        // Ctrl+End, Enter and typing adds exactly one line after the last.
+        dialog->show();
+        text.text()->setFocus();
+        QTest::keyClick(text.text(), Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(text.text(), Qt::Key_Return);
+        QTest::keyClicks(text.text(), QStringLiteral("added"));
+        const Lines edited = text.fields().text;
+        QVERIFY(edited.size() >= 2);
+        QCOMPARE(edited.back(), std::string("added"));
+        QCOMPARE(edited[edited.size() - 2], original.back());
+    }
+
     void untouchedDialogsGiveBackTheSameLines_data()
     {
         QTest::addColumn<Kind>("kind");
