@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary DESTDIR and checks what a desktop
 # gets: the programs, which work from there, the desktop entry, the page
-# file type, the icon at every size and a man page per program.
+# file type, the icon at every size, a compressed man page per program and
+# the package's copyright file and changelog.
 # Usage: install_test.sh BUILD_DIR SOURCE_DIR PROGRAM...
 set -u
 build=$(realpath "$1")
@@ -28,7 +29,7 @@ usr=$root$prefix
 
 for program in "${programs[@]}"; do
     [ -x "$usr/bin/$program" ] || fail "$program not installed in bin"
-    page=$usr/share/man/man1/$program.1
+    page=$usr/share/man/man1/$program.1.gz
     if [ ! -f "$page" ]; then
         fail "no man page for $program"
     elif command -v man >/dev/null; then
@@ -51,6 +52,9 @@ if [ -x "$usr/bin/webloom-render" ]; then
         fail "installed webloom-render failed"
     [ -s "$work/out.png" ] || fail "installed webloom-render wrote no picture"
 fi
+
+[ -f "$usr/share/doc/webloom/copyright" ] || fail "no copyright file"
+gzip -t "$usr/share/doc/webloom/changelog.gz" 2>/dev/null || fail "no compressed changelog"
 
 entry=$usr/share/applications/webloom.desktop
 if [ ! -f "$entry" ]; then
