@@ -34,7 +34,9 @@ inline std::optional<unsigned> parseJobCount(std::string_view text)
 // results to report(i, result) on the calling thread in the order of i, each
 // as soon as it and all before it are done, so a tool's messages come out in
 // the order of its arguments whatever finishes first. task must be safe to
-// run on several threads at once; report runs on one thread only.
+// run on several threads at once; report runs on one thread only. A worker
+// runs at most a few results ahead of report, so a slow reader of the output
+// does not make results pile up in memory.
 template <typename Result, typename Task, typename Report>
 void runInOrder(std::size_t count, unsigned jobs, Task&& task, Report&& report)
 {
@@ -50,9 +52,16 @@ void runInOrder(std::size_t count, unsigned jobs, Task&& task, Report&& report)
     std::vector<std::optional<Result>> done(count);
     std::mutex lock;
     std::condition_variable finished;
+    std::condition_variable roomMade;
+    std::size_t reported = 0; // guarded by lock
+    const std::size_t ahead = 4 * threads;
     std::atomic<std::size_t> next{0};
     const auto work = [&] {
         for (std::size_t i = next++; i < count; i = next++) {
+            {
+                std::unique_lock<std::mutex> guard(lock);
+                roomMade.wait(guard, [&] { return i < reported + ahead; });
+            }
             Result result = task(i);
             const std::lock_guard<std::mutex> guard(lock);
             done[i] = std::move(result);
@@ -71,7 +80,9 @@ void runInOrder(std::size_t count, unsigned jobs, Task&& task, Report&& report)
             finished.wait(guard, [&] { return done[i].has_value(); });
             result = std::move(done[i]);
             done[i].reset();
+            reported = i + 1;
         }
+        roomMade.notify_all();
         report(i, *result);
     }
 }

@@ -44,21 +44,33 @@ constexpr std::string_view HelpText =
 
 constexpr webloom::ToolDescription Tool{"webloom-check", UsageLine, HelpText};
 
+// One file's part of the report, made on the thread that checked it, so the
+// thread that writes the parts in order has only writing to do.
 struct CheckedFile {
     std::optional<std::string> readError; // as webloom-compile reports it
-    webloom::FileFindings findings;
+    std::string report;                   // text lines, or the file's part of the JSON array
+    bool anyFinding = false;
+    bool anyError = false;
 };
 
-CheckedFile checkFile(const std::string& path, OutputVersion version, webloom::SiteFiles& site)
+CheckedFile checkFile(const std::string& path, OutputVersion version, bool json, webloom::SiteFiles& site)
 {
     CheckedFile checked;
-    checked.findings.file = path;
-    const webloom::PageFileReadResult read = webloom::readPageFile(path);
+    // Each worker thread reads every file into the same result, as
+    // webloom-compile does, so that a page reuses the memory of the one before.
+    thread_local webloom::PageFileReadResult read;
+    webloom::readPageFile(path, read);
     checked.readError = webloom::readFailureMessage(path, read);
     if (checked.readError)
         return checked;
     site.addPage(path, read.page);
-    checked.findings.findings = webloom::checkPage({read.page, path, read.objectLines}, version, site);
+    const std::vector<webloom::Finding> findings =
+        webloom::checkPage({read.page, path, read.objectLines}, version, site);
+    for (const webloom::Finding& finding : findings) {
+        checked.anyFinding = true;
+        checked.anyError = checked.anyError || finding.level == webloom::FindingLevel::Error;
+    }
+    checked.report = json ? webloom::jsonFindings(path, findings) : webloom::textReport(path, findings);
     return checked;
 }
 
@@ -104,28 +116,24 @@ int main(int argc, char** argv)
     webloom::SiteFiles site;
     bool anyError = false;
     bool anyFinding = false;
-    std::vector<webloom::FileFindings> all;
-    all.reserve(files.size());
+    // JSON is written a file at a time, as text is: memory stays that of
+    // the files in flight, not of the whole report.
+    webloom::JsonReportWriter jsonWriter;
     // A page's labels read the same from the page as from its file, so the
     // files can be checked in any order; the findings keep the files' order.
     webloom::runInOrder<CheckedFile>(
-        files.size(), jobs, [&](std::size_t i) { return checkFile(files[i], version, site); },
-        [&](std::size_t i, CheckedFile& checked) {
+        files.size(), jobs, [&](std::size_t i) { return checkFile(files[i], version, json, site); },
+        [&](std::size_t, CheckedFile& checked) {
             if (checked.readError) {
                 webloom::reportProblem(Tool, *checked.readError);
                 anyError = true;
                 return;
             }
-            for (const webloom::Finding& finding : checked.findings.findings) {
-                anyFinding = true;
-                anyError = anyError || finding.level == webloom::FindingLevel::Error;
-            }
-            if (json)
-                all.push_back(std::move(checked.findings));
-            else
-                webloom::writeText(stdout, webloom::textReport(files[i], checked.findings.findings));
+            anyFinding = anyFinding || checked.anyFinding;
+            anyError = anyError || checked.anyError;
+            webloom::writeText(stdout, json ? jsonWriter.add(checked.report) : checked.report);
         });
     if (json)
-        webloom::writeText(stdout, webloom::jsonReport(all));
+        webloom::writeText(stdout, jsonWriter.finish());
     return anyError || (warningsAreErrors && anyFinding) ? 1 : 0;
 }

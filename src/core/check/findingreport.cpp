@@ -1,5 +1,7 @@
 #include "core/check/findingreport.h"
 
+#include <utility>
+
 namespace webloom {
 
 namespace {
@@ -73,31 +75,47 @@ std::string textReport(const std::string& file, const std::vector<Finding>& find
     return out;
 }
 
+std::string jsonFindings(const std::string& file, const std::vector<Finding>& findings)
+{
+    std::string out;
+    for (const Finding& finding : findings) {
+        if (!out.empty())
+            out += ",\n";
+        out += "  {\"file\": ";
+        appendJsonString(out, file);
+        out += ", \"line\": ";
+        out += std::to_string(finding.line);
+        out += ", \"level\": \"";
+        out += levelName(finding.level);
+        out += "\", \"id\": ";
+        appendJsonString(out, finding.id);
+        out += ", \"message\": ";
+        appendJsonString(out, finding.message);
+        out += ", \"object\": ";
+        appendJsonString(out, finding.object);
+        out += '}';
+    }
+    return out;
+}
+
+std::string JsonReportWriter::add(std::string_view fileFindings)
+{
+    if (fileFindings.empty())
+        return {};
+    std::string out = std::exchange(mAnyFinding, true) ? ",\n" : "[\n";
+    out += fileFindings;
+    return out;
+}
+
+std::string JsonReportWriter::finish() const { return mAnyFinding ? "\n]\n" : "[]\n"; }
+
 std::string jsonReport(const std::vector<FileFindings>& files)
 {
-    std::string out = "[";
-    bool first = true;
-    for (const FileFindings& file : files) {
-        for (const Finding& finding : file.findings) {
-            out += first ? "\n" : ",\n";
-            first = false;
-            out += "  {\"file\": ";
-            appendJsonString(out, file.file);
-            out += ", \"line\": ";
-            out += std::to_string(finding.line);
-            out += ", \"level\": \"";
-            out += levelName(finding.level);
-            out += "\", \"id\": ";
-            appendJsonString(out, finding.id);
-            out += ", \"message\": ";
-            appendJsonString(out, finding.message);
-            out += ", \"object\": ";
-            appendJsonString(out, finding.object);
-            out += '}';
-        }
-    }
-    out += first ? "]\n" : "\n]\n";
-    return out;
+    JsonReportWriter writer;
+    std::string out;
+    for (const FileFindings& file : files)
+        out += writer.add(jsonFindings(file.file, file.findings));
+    return out + writer.finish();
 }
 
 } // namespace webloom

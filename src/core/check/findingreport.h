@@ -3,6 +3,7 @@
 #include "core/check/finding.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace webloom {
@@ -20,5 +21,21 @@ struct FileFindings {
 // Bytes that are not UTF-8 are read as Latin-1, so the output is always
 // valid JSON.
 std::string jsonReport(const std::vector<FileFindings>& files);
+
+// The same report written a file at a time, so that only one file's findings
+// need be held. jsonFindings makes a file's part of the array (its findings'
+// objects, a comma between two), on any thread; a writer given each file's
+// part in order, then finish, makes the bytes of jsonReport.
+std::string jsonFindings(const std::string& file, const std::vector<Finding>& findings);
+
+class JsonReportWriter {
+public:
+    // What to write for the next file's part (empty when it has no findings).
+    std::string add(std::string_view fileFindings);
+    std::string finish() const;
+
+private:
+    bool mAnyFinding = false;
+};
 
 } // namespace webloom

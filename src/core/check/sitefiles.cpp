@@ -13,6 +13,34 @@ namespace webloom {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+std::string currentFolder()
+{
+    std::error_code error;
+    std::string folder = fs::current_path(error).string();
+    return folder.empty() ? "/" : folder;
+}
+
+// The labels of the page file that makes the HTML file htmlPath (normalised);
+// empty when there is no such readable page file.
+std::optional<std::vector<std::string>> labelsOfPageFile(const std::string& htmlPath)
+{
+    constexpr std::string_view Extension = ".htm";
+    if (htmlPath.size() <= Extension.size() || !htmlPath.ends_with(Extension))
+        return std::nullopt;
+    const std::string pagePath = htmlPath.substr(0, htmlPath.size() - Extension.size()) + ".wbl";
+    struct stat status {};
+    if (::stat(pagePath.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+        return std::nullopt;
+    const PageFileReadResult read = readPageFile(pagePath);
+    if (read.status == PageFileStatus::Invalid)
+        return std::nullopt;
+    return labelNames(read.page);
+}
+
+} // namespace
+
 std::vector<std::string> labelNames(const PageRecord& page)
 {
     std::vector<std::string> names;
@@ -22,77 +50,54 @@ std::vector<std::string> labelNames(const PageRecord& page)
     return names;
 }
 
-std::string SiteFiles::normalisedLocked(const std::string& path)
+SiteFiles::SiteFiles() : mCurrentFolder(currentFolder()) {}
+
+std::string SiteFiles::normalised(const std::string& path) const
 {
-    if (mCurrentFolder.empty()) {
-        std::error_code error;
-        mCurrentFolder = fs::current_path(error).string();
-        if (mCurrentFolder.empty())
-            mCurrentFolder = "/";
-    }
     const fs::path full = !path.empty() && path.front() == '/' ? fs::path(path) : fs::path(mCurrentFolder) / path;
     return full.lexically_normal().string();
 }
 
-std::string SiteFiles::normalised(const std::string& path)
+const SiteFiles::Labels* SiteFiles::store(Labels labels)
 {
-    const std::lock_guard lock(mMutex);
-    return normalisedLocked(path);
+    const std::lock_guard lock(mStoreMutex);
+    return &mStore.emplace_back(std::move(labels));
 }
 
 void SiteFiles::addPage(const std::string& pagePath, const PageRecord& page)
 {
-    const std::lock_guard lock(mMutex);
-    mAddedLabels[normalisedLocked(htmlFilePath(pagePath))] = labelNames(page);
+    mAddedLabels.replace(normalised(htmlFilePath(pagePath)), store(labelNames(page)));
 }
 
 bool SiteFiles::isReadableFile(const std::string& path)
 {
-    const std::lock_guard lock(mMutex);
-    const auto known = mReadable.find(path);
-    if (known != mReadable.end())
-        return known->second;
+    if (const std::optional<bool> known = mReadable.find(path))
+        return *known;
     struct stat status {};
     // A folder, FIFO or device is no picture, and opening one could block.
     const bool readable = ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && ::access(path.c_str(), R_OK) == 0;
-    mReadable.emplace(path, readable);
-    return readable;
+    return mReadable.keep(path, readable);
 }
 
 bool SiteFiles::exists(const std::string& path)
 {
-    const std::lock_guard lock(mMutex);
-    const auto known = mExisting.find(path);
-    if (known != mExisting.end())
-        return known->second;
+    if (const std::optional<bool> known = mExisting.find(path))
+        return *known;
     struct stat status {};
-    const bool found = ::stat(path.c_str(), &status) == 0;
-    mExisting.emplace(path, found);
-    return found;
+    return mExisting.keep(path, ::stat(path.c_str(), &status) == 0);
 }
 
 const std::vector<std::string>* SiteFiles::labelsOfPage(const std::string& htmlPath)
 {
-    const std::lock_guard lock(mMutex);
-    const std::string key = normalisedLocked(htmlPath);
-    if (const auto added = mAddedLabels.find(key); added != mAddedLabels.end())
-        return &added->second;
-    auto known = mReadLabels.find(key);
-    if (known == mReadLabels.end()) {
-        std::optional<std::vector<std::string>> labels;
-        constexpr std::string_view Extension = ".htm";
-        if (key.size() > Extension.size() && key.ends_with(Extension)) {
-            const std::string pagePath = key.substr(0, key.size() - Extension.size()) + ".wbl";
-            struct stat status {};
-            if (::stat(pagePath.c_str(), &status) == 0 && S_ISREG(status.st_mode)) {
-                const PageFileReadResult read = readPageFile(pagePath);
-                if (read.status != PageFileStatus::Invalid)
-                    labels = labelNames(read.page);
-            }
-        }
-        known = mReadLabels.emplace(key, std::move(labels)).first;
-    }
-    return known->second ? &*known->second : nullptr;
+    const std::string key = normalised(htmlPath);
+    if (const std::optional<const Labels*> added = mAddedLabels.find(key))
+        return *added;
+    if (const std::optional<const Labels*> known = mReadLabels.find(key))
+        return *known;
+    // Read without a lock held: two threads may both read a page file, and
+    // the first answer is kept.
+    std::optional<Labels> read = labelsOfPageFile(key);
+    return mReadLabels.keep(key, read ? store(std::move(*read)) : nullptr);
 }
 
 } // namespace webloom

@@ -2,19 +2,29 @@
 
 #include "core/model/pagerecord.h"
 
-#include <map>
+#include <array>
+#include <deque>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace webloom {
 
 // What a check may see of the site around a page: which files exist and
 // which labels the other pages hold. Answers are kept, so a batch of pages
-// asks the file system once per file. Safe to share between threads.
+// asks the file system about a file about once. Safe to share between
+// threads: no lock is held while the file system is asked or another page
+// file is read, and the answers are spread over many locks, so threads that
+// ask about different files do not wait for each other.
 class SiteFiles {
 public:
+    // The current folder is taken now: relative paths are made absolute from
+    // it.
+    SiteFiles();
+
     // Pages held in memory (open in the editor) whose labels count instead of
     // what their page file on disk holds. pagePath names the page file.
     void addPage(const std::string& pagePath, const PageRecord& page);
@@ -26,22 +36,67 @@ public:
 
     // The label names of the page whose HTML file is htmlPath (a page added
     // with addPage, else the page file beside it with the extension ".wbl");
-    // nullptr when no page file makes that HTML file.
+    // nullptr when no page file makes that HTML file. The answer stays valid
+    // as long as the SiteFiles does.
     const std::vector<std::string>* labelsOfPage(const std::string& htmlPath);
 
     // path made absolute from the current folder and without "." or ".."
     // steps, so that two spellings of one file compare equal.
-    std::string normalised(const std::string& path);
+    std::string normalised(const std::string& path) const;
 
 private:
-    std::mutex mMutex;
-    std::string mCurrentFolder;
-    std::map<std::string, bool> mReadable;
-    std::map<std::string, bool> mExisting;
-    std::map<std::string, std::vector<std::string>> mAddedLabels; // by normalised HTML path
-    std::map<std::string, std::optional<std::vector<std::string>>> mReadLabels;
+    using Labels = std::vector<std::string>;
 
-    std::string normalisedLocked(const std::string& path);
+    // Answers by path, spread over shards each with its own lock, held only
+    // to look an answer up or keep one.
+    template <typename Answer>
+    class AnswerCache {
+    public:
+        std::optional<Answer> find(const std::string& key)
+        {
+            Shard& shard = shardOf(key);
+            const std::lock_guard lock(shard.mutex);
+            const auto known = shard.answers.find(key);
+            return known == shard.answers.end() ? std::nullopt : std::optional<Answer>(known->second);
+        }
+        // Keeps answer for key unless another thread kept one first; the
+        // answer kept.
+        Answer keep(const std::string& key, Answer answer)
+        {
+            Shard& shard = shardOf(key);
+            const std::lock_guard lock(shard.mutex);
+            return shard.answers.try_emplace(key, answer).first->second;
+        }
+        // Sets the answer for key, whatever was kept before.
+        void replace(const std::string& key, Answer answer)
+        {
+            Shard& shard = shardOf(key);
+            const std::lock_guard lock(shard.mutex);
+            shard.answers.insert_or_assign(key, answer);
+        }
+
+    private:
+        static constexpr std::size_t ShardCount = 64;
+        struct alignas(64) Shard { // a lock of its own, on a cache line of its own
+            std::mutex mutex;
+            std::unordered_map<std::string, Answer> answers;
+        };
+        Shard& shardOf(const std::string& key) { return mShards[std::hash<std::string>{}(key) % ShardCount]; }
+        std::array<Shard, ShardCount> mShards;
+    };
+
+    // Every label list handed out, kept unchanged for as long as the
+    // SiteFiles lives, so that one thread may read a list while another
+    // replaces the page it came from.
+    const Labels* store(Labels labels);
+
+    std::string mCurrentFolder;
+    AnswerCache<bool> mReadable;
+    AnswerCache<bool> mExisting;
+    AnswerCache<const Labels*> mAddedLabels; // by normalised HTML path
+    AnswerCache<const Labels*> mReadLabels;  // nullptr: no page file makes it
+    std::mutex mStoreMutex;
+    std::deque<Labels> mStore;
 };
 
 // The names of the page's Label objects, in page order.

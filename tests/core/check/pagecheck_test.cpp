@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include <unistd.h>
 
@@ -160,6 +161,50 @@ TEST_F(PageCheckTest, OpenPagesCountOverTheirFiles)
     SiteFiles site;
     site.addPage(path("other.wbl"), openOther);
     EXPECT_TRUE(checkPage({page, path("index.wbl"), {}}, OutputVersion::Local, site).empty());
+}
+
+TEST_F(PageCheckTest, ThreadsSharingASiteGetTheAnswersOfOne)
+{
+    // Pictures and links that exist and that do not, labels read from a page
+    // file and from pages added meanwhile (other threads keep adding the same
+    // page again while this one reads its labels).
+    const PageRecord page = pageWith({{"!#$2TFFM", "P0", path("logo.gif"), "logo.gif", "c"}, Paragraph,
+                                      {"!#$2TFFM", "P1", path("gone.gif"), "gone.gif", "c"}, Paragraph,
+                                      {"$%^NFFFT", "A0", "", "", "other.htm#Top", "o"}, Paragraph,
+                                      {"$%^NFFFT", "A1", "", "", "other.htm#Nowhere", "o"}, Paragraph,
+                                      {"$%^NFFFT", "A2", "", "", "added.htm#Here", "o"}, Paragraph,
+                                      {"$%^NFFFT", "A3", "", "", "plain.htm", "o"}, Paragraph,
+                                      {"$%^NFFFT", "A4", "", "", "nothing.htm", "o"}});
+    const PageRecord added = pageWith({{"LABNFFF", "Here", "Here"}});
+    const std::vector<Finding> alone = [&] {
+        SiteFiles site;
+        site.addPage(path("added.wbl"), added);
+        return checkPage({page, path("index.wbl"), {}}, OutputVersion::Server, site);
+    }();
+    std::vector<std::string> missing;
+    for (const Finding& finding : alone)
+        missing.push_back(finding.object);
+    ASSERT_EQ(missing, (std::vector<std::string>{"P1", "A1", "A4"}));
+
+    SiteFiles site;
+    site.addPage(path("added.wbl"), added);
+    std::vector<std::vector<std::vector<Finding>>> seen(8);
+    {
+        std::vector<std::jthread> threads;
+        for (auto& mine : seen)
+            threads.emplace_back([&] {
+                for (int round = 0; round < 50; ++round) {
+                    site.addPage(path("added.wbl"), added);
+                    mine.push_back(checkPage({page, path("index.wbl"), {}}, OutputVersion::Server, site));
+                }
+            });
+    }
+    for (const auto& mine : seen)
+        for (const std::vector<Finding>& findings : mine) {
+            ASSERT_EQ(findings.size(), alone.size());
+            for (std::size_t i = 0; i < alone.size(); ++i)
+                EXPECT_EQ(findings[i].message, alone[i].message);
+        }
 }
 
 TEST(HtmlFlow, BreaksAndBlocksAtTheEdgesThroughStyleTags)
