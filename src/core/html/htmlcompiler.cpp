@@ -1,6 +1,7 @@
 #include "core/html/htmlcompiler.h"
 
 #include "core/files/atomicfile.h"
+#include "core/html/html5document.h"
 #include "core/html/htmlpaths.h"
 #include "core/html/objecthtml.h"
 #include "core/model/objectkinds.h"
@@ -40,14 +41,17 @@ std::string formAction(const PageRecord& page)
     return {};
 }
 
-std::string compilePage(const PageRecord& page, OutputVersion version)
+std::string compilePage(const PageRecord& page, const HtmlOutput& output)
 {
-    return compilePageWithMark(page, version, -1, {});
+    return compilePageWithMark(page, output, -1, {});
 }
 
-std::string compilePageWithMark(const PageRecord& page, OutputVersion version, int markedIndex,
+std::string compilePageWithMark(const PageRecord& page, const HtmlOutput& output, int markedIndex,
                                 std::string_view markLine)
 {
+    if (output.html5)
+        return compileHtml5Page(page, output, markedIndex, markLine);
+    const OutputVersion version = output.version;
     std::string out;
     out.reserve(estimatedSize(page));
 
@@ -78,14 +82,23 @@ std::string compilePageWithMark(const PageRecord& page, OutputVersion version, i
     return out;
 }
 
-WriteResult writeHtmlFile(const PageRecord& page, const std::string& pagePath, OutputVersion version)
+std::string pageFileName(std::string_view pagePath)
+{
+    const std::size_t separator = pagePath.find_last_of("/:\\");
+    return std::string(separator == std::string_view::npos ? pagePath : pagePath.substr(separator + 1));
+}
+
+WriteResult writeHtmlFile(const PageRecord& page, const std::string& pagePath, const HtmlOutput& output)
 {
     // A page file whose name already ends in ".htm" would be overwritten by
     // its own HTML and lost.
     const std::string htmlPath = htmlFilePath(pagePath);
     if (htmlPath == pagePath)
         return WriteResult::failure("The HTML file would replace the page file");
-    return writeFileAtomically(htmlPath, compilePage(page, version));
+    HtmlOutput named = output;
+    if (named.pageName.empty())
+        named.pageName = pageFileName(pagePath);
+    return writeFileAtomically(htmlPath, compilePage(page, named));
 }
 
 } // namespace webloom

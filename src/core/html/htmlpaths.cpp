@@ -38,7 +38,9 @@ std::string htmlFilePath(std::string_view pagePath)
     return result;
 }
 
-std::string localFileUrl(std::string_view path)
+namespace {
+
+std::string fileUrlOf(std::string_view path, char colonReplacement)
 {
     std::string result;
     result.reserve(path.size() + 8);
@@ -52,10 +54,16 @@ std::string localFileUrl(std::string_view path)
     } else {
         result = "file:///";
         for (const char c : path)
-            appendEscaped(result, c == '\\' ? '/' : c == ':' ? '|' : c);
+            appendEscaped(result, c == '\\' ? '/' : c == ':' ? colonReplacement : c);
     }
     return result;
 }
+
+} // namespace
+
+std::string localFileUrl(std::string_view path) { return fileUrlOf(path, '|'); }
+
+std::string standardFileUrl(std::string_view path) { return fileUrlOf(path, ':'); }
 
 std::string htmlFileName(std::string_view pagePath)
 {

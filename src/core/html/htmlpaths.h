@@ -19,6 +19,11 @@ std::string htmlFilePath(std::string_view pagePath);
 // attribute, control bytes, bytes 0x80 and above) are percent-encoded.
 std::string localFileUrl(std::string_view path);
 
+// localFileUrl as today's browsers read it: a path with ":" or "\" keeps its
+// ":" (C:\WEB\LOGO.GIF becomes file:///C:/WEB/LOGO.GIF); the same bytes are
+// percent-encoded.
+std::string standardFileUrl(std::string_view path);
+
 // A page's HTML file name as the Anchor dialog offers it: the name of the
 // file that compiling the page writes (htmlFilePath), without its folder
 // (after the last "/", ":" or "\"), with its case.

@@ -1,0 +1,136 @@
+#include "core/html/html5context.h"
+
+#include "core/html/htmltext.h"
+#include "core/model/objectkinds.h"
+
+#include <array>
+
+namespace webloom {
+
+namespace {
+
+struct ClassRule {
+    std::string_view name;
+    std::string_view rule;
+};
+
+// The heading sizes browsers give h1..h6, for text styled as a heading that
+// is not (or not at that level) a heading element.
+constexpr std::array<ClassRule, 11> ClassRules = {{
+    {"align-top", "img.align-top{vertical-align:top}"},
+    {"align-middle", "img.align-middle{vertical-align:middle}"},
+    {"align-bottom", "img.align-bottom{vertical-align:bottom}"},
+    {"pre", ".pre{white-space:pre;font-family:monospace}"},
+    {"plain", "ul.plain{list-style:none}"},
+    {"size-h1", ".size-h1{font-size:2em;font-weight:bold}"},
+    {"size-h2", ".size-h2{font-size:1.5em;font-weight:bold}"},
+    {"size-h3", ".size-h3{font-size:1.17em;font-weight:bold}"},
+    {"size-h4", ".size-h4{font-size:1em;font-weight:bold}"},
+    {"size-h5", ".size-h5{font-size:.83em;font-weight:bold}"},
+    {"size-h6", ".size-h6{font-size:.67em;font-weight:bold}"},
+}};
+
+bool isAsciiWhitespace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r'; }
+
+// A CSS string's contents: the quote, the backslash, "<" (which could end
+// the style element) and line breaks as CSS escapes.
+std::string cssString(std::string_view text)
+{
+    std::string out;
+    for (const char c : text) {
+        if (c == '"' || c == '\\')
+            out += '\\', out += c;
+        else if (c == '<')
+            out += "\\3C ";
+        else if (c == '\n')
+            out += "\\A ";
+        else
+            out += c;
+    }
+    return out;
+}
+
+} // namespace
+
+std::string idOfName(std::string_view name)
+{
+    std::string id = documentCharacters(name);
+    bool blank = true;
+    for (char& c : id) {
+        if (isAsciiWhitespace(c))
+            c = '_';
+        else
+            blank = false;
+    }
+    return blank ? std::string() : id;
+}
+
+Html5Context::Html5Context(const PageRecord& page, const HtmlOutput& output) : mOutput(output)
+{
+    // Labels first, so that each keeps its own name as its id wherever it
+    // can; a repeated name leaves the later labels without one, as jumps
+    // reach only the first.
+    for (int i = 0; i < page.count(); ++i) {
+        const THTMLObject& object = page.object(i);
+        if (KindOfTag(object.line(ObjectLine::Header)) != Kind::Label)
+            continue;
+        const std::string& name = object.line(ObjectLine::Name);
+        std::string base = idOfName(name);
+        if (base.empty() || mLabelIds.contains(name))
+            continue;
+        std::string id = uniqueId(std::move(base));
+        mLabelIds.emplace(name, id);
+        mLabelIdAt.emplace(i, std::move(id));
+    }
+}
+
+std::string Html5Context::uniqueId(std::string base)
+{
+    std::string id = base;
+    for (int n = 2; mIds.contains(id); ++n)
+        id = base + "-" + std::to_string(n);
+    mIds.insert(id);
+    return id;
+}
+
+std::string Html5Context::labelIdAt(int index) const
+{
+    const auto found = mLabelIdAt.find(index);
+    return found == mLabelIdAt.end() ? std::string() : found->second;
+}
+
+std::string Html5Context::jumpId(std::string_view name) const
+{
+    const auto found = mLabelIds.find(std::string(name));
+    return found == mLabelIds.end() ? idOfName(name) : found->second;
+}
+
+std::string Html5Context::fieldId(std::string_view name)
+{
+    std::string base = idOfName(name);
+    return uniqueId(base.empty() ? std::string("field") : std::move(base));
+}
+
+int Html5Context::headingLevel(int wanted)
+{
+    mLastHeading = std::min(wanted, mLastHeading + 1);
+    return mLastHeading;
+}
+
+void Html5Context::useClass(std::string_view name) { mClasses.emplace(name); }
+
+std::string Html5Context::styleSheet(std::string_view backgroundUrl) const
+{
+    std::string sheet;
+    if (!backgroundUrl.empty()) {
+        sheet += "body{background-image:url(\"";
+        sheet += cssString(backgroundUrl);
+        sheet += "\")}";
+    }
+    for (const ClassRule& rule : ClassRules)
+        if (mClasses.contains(std::string(rule.name)))
+            sheet += rule.rule;
+    return sheet;
+}
+
+} // namespace webloom

@@ -1,0 +1,92 @@
+#include "core/html/html5document.h"
+
+#include "core/html/html5context.h"
+#include "core/html/html5objects.h"
+#include "core/html/html5style.h"
+#include "core/html/htmlcompiler.h"
+#include "core/html/htmlpaths.h"
+#include "core/html/htmltext.h"
+
+namespace webloom {
+
+namespace {
+
+void endLine(std::string& out) { out += "\r\n"; }
+
+std::string backgroundUrl(const PageRecord& page, OutputVersion version)
+{
+    if (version == OutputVersion::Server)
+        return urlOf(page.backgroundServerLocation());
+    return standardFileUrl(page.backgroundPicture());
+}
+
+} // namespace
+
+std::string compileHtml5Page(const PageRecord& page, const HtmlOutput& output, int markedIndex,
+                             std::string_view markLine)
+{
+    Html5Context context(page, output);
+
+    std::string body;
+    const std::string action = formAction(page);
+    if (!action.empty()) {
+        body += "<form action=\"";
+        appendHtmlText(body, urlOf(action));
+        body += "\" method=\"post\">";
+        endLine(body);
+    }
+    for (int i = 0; i < page.count(); ++i) {
+        if (i == markedIndex) {
+            body += markLine;
+            endLine(body);
+        }
+        appendObjectHtml5(body, page.object(i), i, context);
+    }
+    if (!action.empty()) {
+        body += "</form>";
+        endLine(body);
+    }
+
+    std::string out;
+    out.reserve(body.size() + 512);
+    out += "<!DOCTYPE html>";
+    endLine(out);
+    out += "<html lang=\"";
+    appendHtmlText(out, output.language.empty() ? std::string("en") : output.language);
+    out += "\">";
+    endLine(out);
+    out += "<head>";
+    endLine(out);
+    out += "<meta charset=\"utf-8\">";
+    endLine(out);
+    out += "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">";
+    endLine(out);
+    out += "<title>";
+    if (hasText(page.title()))
+        appendHtmlText(out, page.title());
+    else if (hasText(output.pageName))
+        appendHtmlText(out, output.pageName);
+    else
+        out += "Untitled page";
+    out += "</title>";
+    endLine(out);
+    const std::string sheet = context.styleSheet(backgroundUrl(page, output.version));
+    if (!sheet.empty()) {
+        out += "<style>";
+        out += sheet;
+        out += "</style>";
+        endLine(out);
+    }
+    out += "</head>";
+    endLine(out);
+    out += "<body>";
+    endLine(out);
+    out += body;
+    out += "</body>";
+    endLine(out);
+    out += "</html>";
+    endLine(out);
+    return out;
+}
+
+} // namespace webloom

@@ -1,0 +1,371 @@
+#include "core/html/html5objects.h"
+
+#include "core/html/html5lists.h"
+#include "core/html/html5style.h"
+#include "core/html/htmlpaths.h"
+#include "core/html/htmltext.h"
+#include "core/model/objectkinds.h"
+#include "core/model/textrules.h"
+
+#include <optional>
+#include <string_view>
+
+namespace webloom {
+
+namespace {
+
+void endLine(std::string& out) { out += "\r\n"; }
+
+void appendAttribute(std::string& out, std::string_view name, std::string_view value)
+{
+    out += ' ';
+    out += name;
+    out += "=\"";
+    appendHtmlText(out, value);
+    out += '"';
+}
+
+// A field number as HTML5 takes it: decimal digits only, at least minimum;
+// anything else is left out, so the browser's default applies.
+void appendNumberAttribute(std::string& out, std::string_view name, std::string_view text, int minimum)
+{
+    if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string_view::npos)
+        return;
+    const int value = std::stoi(std::string(text));
+    if (value < minimum)
+        return;
+    out += ' ';
+    out += name;
+    out += "=\"";
+    out += std::to_string(value);
+    out += '"';
+}
+
+const std::string& pictureLine(const THTMLObject& object, OutputVersion version)
+{
+    return object.line(version == OutputVersion::Server ? PictureLine::ServerLocation : PictureLine::Picture);
+}
+
+std::string pictureSource(const THTMLObject& object, OutputVersion version)
+{
+    return version == OutputVersion::Server ? urlOf(object.line(PictureLine::ServerLocation))
+                                            : standardFileUrl(object.line(PictureLine::Picture));
+}
+
+// <img> with its alt text (the caption; empty marks it decorative) and its
+// alignment; nothing when the picture has no address in this output.
+void appendImage(std::string& out, const THTMLObject& object, Html5Context& context, std::string_view caption)
+{
+    const std::string source = pictureSource(object, context.output().version);
+    if (source.empty())
+        return;
+    std::string_view alignment = "align-top";
+    if (object.headerChar(HeaderChar::Placement) == 'M')
+        alignment = "align-middle";
+    else if (object.headerChar(HeaderChar::Placement) == 'B')
+        alignment = "align-bottom";
+    context.useClass(alignment);
+    out += "<img";
+    appendAttribute(out, "src", source);
+    appendAttribute(out, "alt", caption);
+    appendAttribute(out, "class", alignment);
+    out += '>';
+}
+
+void appendText(std::string& out, const THTMLObject& object, Html5Context& context)
+{
+    Html5Style style(object);
+    if (!style.hasHeading()) {
+        // The line break right after <pre> is dropped by the parser, so the
+        // phrase tags stand on the first line of the text.
+        out += "<pre>";
+        endLine(out);
+        style.openPhrase(out);
+        for (std::size_t i = TextLine::First; i < object.Lines.size(); ++i) {
+            appendHtmlText(out, object.Lines[i]);
+            endLine(out);
+        }
+        style.closePhrase(out);
+        out += "</pre>";
+        endLine(out);
+        return;
+    }
+    bool text = false;
+    for (std::size_t i = TextLine::First; i < object.Lines.size(); ++i)
+        text = text || hasText(object.Lines[i]);
+    style.openBlock(out, context, text, "pre");
+    style.openPhrase(out);
+    for (std::size_t i = TextLine::First; i < object.Lines.size(); ++i) {
+        if (i > TextLine::First)
+            endLine(out);
+        appendHtmlText(out, object.Lines[i]);
+    }
+    style.closePhrase(out);
+    style.closeBlock(out);
+    endLine(out);
+}
+
+void appendPicture(std::string& out, const THTMLObject& object, Html5Context& context)
+{
+    Html5Style style(object);
+    const std::string& caption = object.line(PictureLine::Caption);
+    if (caption.empty()) {
+        appendImage(out, object, context, {});
+        out += "<br>";
+        endLine(out);
+        return;
+    }
+    style.openBlock(out, context, hasText(caption));
+    style.openPhrase(out);
+    appendImage(out, object, context, caption);
+    out += "<br>";
+    appendHtmlText(out, caption);
+    style.closePhrase(out);
+    style.closeBlock(out);
+    endLine(out);
+}
+
+void appendLink(std::string& out, const THTMLObject& object, Html5Context& context, bool jump)
+{
+    Html5Style style(object);
+    const std::string& caption = object.line(LinkLine::Caption);
+    const std::string& target = object.line(LinkLine::Target);
+    const std::string href = jump ? fragmentOf(context.jumpId(target)) : urlOf(target);
+    const bool picture = !pictureLine(object, context.output().version).empty();
+    if (!caption.empty())
+        style.openBlock(out, context, hasText(caption));
+    out += "<a";
+    appendAttribute(out, "href", href);
+    out += '>';
+    if (!caption.empty())
+        style.openPhrase(out);
+    if (picture)
+        appendImage(out, object, context, caption);
+    if (!caption.empty()) {
+        appendHtmlText(out, caption);
+        style.closePhrase(out);
+    }
+    out += "</a>";
+    if (!caption.empty())
+        style.closeBlock(out);
+    endLine(out);
+}
+
+// The prompt before an edit field or list box: a label for the field, in
+// the object's style. Without a prompt the field is named by its name.
+struct Prompt {
+    std::string fieldId;
+    bool labelled = false;
+};
+
+Prompt appendPrompt(std::string& out, const THTMLObject& object, Html5Context& context)
+{
+    Prompt prompt{context.fieldId(object.line(ObjectLine::Name)), false};
+    const std::string& text = object.line(EditFieldLine::Prompt);
+    if (text.empty())
+        return prompt;
+    Html5Style style(object);
+    style.openBlock(out, context, hasText(text));
+    style.openPhrase(out);
+    out += "<label";
+    appendAttribute(out, "for", prompt.fieldId);
+    out += '>';
+    appendHtmlText(out, text);
+    out += "</label>";
+    style.closePhrase(out);
+    style.closeBlock(out);
+    prompt.labelled = hasText(text);
+    return prompt;
+}
+
+void appendFieldNaming(std::string& out, const THTMLObject& object, const Prompt& prompt)
+{
+    appendAttribute(out, "id", prompt.fieldId);
+    const std::string& name = object.line(ObjectLine::Name);
+    if (!name.empty())
+        appendAttribute(out, "name", name);
+    if (!prompt.labelled && hasText(name))
+        appendAttribute(out, "aria-label", name);
+}
+
+void appendSingleLineEdit(std::string& out, const THTMLObject& object, Html5Context& context)
+{
+    const Prompt prompt = appendPrompt(out, object, context);
+    out += "<input type=\"text\"";
+    appendFieldNaming(out, object, prompt);
+    appendNumberAttribute(out, "size", object.line(EditFieldLine::Size), 1);
+    appendNumberAttribute(out, "maxlength", object.line(EditFieldLine::MaxLength), 0);
+    out += '>';
+    endLine(out);
+}
+
+void appendMultiLineEdit(std::string& out, const THTMLObject& object, Html5Context& context)
+{
+    const Prompt prompt = appendPrompt(out, object, context);
+    out += "<textarea";
+    appendFieldNaming(out, object, prompt);
+    appendNumberAttribute(out, "rows", object.line(EditFieldLine::Rows), 1);
+    appendNumberAttribute(out, "cols", object.line(EditFieldLine::Columns), 1);
+    out += "></textarea>";
+    endLine(out);
+}
+
+void appendListBox(std::string& out, const THTMLObject& object, Html5Context& context)
+{
+    const Prompt prompt = appendPrompt(out, object, context);
+    out += "<br>";
+    endLine(out);
+    out += "<select";
+    appendFieldNaming(out, object, prompt);
+    appendNumberAttribute(out, "size", object.line(ListBoxLine::Size), 1);
+    out += '>';
+    endLine(out);
+    for (std::size_t i = ListBoxLine::FirstItem; i < object.Lines.size(); ++i) {
+        const std::string& item = object.Lines[i];
+        if (hasText(item)) {
+            out += "<option>";
+            appendHtmlText(out, item);
+        } else {
+            // An option without text may not be empty; a no-break space keeps
+            // its row, and the value stays the empty text it sends.
+            out += "<option value=\"\">&#160;";
+        }
+        out += "</option>";
+        endLine(out);
+    }
+    out += "</select>";
+    endLine(out);
+}
+
+// Check boxes and radio buttons: each item is a label holding its box and
+// its caption; the group's prompt stands before them.
+void appendGroup(std::string& out, const THTMLObject& object, Html5Context& context, std::string_view inputType)
+{
+    Html5Style style(object);
+    const std::string& prompt = object.line(ButtonGroupLine::Prompt);
+    const std::string& name = object.line(ObjectLine::Name);
+    const char arrangement = object.headerChar(HeaderChar::Placement);
+    const std::string_view separator = arrangement == 'H' || arrangement == '\0' ? "" : "<br>";
+
+    bool text = hasText(prompt);
+    for (std::size_t i = ButtonGroupLine::FirstItem; i < object.Lines.size(); i += 2)
+        text = text || hasText(object.Lines[i]);
+    if (!prompt.empty()) {
+        style.openBlock(out, context, text);
+        style.openPhrase(out);
+    }
+    appendHtmlText(out, prompt);
+    out += separator;
+    endLine(out);
+    for (std::size_t i = ButtonGroupLine::FirstItem; i < object.Lines.size(); i += 2) {
+        const std::string& value = object.Lines[i];
+        out += "<label><input";
+        appendAttribute(out, "type", inputType);
+        if (!name.empty())
+            appendAttribute(out, "name", name);
+        appendAttribute(out, "value", value);
+        if (object.line(i + 1) == "T")
+            out += " checked";
+        if (!hasText(value) && (hasText(prompt) || hasText(name)))
+            appendAttribute(out, "aria-label", hasText(prompt) ? prompt : name);
+        out += '>';
+        appendHtmlText(out, value);
+        out += "</label>";
+        out += separator;
+        endLine(out);
+    }
+    if (!prompt.empty()) {
+        style.closePhrase(out);
+        style.closeBlock(out);
+    }
+    endLine(out);
+}
+
+void appendButton(std::string& out, const THTMLObject& object, std::string_view inputType)
+{
+    out += "<input";
+    appendAttribute(out, "type", inputType);
+    appendAttribute(out, "value", object.line(ButtonLine::Caption));
+    out += '>';
+    endLine(out);
+}
+
+void appendLabel(std::string& out, const THTMLObject& object, int index, Html5Context& context)
+{
+    Html5Style style(object);
+    const std::string& caption = object.line(LabelLine::Caption);
+    style.openBlock(out, context, hasText(caption));
+    style.openPhrase(out);
+    out += "<span";
+    const std::string id = context.labelIdAt(index);
+    if (!id.empty())
+        appendAttribute(out, "id", id);
+    out += '>';
+    appendHtmlText(out, caption);
+    out += "</span>";
+    style.closePhrase(out);
+    style.closeBlock(out);
+    endLine(out);
+}
+
+} // namespace
+
+void appendObjectHtml5(std::string& out, const THTMLObject& object, int index, Html5Context& context)
+{
+    const Kind kind = KindOfTag(object.line(ObjectLine::Header));
+    switch (kind) {
+    case Kind::Text:
+        appendText(out, object, context);
+        break;
+    case Kind::Picture:
+        appendPicture(out, object, context);
+        break;
+    case Kind::Anchor:
+        appendLink(out, object, context, false);
+        break;
+    case Kind::Jump:
+        appendLink(out, object, context, true);
+        break;
+    case Kind::BulletList:
+    case Kind::EnumeratedList:
+    case Kind::List:
+        appendListHtml5(out, object, kind, context);
+        break;
+    case Kind::NewParagraph:
+        out += "<p></p>";
+        endLine(out);
+        break;
+    case Kind::HorizontalRuling:
+        out += "<hr>";
+        endLine(out);
+        break;
+    case Kind::SingleLineEdit:
+        appendSingleLineEdit(out, object, context);
+        break;
+    case Kind::MultiLineEdit:
+        appendMultiLineEdit(out, object, context);
+        break;
+    case Kind::ListBox:
+        appendListBox(out, object, context);
+        break;
+    case Kind::CheckBox:
+        appendGroup(out, object, context, "checkbox");
+        break;
+    case Kind::RadioButton:
+        appendGroup(out, object, context, "radio");
+        break;
+    case Kind::SubmitButton:
+        appendButton(out, object, "submit");
+        break;
+    case Kind::ResetButton:
+        appendButton(out, object, "reset");
+        break;
+    case Kind::Label:
+        appendLabel(out, object, index, context);
+        break;
+    default:
+        break; // a tag that names no kind writes nothing
+    }
+}
+
+} // namespace webloom

@@ -1,0 +1,238 @@
+// The HTML5 form: what each kind writes, and what the page keeps across its
+// objects (ids, heading levels, the style sheet).
+
+#include "core/html/htmlcompiler.h"
+#include "core/html/htmltext.h"
+#include "core/html/languagetag.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace webloom {
+namespace {
+
+HtmlOutput html5(OutputVersion version = OutputVersion::Server)
+{
+    HtmlOutput output(version);
+    output.html5 = true;
+    return output;
+}
+
+PageRecord pageOf(const std::vector<Lines>& objects)
+{
+    PageRecord page;
+    page.setTitle("T");
+    for (const Lines& lines : objects)
+        page.append(lines);
+    return page;
+}
+
+// The lines between <body> and </body>, joined by "|".
+std::string bodyOf(const std::string& html)
+{
+    const std::size_t start = html.find("<body>\r\n") + 8;
+    const std::size_t end = html.find("</body>");
+    std::string body = html.substr(start, end - start);
+    std::string joined;
+    for (std::size_t at = 0; at < body.size();) {
+        const std::size_t eol = body.find("\r\n", at);
+        if (!joined.empty())
+            joined += '|';
+        joined += body.substr(at, eol - at);
+        at = eol + 2;
+    }
+    return joined;
+}
+
+std::string body(const std::vector<Lines>& objects, OutputVersion version = OutputVersion::Server)
+{
+    return bodyOf(compilePage(pageOf(objects), html5(version)));
+}
+
+struct KindCase {
+    const char* name;
+    std::vector<Lines> objects;
+    const char* body;
+};
+
+void PrintTo(const KindCase& c, std::ostream* os) { *os << c.name; }
+
+class Html5KindTest : public testing::TestWithParam<KindCase> {};
+
+TEST_P(Html5KindTest, WritesValidMarkup)
+{
+    EXPECT_EQ(body(GetParam().objects), GetParam().body);
+}
+
+const KindCase KindCases[] = {
+    {"TextEscapedAndStyledInsideThePre", {{"!@#NTFF", "Text0", "a < b & \"c\"", "<b>x</b>"}},
+     "<pre>|<b>a &lt; b &amp; &quot;c&quot;|&lt;b&gt;x&lt;/b&gt;|</b></pre>"},
+    {"TextAsHeadingKeepsItsLines", {{"!@#1FTF", "Text0", "one", "two"}},
+     "<h1 class=\"pre\"><i>one|two</i></h1>"},
+    {"BlankHeadingIsNoHeading", {{"!@#2FFF", "Text0", "  "}}, "<div class=\"pre size-h2\">  </div>"},
+    {"PictureWithCaptionIsItsAlt", {{"!#$NTFFB", "Picture0", "/a.gif", "a.gif", "Our <logo>"}},
+     "<b><img src=\"a.gif\" alt=\"Our &lt;logo&gt;\" class=\"align-bottom\"><br>Our &lt;logo&gt;</b>"},
+    {"PictureWithoutCaptionIsDecorative", {{"!#$NTFFT", "Picture0", "/a.gif", "a b.gif", ""}},
+     "<img src=\"a%20b.gif\" alt=\"\" class=\"align-top\"><br>"},
+    {"PictureWithoutAddressWritesNoImage", {{"!#$NFFFT", "Picture0", "/a.gif", "", "cap"}}, "<br>cap"},
+    {"AnchorStyleInsideTheLink", {{"$%^3TFFT", "Anchor0", "", "", "a b\"c.htm?x=1&y=2", "Go"}},
+     "<h1 class=\"size-h3\"><a href=\"a%20b%22c.htm?x=1&amp;y=2\"><b>Go</b></a></h1>"},
+    {"FieldsLabelledAndBadNumbersLeftOut",
+     {{")(%NFFF", "SEdit0", "Name:", "0", "x"}, {"()%NFFF", "MEdit0", "", "4", "-1"}},
+     "<label for=\"SEdit0\">Name:</label><input type=\"text\" id=\"SEdit0\" name=\"SEdit0\">|"
+     "<textarea id=\"MEdit0\" name=\"MEdit0\" aria-label=\"MEdit0\" rows=\"4\"></textarea>"},
+    {"EmptyOptionStaysSelectable", {{"$(!NFFF", "ListBox0", "Pick", "2", "a&b", ""}},
+     "<label for=\"ListBox0\">Pick</label><br>|<select id=\"ListBox0\" name=\"ListBox0\" size=\"2\">|"
+     "<option>a&amp;b</option>|<option value=\"\">&#160;</option>|</select>"},
+    {"GroupItemsWrappedInLabels", {{"$)!NFFFV", "CheckBox0", "Pick", "a", "T", "b", "F"}},
+     "Pick<br>|<label><input type=\"checkbox\" name=\"CheckBox0\" value=\"a\" checked>a</label><br>|"
+     "<label><input type=\"checkbox\" name=\"CheckBox0\" value=\"b\">b</label><br>|"},
+    {"ButtonsAndBlocks", {{"#*%", "Paragrpah0"}, {"#*(", "HRuling0"}, {"`~(", "ResetBtn0", "Clear \"all\""}},
+     "<p></p>|<hr>|<input type=\"reset\" value=\"Clear &quot;all&quot;\">"},
+    {"PlainListIsAnUnmarkedList", {{"LST2FTFF", "List0", "one", "", "two", "x.htm"}},
+     "<ul class=\"plain size-h2\">|<li><i>one</i></li>|<li><a href=\"x.htm\"><i>two</i></a></li>|</ul>"},
+    {"ListLevelJumpOpensAHoldingItem", {{"*%&NFFF", "Bullet0", "a", "", "  b", "", " c", ""}},
+     "<ul>|<li>a|<ul>|<li class=\"plain\">|<ul>|<li>b</li>|</ul></li>|<li>c</li>|</ul></li>|</ul>"},
+    {"ListStartingDeep", {{"*%@NFFF", "Enumerated0", " a", ""}},
+     "<ol>|<li class=\"plain\">|<ol>|<li>a</li>|</ol></li>|</ol>"},
+    {"EmptyList", {{"*%&NFFF", "Bullet0"}}, "<ul>|</ul>"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Kinds, Html5KindTest, testing::ValuesIn(KindCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Html5Page, HeadHasDoctypeLanguageCharsetViewportAndTitle)
+{
+    PageRecord page;
+    page.setTitle("A & B");
+    HtmlOutput output = html5();
+    output.language = "de-CH";
+    const std::string html = compilePage(page, output);
+    EXPECT_EQ(html.substr(0, html.find("<body>")),
+              "<!DOCTYPE html>\r\n<html lang=\"de-CH\">\r\n<head>\r\n<meta charset=\"utf-8\">\r\n"
+              "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\r\n"
+              "<title>A &amp; B</title>\r\n</head>\r\n");
+}
+
+TEST(Html5Page, BlankTitleIsThePageFilesName)
+{
+    PageRecord page;
+    page.setTitle("   ");
+    HtmlOutput output = html5();
+    output.pageName = "index.wbl";
+    EXPECT_NE(compilePage(page, output).find("<title>index.wbl</title>"), std::string::npos);
+    EXPECT_NE(compilePage(page, html5()).find("<title>Untitled page</title>"), std::string::npos);
+}
+
+TEST(Html5Page, BackgroundAndAlignmentInTheStyleSheet)
+{
+    PageRecord page = pageOf({{"!#$NFFFM", "Picture0", "C:\\WEB\\A B.GIF", "a.gif", ""}});
+    page.setBackground("C:\\WEB\\BG.GIF", "b\"g.gif");
+    const std::string local = compilePage(page, html5(OutputVersion::Local));
+    EXPECT_NE(local.find("<style>body{background-image:url(\"file:///C:/WEB/BG.GIF\")}"
+                         "img.align-middle{vertical-align:middle}</style>"),
+              std::string::npos)
+        << local;
+    EXPECT_NE(local.find("<img src=\"file:///C:/WEB/A%20B.GIF\""), std::string::npos) << local;
+    EXPECT_NE(compilePage(page, html5()).find("url(\"b%22g.gif\")"), std::string::npos);
+    EXPECT_EQ(compilePage(PageRecord(), html5()).find("<style>"), std::string::npos);
+}
+
+TEST(Html5Page, HeadingLevelsNeverSkipAndKeepTheirSize)
+{
+    EXPECT_EQ(body({{"LAB3FFF", "a", "x"}, {"LAB5FFF", "b", "y"}, {"LAB1FFF", "c", "z"}, {"LAB2FFF", "d", "w"}}),
+              "<h1 class=\"size-h3\"><span id=\"a\">x</span></h1>|<h2 class=\"size-h5\"><span id=\"b\">y</span></h2>|"
+              "<h1><span id=\"c\">z</span></h1>|<h2><span id=\"d\">w</span></h2>");
+}
+
+TEST(Html5Page, JumpsReachTheFirstLabelOfTheirName)
+{
+    // A name with a space cannot be an id; a repeated name gives an id only
+    // to the first label; an id taken by another name's label gets a suffix.
+    EXPECT_EQ(body({{"^$#NFFFT", "Jump0", "", "", "my label", "go"},
+                    {"LABNFFF", "my label", "first"},
+                    {"LABNFFF", "my label", "second"},
+                    {"LABNFFF", "my_label", "third"},
+                    {"^$#NFFFT", "Jump1", "", "", "my_label", "go3"},
+                    {"LABNFFF", "", "unnamed"}}),
+              "<a href=\"#my_label\">go</a>|<span id=\"my_label\">first</span>|<span>second</span>|"
+              "<span id=\"my_label-2\">third</span>|<a href=\"#my_label-2\">go3</a>|<span>unnamed</span>");
+}
+
+TEST(Html5Page, FieldIdsNeverTakeALabelsId)
+{
+    EXPECT_EQ(body({{")(%NFFF", "Name", "Your name", "10", "10"}, {"LABNFFF", "Name", ""}}),
+              "<label for=\"Name-2\">Your name</label><input type=\"text\" id=\"Name-2\" name=\"Name\" size=\"10\" "
+              "maxlength=\"10\">|<span id=\"Name\"></span>");
+}
+
+TEST(Html5Page, FormEnclosesTheBody)
+{
+    EXPECT_EQ(body({{"`~)", "SubmitBtn0", "Send", "/cgi bin"}}),
+              "<form action=\"/cgi%20bin\" method=\"post\">|<input type=\"submit\" value=\"Send\">|</form>");
+}
+
+TEST(Html5Text, EightBitLinesBecomeUtf8AsTheEditorShowsThem)
+{
+    struct Case {
+        std::string line;
+        std::string html;
+    };
+    const Case cases[] = {
+        {"caf\xE9 \x80 \x93x\x94", "caf\xC3\xA9 \xE2\x82\xAC \xE2\x80\x9Cx\xE2\x80\x9D"},
+        {"caf\xC3\xA9", "caf\xC3\xA9"},                        // already UTF-8
+        {"a\x81z", "a\xEF\xBF\xBDz"},                          // unassigned in Windows-1252
+        {std::string("a\0b\x1B", 4) + "\t", "a\xEF\xBF\xBD" "b\xEF\xBF\xBD\t"}, // control bytes
+        {"\xEF\xB7\x90", "\xEF\xBF\xBD"},                      // a noncharacter
+    };
+    for (const Case& c : cases) {
+        std::string out;
+        appendHtmlText(out, c.line);
+        EXPECT_EQ(out, c.html) << c.line;
+    }
+}
+
+TEST(Html5Text, AddressesBecomeValidUrls)
+{
+    struct Case {
+        const char* address;
+        const char* url;
+    };
+    const Case cases[] = {
+        {"http://example.com/a b?q=\"x\"#frag#more", "http://example.com/a%20b?q=%22x%22#frag%23more"},
+        {"100%", "100%25"},
+        {"a%2Fb", "a%2Fb"},
+        {"C:\\dir\\x.htm", "C:%5Cdir%5Cx.htm"},
+        {"a b:c/d", "a%20b%3Ac/d"}, // no scheme: stays relative
+        {"mailto:me@example.com", "mailto:me@example.com"},
+        {"caf\xE9.htm", "caf%C3%A9.htm"},
+        {"<x>{|}", "%3Cx%3E%7B%7C%7D"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(urlOf(c.address), c.url) << c.address;
+    EXPECT_EQ(fragmentOf("a%b#c d\xC3\xA9"), "#a%25b%23c%20d%C3%A9");
+}
+
+TEST(LanguageTag, AcceptsWellFormedTagsOnly)
+{
+    for (const char* tag : {"en", "EN", "de-CH", "sr-Latn-RS", "zh-yue-HK", "es-419", "sl-rozaj-biske", "de-1996",
+                            "en-a-bbb-x-a-ccc", "x-whatever", "i-klingon", "en-GB-oed", "qaa"})
+        EXPECT_TRUE(isWellFormedLanguageTag(tag)) << tag;
+    for (const char* tag : {"", "e", "englishlanguage", "en_US", "en-", "-en", "en--US", "en-x", "en-a",
+                            "123", "de-CH-1901-", "en US", "fr\"", "en-a-x"})
+        EXPECT_FALSE(isWellFormedLanguageTag(tag)) << tag;
+}
+
+TEST(Html5Page, LegacyOutputIsUnchangedByTheSettings)
+{
+    const PageRecord page = pageOf({{"!@#NFFF", "Text0", "<b>"}});
+    HtmlOutput output(OutputVersion::Local);
+    output.language = "fr";
+    output.pageName = "x.wbl";
+    EXPECT_EQ(compilePage(page, output), compilePage(page, OutputVersion::Local));
+}
+
+} // namespace
+} // namespace webloom
