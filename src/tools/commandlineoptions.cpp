@@ -1,6 +1,8 @@
 #include "commandlineoptions.h"
 
 #include "parallelrun.h"
+
+#include "core/html/languagetag.h"
 #include "tooloutput.h"
 
 #include <optional>
@@ -19,6 +21,19 @@ SharedArgument takeSharedArgument(int argc, char** argv, int& index, CommandLine
         options.version = OutputVersion::Local;
     } else if (argument == "--server") {
         options.version = OutputVersion::Server;
+    } else if (argument == "--html5") {
+        options.html5 = true;
+    } else if (argument.starts_with("--lang=") || argument == "--lang") {
+        const std::string_view tag = argument == "--lang" ? std::string_view() : argument.substr(7);
+        if (tag.empty()) {
+            problem = "--lang needs a language tag, as in --lang=en";
+            return SharedArgument::Bad;
+        }
+        if (!isWellFormedLanguageTag(tag)) {
+            problem = "--lang: \"" + std::string(tag) + "\" " + std::string(languageTagProblem());
+            return SharedArgument::Bad;
+        }
+        options.language = tag;
     } else if (argument.starts_with("-j")) {
         // "-j N" or "-jN"
         std::string_view count = argument.substr(2);
@@ -41,6 +56,14 @@ SharedArgument takeSharedArgument(int argc, char** argv, int& index, CommandLine
         return SharedArgument::Other;
     }
     return SharedArgument::Taken;
+}
+
+HtmlOutput htmlOutputOf(const CommandLineOptions& options)
+{
+    HtmlOutput output(options.version);
+    output.html5 = options.html5;
+    output.language = options.language;
+    return output;
 }
 
 } // namespace webloom

@@ -7,7 +7,7 @@
 
 namespace webloom {
 
-std::optional<std::string> compileFile(const std::string& path, OutputVersion version)
+std::optional<std::string> compileFile(const std::string& path, const HtmlOutput& output)
 {
     // Each worker thread reads every file into the same result, so that the
     // lines of one page reuse the memory of the page before.
@@ -15,7 +15,7 @@ std::optional<std::string> compileFile(const std::string& path, OutputVersion ve
     readPageFile(path, read);
     if (std::optional<std::string> failure = readFailureMessage(path, read))
         return failure;
-    const WriteResult written = writeHtmlFile(read.page, path, version);
+    const WriteResult written = writeHtmlFile(read.page, path, output);
     if (!written)
         return "cannot write " + htmlFilePath(path) + ": " + written.error();
     return std::nullopt;

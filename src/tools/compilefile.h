@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/html/outputversion.h"
+#include "core/html/htmloutput.h"
 
 #include <optional>
 #include <string>
@@ -11,6 +11,6 @@ namespace webloom {
 // and write its HTML file beside it. Returns the message for a file that
 // cannot be compiled (without the program's name), nothing on success. Safe
 // to run on several files at once.
-std::optional<std::string> compileFile(const std::string& path, OutputVersion version);
+std::optional<std::string> compileFile(const std::string& path, const HtmlOutput& output);
 
 } // namespace webloom

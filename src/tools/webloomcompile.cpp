@@ -14,15 +14,17 @@
 
 namespace {
 
-using webloom::OutputVersion;
-
-constexpr std::string_view UsageLine = "usage: webloom-compile [--local | --server] [-j N] FILE...\n";
+constexpr std::string_view UsageLine = "usage: webloom-compile [--local | --server] [--html5 [--lang=TAG]] [-j N] FILE...\n";
 constexpr std::string_view HelpText =
     "Compiles each page file to its HTML file beside it: the page file's name\n"
     "with the extension \".htm\". Prints nothing when every file compiles.\n"
     "\n"
     "  --server   pictures by their server locations (the default)\n"
     "  --local    pictures by file:/// URLs of their local paths, for browsing from disk\n"
+    "  --html5    write HTML5: valid, in standards mode, the text escaped so the\n"
+    "             browser shows what the editor shows (default: the legacy HTML)\n"
+    "  --lang=TAG the page language of the HTML5 output, a language tag such as\n"
+    "             en, de-CH or pt-BR (default: en)\n"
     "  -j N       compile N files at a time (default: one per core); the messages\n"
     "             still come in the order of the files\n"
     "  --help     show this help and exit\n"
@@ -55,13 +57,13 @@ int main(int argc, char** argv)
         }
     }
     const std::vector<std::string>& files = options.files;
-    const OutputVersion version = options.version;
+    const webloom::HtmlOutput output = webloom::htmlOutputOf(options);
     if (files.empty())
         return webloom::usageError(Tool, "no page files given");
 
     int status = 0;
     webloom::runInOrder<std::optional<std::string>>(
-        files.size(), options.jobs, [&](std::size_t i) { return webloom::compileFile(files[i], version); },
+        files.size(), options.jobs, [&](std::size_t i) { return webloom::compileFile(files[i], output); },
         [&](std::size_t, const std::optional<std::string>& message) {
             if (message) {
                 webloom::reportProblem(Tool, *message);
