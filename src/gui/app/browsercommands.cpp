@@ -21,6 +21,7 @@ constexpr const char* Section = "Webloom";
 constexpr const char* PreviewShownKey = "Browser Preview";
 constexpr const char* PreviewWidthKey = "Browser Preview Width";
 constexpr int DefaultPreviewWidth = 400;
+constexpr const char* BuiltWithoutPreviewHint = "Not available: this program was built without the browser preview";
 
 } // namespace
 
@@ -58,6 +59,14 @@ bool MainWindow::makePreviewDock()
     return true;
 }
 
+void MainWindow::setBuiltWithoutPreview()
+{
+    QAction* item = mMenu->viewBrowserPreview;
+    item->setEnabled(false);
+    item->setStatusTip(QString::fromLatin1(BuiltWithoutPreviewHint));
+    item->setToolTip(QString::fromLatin1(BuiltWithoutPreviewHint));
+}
+
 void MainWindow::toggleBrowserPreview()
 {
     const bool show = !(mPreviewDock && mPreviewDock->isVisible());
@@ -73,7 +82,7 @@ void MainWindow::toggleBrowserPreview()
 
 void MainWindow::restoreBrowserPreview()
 {
-    if (mProfile.GetProfileString(Section, PreviewShownKey, "0") != "1")
+    if (!mMenu->viewBrowserPreview->isEnabled() || mProfile.GetProfileString(Section, PreviewShownKey, "0") != "1")
         return;
     const std::optional<std::int32_t> width = parseInteger(mProfile.GetProfileString(Section, PreviewWidthKey, ""));
     toggleBrowserPreview();
@@ -83,6 +92,9 @@ void MainWindow::restoreBrowserPreview()
 
 void MainWindow::storeBrowserPreview()
 {
+    // A build with the preview may share the profile: its setting stays.
+    if (!mMenu->viewBrowserPreview->isEnabled())
+        return;
     const bool shown = mPreviewDock && mPreviewDock->isVisible();
     static_cast<void>(mProfile.WriteProfileString(Section, PreviewShownKey, shown ? "1" : "0"));
     if (mPreviewDock)

@@ -4,8 +4,10 @@
 #include "gui/app/commandline.h"
 #include "gui/app/desktopinteraction.h"
 #include "gui/app/mainwindow.h"
+#ifdef WEBLOOM_PREVIEW
 #include "gui/preview/browserpreview.h"
 #include "gui/preview/webenginestart.h"
+#endif
 
 #include <QApplication>
 #include <QFile>
@@ -44,7 +46,9 @@ int main(int argc, char* argv[])
         return 0;
     }
 
+#ifdef WEBLOOM_PREVIEW
     webloom::prepareWebEngine();
+#endif
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Webloom"));
     // The application has taken its own options (-style, -platform ...) out.
@@ -69,7 +73,11 @@ int main(int argc, char* argv[])
 
     webloom::DesktopInteraction interaction;
     webloom::MainWindow form(interaction, webloom::ProfileFile(profile));
+#ifdef WEBLOOM_PREVIEW
     form.setPreviewFactory(&webloom::BrowserPreview::make);
+#else
+    form.setBuiltWithoutPreview();
+#endif
     QStringList files;
     for (const std::string& file : line.files)
         files << QFile::decodeName(QByteArray::fromStdString(file));

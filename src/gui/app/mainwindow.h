@@ -124,6 +124,10 @@ public:
     // The browser engine of the preview, handed in by the program; without
     // one, View > "Browser Preview" says that the preview cannot start.
     void setPreviewFactory(PreviewFactory factory) { mPreviewFactory = std::move(factory); }
+    // For a program built without the browser engine: View > "Browser
+    // Preview" is disabled, its hint says why, and a preview shown in the
+    // last run is not asked for again.
+    void setBuiltWithoutPreview();
     // The docks, once first shown; null before.
     PreviewDock* previewDock() const { return mPreviewDock; }
     ProblemsDock* problemsDock() const { return mProblemsDock; }

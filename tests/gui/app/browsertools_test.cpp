@@ -11,6 +11,8 @@
 
 #include <QFile>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QWidget>
@@ -122,6 +124,38 @@ private slots:
         });
         form->toggleBrowserPreview();
         QCOMPARE(fixture.interaction.errors.last(), QStringLiteral("The browser preview cannot start: no engine here"));
+    }
+
+    void builtWithoutThePreviewTheItemIsDisabledAndSaysWhy()
+    {
+        EditorFixture fixture;
+        // Left by a build with the preview, which shares the profile.
+        fixture.writeProfile("[Webloom]\r\nBrowser Preview=1\r\nBrowser Preview Width=300\r\n");
+        {
+            MainWindow form(fixture.interaction, ProfileFile(fixture.profilePath.toStdString()));
+            form.setBuiltWithoutPreview();
+            form.show();
+            form.FormActivate();
+            QVERIFY(fixture.interaction.errors.isEmpty());
+            QVERIFY(!form.previewDock());
+            QAction* item = form.menus().viewBrowserPreview;
+            QCOMPARE(item->text(), QStringLiteral("Browser Preview"));
+            // No menu's opening or closing gives the item back.
+            const QList<QMenu*> menus = form.menuBar()->findChildren<QMenu*>();
+            QVERIFY(menus.size() >= 5);
+            for (QMenu* menu : menus) {
+                emit menu->aboutToShow();
+                emit menu->aboutToHide();
+            }
+            QVERIFY(!item->isEnabled());
+            QVERIFY(!item->isChecked());
+            const QString hint = QStringLiteral("Not available: this program was built without the browser preview");
+            QCOMPARE(item->statusTip(), hint);
+            QCOMPARE(item->toolTip(), hint);
+            form.close();
+        }
+        QCOMPARE(fixture.profileValue("Browser Preview"), std::string("1"));
+        QCOMPARE(fixture.profileValue("Browser Preview Width"), std::string("300"));
     }
 
     void previewFollowsChangesTheActiveWindowAndTheSelection()
