@@ -16,7 +16,7 @@ void endLine(std::string& out) { out += "\r\n"; }
 std::string backgroundUrl(const PageRecord& page, OutputVersion version)
 {
     if (version == OutputVersion::Server)
-        return urlOf(page.backgroundServerLocation());
+        return cssUrlOf(page.backgroundServerLocation());
     return standardFileUrl(page.backgroundPicture());
 }
 

@@ -178,21 +178,23 @@ Prompt appendPrompt(std::string& out, const THTMLObject& object, Html5Context& c
     return prompt;
 }
 
-void appendFieldNaming(std::string& out, const THTMLObject& object, const Prompt& prompt)
+// A field without a prompt is named for screen readers by its name, else
+// by what it is.
+void appendFieldNaming(std::string& out, const THTMLObject& object, const Prompt& prompt, std::string_view what)
 {
     appendAttribute(out, "id", prompt.fieldId);
     const std::string& name = object.line(ObjectLine::Name);
     if (!name.empty())
         appendAttribute(out, "name", name);
-    if (!prompt.labelled && hasText(name))
-        appendAttribute(out, "aria-label", name);
+    if (!prompt.labelled)
+        appendAttribute(out, "aria-label", hasText(name) ? std::string_view(name) : what);
 }
 
 void appendSingleLineEdit(std::string& out, const THTMLObject& object, Html5Context& context)
 {
     const Prompt prompt = appendPrompt(out, object, context);
     out += "<input type=\"text\"";
-    appendFieldNaming(out, object, prompt);
+    appendFieldNaming(out, object, prompt, "Text field");
     appendNumberAttribute(out, "size", object.line(EditFieldLine::Size), 1);
     appendNumberAttribute(out, "maxlength", object.line(EditFieldLine::MaxLength), 0);
     out += '>';
@@ -203,7 +205,7 @@ void appendMultiLineEdit(std::string& out, const THTMLObject& object, Html5Conte
 {
     const Prompt prompt = appendPrompt(out, object, context);
     out += "<textarea";
-    appendFieldNaming(out, object, prompt);
+    appendFieldNaming(out, object, prompt, "Text area");
     appendNumberAttribute(out, "rows", object.line(EditFieldLine::Rows), 1);
     appendNumberAttribute(out, "cols", object.line(EditFieldLine::Columns), 1);
     out += "></textarea>";
@@ -216,7 +218,7 @@ void appendListBox(std::string& out, const THTMLObject& object, Html5Context& co
     out += "<br>";
     endLine(out);
     out += "<select";
-    appendFieldNaming(out, object, prompt);
+    appendFieldNaming(out, object, prompt, "List box");
     appendNumberAttribute(out, "size", object.line(ListBoxLine::Size), 1);
     out += '>';
     endLine(out);
@@ -266,8 +268,11 @@ void appendGroup(std::string& out, const THTMLObject& object, Html5Context& cont
         appendAttribute(out, "value", value);
         if (object.line(i + 1) == "T")
             out += " checked";
-        if (!hasText(value) && (hasText(prompt) || hasText(name)))
-            appendAttribute(out, "aria-label", hasText(prompt) ? prompt : name);
+        if (!hasText(value))
+            appendAttribute(out, "aria-label",
+                            hasText(prompt) ? std::string_view(prompt)
+                            : hasText(name) ? std::string_view(name)
+                                            : inputType == "radio" ? "Radio button" : "Check box");
         out += '>';
         appendHtmlText(out, value);
         out += "</label>";

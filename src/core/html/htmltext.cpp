@@ -64,6 +64,34 @@ bool isScheme(std::string_view address, std::size_t colon)
     return true;
 }
 
+// The combining marks of the scripts a page is likely to hold.
+bool isCombiningMark(char32_t c)
+{
+    struct Range {
+        char32_t first;
+        char32_t last;
+    };
+    constexpr Range Marks[] = {
+        {0x0300, 0x036F}, {0x0483, 0x0489}, {0x0591, 0x05BD}, {0x05BF, 0x05BF}, {0x05C1, 0x05C2},
+        {0x05C4, 0x05C5}, {0x05C7, 0x05C7}, {0x0610, 0x061A}, {0x064B, 0x065F}, {0x0670, 0x0670},
+        {0x06D6, 0x06DC}, {0x06DF, 0x06E4}, {0x06E7, 0x06E8}, {0x06EA, 0x06ED}, {0x0711, 0x0711},
+        {0x0730, 0x074A}, {0x07A6, 0x07B0}, {0x07EB, 0x07F3}, {0x07FD, 0x07FD}, {0x0816, 0x082D},
+        {0x0859, 0x085B}, {0x08D3, 0x0903}, {0x093A, 0x094F}, {0x0951, 0x0957}, {0x0962, 0x0963},
+        {0x1AB0, 0x1AFF}, {0x1DC0, 0x1DFF}, {0x200C, 0x200D}, {0x20D0, 0x20FF}, {0x302A, 0x302F},
+        {0x3099, 0x309A}, {0xFE00, 0xFE0F}, {0xFE20, 0xFE2F}};
+    for (const Range& range : Marks)
+        if (c >= range.first && c <= range.last)
+            return true;
+    return false;
+}
+
+bool knownToCss(std::string_view scheme)
+{
+    const std::string lower = lowerAscii(scheme);
+    return lower == "http" || lower == "https" || lower == "ftp" || lower == "file" || lower == "data" ||
+           lower == "mailto";
+}
+
 } // namespace
 
 std::string documentCharacters(std::string_view line)
@@ -84,7 +112,11 @@ std::string documentCharacters(std::string_view line)
 
 void appendHtmlText(std::string& out, std::string_view line)
 {
-    for (const char c : documentCharacters(line)) {
+    const std::string text = documentCharacters(line);
+    std::size_t first = 0;
+    if (!text.empty() && isCombiningMark(nextCharacter(text, first)))
+        out += "\xE2\x97\x8C"; // U+25CC
+    for (const char c : text) {
         switch (c) {
         case '&': out += "&amp;"; break;
         case '<': out += "&lt;"; break;
@@ -125,6 +157,15 @@ std::string urlOf(std::string_view address)
         }
     }
     return out;
+}
+
+std::string cssUrlOf(std::string_view address)
+{
+    std::string url = urlOf(address);
+    const std::size_t colon = url.find(':');
+    if (colon != std::string::npos && colon < url.find_first_of("/?#") && !knownToCss(url.substr(0, colon)))
+        url.replace(colon, 1, "%3A");
+    return url;
 }
 
 std::string fragmentOf(std::string_view id)

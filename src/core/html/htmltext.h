@@ -13,7 +13,9 @@ std::string documentCharacters(std::string_view line);
 // Appends a property line as HTML5 text that shows what the editor shows:
 // the line's characters (lineAsUtf8) with "&", "<", ">" and the double quote
 // written as character references, so markup typed into a text shows as
-// typed, also inside an attribute value (documentCharacters).
+// typed, also inside an attribute value (documentCharacters). A combining
+// mark at the start, which has no letter to sit on, stands on a dotted
+// circle (U+25CC), as text editors show it.
 void appendHtmlText(std::string& out, std::string_view line);
 
 // An address the user typed as a valid URL, meaning what the browser makes of it: bytes that may not stand in a URL
@@ -22,6 +24,11 @@ void appendHtmlText(std::string& out, std::string_view line);
 // their UTF-8 bytes; a ":" that does not end a scheme is encoded too, so a
 // relative address stays relative.
 std::string urlOf(std::string_view address);
+
+// urlOf for a style sheet's url(): CSS knows only the common schemes, so
+// the ":" of any other is encoded and the address stays relative (no
+// browser could load a picture from it anyway).
+std::string cssUrlOf(std::string_view address);
 
 // The fragment of a jump to an element whose id is id: "#" and the id,
 // percent-encoded where a URL needs it.

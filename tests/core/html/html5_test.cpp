@@ -186,6 +186,7 @@ TEST(Html5Text, EightBitLinesBecomeUtf8AsTheEditorShowsThem)
         {"a\x81z", "a\xEF\xBF\xBDz"},                          // unassigned in Windows-1252
         {std::string("a\0b\x1B", 4) + "\t", "a\xEF\xBF\xBD" "b\xEF\xBF\xBD\t"}, // control bytes
         {"\xEF\xB7\x90", "\xEF\xBF\xBD"},                      // a noncharacter
+        {"\xCC\x81" "a", "\xE2\x97\x8C\xCC\x81" "a"},                // a mark with nothing to sit on
     };
     for (const Case& c : cases) {
         std::string out;
@@ -213,6 +214,8 @@ TEST(Html5Text, AddressesBecomeValidUrls)
     for (const Case& c : cases)
         EXPECT_EQ(urlOf(c.address), c.url) << c.address;
     EXPECT_EQ(fragmentOf("a%b#c d\xC3\xA9"), "#a%25b%23c%20d%C3%A9");
+    EXPECT_EQ(cssUrlOf("a:b/c"), "a%3Ab/c");
+    EXPECT_EQ(cssUrlOf("HTTP://e.org/x y"), "HTTP://e.org/x%20y");
 }
 
 TEST(LanguageTag, AcceptsWellFormedTagsOnly)
