@@ -1,5 +1,6 @@
 #include "core/check/pagecheck.h"
 
+#include "core/check/htmlanchors.h"
 #include "core/check/htmlflow.h"
 #include "core/files/picturepath.h"
 #include "core/html/htmlcompiler.h"
@@ -116,8 +117,8 @@ std::string schemeOf(std::string_view target)
 
 class PageChecker {
 public:
-    PageChecker(const PageToCheck& input, OutputVersion version, SiteFiles& site)
-        : mPage(input.page), mVersion(version), mSite(site),
+    PageChecker(const PageToCheck& input, const HtmlOutput& output, SiteFiles& site)
+        : mPage(input.page), mVersion(output.version), mHtml5(output.html5), mSite(site),
           mFolder(pageFolder(input.pagePath))
     {
         mKinds.reserve(static_cast<std::size_t>(mPage.count()));
@@ -163,6 +164,11 @@ public:
                 checkLabel();
             if (kind == Kind::Anchor)
                 checkLink(object.line(LinkLine::Target));
+            if (hasItemLinks(kind))
+                for (std::size_t item = ListLine::FirstItem; item < object.Lines.size(); item += 2)
+                    checkLink(object.line(item + 1));
+            if (mHtml5 && hasPicture(kind))
+                checkPictureText(object, kind);
             if (hasPicture(kind))
                 checkPicture(object.line(PictureLine::Picture), object.line(PictureLine::ServerLocation), "picture ",
                              mObjectLines[static_cast<std::size_t>(i)], i, mName);
@@ -193,6 +199,7 @@ public:
 private:
     const PageRecord& mPage;
     OutputVersion mVersion;
+    bool mHtml5;
     SiteFiles& mSite;
     std::string mFolder;
     std::vector<Kind> mKinds;
@@ -222,9 +229,27 @@ private:
             Finding{std::string(id), level, std::move(message), mName, mIndex, mObjectLines[static_cast<std::size_t>(mIndex)]});
     }
 
-    static bool holds(const std::vector<std::string>& names, std::string_view name)
+    // Whether a jump to name reaches one of names: in standards mode (the
+    // HTML5 output) only the same name does; in quirks mode browsers match
+    // names without regard to case.
+    static bool reaches(std::string_view a, std::string_view b, bool exact)
     {
-        return std::find(names.begin(), names.end(), name) != names.end();
+        return exact ? a == b : lowerAscii(a) == lowerAscii(b);
+    }
+
+    static bool holds(const std::vector<std::string>& names, std::string_view name, bool exact)
+    {
+        return std::any_of(names.begin(), names.end(), [&](const std::string& n) { return reaches(n, name, exact); });
+    }
+
+    bool holds(const std::vector<std::string>& names, std::string_view name) const { return holds(names, name, mHtml5); }
+
+    // "#top" with no element of that name is the top of the page.
+    static bool isTop(std::string_view label) { return lowerAscii(label) == "top"; }
+
+    static bool hasItemLinks(Kind kind)
+    {
+        return kind == Kind::BulletList || kind == Kind::EnumeratedList || kind == Kind::List;
     }
 
     void checkJump(const THTMLObject& object)
@@ -232,7 +257,7 @@ private:
         const std::string& target = object.line(LinkLine::Target);
         if (target.empty())
             addObjectFinding("jump-target-missing", FindingLevel::Error, "the jump has no target");
-        else if (!holds(mLabels, target))
+        else if (!holds(mLabels, target) && !isTop(target))
             addObjectFinding("jump-target-missing", FindingLevel::Error,
                              "no label " + quoted(target) + " on this page");
     }
@@ -240,7 +265,7 @@ private:
     void checkLabel()
     {
         const auto earlier = mLabels.begin() + mLabelsSeen++;
-        if (std::find(mLabels.begin(), earlier, mName) != earlier)
+        if (std::any_of(mLabels.begin(), earlier, [&](const std::string& n) { return reaches(n, mName, mHtml5); }))
             addObjectFinding("label-duplicate", FindingLevel::Error,
                              "an earlier label has the same name, so jumps to it never reach this one");
     }
@@ -283,7 +308,7 @@ private:
 
         const std::string label = percentDecoded(fragment);
         if (address.empty()) {
-            if (hasFragment && !label.empty() && !holds(mLabels, label))
+            if (hasFragment && !label.empty() && !holds(mLabels, label) && !isTop(label))
                 addObjectFinding("link-target-missing", FindingLevel::Error,
                                  "no label " + quoted(label) + " on this page");
             return;
@@ -299,9 +324,21 @@ private:
                              "the link target " + quoted(target) + " names no file and no page beside it");
             return;
         }
-        if (hasFragment && !label.empty() && labels && !holds(*labels, label))
+        if (!hasFragment || label.empty() || isTop(label))
+            return;
+        if (labels) {
+            if (!holds(*labels, label))
+                addObjectFinding("link-target-missing", FindingLevel::Error,
+                                 "no label " + quoted(label) + " on the page " + quoted(address));
+            return;
+        }
+        // An HTML file that no page file makes: its own ids and names, in
+        // the mode its own doctype gives it.
+        const HtmlAnchors* anchors = mSite.anchorsOfHtmlFile(path);
+        if (anchors && !holds(anchors->ids, label, !anchors->quirksMode) &&
+            !holds(anchors->names, label, !anchors->quirksMode))
             addObjectFinding("link-target-missing", FindingLevel::Error,
-                             "no label " + quoted(label) + " on the page " + quoted(address));
+                             "no element with the id or name " + quoted(label) + " in " + quoted(address));
     }
 
     void checkPicture(const std::string& localPath, const std::string& serverLocation, std::string_view what,
@@ -325,6 +362,23 @@ private:
                 std::string(what) + quoted(localPath) + " has no server location, so the Server HTML shows none");
     }
 
+    // A picture that says nothing to whoever cannot see it: the HTML5 output
+    // gives a picture without a caption an empty alt text.
+    void checkPictureText(const THTMLObject& object, Kind kind)
+    {
+        const std::size_t pictureLine =
+            mVersion == OutputVersion::Server ? PictureLine::ServerLocation : PictureLine::Picture;
+        if (object.line(pictureLine).empty())
+            return;
+        if (kind == Kind::Picture && object.line(PictureLine::Caption).find_first_not_of(" \t") == std::string::npos)
+            addObjectFinding("picture-without-text", FindingLevel::Warning,
+                             "the picture has no caption, so its alt text is empty and screen readers pass over it");
+        else if (kind != Kind::Picture && object.line(LinkLine::Caption).find_first_not_of(" \t") == std::string::npos)
+            addObjectFinding("picture-without-text", FindingLevel::Warning,
+                             "the link shows only a picture and has no caption, so screen readers cannot tell "
+                             "where it leads");
+    }
+
     void checkMarkup(const THTMLObject& object, Kind kind)
     {
         const ShownLines shown = shownTextLines(kind);
@@ -333,7 +387,9 @@ private:
             if (text.find_first_of("<&") == std::string::npos)
                 return false;
             addObjectFinding("markup-in-text", FindingLevel::Warning,
-                             quoted(text) + " holds \"<\" or \"&\", which the browser reads as HTML");
+                             mHtml5 ? quoted(text) + " holds \"<\" or \"&\", which the HTML5 output shows as typed, "
+                                                     "not as markup"
+                                    : quoted(text) + " holds \"<\" or \"&\", which the browser reads as HTML");
             return true;
         };
         if (shown.single != 0 && hasMarkup(shown.single))
@@ -359,9 +415,9 @@ std::vector<int> writtenObjectLines(const PageRecord& page)
     return lines;
 }
 
-std::vector<Finding> checkPage(const PageToCheck& page, OutputVersion version, SiteFiles& site)
+std::vector<Finding> checkPage(const PageToCheck& page, const HtmlOutput& output, SiteFiles& site)
 {
-    return PageChecker(page, version, site).run();
+    return PageChecker(page, output, site).run();
 }
 
 } // namespace webloom

@@ -2,7 +2,7 @@
 
 #include "core/check/finding.h"
 #include "core/check/sitefiles.h"
-#include "core/html/outputversion.h"
+#include "core/html/htmloutput.h"
 #include "core/model/pagerecord.h"
 
 #include <string>
@@ -23,9 +23,11 @@ struct PageToCheck {
 };
 
 // What will go wrong when the page is shown in a browser: findings in page
-// order (title, background, then the objects). version chooses whether the
-// Server pictures' rule applies. Reads only what site tells of the disk.
-std::vector<Finding> checkPage(const PageToCheck& page, OutputVersion version, SiteFiles& site);
+// order (title, background, then the objects). output.version chooses
+// whether the Server pictures' rule applies; output.html5 checks the HTML5
+// output (labels matched exactly, as in standards mode; pictures without
+// text). Reads only what site tells of the disk.
+std::vector<Finding> checkPage(const PageToCheck& page, const HtmlOutput& output, SiteFiles& site);
 
 // The count line of each object as the page-file writer writes the page.
 std::vector<int> writtenObjectLines(const PageRecord& page);

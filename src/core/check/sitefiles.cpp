@@ -100,4 +100,19 @@ const std::vector<std::string>* SiteFiles::labelsOfPage(const std::string& htmlP
     return mReadLabels.keep(key, read ? store(std::move(*read)) : nullptr);
 }
 
+const HtmlAnchors* SiteFiles::anchorsOfHtmlFile(const std::string& htmlPath)
+{
+    const std::string key = normalised(htmlPath);
+    if (const std::optional<const HtmlAnchors*> known = mHtmlAnchors.find(key))
+        return *known;
+    // Read and parsed without a lock held, like a page file.
+    std::optional<HtmlAnchors> read = readHtmlFileAnchors(key);
+    const HtmlAnchors* kept = nullptr;
+    if (read) {
+        const std::lock_guard lock(mStoreMutex);
+        kept = &mAnchorStore.emplace_back(std::move(*read));
+    }
+    return mHtmlAnchors.keep(key, kept);
+}
+
 } // namespace webloom

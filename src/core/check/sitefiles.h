@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/check/htmlanchors.h"
 #include "core/model/pagerecord.h"
 
 #include <array>
@@ -39,6 +40,11 @@ public:
     // nullptr when no page file makes that HTML file. The answer stays valid
     // as long as the SiteFiles does.
     const std::vector<std::string>* labelsOfPage(const std::string& htmlPath);
+
+    // The ids and names in the HTML file at htmlPath, for a file that no
+    // page file makes; nullptr when it cannot be read. Valid as long as the
+    // SiteFiles is.
+    const HtmlAnchors* anchorsOfHtmlFile(const std::string& htmlPath);
 
     // path made absolute from the current folder and without "." or ".."
     // steps, so that two spellings of one file compare equal.
@@ -95,8 +101,10 @@ private:
     AnswerCache<bool> mExisting;
     AnswerCache<const Labels*> mAddedLabels; // by normalised HTML path
     AnswerCache<const Labels*> mReadLabels;  // nullptr: no page file makes it
+    AnswerCache<const HtmlAnchors*> mHtmlAnchors; // nullptr: cannot be read
     std::mutex mStoreMutex;
     std::deque<Labels> mStore;
+    std::deque<HtmlAnchors> mAnchorStore;
 };
 
 // The names of the page's Label objects, in page order.

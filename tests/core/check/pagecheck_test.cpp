@@ -79,7 +79,7 @@ TEST_F(PageCheckTest, EachFindingFromASmallPage)
         {"no title", pageWith({}, ""), OutputVersion::Local, {"title-missing"}},
         {"jump without target", pageWith({{"^$#NFFFT", "Up", "", "", "", "Up"}}), OutputVersion::Local,
          {"jump-target-missing"}},
-        {"jump to no label", pageWith({Top, Paragraph, {"^$#NFFFT", "Up", "", "", "top", "Up"}}),
+        {"jump to no label", pageWith({Top, Paragraph, {"^$#NFFFT", "Up", "", "", "Bottom", "Up"}}),
          OutputVersion::Local, {"jump-target-missing"}},
         {"second label", pageWith({Top, Paragraph, Top}), OutputVersion::Local, {"label-duplicate"}},
         {"link to no file", pageWith({{"$%^NFFFT", "News", "", "", "news.htm", "News"}}), OutputVersion::Local,
@@ -116,6 +116,84 @@ TEST_F(PageCheckTest, EachFindingFromASmallPage)
             ids.push_back(finding.id);
         EXPECT_EQ(ids, c.ids);
     }
+}
+
+HtmlOutput html5(OutputVersion version = OutputVersion::Local)
+{
+    HtmlOutput output(version);
+    output.html5 = true;
+    return output;
+}
+
+// Links the browser follows that only list items, hand-written pages, the
+// top of the page or the HTML5 output's exact names decide.
+TEST_F(PageCheckTest, EveryLinkTheBrowserFollows)
+{
+    // A hand-written page, one in standards mode and one in quirks mode.
+    std::ofstream(mFolder / "hand.htm") << "<!DOCTYPE html><html><body><p id=Intro>x<a name=\"end\"></a>"
+                                           "<div><span id='deep'>y</span></div></body></html>";
+    std::ofstream(mFolder / "old.htm") << "<HTML><BODY><A NAME=\"Part2\">x</A></BODY></HTML>";
+    const Lines intro{"LABNFFF", "Intro", "Intro"};
+    struct Case {
+        const char* name;
+        PageRecord page;
+        HtmlOutput output;
+        std::vector<std::string> ids;
+    };
+    Case cases[] = {
+        {"list items are links",
+         pageWith({{"*%&NFFF", "B", "a", "news.htm", "b", "other.htm#Top"}, Paragraph,
+                   {"*%@NFFF", "E", "a", "#Bottom"}, Paragraph, {"LSTNFFF", "L", " a", "other.htm#Nowhere"}}),
+         OutputVersion::Local, {"link-target-missing", "link-target-missing", "link-target-missing"}},
+        {"ids and names of a hand-written page",
+         pageWith({{"$%^NFFFT", "A", "", "", "hand.htm#Intro", "A"}, Paragraph,
+                   {"$%^NFFFT", "B", "", "", "hand.htm#end", "B"}, Paragraph,
+                   {"$%^NFFFT", "C", "", "", "hand.htm#deep", "C"}, Paragraph,
+                   {"$%^NFFFT", "D", "", "", "hand.htm#intro", "D"}, Paragraph,
+                   {"$%^NFFFT", "E", "", "", "hand.htm#none", "E"}, Paragraph,
+                   {"$%^NFFFT", "F", "", "", "old.htm#part2", "F"}}),
+         OutputVersion::Local, {"link-target-missing", "link-target-missing"}},
+        {"the top of the page",
+         pageWith({{"^$#NFFFT", "J", "", "", "top", "J"}, Paragraph, {"$%^NFFFT", "A", "", "", "#TOP", "A"},
+                   Paragraph, {"$%^NFFFT", "B", "", "", "plain.htm#top", "B"}}),
+         html5(), {}},
+        {"labels without regard to case in the legacy output",
+         pageWith({intro, Paragraph, {"^$#NFFFT", "J", "", "", "intro", "J"}, Paragraph,
+                   {"$%^NFFFT", "A", "", "", "other.htm#TOP", "A"}, Paragraph, {"LABNFFF", "INTRO", ""}}),
+         OutputVersion::Local, {"label-duplicate"}},
+        {"labels exactly in the HTML5 output",
+         pageWith({intro, Paragraph, {"^$#NFFFT", "J", "", "", "intro", "J"}, Paragraph,
+                   {"$%^NFFFT", "A", "", "", "#iNTRO", "A"}, Paragraph, {"LABNFFF", "INTRO", ""}}),
+         html5(), {"jump-target-missing", "link-target-missing"}},
+        {"pictures without text in the HTML5 output",
+         pageWith({{"!#$NFFFT", "P", "logo.gif", "logo.gif", ""}, Paragraph,
+                   {"!#$NFFFT", "Q", "logo.gif", "logo.gif", "Our logo"}, Paragraph,
+                   {"$%^NFFFT", "R", "logo.gif", "logo.gif", "other.htm", ""}, Paragraph,
+                   {"$%^NFFFT", "S", "", "", "other.htm", ""}}),
+         html5(), {"picture-without-text", "picture-without-text"}},
+        {"no alt text to miss in the legacy output", pageWith({{"!#$NFFFT", "P", "logo.gif", "logo.gif", ""}}),
+         OutputVersion::Local, {}},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SiteFiles site;
+        std::vector<std::string> ids;
+        for (const Finding& finding : checkPage({c.page, path("index.wbl"), {}}, c.output, site))
+            ids.push_back(finding.id);
+        EXPECT_EQ(ids, c.ids);
+    }
+}
+
+TEST_F(PageCheckTest, MarkupInTextSaysWhatTheOutputShows)
+{
+    const PageRecord page = pageWith({{"!@#NFFF", "Text0", "a <b>"}});
+    SiteFiles site;
+    const std::vector<Finding> legacy = checkPage({page, path("index.wbl"), {}}, OutputVersion::Local, site);
+    const std::vector<Finding> modern = checkPage({page, path("index.wbl"), {}}, html5(), site);
+    ASSERT_EQ(legacy.size(), 1u);
+    ASSERT_EQ(modern.size(), 1u);
+    EXPECT_NE(legacy[0].message.find("reads as HTML"), std::string::npos) << legacy[0].message;
+    EXPECT_NE(modern[0].message.find("shows as typed"), std::string::npos) << modern[0].message;
 }
 
 TEST_F(PageCheckTest, FindingsNameTheObjectItsLevelAndLine)
