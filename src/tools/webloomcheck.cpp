@@ -18,9 +18,7 @@
 
 namespace {
 
-using webloom::OutputVersion;
-
-constexpr std::string_view UsageLine = "usage: webloom-check [--local | --server] [--werror] [--format=text|json] [-j N] FILE...\n";
+constexpr std::string_view UsageLine = "usage: webloom-check [--local | --server] [--html5 [--lang=TAG]] [--werror] [--format=text|json] [-j N] FILE...\n";
 constexpr std::string_view HelpText =
     "Checks each page file for what will go wrong in the browser and prints one\n"
     "finding a line, FILE:LINE: LEVEL: MESSAGE [ID], in page order. LINE is the\n"
@@ -29,6 +27,9 @@ constexpr std::string_view HelpText =
     "\n"
     "  --server       check for the Server HTML: pictures need server locations (the default)\n"
     "  --local        check for the Local HTML, for browsing from disk\n"
+    "  --html5        check for the HTML5 output: jumps must name their label in\n"
+    "                 its exact case, pictures without a caption are reported\n"
+    "  --lang=TAG     the page language of the HTML5 output (checked for form)\n"
     "  --werror       treat warnings as errors for the exit status\n"
     "  --format=text  one finding a line (the default)\n"
     "  --format=json  one JSON array of objects with the fields file, line,\n"
@@ -53,7 +54,7 @@ struct CheckedFile {
     bool anyError = false;
 };
 
-CheckedFile checkFile(const std::string& path, OutputVersion version, bool json, webloom::SiteFiles& site)
+CheckedFile checkFile(const std::string& path, const webloom::HtmlOutput& output, bool json, webloom::SiteFiles& site)
 {
     CheckedFile checked;
     // Each worker thread reads every file into the same result, as
@@ -65,7 +66,7 @@ CheckedFile checkFile(const std::string& path, OutputVersion version, bool json,
         return checked;
     site.addPage(path, read.page);
     const std::vector<webloom::Finding> findings =
-        webloom::checkPage({read.page, path, read.objectLines}, version, site);
+        webloom::checkPage({read.page, path, read.objectLines}, output, site);
     for (const webloom::Finding& finding : findings) {
         checked.anyFinding = true;
         checked.anyError = checked.anyError || finding.level == webloom::FindingLevel::Error;
@@ -108,7 +109,7 @@ int main(int argc, char** argv)
             return webloom::usageError(Tool, "unknown option " + std::string(argument));
     }
     const std::vector<std::string>& files = options.files;
-    const OutputVersion version = options.version;
+    const webloom::HtmlOutput output = webloom::htmlOutputOf(options);
     const unsigned jobs = options.jobs;
     if (files.empty())
         return webloom::usageError(Tool, "no page files given");
@@ -122,7 +123,7 @@ int main(int argc, char** argv)
     // A page's labels read the same from the page as from its file, so the
     // files can be checked in any order; the findings keep the files' order.
     webloom::runInOrder<CheckedFile>(
-        files.size(), jobs, [&](std::size_t i) { return checkFile(files[i], version, json, site); },
+        files.size(), jobs, [&](std::size_t i) { return checkFile(files[i], output, json, site); },
         [&](std::size_t, CheckedFile& checked) {
             if (checked.readError) {
                 webloom::reportProblem(Tool, *checked.readError);

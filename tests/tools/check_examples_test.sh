@@ -28,6 +28,10 @@ for version in --server --local; do
     expect 0 "$checker" "$version" "$source"/examples/*.wbl
     [ -s "$work/.out" ] && fail "samples ($version): $(cat "$work/.out")"
 done
+expect 0 "$checker" --html5 --local --lang=de-CH "$source"/examples/*.wbl
+[ -s "$work/.out" ] && fail "samples (--html5): $(cat "$work/.out")"
+expect 2 "$checker" --html5 --lang=en_US "$source"/examples/index.wbl
+grep -q 'not a well-formed language tag' "$work/.err" || fail "--lang=en_US: $(cat "$work/.err")"
 
 broken="$source/examples/broken/broken.wbl"
 expect 1 "$checker" "$broken"
