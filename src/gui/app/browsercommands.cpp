@@ -25,13 +25,14 @@ constexpr const char* BuiltWithoutPreviewHint = "Not available: this program was
 
 } // namespace
 
-void MainWindow::pageChanged(PageWindow& page, bool selectionChanged)
+void MainWindow::pageChanged(PageWindow& page, bool contentChanged, bool selectionChanged)
 {
-    if (PageRecoveryCopy* copy = page.recoveryCopy())
-        copy->pageChanged();
+    if (contentChanged)
+        if (PageRecoveryCopy* copy = page.recoveryCopy())
+            copy->pageChanged();
     if (mPreviewDock)
         mPreviewDock->pageChanged(page, selectionChanged);
-    if (mProblemsDock)
+    if (mProblemsDock && contentChanged)
         mProblemsDock->pageChanged(page);
 }
 

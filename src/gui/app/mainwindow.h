@@ -131,9 +131,9 @@ public:
     // The docks, once first shown; null before.
     PreviewDock* previewDock() const { return mPreviewDock; }
     ProblemsDock* problemsDock() const { return mProblemsDock; }
-    // Every change of a page, as its page window hears it: the recovery
-    // copy, the preview and the problems follow.
-    void pageChanged(PageWindow& page, bool selectionChanged);
+    // A change of a page, as its page window hears it: the recovery copy and
+    // the problems follow changes of content, the preview the selection too.
+    void pageChanged(PageWindow& page, bool contentChanged, bool selectionChanged);
 
     // The first activation: About box, then the page files that were open
     // when the program last ended. Later calls do nothing.

@@ -83,13 +83,14 @@ void PageWindow::pageChanged(const PageChange& change)
         showModifiedMark();
     if (change.selectionChanged)
         mView->announceSelection(mPage.SelectedIndex());
-    // The recovery copy, the preview and the problems follow every change of
-    // what the page holds, and a page that became modified without one (its
-    // file went away); saving is told to the copy by the save itself.
-    const bool heldPageChanged = !change.objects.empty() || change.columnChanged || change.selectionChanged ||
-                                 change.titleChanged || change.backgroundChanged || change.modifiedSet;
-    if (heldPageChanged)
-        mForm.pageChanged(*this, change.selectionChanged);
+    // The recovery copy and the problems follow what the page holds, and a
+    // page that became modified without a change (its file went away); the
+    // preview follows the selection as well. Selecting changes no content.
+    // Saving is told to the copy by the save itself.
+    const bool contentChanged = !change.objects.empty() || change.columnChanged || change.titleChanged ||
+                                change.backgroundChanged || change.modifiedSet;
+    if (contentChanged || change.selectionChanged)
+        mForm.pageChanged(*this, contentChanged, change.selectionChanged);
 }
 
 void PageWindow::nonVisualSwitched()

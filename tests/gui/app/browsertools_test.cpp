@@ -94,6 +94,36 @@ private slots:
         QCOMPARE(list.count(), 11);
     }
 
+    // Selecting is no change of the page: the findings stay as they are, with
+    // the same row current, so a keyboard user can step through them, and a
+    // click that only selects checks nothing again.
+    void selectingKeepsTheFindingsAndTheCurrentRow()
+    {
+        EditorFixture fixture;
+        auto form = fixture.start();
+        PageWindow* page = form->openPageFile(QStringLiteral(WEBLOOM_SOURCE_DIR "/examples/broken/broken.wbl"), true);
+        QVERIFY(page);
+        form->checkAllPages();
+        QListWidget& list = form->problemsDock()->list();
+        const int rows = list.count();
+        QVERIFY(rows > 3);
+        QSignalSpy rebuilt(list.model(), &QAbstractItemModel::modelReset);
+        bool selectedOne = false;
+        for (int row = 0; row < rows; ++row) {
+            list.setCurrentRow(row);
+            emit list.itemActivated(list.item(row));
+            selectedOne = selectedOne || form->SelectedIndex() != PageRecord::NoSelection;
+            QTest::qWait(ProblemsDock::DebounceMs + 100);
+            QCOMPARE(list.count(), rows);
+            QCOMPARE(list.currentRow(), row);
+        }
+        QVERIFY(selectedOne);
+        form->clickRoutine(*page, 0);
+        QTest::qWait(ProblemsDock::DebounceMs + 100);
+        QCOMPARE(rebuilt.count(), 0);
+        QCOMPARE(list.currentRow(), rows - 1);
+    }
+
     void theProblemsFollowEdits()
     {
         EditorFixture fixture;

@@ -71,6 +71,7 @@ class RecoveryTest : public QObject {
 
 private slots:
     void copyFollowsChangesAndGoesWhenSaved();
+    void selectingDoesNotRewriteTheCopy();
     void copyGoesWhenChangesAreGivenUp_data();
     void copyGoesWhenChangesAreGivenUp();
     void recoverOpensTheCopiesModified();
@@ -113,6 +114,30 @@ void RecoveryTest::copyFollowsChangesAndGoesWhenSaved()
     QTest::qWait(700); // no copy comes back after the save
     QCOMPARE(folderFiles(fixture), QStringList());
     QVERIFY(fixture.interaction.allAnswered());
+}
+
+void RecoveryTest::selectingDoesNotRewriteTheCopy()
+{
+    EditorFixture fixture;
+    const QString file = fixture.writePage(QStringLiteral("site.wbl"), {"one", "two"});
+    auto form = fixture.start();
+    PageWindow* page = form->openPageFile(file, true);
+    fixture.interaction.inputAnswers = {QStringLiteral("A new title")};
+    form->editPageTitle();
+    QTRY_VERIFY(!folderFiles(fixture).isEmpty());
+    // With the copy taken away, only a new write brings it back.
+    for (const QString& name : folderFiles(fixture))
+        QVERIFY(QDir(fixture.recoveryPath).remove(name));
+
+    form->clickRoutine(*page, 1);
+    form->clickRoutine(*page, PageRecord::NoSelection);
+    QTest::qWait(700);
+    QCOMPARE(folderFiles(fixture), QStringList());
+
+    // A change of content still reaches it.
+    fixture.interaction.inputAnswers = {QStringLiteral("A newer title")};
+    form->editPageTitle();
+    QTRY_VERIFY(!folderFiles(fixture).isEmpty());
 }
 
 void RecoveryTest::copyGoesWhenChangesAreGivenUp_data()
