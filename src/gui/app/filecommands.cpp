@@ -223,7 +223,7 @@ MainWindow::CompileOutcome MainWindow::compilePage(PageWindow& page)
         return CompileOutcome::NotSaved;
     const std::string htmlFile = htmlFilePath(page.pagePath());
     const QString htmlPath = QFile::decodeName(QByteArray::fromStdString(htmlFile));
-    const WriteResult written = writeHtmlFile(page.page(), page.pagePath(), mVersion);
+    const WriteResult written = writeHtmlFile(page.page(), page.pagePath(), htmlOutput(mVersion, page.pagePath()));
     if (!written) {
         mInteraction.showError(this, writeFailure(htmlPath, written.error()));
         return CompileOutcome::Failed;

@@ -73,6 +73,12 @@ MainMenu::MainMenu(MainWindow& form, QMenuBar& bar) : QObject(&form), mForm(form
     optionsMenu = bar.addMenu(QStringLiteral("&Options"));
     pageTitle = addItem(optionsMenu, "Page &Title", form, &MainWindow::editPageTitle);
     pageBackground = addItem(optionsMenu, "Page &Background", form, &MainWindow::editPageBackground);
+    optionsMenu->addSeparator();
+    html5Output = addItem(optionsMenu, "&HTML5 Output", form, &MainWindow::toggleHtml5Output);
+    html5Output->setCheckable(true);
+    html5Output->setChecked(form.html5Output());
+    pageLanguage = optionsMenu->addAction(QStringLiteral("Page &Language\u2026"));
+    QObject::connect(pageLanguage, &QAction::triggered, &form, &MainWindow::editPageLanguage);
 
     windowMenu = bar.addMenu(QStringLiteral("&Window"));
     windowCascade = addItem(windowMenu, "&Cascade", form, &MainWindow::cascadeWindows);

@@ -53,6 +53,8 @@ public:
     QMenu* optionsMenu = nullptr;
     QAction* pageTitle = nullptr;
     QAction* pageBackground = nullptr;
+    QAction* html5Output = nullptr;
+    QAction* pageLanguage = nullptr;
 
     QMenu* windowMenu = nullptr;
     QAction* windowCascade = nullptr;

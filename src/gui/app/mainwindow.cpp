@@ -82,6 +82,7 @@ MainWindow::MainWindow(Interaction& interaction, ProfileFile profile, QWidget* p
     : QMainWindow(parent), mInteraction(interaction), mProfile(std::move(profile))
 {
     setWindowTitle(QStringLiteral("Webloom 1.00"));
+    readOutputSettings();
 
     auto* centre = new QWidget(this);
     auto* layout = new QVBoxLayout(centre);
@@ -338,6 +339,7 @@ void MainWindow::FormClose()
                             : state & Qt::WindowMaximized ? "Maximized"
                                                           : "Normal";
     static_cast<void>(mProfile.WriteProfileString(Section, "Form State", stateText));
+    writeOutputSettings();
     // The stored size is always that of the normal state.
     const QSize normal = (state & (Qt::WindowMinimized | Qt::WindowMaximized)) && normalGeometry().isValid()
                              ? normalGeometry().size()

@@ -4,6 +4,7 @@
 #include "core/files/filestamp.h"
 #include "core/files/pagefilereader.h"
 #include "core/files/profilefile.h"
+#include "core/html/htmloutput.h"
 #include "core/html/outputversion.h"
 #include "core/model/htmlobject.h"
 #include "gui/app/previewpanel.h"
@@ -101,6 +102,12 @@ public:
     ObjectClipboard objectClipboard;
     bool showNonVisual() const { return mShowNonVisual; }
     OutputVersion version() const { return mVersion; }
+    // Whether compiling, the preview and the checks use the HTML5 output,
+    // and the page language it declares; both kept in the profile.
+    bool html5Output() const { return mHtml5Output; }
+    const std::string& pageLanguage() const { return mPageLanguage; }
+    // The output that compiling the page at pagePath writes, in version.
+    HtmlOutput htmlOutput(OutputVersion version, const std::string& pagePath) const;
 
     // Keeps recovery copies of unsaved pages in folder, and offers back at
     // the first activation those that an ended run left there. Without it
@@ -163,6 +170,8 @@ public slots:
     void checkActivePage();
     void checkAllPages();
     void switchVersion();
+    void toggleHtml5Output();
+    void editPageLanguage();
     void editPageTitle();
     void editPageBackground();
 
@@ -186,6 +195,13 @@ protected:
 
 private:
     void restoreWindow();
+    // The HTML5 switch and the page language from the profile: a profile
+    // without the switch's key is off (what users had), a new profile on;
+    // the language defaults to the user's locale, else "en".
+    void readOutputSettings();
+    void writeOutputSettings();
+    // The preview and the Problems dock show the output afresh.
+    void outputChanged();
     // The preview's shown state and width, in profile keys of their own.
     void restoreBrowserPreview();
     void storeBrowserPreview();
@@ -253,6 +269,8 @@ private:
     QStringList mFilesToOpen;
     bool mShowNonVisual = true;
     OutputVersion mVersion = OutputVersion::Server;
+    bool mHtml5Output = false;
+    std::string mPageLanguage = "en";
     PreviewFactory mPreviewFactory;
     PreviewDock* mPreviewDock = nullptr;
     ProblemsDock* mProblemsDock = nullptr;

@@ -36,6 +36,8 @@ void setMenuHints(MainMenu& menu)
         {menu.Version1, "Switch between pictures by server location and by local file"},
         {menu.pageTitle, "Set the title of the active page"},
         {menu.pageBackground, "Set the background picture of the active page"},
+        {menu.html5Output, "Compile, preview and check pages as HTML5 or as the legacy HTML"},
+        {menu.pageLanguage, "Set the language that HTML5 pages declare"},
         {menu.windowCascade, "Arrange the page windows overlapping"},
         {menu.windowTile, "Arrange the page windows side by side"},
         {menu.windowArrangeIcons, "Line up the minimised page windows"},

@@ -48,7 +48,7 @@ void PreviewDock::refresh()
     const PageRecord& record = page->page();
     const int selected = record.SelectedIndex();
     const std::string mark = std::string("<SPAN ID=\"") + PreviewMarkId + "\"></SPAN>";
-    const std::string html = compilePageWithMark(record, OutputVersion::Local, selected, mark);
+    const std::string html = compilePageWithMark(record, mForm.htmlOutput(OutputVersion::Local, page->pagePath()), selected, mark);
     const QString folder = QFile::decodeName(QByteArray::fromStdString(page->pageFolder()));
     const QUrl base = QUrl::fromLocalFile(QDir(folder.isEmpty() ? QDir::currentPath() : folder).absolutePath() +
                                           QLatin1Char('/'));

@@ -71,7 +71,7 @@ void ProblemsDock::fill(const std::vector<PageWindow*>& pages)
     for (PageWindow* page : pages) {
         const std::string path = page->page().untitled() ? std::string() : page->pagePath();
         const QString name = QFileInfo(page->caption()).fileName();
-        for (Finding& finding : webloom::checkPage({page->page(), path, {}}, mForm.version(), site)) {
+        for (Finding& finding : webloom::checkPage({page->page(), path, {}}, mForm.htmlOutput(mForm.version(), path), site)) {
             const QString text = QStringLiteral("%1:%2: %3: %4 [%5]")
                                      .arg(name)
                                      .arg(finding.line)

@@ -27,6 +27,9 @@ public:
         recoveryPath = mFolder.filePath(QStringLiteral("recovery"));
         qputenv("WEBLOOM_RECOVERY", recoveryPath.toLocal8Bit());
         interaction.acceptedDialogs << QStringLiteral("About Webloom");
+        // A profile that predates the HTML5 switch: the editor's tests see the
+        // legacy output unless they turn the switch on (or remove the file).
+        writeProfile("[Webloom]\r\nHTML5 Output=0\r\n");
     }
 
     QString path(const QString& name) const { return mFolder.filePath(name); }

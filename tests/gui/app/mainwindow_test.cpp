@@ -45,6 +45,7 @@ private slots:
     void fileCompileAndOptionsMenusNeedAPage();
     void menusHoldTheirItems();
     void versionCaptionToggles();
+    void html5OutputAndPageLanguageKeptInTheProfile();
     void paletteSetsToolAndTabChangeResets();
     void selectedPaletteTabJoinsTheNotebook();
     void toolBarHasItsButtons();
@@ -354,6 +355,45 @@ void MainWindowTest::fileCompileAndOptionsMenusNeedAPage()
     QCOMPARE(menu.editDelete->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Delete));
 }
 
+void MainWindowTest::html5OutputAndPageLanguageKeptInTheProfile()
+{
+    {
+        // A new profile starts with the HTML5 output on.
+        EditorFixture fixture;
+        QVERIFY(QFile::remove(fixture.profilePath));
+        auto form = fixture.start();
+        QVERIFY(form->html5Output());
+        const QString page = fixture.writePage(QStringLiteral("p.wbl"), {"a <b>"});
+        QVERIFY(form->openPageFile(page, true));
+        form->compileActivePage();
+        const std::string html = readWholeFile(fixture.path(QStringLiteral("p.htm")).toStdString()).bytes;
+        QVERIFY2(html.starts_with("<!DOCTYPE html>\r\n<html lang=\""), html.c_str());
+        QVERIFY2(html.find("a &lt;b&gt;") != std::string::npos, html.c_str());
+        form->close();
+        QCOMPARE(fixture.profileValue("HTML5 Output"), std::string("1"));
+    }
+    {
+        // A profile without the key is off; the switch and the language are kept.
+        EditorFixture fixture;
+        fixture.writeProfile("[Webloom]\r\nForm State=Normal\r\n");
+        auto form = fixture.start();
+        QVERIFY(!form->html5Output());
+        form->toggleHtml5Output();
+        QCOMPARE(fixture.profileValue("HTML5 Output"), std::string("1"));
+        fixture.interaction.inputAnswers = {QStringLiteral("en_GB"), QStringLiteral(" de-CH ")};
+        form->editPageLanguage();
+        QCOMPARE(fixture.interaction.errors.size(), 1);
+        QVERIFY2(fixture.interaction.errors[0].contains(QStringLiteral("not a well-formed language tag")),
+                 qPrintable(fixture.interaction.errors[0]));
+        QCOMPARE(form->pageLanguage(), std::string("de-CH"));
+        QCOMPARE(fixture.profileValue("Page Language"), std::string("de-CH"));
+        form->close();
+        auto again = fixture.start();
+        QVERIFY(again->html5Output());
+        QCOMPARE(again->pageLanguage(), std::string("de-CH"));
+    }
+}
+
 void MainWindowTest::menusHoldTheirItems()
 {
     EditorFixture fixture;
@@ -373,7 +413,7 @@ void MainWindowTest::menusHoldTheirItems()
                                  "[&View]", "&Non-Visual Objects", "Browser Preview F12",
                                  "[&Compile]", "&Compile File Ctrl+F9", "Compile &All", "-", "Check Page",
                                  "Check All", "-", "&Version: Server",
-                                 "[&Options]", "Page &Title", "Page &Background",
+                                 "[&Options]", "Page &Title", "Page &Background", "-", "&HTML5 Output", "Page &Language\u2026",
                                  "[&Window]", "&Cascade", "&Tile", "&Arrange Icons", "&Minimize All",
                                  "[&Help]", "&Contents F1", "&About"}));
 }
