@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const PageRecord& page = result.page;
 
     require((result.status == PageFileStatus::Ok) == result.message.empty(), "a message exactly on failure");
-    if (result.status == PageFileStatus::Invalid || result.status == PageFileStatus::TooManyObjects)
+    if (isRefused(result.status))
         require(page.count() == 0 && page.title().empty(), "a refused file gives an empty page");
     require(page.count() <= PageRecord::MaxObjects, "at most 512 objects");
     require(!page.modified() && !page.untitled(), "a page read is neither modified nor untitled");

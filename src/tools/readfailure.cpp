@@ -13,6 +13,7 @@ std::optional<std::string> readFailureMessage(const std::string& path, const Pag
         return path + ": " + read.message;
     case PageFileStatus::Invalid:
     case PageFileStatus::TooManyObjects:
+    case PageFileStatus::TooLarge:
         break;
     }
     return read.message;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <utility>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace webloom {
@@ -24,15 +25,22 @@ class ByteSource {
 public:
     virtual ~ByteSource() = default;
     virtual std::string_view nextPiece() = 0;
+    // Whether the bytes ran on past the largest page file; no piece comes after.
+    virtual bool tooLarge() const = 0;
 };
 
 class MemorySource final : public ByteSource {
 public:
     explicit MemorySource(std::string_view bytes) : mBytes(bytes) {}
-    std::string_view nextPiece() override { return std::exchange(mBytes, std::string_view()); }
+    std::string_view nextPiece() override
+    {
+        return mTooLarge ? std::string_view() : std::exchange(mBytes, std::string_view());
+    }
+    bool tooLarge() const override { return mTooLarge; }
 
 private:
     std::string_view mBytes;
+    const bool mTooLarge = mBytes.size() > MaxPageFileBytes;
 };
 
 // Reads an open file in pieces of a fixed size, so that memory is bounded by
@@ -47,9 +55,18 @@ public:
     std::string_view nextPiece() override
     {
         for (;;) {
+            if (mTooLarge)
+                return {};
             const ssize_t got = ::read(mFd, mBuffer.get(), PieceSize);
-            if (got >= 0)
+            if (got >= 0) {
+                // A file that grows while it is read is held to the same limit.
+                mTotal += static_cast<std::size_t>(got);
+                if (mTotal > MaxPageFileBytes) {
+                    mTooLarge = true;
+                    return {};
+                }
                 return {mBuffer.get(), static_cast<std::size_t>(got)};
+            }
             if (errno != EINTR) {
                 mError = std::strerror(errno);
                 return {};
@@ -57,6 +74,7 @@ public:
         }
     }
 
+    bool tooLarge() const override { return mTooLarge; }
     // The system's reason when a read failed; empty otherwise.
     const std::string& error() const { return mError; }
 
@@ -65,6 +83,8 @@ private:
     int mFd;
     std::unique_ptr<char[]> mBuffer;
     std::string mError;
+    std::size_t mTotal = 0;
+    bool mTooLarge = false;
 };
 
 // Splits page-file bytes into lines: a CR ends a line and swallows one LF
@@ -78,6 +98,8 @@ public:
     bool atEnd() { return !fill(); }
     // The 1-based number of the line that next() reads next.
     int lineNumber() const { return mLinesRead + 1; }
+    // Whether more lines have been read than a page file may hold.
+    bool pastLineLimit() const { return static_cast<std::size_t>(mLinesRead) > MaxPageFileLines; }
 
     std::string_view next()
     {
@@ -145,13 +167,27 @@ private:
 
 std::string invalidMessage(const std::string& path) { return "The file " + path + " is invalid!"; }
 
-// Reads one block of count lines (count >= 1) into lines, overwriting the
-// lines it already holds so that their memory serves again.
-void readBlock(LineReader& reader, std::int32_t count, Lines& lines)
+std::string tooLargeMessage(const std::string& path)
 {
+    return "The file " + path + " is larger than " + std::to_string(MaxPageFileBytes >> 20) + " MiB!";
+}
+
+std::string tooManyLinesMessage(const std::string& path)
+{
+    return "The file " + path + " holds more than " + std::to_string(MaxPageFileLines) + " lines!";
+}
+
+// Reads one block of count lines (count >= 1) into lines, overwriting the
+// lines it already holds so that their memory serves again. False, with the
+// block part read, when the file runs past the most lines a page file holds.
+bool readBlock(LineReader& reader, std::int32_t count, Lines& lines)
+{
+    // Reserved only as far as lines are there: a count is not to be trusted.
     lines.reserve(static_cast<std::size_t>(std::min<std::int32_t>(count, 64)));
     std::size_t read = 0;
     for (; static_cast<std::int64_t>(read) < count && !reader.atEnd(); ++read) {
+        if (reader.pastLineLimit())
+            return false;
         const std::string_view text = reader.next();
         if (read < lines.size())
             lines[read].assign(text);
@@ -164,6 +200,7 @@ void readBlock(LineReader& reader, std::int32_t count, Lines& lines)
     for (std::size_t i = read; i < std::min(padded, lines.size()); ++i)
         lines[i].clear();
     lines.resize(padded);
+    return true;
 }
 
 // The lines of the objects of an earlier read, for the next read to fill
@@ -210,7 +247,8 @@ void parse(ByteSource& source, const std::string& path, PageFileReadResult& resu
     resetResult(result);
     LineReader reader(source);
     if (reader.next() != PageFileSignature)
-        return fail(result, PageFileStatus::Invalid, invalidMessage(path));
+        return fail(result, source.tooLarge() ? PageFileStatus::TooLarge : PageFileStatus::Invalid,
+                    source.tooLarge() ? tooLargeMessage(path) : invalidMessage(path));
 
     PageRecord& page = result.page;
     reader.skip(); // version line
@@ -236,10 +274,15 @@ void parse(ByteSource& source, const std::string& path, PageFileReadResult& resu
                         "The file " + path + " holds more than " + std::to_string(PageRecord::MaxObjects) +
                             " objects!");
         Lines lines = nextSpare(spare);
-        readBlock(reader, *count, lines);
+        if (!readBlock(reader, *count, lines))
+            return fail(result, PageFileStatus::TooLarge, tooManyLinesMessage(path));
         page.append(std::move(lines));
         result.objectLines.push_back(countLineNumber);
     }
+    if (source.tooLarge())
+        return fail(result, PageFileStatus::TooLarge, tooLargeMessage(path));
+    if (reader.pastLineLimit())
+        return fail(result, PageFileStatus::TooLarge, tooManyLinesMessage(path));
     // What was read is what the file holds.
     page.markSaved();
 }
@@ -266,6 +309,12 @@ void readPageFile(const std::string& path, PageFileReadResult& result)
     std::string reason;
     const int fd = openRegularFile(path, reason);
     if (fd >= 0) {
+        // Refused by its size before a byte is read: a huge file costs no time.
+        struct stat info {};
+        if (::fstat(fd, &info) == 0 && static_cast<std::uintmax_t>(info.st_size) > MaxPageFileBytes) {
+            ::close(fd);
+            return fail(result, PageFileStatus::TooLarge, tooLargeMessage(path));
+        }
         FileSource source(fd);
         parse(source, path, result);
         if (source.error().empty())

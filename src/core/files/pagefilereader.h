@@ -13,7 +13,15 @@ enum class PageFileStatus {
     Invalid,        // the first line is not the signature, or the file cannot be read
     BadCountLine,   // a count line is not a number; reading stopped there
     TooManyObjects, // the file holds more objects than a page can
+    TooLarge,       // the file is larger, or holds more lines, than a page file may
 };
+
+// Whether a read with status keeps no page at all: the file is refused whole.
+constexpr bool isRefused(PageFileStatus status)
+{
+    return status == PageFileStatus::Invalid || status == PageFileStatus::TooManyObjects ||
+           status == PageFileStatus::TooLarge;
+}
 
 struct PageFileReadResult {
     PageFileStatus status = PageFileStatus::Ok;
@@ -51,5 +59,12 @@ inline constexpr std::string_view PageFileSignature = "WEBLOOM-PAGE-DOCUMENT-HEA
 // Padding of a block cut short by the end of the file stops at this many
 // lines in all, far more than any object made by the editor holds.
 inline constexpr int MaxPaddedLines = 16380;
+
+// The largest page file that is read, in bytes and in lines: a thousand
+// times what a page of 512 objects made by the editor takes, yet small
+// enough that reading one, whatever its lines, takes memory of the order of
+// its size. A larger file is refused whole, before it is read.
+inline constexpr std::size_t MaxPageFileBytes = std::size_t(16) << 20;
+inline constexpr std::size_t MaxPageFileLines = std::size_t(1) << 18;
 
 } // namespace webloom

@@ -42,7 +42,7 @@ PageWindow* MainWindow::openPageFile(const QString& path, bool reportInvalid)
     // Noted before reading, so that a change while it is read is not missed.
     const FileStamp stamp = fileStamp(file);
     PageFileReadResult result = readPageFile(file);
-    if (result.status == PageFileStatus::Invalid || result.status == PageFileStatus::TooManyObjects) {
+    if (isRefused(result.status)) {
         if (reportInvalid)
             mInteraction.showError(this, QString::fromLocal8Bit(result.message));
         return nullptr;
@@ -57,7 +57,7 @@ bool MainWindow::reloadPage(PageWindow& page)
     const std::string file = page.pagePath();
     const FileStamp stamp = fileStamp(file);
     PageFileReadResult result = readPageFile(file);
-    if (result.status == PageFileStatus::Invalid || result.status == PageFileStatus::TooManyObjects) {
+    if (isRefused(result.status)) {
         mInteraction.showError(this, QString::fromLocal8Bit(result.message));
         return false;
     }

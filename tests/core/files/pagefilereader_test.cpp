@@ -354,33 +354,144 @@ TEST_F(PageFileOnDisk, ReadingIntoAnEarlierResultGivesWhatAFreshReadGives)
     EXPECT_EQ(reused.page.title(), "");
 }
 
+// Whether reading file in a child allowed extra bytes of address space more
+// than it has gives a result that passes check; a reader that runs out of
+// memory fails.
+template <typename Check>
+bool readsWithin(const std::string& file, rlim_t extra, Check check)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        long pages = 0;
+        std::ifstream("/proc/self/statm") >> pages;
+        const rlim_t limit = static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + extra;
+        const rlimit space{limit, limit};
+        ::setrlimit(RLIMIT_AS, &space);
+        ::_exit(check(readPageFile(file)) ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 TEST_F(PageFileOnDisk, MemoryIsBoundedByThePageNotByTheFile)
 {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "an address-space limit cannot hold a program built with AddressSanitizer";
 #endif
-    // A page whose title line runs on for 256 MiB (a sparse file: no disk is
-    // used), read by a child allowed 128 MiB more than it has.
+    // A page whose title line runs on to the largest file a page may be (a
+    // sparse file: no disk is used), read by a child allowed half the file.
     const std::string file = path("huge.wbl");
+    const std::string tail = "\r\nB\r\nS\r\n2\r\n#*(\r\nHRuling0\r\n";
     std::ofstream(file, std::ios::binary) << Head;
-    std::filesystem::resize_file(file, std::filesystem::file_size(file) + (std::uintmax_t(256) << 20));
-    std::ofstream(file, std::ios::binary | std::ios::app) << "\r\nB\r\nS\r\n2\r\n#*(\r\nHRuling0\r\n";
+    std::filesystem::resize_file(file, MaxPageFileBytes - tail.size());
+    std::ofstream(file, std::ios::binary | std::ios::app) << tail;
+    ASSERT_EQ(std::filesystem::file_size(file), MaxPageFileBytes);
 
-    const pid_t child = ::fork();
-    if (child == 0) {
-        long pages = 0;
-        std::ifstream("/proc/self/statm") >> pages;
-        const rlim_t limit = static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + (rlim_t(128) << 20);
-        const rlimit space{limit, limit};
-        ::setrlimit(RLIMIT_AS, &space);
-        const PageFileReadResult result = readPageFile(file);
-        const bool whole = result.status == PageFileStatus::Ok && result.page.title() == std::string(255, '\0') &&
-                           result.page.count() == 1;
-        ::_exit(whole ? 0 : 1);
+    EXPECT_TRUE(readsWithin(file, MaxPageFileBytes / 2, [](const PageFileReadResult& result) {
+        return result.status == PageFileStatus::Ok && result.page.title() == std::string(255, '\0') &&
+               result.page.count() == 1;
+    })) << "the reader ran out of its memory or misread";
+}
+
+// ---- Size limits ----
+
+TEST_F(PageFileOnDisk, AFileLargerThanAPageMayBeIsRefusedUnread)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "an address-space limit cannot hold a program built with AddressSanitizer";
+#endif
+    // A sparse file of 1 GiB after a valid head: refused by its size, with
+    // next to no memory, whatever its lines would have been.
+    const std::string file = path("giant.wbl");
+    std::ofstream(file, std::ios::binary) << Head << "T\r\nB\r\nS\r\n2147483647\r\n";
+    std::filesystem::resize_file(file, std::uintmax_t(1) << 30);
+    EXPECT_TRUE(readsWithin(file, 8 << 20, [&](const PageFileReadResult& result) {
+        return result.status == PageFileStatus::TooLarge && result.page.count() == 0 &&
+               result.message == "The file " + file + " is larger than 16 MiB!";
+    }));
+}
+
+// Files of the largest size a page may be, each made of one kind of line
+// under a count that asks for every line there is: the reader keeps to a few
+// times the file's size, reading the page or refusing it with a message.
+struct LineShapeCase {
+    const char* name;
+    std::string line;
+};
+
+std::ostream& operator<<(std::ostream& out, const LineShapeCase& c) { return out << c.name; }
+
+class PageFileOfOneLineShape : public ::testing::TestWithParam<LineShapeCase> {};
+
+TEST_P(PageFileOfOneLineShape, TakesMemoryOfTheOrderOfTheFile)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "an address-space limit cannot hold a program built with AddressSanitizer";
+#endif
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                         ("webloom-reader-shape-" + std::to_string(::getpid()) + "-" +
+                                          GetParam().name);
+    std::filesystem::create_directories(folder);
+    const std::string file = (folder / "lines.wbl").string();
+    {
+        std::string bytes = Head + "T\r\nB\r\nS\r\n2147483647\r\n";
+        const std::string& line = GetParam().line;
+        bytes.reserve(MaxPageFileBytes);
+        while (bytes.size() + line.size() <= MaxPageFileBytes)
+            bytes += line;
+        std::ofstream(file, std::ios::binary) << bytes;
     }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the reader ran out of its memory or misread";
+    const bool bounded = readsWithin(file, 4 * MaxPageFileBytes, [&](const PageFileReadResult& result) {
+        if (result.status == PageFileStatus::TooLarge)
+            return result.page.count() == 0 &&
+                   result.message == "The file " + file + " holds more than " +
+                                         std::to_string(MaxPageFileLines) + " lines!";
+        return result.status == PageFileStatus::Ok && result.page.count() == 1;
+    });
+    std::filesystem::remove_all(folder);
+    EXPECT_TRUE(bounded) << "the reader ran out of its memory or misread";
+}
+
+INSTANTIATE_TEST_SUITE_P(PageFile, PageFileOfOneLineShape,
+                         ::testing::Values(LineShapeCase{"EmptyLinesEndedByCrAlone", "\r"},
+                                           LineShapeCase{"EmptyLines", "\r\n"},
+                                           LineShapeCase{"OneCharacterLines", "x\r\n"},
+                                           LineShapeCase{"LinesJustTooLongToBeHeldInPlace",
+                                                         std::string(16, 'x') + "\r\n"},
+                                           LineShapeCase{"LongestLines", std::string(255, 'x') + "\r\n"}),
+                         [](const ::testing::TestParamInfo<LineShapeCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST(PageFileSizeLimit, AFileOfTheLargestSizeIsReadAndOneByteMoreIsRefused)
+{
+    std::string bytes = Head + "T\r\nB\r\nS\r\n1\r\n";
+    bytes.resize(MaxPageFileBytes, 'a'); // one long last line, cut at 255
+    EXPECT_EQ(parsePageFile(bytes, "a.wbl").status, PageFileStatus::Ok);
+    bytes += 'a';
+    const PageFileReadResult refused = parsePageFile(bytes, "/site/big.wbl");
+    EXPECT_EQ(refused.status, PageFileStatus::TooLarge);
+    EXPECT_EQ(refused.message, "The file /site/big.wbl is larger than 16 MiB!");
+    EXPECT_EQ(refused.page.title(), "");
+}
+
+TEST(PageFileSizeLimit, AFileOfTheMostLinesIsReadAndOneLineMoreIsRefused)
+{
+    // Six head lines, a count line and the object's lines make the file's lines.
+    const auto fileOfLines = [](std::size_t lines) {
+        return Head + "T\r\nB\r\nS\r\n2147483647\r\n" + std::string(lines - 7, '\r');
+    };
+    const PageFileReadResult most = parsePageFile(fileOfLines(MaxPageFileLines), "a.wbl");
+    ASSERT_EQ(most.status, PageFileStatus::Ok) << most.message;
+    EXPECT_EQ(most.page.object(0).Lines.size(), MaxPageFileLines - 7);
+
+    const PageFileReadResult refused = parsePageFile(fileOfLines(MaxPageFileLines + 1), "/site/long.wbl");
+    EXPECT_EQ(refused.status, PageFileStatus::TooLarge);
+    EXPECT_EQ(refused.message, "The file /site/long.wbl holds more than " + std::to_string(MaxPageFileLines) +
+                                   " lines!");
+    EXPECT_EQ(refused.page.count(), 0);
+    EXPECT_EQ(refused.page.title(), "");
 }
 
 } // namespace
