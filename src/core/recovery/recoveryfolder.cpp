@@ -83,13 +83,13 @@ RecoveryCopy readCopy(const RecoveryFolder& folder, const std::string& name)
     }
 
     const std::string pagePath = folder.pageFilePath(name);
-    const FileContents pageFile = readWholeFile(pagePath);
-    if (pageFile.error) {
+    // Read as any page file is: streamed, and refused beyond a page file's size.
+    PageFileReadResult read = readPageFile(pagePath);
+    if (!read.readError.empty()) {
         if (copy.problem.empty())
-            copy.problem = "the copy cannot be read: " + *pageFile.error;
+            copy.problem = "the copy cannot be read: " + read.readError;
         return copy;
     }
-    PageFileReadResult read = parsePageFile(pageFile.bytes, pagePath);
     // A copy is written whole by the editor; one that does not read back
     // whole is damaged, and recovering part of it would pass for all of it.
     if (read.status != PageFileStatus::Ok) {
