@@ -100,6 +100,16 @@ MainMenu::MainMenu(MainWindow& form, QMenuBar& bar) : QObject(&form), mForm(form
         connect(menu, &QMenu::aboutToHide, this, &MainMenu::enableAll);
 }
 
+QAction* MainMenu::commandOfControlKey(int key) const
+{
+    const QKeySequence wanted(QKeyCombination(Qt::ControlModifier, Qt::Key(key)));
+    for (QMenu* menu : {fileMenu, editMenu, viewMenu, compileMenu, optionsMenu, windowMenu, helpMenu})
+        for (QAction* item : menu->actions())
+            if (item->shortcut() == wanted)
+                return item;
+    return nullptr;
+}
+
 void MainMenu::fileMenuShow()
 {
     const bool anyPage = mForm.ActivePageWindow() != nullptr;

@@ -66,6 +66,10 @@ public:
     QAction* helpContents = nullptr;
     QAction* helpAbout = nullptr;
 
+    // The command whose key is Ctrl with key, whatever other modifiers are
+    // held; null when no command has that key.
+    QAction* commandOfControlKey(int key) const;
+
 public slots:
     void fileMenuShow();
     // The recent page files, most recent first, numbered for the keyboard.

@@ -88,7 +88,9 @@ MainWindow::MainWindow(Interaction& interaction, ProfileFile profile, QWidget* p
     auto* layout = new QVBoxLayout(centre);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    mSpeedPanel = new SpeedPanel(*this);
+    mMenu = std::make_unique<MainMenu>(*this, *menuBar());
+    setMenuHints(*mMenu);
+    mSpeedPanel = new SpeedPanel(centre, *mMenu);
     layout->addWidget(mSpeedPanel);
     mMdiArea = new QMdiArea(centre);
     mMdiArea->setBackground(QColor(192, 192, 192));
@@ -97,9 +99,6 @@ MainWindow::MainWindow(Interaction& interaction, ProfileFile profile, QWidget* p
     setAcceptDrops(true);
     // Made now, so the menus' hints have a place from the start.
     statusBar()->setObjectName(QStringLiteral("StatusBar"));
-
-    mMenu = std::make_unique<MainMenu>(*this, *menuBar());
-    setMenuHints(*mMenu);
 
     connect(&mSpeedPanel->palette(), &Palette::toolChosen, this, &MainWindow::paletteToolChosen);
     connect(&mSpeedPanel->palette(), &Palette::pageChanged, this, &MainWindow::palettePageChanged);

@@ -6,9 +6,11 @@
 #include "gui/app/pagefilewatch.h"
 #include "gui/app/pagerecoverycopy.h"
 #include "gui/app/pageview.h"
+#include "gui/app/mainmenu.h"
 #include "gui/app/mainwindow.h"
 #include "gui/editing/interaction.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QFile>
 #include <QKeyEvent>
@@ -179,17 +181,11 @@ bool PageWindow::FormKeyDown(QKeyEvent& event)
 {
     if (!(event.modifiers() & Qt::ControlModifier))
         return false;
-    switch (event.key()) {
-    case Qt::Key_F9: mForm.compileActivePage(); return true;
-    case Qt::Key_S: mForm.saveActivePage(); return true;
-    case Qt::Key_Z: mForm.undeleteLastObject(); return true;
-    case Qt::Key_X: mForm.cutSelectedObject(); return true;
-    case Qt::Key_C: mForm.copySelectedObject(); return true;
-    case Qt::Key_V: mForm.pasteObjectHere(); return true;
-    case Qt::Key_Delete: mForm.deleteSelectedObject(); return true;
-    case Qt::Key_E: mForm.editSelectedObject(); return true;
-    default: return false;
-    }
+    QAction* command = mForm.menus().commandOfControlKey(event.key());
+    if (!command)
+        return false;
+    command->trigger();
+    return true;
 }
 
 void PageWindow::closeEvent(QCloseEvent* event)

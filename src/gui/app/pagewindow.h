@@ -82,7 +82,8 @@ public:
     // The save prompt; true when the window may close.
     bool FormCloseQuery();
     // Control-key combinations for the main commands (Shift and Alt are not
-    // looked at); true when the key was one of them.
+    // looked at), through the commands' own actions; true when the key was
+    // one of them.
     bool FormKeyDown(QKeyEvent& event);
     // Whether the window has agreed to close and only waits to be freed.
     bool isClosed() const { return mClosed; }

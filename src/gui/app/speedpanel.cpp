@@ -2,8 +2,9 @@
 
 #include "gui/app/buttonglyphs.h"
 #include "gui/app/palette.h"
-#include "gui/app/mainwindow.h"
+#include "gui/app/mainmenu.h"
 
+#include <QAction>
 #include <QPainter>
 #include <QToolButton>
 
@@ -16,20 +17,20 @@ struct CommandButton {
     int row;
     int column;
     ToolGlyph glyph;
-    void (MainWindow::*command)();
+    QAction* MainMenu::*command;
 };
 
 constexpr CommandButton CommandButtons[] = {
-    {"Open File", 1, 1, ToolGlyph::Open, &MainWindow::openPage},
-    {"Save File", 1, 2, ToolGlyph::Save, &MainWindow::saveActivePage},
-    {"New File", 2, 1, ToolGlyph::New, &MainWindow::newPage},
-    {"Close File", 2, 2, ToolGlyph::Close, &MainWindow::closeActivePage},
-    {"Compile File", 1, 3, ToolGlyph::CompileFile, &MainWindow::compileActivePage},
-    {"Compile All", 2, 3, ToolGlyph::CompileAll, &MainWindow::compileAllPages},
-    {"Undelete", 1, 4, ToolGlyph::Undelete, &MainWindow::undeleteLastObject},
-    {"Cut", 2, 4, ToolGlyph::Cut, &MainWindow::cutSelectedObject},
-    {"Paste", 1, 5, ToolGlyph::Paste, &MainWindow::pasteObjectHere},
-    {"Copy", 2, 5, ToolGlyph::Copy, &MainWindow::copySelectedObject},
+    {"Open File", 1, 1, ToolGlyph::Open, &MainMenu::fileOpen},
+    {"Save File", 1, 2, ToolGlyph::Save, &MainMenu::fileSave},
+    {"New File", 2, 1, ToolGlyph::New, &MainMenu::fileNew},
+    {"Close File", 2, 2, ToolGlyph::Close, &MainMenu::fileClose},
+    {"Compile File", 1, 3, ToolGlyph::CompileFile, &MainMenu::compileFile},
+    {"Compile All", 2, 3, ToolGlyph::CompileAll, &MainMenu::compileAll},
+    {"Undelete", 1, 4, ToolGlyph::Undelete, &MainMenu::editUndelete},
+    {"Cut", 2, 4, ToolGlyph::Cut, &MainMenu::editCut},
+    {"Paste", 1, 5, ToolGlyph::Paste, &MainMenu::editPaste},
+    {"Copy", 2, 5, ToolGlyph::Copy, &MainMenu::editCopy},
 };
 
 constexpr int Margin = 2;
@@ -37,7 +38,7 @@ constexpr int SeparatorHeight = 53;
 
 } // namespace
 
-SpeedPanel::SpeedPanel(MainWindow& form) : QFrame(&form)
+SpeedPanel::SpeedPanel(QWidget* parent, const MainMenu& menu) : QFrame(parent)
 {
     setFixedHeight(PanelHeight);
     setAutoFillBackground(true);
@@ -45,13 +46,16 @@ SpeedPanel::SpeedPanel(MainWindow& form) : QFrame(&form)
     setAttribute(Qt::WA_AlwaysShowToolTips);
 
     for (const CommandButton& entry : CommandButtons) {
+        QAction* action = menu.*entry.command;
+        // The picture is the button's; the menu item keeps showing none.
+        action->setIcon(toolGlyph(entry.glyph));
+        action->setIconVisibleInMenu(false);
+        action->setToolTip(QString::fromLatin1(entry.hint));
         auto* button = new QToolButton(this);
+        button->setDefaultAction(action);
         button->setGeometry(Margin + 2 + (entry.column - 1) * ButtonSize, Margin + (entry.row - 1) * ButtonSize,
                             ButtonSize, ButtonSize);
-        button->setIcon(toolGlyph(entry.glyph));
         button->setIconSize(QSize(19, 19));
-        button->setToolTip(QString::fromLatin1(entry.hint));
-        connect(button, &QToolButton::clicked, &form, entry.command);
         mButtons << button;
     }
 

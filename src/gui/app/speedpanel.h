@@ -6,12 +6,13 @@ class QToolButton;
 
 namespace webloom {
 
+class MainMenu;
 class Palette;
-class MainWindow;
 
 // The tool bar: ten command buttons in two rows, two white separators and
-// the palette, which reaches to 5 pixels from the right edge. The buttons
-// are never disabled; their commands check their own conditions.
+// the palette, which reaches to 5 pixels from the right edge. Each button
+// is its menu item's action, so a command has one binding for its item, its
+// button and its key; their commands check their own conditions.
 class SpeedPanel : public QFrame {
     Q_OBJECT
 
@@ -22,7 +23,7 @@ public:
     // The two white separator lines, one pixel wide, drawn by the panel.
     static constexpr int SeparatorLefts[] = {PaletteLeft - 12, PaletteLeft - 8};
 
-    explicit SpeedPanel(MainWindow& form);
+    SpeedPanel(QWidget* parent, const MainMenu& menu);
 
     Palette& palette() { return *mPalette; }
     // The command buttons, by their hints ("Open File", "Save File", ...).

@@ -6,6 +6,7 @@
 #include "gui/app/buttonglyphs.h"
 #include "gui/app/filefilter.h"
 #include "gui/app/mainmenu.h"
+#include "gui/app/pageview.h"
 #include "gui/app/palette.h"
 #include "gui/app/speedpanel.h"
 
@@ -17,6 +18,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QToolButton>
@@ -49,6 +51,7 @@ private slots:
     void paletteSetsToolAndTabChangeResets();
     void selectedPaletteTabJoinsTheNotebook();
     void toolBarHasItsButtons();
+    void buttonsAndKeysAreTheMenuItemsActions();
     void windowMenuListsPages();
     void aboutBoxHasOnlyATitle();
     void fileDialogFilters_data();
@@ -508,6 +511,33 @@ void MainWindowTest::toolBarHasItsButtons()
     form->speedPanel().button(QStringLiteral("Cut"))->click();
     form->speedPanel().button(QStringLiteral("Close File"))->click();
     form->speedPanel().button(QStringLiteral("Close File"))->click();
+    QVERIFY(fixture.interaction.unexpected.isEmpty());
+}
+
+void MainWindowTest::buttonsAndKeysAreTheMenuItemsActions()
+{
+    EditorFixture fixture;
+    auto form = fixture.start();
+    MainMenu& menu = form->menus();
+    const std::pair<const char*, QAction*> buttons[] = {
+        {"Open File", menu.fileOpen},     {"Save File", menu.fileSave},       {"New File", menu.fileNew},
+        {"Close File", menu.fileClose},   {"Compile File", menu.compileFile}, {"Compile All", menu.compileAll},
+        {"Undelete", menu.editUndelete}, {"Cut", menu.editCut},              {"Paste", menu.editPaste},
+        {"Copy", menu.editCopy}};
+    for (const auto& [hint, action] : buttons) {
+        QToolButton* button = form->speedPanel().button(QString::fromLatin1(hint));
+        QVERIFY2(button && button->defaultAction() == action, hint);
+        QVERIFY(!action->isIconVisibleInMenu());
+    }
+    // A page's Ctrl keys, with or without Shift, run the item's action.
+    PageWindow* page = form->NewPage(QStringLiteral("page1"));
+    QSignalSpy copies(menu.editCopy, &QAction::triggered);
+    QSignalSpy edits(menu.editProperties, &QAction::triggered);
+    QTest::keyClick(&page->view(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(&page->view(), Qt::Key_E, Qt::ControlModifier | Qt::AltModifier);
+    QCOMPARE(copies.count(), 1);
+    QCOMPARE(edits.count(), 1);
+    QVERIFY(!menu.commandOfControlKey(Qt::Key_Q));
     QVERIFY(fixture.interaction.unexpected.isEmpty());
 }
 
