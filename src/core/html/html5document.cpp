@@ -13,6 +13,12 @@ namespace {
 
 void endLine(std::string& out) { out += "\r\n"; }
 
+void appendLine(std::string& out, std::string_view line)
+{
+    out += line;
+    endLine(out);
+}
+
 std::string backgroundUrl(const PageRecord& page, OutputVersion version)
 {
     if (version == OutputVersion::Server)
@@ -43,24 +49,18 @@ std::string compileHtml5Page(const PageRecord& page, const HtmlOutput& output, i
         appendObjectHtml5(body, page.object(i), i, context);
     }
     if (!action.empty()) {
-        body += "</form>";
-        endLine(body);
+        appendLine(body, "</form>");
     }
 
     std::string out;
     out.reserve(body.size() + 512);
-    out += "<!DOCTYPE html>";
-    endLine(out);
+    appendLine(out, "<!DOCTYPE html>");
     out += "<html lang=\"";
     appendHtmlText(out, output.language.empty() ? std::string("en") : output.language);
-    out += "\">";
-    endLine(out);
-    out += "<head>";
-    endLine(out);
-    out += "<meta charset=\"utf-8\">";
-    endLine(out);
-    out += "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">";
-    endLine(out);
+    appendLine(out, "\">");
+    appendLine(out, "<head>");
+    appendLine(out, "<meta charset=\"utf-8\">");
+    appendLine(out, "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">");
     out += "<title>";
     if (hasText(page.title()))
         appendHtmlText(out, page.title());
@@ -68,24 +68,18 @@ std::string compileHtml5Page(const PageRecord& page, const HtmlOutput& output, i
         appendHtmlText(out, output.pageName);
     else
         out += "Untitled page";
-    out += "</title>";
-    endLine(out);
+    appendLine(out, "</title>");
     const std::string sheet = context.styleSheet(backgroundUrl(page, output.version));
     if (!sheet.empty()) {
         out += "<style>";
         out += sheet;
-        out += "</style>";
-        endLine(out);
+        appendLine(out, "</style>");
     }
-    out += "</head>";
-    endLine(out);
-    out += "<body>";
-    endLine(out);
+    appendLine(out, "</head>");
+    appendLine(out, "<body>");
     out += body;
-    out += "</body>";
-    endLine(out);
-    out += "</html>";
-    endLine(out);
+    appendLine(out, "</body>");
+    appendLine(out, "</html>");
     return out;
 }
 

@@ -7,6 +7,7 @@
 #include "core/model/objectkinds.h"
 #include "core/model/textrules.h"
 
+#include <initializer_list>
 #include <optional>
 #include <string_view>
 
@@ -190,25 +191,24 @@ void appendFieldNaming(std::string& out, const THTMLObject& object, const Prompt
         appendAttribute(out, "aria-label", hasText(name) ? std::string_view(name) : what);
 }
 
-void appendSingleLineEdit(std::string& out, const THTMLObject& object, Html5Context& context)
-{
-    const Prompt prompt = appendPrompt(out, object, context);
-    out += "<input type=\"text\"";
-    appendFieldNaming(out, object, prompt, "Text field");
-    appendNumberAttribute(out, "size", object.line(EditFieldLine::Size), 1);
-    appendNumberAttribute(out, "maxlength", object.line(EditFieldLine::MaxLength), 0);
-    out += '>';
-    endLine(out);
-}
+// A field's number from one of its lines, with the smallest value HTML takes.
+struct FieldNumber {
+    std::string_view attribute;
+    std::size_t line;
+    int minimum;
+};
 
-void appendMultiLineEdit(std::string& out, const THTMLObject& object, Html5Context& context)
+// An edit field: its prompt, then the element (opened by start, closed by
+// end) with its naming and numbers.
+void appendEditField(std::string& out, const THTMLObject& object, Html5Context& context, std::string_view start,
+                     std::string_view end, std::string_view what, std::initializer_list<FieldNumber> numbers)
 {
     const Prompt prompt = appendPrompt(out, object, context);
-    out += "<textarea";
-    appendFieldNaming(out, object, prompt, "Text area");
-    appendNumberAttribute(out, "rows", object.line(EditFieldLine::Rows), 1);
-    appendNumberAttribute(out, "cols", object.line(EditFieldLine::Columns), 1);
-    out += "></textarea>";
+    out += start;
+    appendFieldNaming(out, object, prompt, what);
+    for (const FieldNumber& number : numbers)
+        appendNumberAttribute(out, number.attribute, object.line(number.line), number.minimum);
+    out += end;
     endLine(out);
 }
 
@@ -345,10 +345,12 @@ void appendObjectHtml5(std::string& out, const THTMLObject& object, int index, H
         endLine(out);
         break;
     case Kind::SingleLineEdit:
-        appendSingleLineEdit(out, object, context);
+        appendEditField(out, object, context, "<input type=\"text\"", ">", "Text field",
+                        {{"size", EditFieldLine::Size, 1}, {"maxlength", EditFieldLine::MaxLength, 0}});
         break;
     case Kind::MultiLineEdit:
-        appendMultiLineEdit(out, object, context);
+        appendEditField(out, object, context, "<textarea", "></textarea>", "Text area",
+                        {{"rows", EditFieldLine::Rows, 1}, {"cols", EditFieldLine::Columns, 1}});
         break;
     case Kind::ListBox:
         appendListBox(out, object, context);
