@@ -105,6 +105,16 @@ std::string Html5Context::jumpId(std::string_view name) const
     return found == mLabelIds.end() ? idOfName(name) : found->second;
 }
 
+std::string Html5Context::linkUrl(std::string_view target) const
+{
+    if (target.starts_with('#')) {
+        const auto found = mLabelIds.find(std::string(target.substr(1)));
+        if (found != mLabelIds.end())
+            return fragmentOf(found->second);
+    }
+    return urlOf(target);
+}
+
 std::string Html5Context::fieldId(std::string_view name)
 {
     std::string base = idOfName(name);

@@ -26,6 +26,10 @@ public:
     // The id a jump to the label named name reaches: that of the first label
     // of the name, or the name made into an id when no label has it.
     std::string jumpId(std::string_view name) const;
+    // The address of a link the user typed: a "#name" of this page's label
+    // leads to that label's id (which may differ from its name), anything
+    // else is urlOf the target.
+    std::string linkUrl(std::string_view target) const;
     // A fresh id for a form field named name.
     std::string fieldId(std::string_view name);
 

@@ -50,7 +50,7 @@ public:
         mItemOpen.back() = true;
         if (!link.empty()) {
             mOut += "<a href=\"";
-            appendHtmlText(mOut, urlOf(link));
+            appendHtmlText(mOut, mContext.linkUrl(link));
             mOut += "\">";
         }
         mStyle.openPhrase(mOut);

@@ -131,7 +131,7 @@ void appendLink(std::string& out, const THTMLObject& object, Html5Context& conte
     Html5Style style(object);
     const std::string& caption = object.line(LinkLine::Caption);
     const std::string& target = object.line(LinkLine::Target);
-    const std::string href = jump ? fragmentOf(context.jumpId(target)) : urlOf(target);
+    const std::string href = jump ? fragmentOf(context.jumpId(target)) : context.linkUrl(target);
     const bool picture = !pictureLine(object, context.output().version).empty();
     if (!caption.empty())
         style.openBlock(out, context, hasText(caption));

@@ -159,6 +159,11 @@ TEST(Html5Page, JumpsReachTheFirstLabelOfTheirName)
                     {"LABNFFF", "", "unnamed"}}),
               "<a href=\"#my_label\">go</a>|<span id=\"my_label\">first</span>|<span>second</span>|"
               "<span id=\"my_label-2\">third</span>|<a href=\"#my_label-2\">go3</a>|<span>unnamed</span>");
+    // A link to "#name" of this page's label goes where a jump would.
+    EXPECT_EQ(body({{"LABNFFF", "my label", "x"}, {"$%^NFFFT", "Anchor0", "", "", "#my label", "go"},
+                    {"LSTNFFF", "List0", "item", "#my label", "other", "#no label"}}),
+              "<span id=\"my_label\">x</span>|<a href=\"#my_label\">go</a>|<ul class=\"plain\">|"
+              "<li><a href=\"#my_label\">item</a></li>|<li><a href=\"#no%20label\">other</a></li>|</ul>");
 }
 
 TEST(Html5Page, FieldIdsNeverTakeALabelsId)
