@@ -3,7 +3,6 @@
 
 #include "core/model/textrules.h"
 #include "gui/app/mainmenu.h"
-#include "gui/app/pagerecoverycopy.h"
 #include "gui/app/previewdock.h"
 #include "gui/app/problemsdock.h"
 #include "gui/app/mainwindow.h"
@@ -24,17 +23,6 @@ constexpr int DefaultPreviewWidth = 400;
 constexpr const char* BuiltWithoutPreviewHint = "Not available: this program was built without the browser preview";
 
 } // namespace
-
-void MainWindow::pageChanged(PageWindow& page, bool contentChanged, bool selectionChanged)
-{
-    if (contentChanged)
-        if (PageRecoveryCopy* copy = page.recoveryCopy())
-            copy->pageChanged();
-    if (mPreviewDock)
-        mPreviewDock->pageChanged(page, selectionChanged);
-    if (mProblemsDock && contentChanged)
-        mProblemsDock->pageChanged(page);
-}
 
 bool MainWindow::makePreviewDock()
 {

@@ -1,12 +1,6 @@
 // The file and compile commands of the main window.
-#include "core/files/pagefilereader.h"
-#include "core/files/pagefilewriter.h"
-#include "core/files/recentfiles.h"
-#include "core/html/htmlcompiler.h"
-#include "core/html/htmlpaths.h"
 #include "core/model/textrules.h"
-#include "gui/app/pagefilewatch.h"
-#include "gui/app/pagerecoverycopy.h"
+#include "gui/app/documentmanager.h"
 #include "gui/app/mainwindow.h"
 #include "gui/app/pagewindow.h"
 #include "gui/editing/interaction.h"
@@ -20,71 +14,29 @@
 
 namespace webloom {
 
-namespace {
-
-FileDialogRequest pageFileRequest(const QString& title, const QString& proposedName)
-{
-    return {title, QStringLiteral("Webloom Files(*.wbl)|*.wbl|All files(*.*)|*.*"), QStringLiteral("wbl"),
-            proposedName};
-}
-
-QString writeFailure(const QString& path, const std::string& reason)
-{
-    return QStringLiteral("The file ") + path + QStringLiteral(" could not be written: ") +
-           QString::fromLocal8Bit(reason);
-}
-
-} // namespace
-
 PageWindow* MainWindow::openPageFile(const QString& path, bool reportInvalid)
 {
-    const std::string file = QFile::encodeName(path).toStdString();
-    // Noted before reading, so that a change while it is read is not missed.
-    const FileStamp stamp = fileStamp(file);
-    PageFileReadResult result = readPageFile(file);
-    if (isRefused(result.status)) {
-        if (reportInvalid)
-            mInteraction.showError(this, QString::fromLocal8Bit(result.message));
+    std::optional<OpenedPage> opened = mDocuments->open(path, reportInvalid, this);
+    if (!opened)
         return nullptr;
-    }
-    PageWindow* page = NewPage(path);
-    showReadPage(*page, path, stamp, std::move(result));
+    PageWindow* page = showDocument(std::move(opened->document));
+    // The bad count line is reported over the main window, as the file was opened there.
+    page->document().setDialogParent(this);
+    opened->takeInto(page->document());
+    page->document().setDialogParent(page);
     return page;
 }
 
 bool MainWindow::reloadPage(PageWindow& page)
 {
-    const std::string file = page.pagePath();
-    const FileStamp stamp = fileStamp(file);
-    PageFileReadResult result = readPageFile(file);
-    if (isRefused(result.status)) {
-        mInteraction.showError(this, QString::fromLocal8Bit(result.message));
-        return false;
-    }
-    showReadPage(page, page.caption(), stamp, std::move(result));
-    return true;
-}
-
-void MainWindow::showReadPage(PageWindow& page, const QString& path, const FileStamp& stamp, PageFileReadResult result)
-{
-    page.setPage(std::move(result.page));
-    page.fileWatch().noteFile(path, stamp);
-    if (result.status == PageFileStatus::BadCountLine)
-        mInteraction.reportError(this, QString::fromLocal8Bit(result.message));
+    return page.document().reload();
 }
 
 PageWindow* MainWindow::windowOfFile(const QString& path) const
 {
-    // Two spellings of one file (a relative path, a link) are one page.
-    const auto realPath = [](const QString& name) {
-        std::error_code ignored;
-        const std::filesystem::path canonical =
-            std::filesystem::weakly_canonical(std::filesystem::path(QFile::encodeName(name).toStdString()), ignored);
-        return canonical.empty() ? QFile::encodeName(name).toStdString() : canonical.string();
-    };
-    const std::string wanted = realPath(path);
+    const PageDocument* document = mDocuments->documentOfFile(path);
     for (PageWindow* page : pageWindows())
-        if (!page->page().untitled() && realPath(page->caption()) == wanted)
+        if (&page->document() == document)
             return page;
     return nullptr;
 }
@@ -103,7 +55,7 @@ PageWindow* MainWindow::openOrActivate(const QString& path)
         page = openPageFile(path, true);
     }
     if (page)
-        noteRecentFile(page->caption());
+        mDocuments->noteRecentFile(page->caption());
     return page;
 }
 
@@ -113,51 +65,15 @@ void MainWindow::openRecentFile(const QString& path)
     if (!windowOfFile(path) && !std::filesystem::exists(QFile::encodeName(path).toStdString(), ignored)) {
         mInteraction.showError(this, QStringLiteral("The file ") + path +
                                          QStringLiteral(" no longer exists. It is removed from Recent Files."));
-        RecentFiles(mProfile).remove(QFile::encodeName(path).toStdString());
+        mDocuments->forgetRecentFile(path);
         return;
     }
     openOrActivate(path);
 }
 
-void MainWindow::noteRecentFile(const QString& path)
-{
-    // Kept as an absolute path, so the list means the same from any folder.
-    RecentFiles(mProfile).add(std::filesystem::absolute(QFile::encodeName(path).toStdString()).lexically_normal().string());
-}
-
-bool MainWindow::writePageTo(PageWindow& page, const QString& path)
-{
-    const WriteResult written = writePageFile(QFile::encodeName(path).toStdString(), page.page());
-    if (!written) {
-        mInteraction.showError(this, writeFailure(path, written.error()));
-        return false;
-    }
-    page.setCaption(path);
-    page.page().markSaved();
-    page.fileWatch().noteFile(path, fileStamp(QFile::encodeName(path).toStdString()));
-    noteRecentFile(path);
-    if (PageRecoveryCopy* copy = page.recoveryCopy())
-        copy->pageSaved();
-    showStatus(QStringLiteral("Saved ") + path);
-    return true;
-}
-
 SaveOutcome MainWindow::savePage(PageWindow& page, bool alwaysAsk)
 {
-    QString path = page.caption();
-    if (alwaysAsk || page.page().untitled()) {
-        const std::optional<QString> chosen =
-            mInteraction.saveFileName(this, pageFileRequest(QStringLiteral("Save File As"), page.caption()));
-        if (!chosen)
-            return SaveOutcome::Cancelled;
-        path = *chosen;
-    } else if (page.fileWatch().changedSinceNoted()) {
-        const QString question =
-            QStringLiteral("The file ") + path + QStringLiteral(" has been changed on disk. Overwrite it?");
-        if (mInteraction.confirm(this, question) != Answer::Yes)
-            return SaveOutcome::Refused;
-    }
-    return writePageTo(page, path) ? SaveOutcome::Saved : SaveOutcome::Failed;
+    return page.document().save(alwaysAsk);
 }
 
 void MainWindow::newPage()
@@ -217,26 +133,14 @@ void MainWindow::closeAllPages()
             frame->close();
 }
 
-MainWindow::CompileOutcome MainWindow::compilePage(PageWindow& page)
+CompileOutcome MainWindow::compilePage(PageWindow& page)
 {
-    if (page.page().untitled() && savePage(page, false) != SaveOutcome::Saved)
-        return CompileOutcome::NotSaved;
-    const std::string htmlFile = htmlFilePath(page.pagePath());
-    const QString htmlPath = QFile::decodeName(QByteArray::fromStdString(htmlFile));
-    const WriteResult written = writeHtmlFile(page.page(), page.pagePath(), htmlOutput(mVersion, page.pagePath()));
-    if (!written) {
-        mInteraction.showError(this, writeFailure(htmlPath, written.error()));
-        return CompileOutcome::Failed;
-    }
-    std::error_code unknown;
-    const std::uintmax_t bytes = std::filesystem::file_size(htmlFile, unknown);
-    const int objects = page.page().count();
-    showStatus(QStringLiteral("Compiled %1 (%2 %3, %4 KB)")
-                   .arg(htmlPath)
-                   .arg(objects)
-                   .arg(objects == 1 ? QStringLiteral("object") : QStringLiteral("objects"))
-                   .arg(unknown ? 0 : (bytes + 1023) / 1024));
-    return CompileOutcome::Compiled;
+    QString status;
+    const CompileOutcome outcome = page.document().compile(
+        [this](const std::string& pagePath) { return htmlOutput(mVersion, pagePath); }, status);
+    if (outcome == CompileOutcome::Compiled)
+        showStatus(status);
+    return outcome;
 }
 
 void MainWindow::compileActivePage()

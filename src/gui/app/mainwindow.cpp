@@ -2,6 +2,7 @@
 
 #include "core/model/textrules.h"
 #include "gui/app/aboutbox.h"
+#include "gui/app/documentmanager.h"
 #include "gui/app/mainmenu.h"
 #include "gui/app/menuhints.h"
 #include "gui/app/pagerecoverycopy.h"
@@ -79,7 +80,8 @@ std::vector<std::string> recordedFiles(const std::vector<std::pair<std::string, 
 } // namespace
 
 MainWindow::MainWindow(Interaction& interaction, ProfileFile profile, QWidget* parent)
-    : QMainWindow(parent), mInteraction(interaction), mProfile(std::move(profile))
+    : QMainWindow(parent), mInteraction(interaction), mProfile(std::move(profile)),
+      mDocuments(new DocumentManager(interaction, mProfile, this))
 {
     setWindowTitle(QStringLiteral("Webloom 1.00"));
     readOutputSettings();
@@ -216,8 +218,14 @@ int MainWindow::SelectedIndex() const
 
 PageWindow* MainWindow::NewPage(const QString& caption)
 {
-    auto* page = new PageWindow(*this);
-    page->setCaption(caption);
+    return showDocument(mDocuments->create(caption));
+}
+
+PageWindow* MainWindow::showDocument(std::unique_ptr<PageDocument> document)
+{
+    connect(document.get(), &PageDocument::saved, this,
+            [this](const QString& path) { showStatus(QStringLiteral("Saved ") + path); });
+    auto* page = new PageWindow(*this, std::move(document));
     QMdiSubWindow* frame = mMdiArea->addSubWindow(page);
     frame->setAttribute(Qt::WA_DeleteOnClose);
     frame->show();

@@ -7,6 +7,7 @@
 #include "core/html/htmloutput.h"
 #include "core/html/outputversion.h"
 #include "core/model/htmlobject.h"
+#include "gui/app/pagedocument.h"
 #include "gui/app/previewpanel.h"
 
 #include <QList>
@@ -24,6 +25,7 @@ class QMdiSubWindow;
 namespace webloom {
 
 struct DialogContext;
+class DocumentManager;
 class Interaction;
 class MainMenu;
 class PreviewDock;
@@ -32,10 +34,6 @@ class RecoverySession;
 struct RecoveryCopy;
 class SpeedPanel;
 class PageWindow;
-
-// How a save of one page ended: Refused when the page file was changed on
-// disk by another program and the user would not overwrite it.
-enum class SaveOutcome { Saved, Cancelled, Failed, Refused };
 
 // The main window: the frame of the page windows, with the menus, the tool
 // bar and the palette, and the state that all pages share. Every modal
@@ -57,6 +55,7 @@ public:
     MainMenu& menus() { return *mMenu; }
     SpeedPanel& speedPanel() { return *mSpeedPanel; }
     QMdiArea& mdiArea() { return *mMdiArea; }
+    DocumentManager& documents() { return *mDocuments; }
 
     // The page windows in the frame's order: the front-most first.
     QList<PageWindow*> pageWindows() const;
@@ -138,9 +137,6 @@ public:
     // The docks, once first shown; null before.
     PreviewDock* previewDock() const { return mPreviewDock; }
     ProblemsDock* problemsDock() const { return mProblemsDock; }
-    // A change of a page, as its page window hears it: the recovery copy and
-    // the problems follow changes of content, the preview the selection too.
-    void pageChanged(PageWindow& page, bool contentChanged, bool selectionChanged);
 
     // The first activation: About box, then the page files that were open
     // when the program last ended. Later calls do nothing.
@@ -229,16 +225,9 @@ private:
     void FormCloseQuery();
     void FormClose();
     std::optional<int> profileInteger(const char* key, const char* defaultValue);
-    bool writePageTo(PageWindow& page, const QString& path);
-    // Puts a page read from the file at path, in state stamp, into the page
-    // window, measured and laid out; reports a bad count line.
-    void showReadPage(PageWindow& page, const QString& path, const FileStamp& stamp, PageFileReadResult result);
-    // Puts a page file opened or saved at the top of File > Recent Files.
-    void noteRecentFile(const QString& path);
-    // Compiles one page, saving an untitled one first. NotSaved when that
-    // save was declined or failed, so nothing was compiled; Failed when the
-    // HTML file could not be written (and that was shown).
-    enum class CompileOutcome { Compiled, Failed, NotSaved };
+    // Shows a page document in a new page window, made the active one.
+    PageWindow* showDocument(std::unique_ptr<PageDocument> document);
+    // Compiles one page, saving an untitled one first, and shows the outcome.
     CompileOutcome compilePage(PageWindow& page);
 
     // The creation routine of a placing click: shows the tool's dialog and,
@@ -261,6 +250,7 @@ private:
     Interaction& mInteraction;
     std::unique_ptr<RecoverySession> mRecovery;
     ProfileFile mProfile;
+    DocumentManager* mDocuments = nullptr;
     QMdiArea* mMdiArea = nullptr;
     SpeedPanel* mSpeedPanel = nullptr;
     std::unique_ptr<MainMenu> mMenu;

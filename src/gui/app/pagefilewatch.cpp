@@ -1,8 +1,6 @@
 #include "gui/app/pagefilewatch.h"
 
-#include "gui/app/pageview.h"
-#include "gui/app/mainwindow.h"
-#include "gui/app/pagewindow.h"
+#include "gui/app/pagedocument.h"
 #include "gui/editing/interaction.h"
 
 #include <QApplication>
@@ -11,7 +9,7 @@
 
 namespace webloom {
 
-PageFileWatch::PageFileWatch(PageWindow& page) : QObject(&page), mPage(page)
+PageFileWatch::PageFileWatch(PageDocument& document) : QObject(&document), mDocument(document)
 {
     mRetry.setInterval(RetryMs);
     connect(&mRetry, &QTimer::timeout, this, &PageFileWatch::askIfPending);
@@ -65,7 +63,7 @@ void PageFileWatch::fileEvent()
     if (!now.exists) {
         // Nothing to reload; the window now holds the only copy of the page.
         mNoted = now;
-        mPage.page().markModified();
+        mDocument.page().markModified();
         return;
     }
     mPending = true;
@@ -74,8 +72,7 @@ void PageFileWatch::fileEvent()
 
 bool PageFileWatch::readyToAsk() const
 {
-    return !mAsking && !mPage.isClosed() && mPage.form().ActivePageWindow() == &mPage &&
-           mPage.window()->isActiveWindow() && !mPage.view().isDragging() && !QApplication::activeModalWidget() &&
+    return !mAsking && !mDocument.isClosed() && mMayAsk && mMayAsk() && !QApplication::activeModalWidget() &&
            !QApplication::activePopupWidget() && QGuiApplication::mouseButtons() == Qt::NoButton;
 }
 
@@ -90,14 +87,14 @@ void PageFileWatch::askIfPending()
         return;
 
     QString question = QStringLiteral("The file ") + mPath + QStringLiteral(" has been changed on disk. Reload it?");
-    if (mPage.page().modified())
+    if (mDocument.page().modified())
         question += QStringLiteral(" The changes made in this window will be lost.");
     mAsking = true;
-    const Answer answer = mPage.form().interaction().confirm(&mPage, question);
+    const Answer answer = mDocument.interaction().confirm(mDocument.dialogParent(), question);
     mAsking = false;
     // A file that cannot be read again is reported and the window keeps its
     // version, as with "No".
-    if (answer != Answer::Yes || !mPage.form().reloadPage(mPage))
+    if (answer != Answer::Yes || !mDocument.reload())
         mDeclined = now;
 }
 

@@ -7,11 +7,13 @@
 #include <QString>
 #include <QTimer>
 
+#include <functional>
+
 namespace webloom {
 
-class PageWindow;
+class PageDocument;
 
-// Watches a page window's page file for changes made by other programs. The
+// Watches a page's page file for changes made by other programs. The
 // state of the file is noted whenever the editor reads or writes it, so its
 // own saves are not taken for changes. A change is asked about when the
 // window is next active and no drag or modal dialog is under way: "Yes"
@@ -22,7 +24,11 @@ class PageFileWatch : public QObject {
     Q_OBJECT
 
 public:
-    explicit PageFileWatch(PageWindow& page);
+    explicit PageFileWatch(PageDocument& document);
+
+    // Whether this is the moment to ask (the page's window is the active one
+    // and no drag is under way); without it the watch never asks.
+    void setAskCondition(std::function<bool()> mayAsk) { mMayAsk = std::move(mayAsk); }
 
     // The page file at path was read or written and is now in state stamp.
     void noteFile(const QString& path, const FileStamp& stamp);
@@ -42,7 +48,8 @@ private:
     // lets a file that another program writes in pieces settle first.
     static constexpr int RetryMs = 200;
 
-    PageWindow& mPage;
+    PageDocument& mDocument;
+    std::function<bool()> mMayAsk;
     QFileSystemWatcher mWatcher;
     QTimer mRetry;
     QString mPath;

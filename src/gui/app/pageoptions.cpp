@@ -85,7 +85,7 @@ void MainWindow::outputChanged()
     if (mPreviewDock)
         mPreviewDock->activePageChanged();
     if (PageWindow* page = ActivePageWindow(); page && mProblemsDock)
-        mProblemsDock->pageChanged(*page);
+        mProblemsDock->pageChanged(page->document());
 }
 
 void MainWindow::toggleHtml5Output()

@@ -2,8 +2,7 @@
 
 #include "gui/editing/interaction.h"
 #include "gui/app/recoverysession.h"
-#include "gui/app/mainwindow.h"
-#include "gui/app/pagewindow.h"
+#include "gui/app/pagedocument.h"
 
 #include <QGuiApplication>
 
@@ -11,9 +10,10 @@
 
 namespace webloom {
 
-PageRecoveryCopy::PageRecoveryCopy(PageWindow& page, RecoverySession& session)
-    : QObject(&page), mPage(page), mSession(session), mName(session.newCopyName())
+PageRecoveryCopy::PageRecoveryCopy(PageDocument& document, RecoverySession& session)
+    : QObject(&document), mPage(document), mSession(session), mName(session.newCopyName())
 {
+    connect(&document, &PageDocument::contentChanged, this, &PageRecoveryCopy::pageChanged);
     mDelay.setSingleShot(true);
     mDelay.setInterval(DelayMs);
     connect(&mDelay, &QTimer::timeout, this, &PageRecoveryCopy::writeNow);
@@ -52,8 +52,8 @@ bool PageRecoveryCopy::writeNow()
     // Told once per run; never in the middle of a drag, which a box would break.
     if (!mSession.failureReported && QGuiApplication::mouseButtons() == Qt::NoButton) {
         mSession.failureReported = true;
-        mPage.form().interaction().showError(
-            &mPage, QStringLiteral("The recovery copy of ") + mPage.caption() + QStringLiteral(" could not be written in ") +
+        mPage.interaction().showError(
+            mPage.dialogParent(), QStringLiteral("The recovery copy of ") + mPage.fileName() + QStringLiteral(" could not be written in ") +
                         QString::fromLocal8Bit(mSession.folder().path()) + QStringLiteral(": ") +
                         QString::fromLocal8Bit(written.error()));
     }

@@ -8,10 +8,10 @@
 namespace webloom {
 
 class RecoverySession;
-class PageWindow;
+class PageDocument;
 
-// The recovery copy of one page window's unsaved page: written shortly after
-// each change that leaves the page modified, removed when the page is saved,
+// The recovery copy of one unsaved page: written shortly after each change
+// of its content that leaves the page modified, removed when the page is saved,
 // when its window closes and at a clean exit; a run that ends any other way
 // leaves it for the next start. Writing it never touches the page file and never
 // marks the page saved.
@@ -19,7 +19,7 @@ class PageRecoveryCopy : public QObject {
     Q_OBJECT
 
 public:
-    PageRecoveryCopy(PageWindow& page, RecoverySession& session);
+    PageRecoveryCopy(PageDocument& document, RecoverySession& session);
 
     // The page changed: a copy is written within DelayMs when it is modified.
     void pageChanged();
@@ -35,7 +35,7 @@ private:
     // changes of that time are written once.
     static constexpr int DelayMs = 500;
 
-    PageWindow& mPage;
+    PageDocument& mPage;
     RecoverySession& mSession;
     QTimer mDelay;
     std::string mName;

@@ -19,27 +19,35 @@
 
 namespace webloom {
 
-PageWindow::PageWindow(MainWindow& form) : mForm(form)
+PageWindow::PageWindow(MainWindow& form, std::unique_ptr<PageDocument> document)
+    : mForm(form), mDocument(std::move(document))
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     mView = new PageView(*this);
     layout->addWidget(mView);
     setFocusProxy(mView);
-    mFileWatch = new PageFileWatch(*this);
-    if (RecoverySession* session = form.recoverySession())
-        mRecoveryCopy = new PageRecoveryCopy(*this, *session);
-    mPage.addListener(*this);
+    mDocument->setDialogParent(this);
+    // A change of the file is asked about when its window is the one in use.
+    mDocument->fileWatch().setAskCondition(
+        [this] { return mForm.ActivePageWindow() == this && window()->isActiveWindow() && !mView->isDragging(); });
+    connect(mDocument.get(), &PageDocument::changed, this, &PageWindow::pageChanged);
+    connect(mDocument.get(), &PageDocument::modifiedChanged, this, &QWidget::setWindowModified);
+    connect(mDocument.get(), &PageDocument::fileNameChanged, this, &PageWindow::showCaption);
+    showCaption(mDocument->fileName());
+    setWindowModified(page().modified());
 }
 
-PageWindow::~PageWindow()
-{
-    mPage.removeListener(*this);
-}
+PageWindow::~PageWindow() = default;
 
 void PageWindow::setCaption(const QString& caption)
 {
-    mCaption = caption;
+    mDocument->setFileName(caption);
+    showCaption(caption);
+}
+
+void PageWindow::showCaption(const QString& caption)
+{
     // "[*]" is where the window puts its modified mark; one that belongs to
     // the path is doubled so that it shows as written.
     QString title = caption;
@@ -49,23 +57,17 @@ void PageWindow::setCaption(const QString& caption)
 
 QString PageWindow::markedCaption() const
 {
-    return isWindowModified() ? mCaption + QLatin1Char('*') : mCaption;
-}
-
-void PageWindow::showModifiedMark()
-{
-    if (isWindowModified() != mPage.modified())
-        setWindowModified(mPage.modified());
+    return isWindowModified() ? caption() + QLatin1Char('*') : caption();
 }
 
 std::string PageWindow::pagePath() const
 {
-    return QFile::encodeName(caption()).toStdString();
+    return mDocument->pagePath();
 }
 
 std::string PageWindow::pageFolder() const
 {
-    return mPage.untitled() ? std::string() : webloom::pageFolder(pagePath());
+    return mDocument->pageFolder();
 }
 
 DisplaySettings PageWindow::displaySettings() const
@@ -73,33 +75,23 @@ DisplaySettings PageWindow::displaySettings() const
     return DisplaySettings{mForm.showNonVisual(), static_cast<std::int16_t>(outerWidth()), pageFolder()};
 }
 
-void PageWindow::setPage(PageRecord page)
+void PageWindow::setPage(PageRecord read)
 {
-    mPage.load(std::move(page));
+    page().load(std::move(read));
 }
 
 void PageWindow::pageChanged(const PageChange& change)
 {
     show(change);
-    if (change.modifiedSet || change.modifiedCleared)
-        showModifiedMark();
     if (change.selectionChanged)
-        mView->announceSelection(mPage.SelectedIndex());
-    // The recovery copy and the problems follow what the page holds, and a
-    // page that became modified without a change (its file went away); the
-    // preview follows the selection as well. Selecting changes no content.
-    // Saving is told to the copy by the save itself.
-    const bool contentChanged = !change.objects.empty() || change.columnChanged || change.titleChanged ||
-                                change.backgroundChanged || change.modifiedSet;
-    if (contentChanged || change.selectionChanged)
-        mForm.pageChanged(*this, contentChanged, change.selectionChanged);
+        mView->announceSelection(page().SelectedIndex());
 }
 
 void PageWindow::nonVisualSwitched()
 {
     PageChange change;
-    for (int i = 0; i < mPage.count(); ++i)
-        if (KindOfTag(mPage.object(i).line(ObjectLine::Header)) == Kind::NewParagraph)
+    for (int i = 0; i < page().count(); ++i)
+        if (KindOfTag(page().object(i).line(ObjectLine::Header)) == Kind::NewParagraph)
             change.objects.push_back(i);
     change.sizesMayHaveChanged = !change.objects.empty();
     // The column is laid out again even without a paragraph on the page.
@@ -123,12 +115,12 @@ void PageWindow::show(const PageChange& change)
 
 void PageWindow::measureObject(int index)
 {
-    mMeasured = webloom::measureObject(mPage, index, mMeasuring, displaySettings());
+    mMeasured = webloom::measureObject(page(), index, mMeasuring, displaySettings());
 }
 
 void PageWindow::Relayout()
 {
-    mPage.Relayout(mView->horizontalPosition(), mView->verticalPosition());
+    page().Relayout(mView->horizontalPosition(), mView->verticalPosition());
     mView->updateScrollRange();
     mView->viewport()->update();
 }
@@ -140,7 +132,7 @@ void PageWindow::FormResize()
     auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
     if (frame && frame->isMinimized())
         return;
-    mPage.stretchToWidth(outerWidth());
+    page().stretchToWidth(outerWidth());
     mView->updateScrollRange();
     mView->viewport()->update();
 }
@@ -162,7 +154,7 @@ int PageWindow::outerHeight() const
 
 bool PageWindow::FormCloseQuery()
 {
-    if (!mPage.modified())
+    if (!page().modified())
         return true;
     const Answer answer =
         mForm.interaction().confirm(this, QStringLiteral("File ") + caption() + QStringLiteral(" has been changed. Save?"));
@@ -173,7 +165,7 @@ bool PageWindow::FormCloseQuery()
     // A declined file dialog closes without saving; a failed write, or a
     // newer file on disk that the user would not overwrite, keeps the
     // window, so that its changes are not lost.
-    const SaveOutcome outcome = mForm.savePage(*this, false);
+    const SaveOutcome outcome = mDocument->save(false);
     return outcome == SaveOutcome::Saved || outcome == SaveOutcome::Cancelled;
 }
 
@@ -190,11 +182,11 @@ bool PageWindow::FormKeyDown(QKeyEvent& event)
 
 void PageWindow::closeEvent(QCloseEvent* event)
 {
-    if (mClosed || FormCloseQuery()) {
-        mClosed = true;
+    if (isClosed() || FormCloseQuery()) {
+        mDocument->markClosed();
         // Saved, or its changes given up: the copy has served.
-        if (mRecoveryCopy)
-            mRecoveryCopy->remove();
+        if (PageRecoveryCopy* copy = recoveryCopy())
+            copy->remove();
         event->accept();
     } else {
         event->ignore();

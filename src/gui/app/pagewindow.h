@@ -2,10 +2,12 @@
 
 #include "core/display/objectdisplay.h"
 #include "core/model/pagerecord.h"
+#include "gui/app/pagedocument.h"
 #include "gui/display/measuringcanvas.h"
 
 #include <QWidget>
 
+#include <memory>
 #include <string>
 
 class QKeyEvent;
@@ -17,31 +19,33 @@ class PageRecoveryCopy;
 class PageView;
 class MainWindow;
 
-// One page window: it wraps the page's record, shows it through a page view
-// and keeps its caption, the path of its page file or a name such as page1.
-// It listens to its record: every change reaches the screen by one path
-// (measure what changed, relayout, fit the widths where the change asks,
-// repaint). Others who want to hear of changes subscribe to page() too.
-class PageWindow : public QWidget, public PageListener {
+// One page window: it shows one page document through a page view, under
+// the document's name as its caption. It follows its document: every change
+// reaches the screen by one path (measure what changed, relayout, fit the
+// widths where the change asks, repaint). Others who want to hear of
+// changes follow the document too.
+class PageWindow : public QWidget {
     Q_OBJECT
 
 public:
-    explicit PageWindow(MainWindow& form);
+    PageWindow(MainWindow& form, std::unique_ptr<PageDocument> document);
     ~PageWindow() override;
 
     MainWindow& form() { return mForm; }
-    PageRecord& page() { return mPage; }
-    const PageRecord& page() const { return mPage; }
+    PageDocument& document() { return *mDocument; }
+    const PageDocument& document() const { return *mDocument; }
+    PageRecord& page() { return mDocument->page(); }
+    const PageRecord& page() const { return mDocument->page(); }
     PageView& view() { return *mView; }
     const PageView& view() const { return *mView; }
-    PageFileWatch& fileWatch() { return *mFileWatch; }
+    PageFileWatch& fileWatch() { return mDocument->fileWatch(); }
     // The page's recovery copy; none when the editor keeps no copies.
-    PageRecoveryCopy* recoveryCopy() { return mRecoveryCopy; }
+    PageRecoveryCopy* recoveryCopy() { return mDocument->recoveryCopy(); }
 
     // The caption is the page's identity; as a file name it is the page
     // file's path. The title bar adds the modified mark to it while the page
     // has unsaved changes; the caption itself never holds the mark.
-    QString caption() const { return mCaption; }
+    QString caption() const { return mDocument->fileName(); }
     void setCaption(const QString& caption);
     // The caption as the title bar shows it: with "*" after it while the
     // page is modified.
@@ -57,7 +61,7 @@ public:
     // and shows them measured, laid out and fitted to the window.
     void setPage(PageRecord page);
 
-    void pageChanged(const PageChange& change) override;
+    void pageChanged(const PageChange& change);
     // The view switch "&Non-Visual Objects" changed: new paragraphs are
     // measured again and the page shown as after a change of them.
     void nonVisualSwitched();
@@ -86,7 +90,7 @@ public:
     // one of them.
     bool FormKeyDown(QKeyEvent& event);
     // Whether the window has agreed to close and only waits to be freed.
-    bool isClosed() const { return mClosed; }
+    bool isClosed() const { return mDocument->isClosed(); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -100,20 +104,16 @@ private:
     // The one path from a change to the screen.
     void show(const PageChange& change);
 
-    // The title bar's mark follows the page's modified flag.
-    void showModifiedMark();
+    // The title bar shows the caption, with the modified mark.
+    void showCaption(const QString& caption);
 
     MainWindow& mForm;
-    QString mCaption;
-    PageRecord mPage;
+    std::unique_ptr<PageDocument> mDocument;
     PageView* mView = nullptr;
-    PageFileWatch* mFileWatch = nullptr;
-    PageRecoveryCopy* mRecoveryCopy = nullptr;
     // Kept for the window's life, so its fonts are made once.
     MeasuringCanvas mMeasuring;
     MeasuredSize mMeasured;
     std::string mEditedObjectName;
-    bool mClosed = false;
 };
 
 } // namespace webloom

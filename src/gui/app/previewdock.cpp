@@ -1,6 +1,7 @@
 #include "gui/app/previewdock.h"
 
 #include "core/html/htmlcompiler.h"
+#include "gui/app/documentmanager.h"
 #include "gui/app/mainwindow.h"
 #include "gui/app/pagewindow.h"
 
@@ -17,13 +18,23 @@ PreviewDock::PreviewDock(MainWindow& form, std::unique_ptr<PreviewPanel> panel)
     mDebounce.setSingleShot(true);
     mDebounce.setInterval(DebounceMs);
     connect(&mDebounce, &QTimer::timeout, this, &PreviewDock::refresh);
+    for (PageDocument* document : form.documents().documents())
+        follow(document);
+    connect(&form.documents(), &DocumentManager::documentAdded, this, &PreviewDock::follow);
+}
+
+void PreviewDock::follow(PageDocument* document)
+{
+    connect(document, &PageDocument::contentChanged, this, [this, document] { pageChanged(*document, false); });
+    connect(document, &PageDocument::selectionChanged, this, [this, document] { pageChanged(*document, true); });
 }
 
 PreviewDock::~PreviewDock() = default;
 
-void PreviewDock::pageChanged(PageWindow& page, bool selectionChanged)
+void PreviewDock::pageChanged(PageDocument& document, bool selectionChanged)
 {
-    if (&page != mForm.ActivePageWindow())
+    const PageWindow* active = mForm.ActivePageWindow();
+    if (!active || &document != &active->document())
         return;
     mScrollToSelection = mScrollToSelection || selectionChanged;
     mDebounce.start();

@@ -9,7 +9,7 @@
 namespace webloom {
 
 class MainWindow;
-class PageWindow;
+class PageDocument;
 
 // The dock beside the page windows that shows the active page as a browser
 // shows it: the page compiled in memory, in the Local version, with the
@@ -26,15 +26,17 @@ public:
 
     PreviewPanel& panel() { return *mPanel; }
 
-    // Something on the page changed; refresh soon. A new selection also
-    // scrolls the preview to the selected object.
-    void pageChanged(PageWindow& page, bool selectionChanged);
+    // Something on the page changed; refresh soon when it is the active
+    // page. A new selection also scrolls the preview to the selected object.
+    void pageChanged(PageDocument& document, bool selectionChanged);
     // Another page window came to the front (or none is left).
     void activePageChanged();
     // Compiles and shows the active page now.
     void refresh();
 
 private:
+    void follow(PageDocument* document);
+
     MainWindow& mForm;
     std::unique_ptr<PreviewPanel> mPanel;
     QTimer mDebounce;

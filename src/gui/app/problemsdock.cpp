@@ -1,6 +1,7 @@
 #include "gui/app/problemsdock.h"
 
 #include "core/check/pagecheck.h"
+#include "gui/app/documentmanager.h"
 #include "gui/app/pageview.h"
 #include "gui/app/mainwindow.h"
 #include "gui/app/pagewindow.h"
@@ -23,6 +24,14 @@ ProblemsDock::ProblemsDock(MainWindow& form)
     mDebounce.setSingleShot(true);
     mDebounce.setInterval(DebounceMs);
     connect(&mDebounce, &QTimer::timeout, this, &ProblemsDock::recheck);
+    for (PageDocument* document : form.documents().documents())
+        follow(document);
+    connect(&form.documents(), &DocumentManager::documentAdded, this, &ProblemsDock::follow);
+}
+
+void ProblemsDock::follow(PageDocument* document)
+{
+    connect(document, &PageDocument::contentChanged, this, [this, document] { pageChanged(*document); });
 }
 
 void ProblemsDock::checkPage()
@@ -39,9 +48,9 @@ void ProblemsDock::checkAll()
     recheck();
 }
 
-void ProblemsDock::pageChanged(PageWindow& page)
+void ProblemsDock::pageChanged(PageDocument& document)
 {
-    if (isVisible() && (mAllPages || &page == mCheckedPage))
+    if (isVisible() && (mAllPages || (mCheckedPage && &document == &mCheckedPage->document())))
         mDebounce.start();
 }
 

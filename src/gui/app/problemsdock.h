@@ -14,6 +14,7 @@ class QListWidgetItem;
 namespace webloom {
 
 class MainWindow;
+class PageDocument;
 class PageWindow;
 
 // The "Problems" dock: the page checker's findings for the active page or
@@ -31,8 +32,9 @@ public:
     // Checks the active page only, or every open page, and shows the findings.
     void checkPage();
     void checkAll();
-    // A page changed: check again soon when it is among the checked pages.
-    void pageChanged(PageWindow& page);
+    // The content of a page changed: check again soon when it is among the
+    // checked pages. Selecting changes no content.
+    void pageChanged(PageDocument& document);
 
     QListWidget& list() { return *mList; }
     // Brings the finding in row forward, as activating it does.
@@ -44,6 +46,7 @@ private:
         Finding finding;
     };
 
+    void follow(PageDocument* document);
     void recheck();
     void fill(const std::vector<PageWindow*>& pages);
 

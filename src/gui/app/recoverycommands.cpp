@@ -6,6 +6,7 @@
 #include "gui/app/pagerecoverycopy.h"
 #include "gui/app/recoverpagesdialog.h"
 #include "gui/app/recoverysession.h"
+#include "gui/app/documentmanager.h"
 #include "gui/app/mainwindow.h"
 #include "gui/app/pagewindow.h"
 
@@ -18,6 +19,7 @@ namespace webloom {
 void MainWindow::setRecoveryFolder(const std::string& folder)
 {
     mRecovery = std::make_unique<RecoverySession>(folder);
+    mDocuments->setRecoverySession(mRecovery.get());
 }
 
 void MainWindow::offerRecovery()

@@ -1,0 +1,123 @@
+#pragma once
+
+#include "core/files/filestamp.h"
+#include "core/files/pagefilereader.h"
+#include "core/html/htmloutput.h"
+#include "core/model/pagerecord.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <string>
+
+class QWidget;
+
+namespace webloom {
+
+struct FileDialogRequest;
+class Interaction;
+class PageFileWatch;
+class PageRecoveryCopy;
+class RecoverySession;
+
+// How a save of one page ended: Refused when the page file was changed on
+// disk by another program and the user would not overwrite it.
+enum class SaveOutcome { Saved, Cancelled, Failed, Refused };
+
+// How compiling one page ended: NotSaved when an untitled page's save was
+// declined or failed, so nothing was compiled; Failed when the HTML file
+// could not be written (and that was shown).
+enum class CompileOutcome { Compiled, Failed, NotSaved };
+
+// The open and save dialogs of page files.
+FileDialogRequest pageFileRequest(const QString& title, const QString& proposedName);
+
+// One open page: its record, the name of its page file (or a name such as
+// page1 while untitled), the watch on that file, its recovery copy, and
+// saving, reading again and compiling. It hears every change of its record
+// and passes it on as signals, so that whoever shows or follows the page
+// (its window, the docks, the copy) hears it directly. Questions and
+// failures go through the Interaction, over the widget set as the dialog
+// parent.
+class PageDocument : public QObject, public PageListener {
+    Q_OBJECT
+
+public:
+    // Without a session the page keeps no recovery copy.
+    PageDocument(Interaction& interaction, RecoverySession* session, QObject* parent = nullptr);
+    ~PageDocument() override;
+
+    PageRecord& page() { return mPage; }
+    const PageRecord& page() const { return mPage; }
+
+    // The page's identity; as a file name it is the page file's path.
+    QString fileName() const { return mFileName; }
+    void setFileName(const QString& name);
+    std::string pagePath() const;
+    // Where the page's relative paths are looked up: its file's folder, or
+    // the current folder while it is untitled.
+    std::string pageFolder() const;
+
+    PageFileWatch& fileWatch() { return *mFileWatch; }
+    // None when the editor keeps no copies.
+    PageRecoveryCopy* recoveryCopy() { return mRecoveryCopy; }
+
+    // The widget over which this page's questions and messages are shown.
+    void setDialogParent(QWidget* parent) { mDialogParent = parent; }
+    QWidget* dialogParent() const { return mDialogParent; }
+    Interaction& interaction() { return mInteraction; }
+
+    // Takes the objects, title and background of the page read from the file
+    // at path, in state stamp; reports a bad count line.
+    void takeReadPage(const QString& path, const FileStamp& stamp, PageFileReadResult result);
+    // Reads the page file again in place of the page; a file that is no
+    // longer a page file is shown and changes nothing (false).
+    bool reload();
+    // Asks for a path when alwaysAsk or when the page is untitled, and before
+    // overwriting a file that another program changed since it was read or
+    // saved. A failed write is shown and leaves the page as it was.
+    SaveOutcome save(bool alwaysAsk);
+    // Writes the page file at path and takes it as the page's file; a failure
+    // is shown (false).
+    bool writeTo(const QString& path);
+    // Compiles the page into its HTML file as output says; an untitled page
+    // is saved first (NotSaved when that does not happen). On success the
+    // status line to show is in compiledStatus. output is asked for once
+    // the page has its file.
+    CompileOutcome compile(const std::function<HtmlOutput(const std::string& pagePath)>& output,
+                           QString& compiledStatus);
+
+    // The page's window has agreed to close and only waits to be freed.
+    bool isClosed() const { return mClosed; }
+    void markClosed() { mClosed = true; }
+
+    void pageChanged(const PageChange& change) override;
+
+signals:
+    // Every change of the record, as it heard it.
+    void changed(const PageChange& change);
+    // What the page holds changed (objects, title, background), or the page
+    // became modified without a change (its file went away). Selecting is
+    // no change of content.
+    void contentChanged();
+    // A selection was made, or the selected object left.
+    void selectionChanged();
+    // The modified flag went from one state to the other.
+    void modifiedChanged(bool modified);
+    void fileNameChanged(const QString& name);
+    // The page is in its file at path now.
+    void saved(const QString& path);
+
+private:
+    Interaction& mInteraction;
+    PageRecord mPage;
+    QString mFileName;
+    PageFileWatch* mFileWatch = nullptr;
+    PageRecoveryCopy* mRecoveryCopy = nullptr;
+    QWidget* mDialogParent = nullptr;
+    bool mModified = false;
+    bool mClosed = false;
+};
+
+} // namespace webloom
