@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace webloom {
@@ -115,17 +116,17 @@ pid_t ownerOf(std::string_view name)
 
 bool isRunning(pid_t pid) { return ::kill(pid, 0) == 0 || errno != ESRCH; }
 
-// Where a write goes: the name to rename over and the permission bits of the
-// regular file there now, if any.
+// Where a write goes: the name to rename over and the regular file there
+// now, if any, whose permissions (and for a kept file, more) the new one takes.
 struct Destination {
     std::string path;
-    std::optional<mode_t> permissions;
+    std::optional<struct stat> old;
 };
 
-// Follows path to the name that is replaced: path itself, or with
-// WriteTarget the end of its chain of links. Refuses anything that is not a
-// regular file, a link to one, or a name still free.
-WriteResult findDestination(const std::string& path, LinkHandling links, Destination& destination)
+// Follows path to the name that is replaced: path itself, or for a kept file
+// the end of its chain of links. Refuses anything that is not a regular file,
+// a link to one, or a name still free.
+WriteResult findDestination(const std::string& path, FileRole role, Destination& destination)
 {
     std::string current = path;
     for (int depth = 0;; ++depth) {
@@ -137,20 +138,26 @@ WriteResult findDestination(const std::string& path, LinkHandling links, Destina
             return WriteResult::success();
         }
         if (S_ISREG(info.st_mode)) {
-            destination = {current, info.st_mode & 0777};
+            destination = {current, info};
             return WriteResult::success();
         }
         if (!S_ISLNK(info.st_mode))
             return WriteResult::failure(notRegularReason(info));
 
-        if (links == LinkHandling::ReplaceLink) {
+        if (role == FileRole::Private) {
+            // A link where the program's own file belongs is replaced by the
+            // file, and nothing of what it leads to is looked at or kept.
+            destination = {current, std::nullopt};
+            return WriteResult::success();
+        }
+        if (role == FileRole::Output) {
             // The link goes, but never in place of what it leads to when that
             // is a device or /dev/stdout's terminal: such a name is refused.
             struct stat target {};
             if (::stat(current.c_str(), &target) == 0) {
                 if (!S_ISREG(target.st_mode))
                     return WriteResult::failure(notRegularReason(target));
-                destination = {current, target.st_mode & 0777};
+                destination = {current, target};
             } else {
                 destination = {current, std::nullopt};
             }
@@ -167,16 +174,29 @@ WriteResult findDestination(const std::string& path, LinkHandling links, Destina
     }
 }
 
+// Whether the user has made the kept file at path read-only. Root may write
+// any file, so for root a file without any write bit is the read-only one.
+bool isReadOnly(const std::string& path, const struct stat& info)
+{
+    if (::geteuid() == 0)
+        return (info.st_mode & 0222) == 0;
+    return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES;
+}
+
+// The mode a new file is made with before its bits are set.
+mode_t creationMode(FileRole role) { return role == FileRole::Private ? 0600 : 0666; }
+
 // An unnamed file in folder that vanishes by itself if the process dies
 // before it is linked in; -1 where the file system has none.
-int openUnnamed(const std::string& folder)
+int openUnnamed(const std::string& folder, FileRole role)
 {
 #ifdef O_TMPFILE
-    // The kernel takes the umask off 0666 itself: reading the umask with
+    // The kernel takes the umask off the mode itself: reading the umask with
     // umask() would change it for a moment for every thread.
-    return ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    return ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, creationMode(role));
 #else
     static_cast<void>(folder);
+    static_cast<void>(role);
     errno = EOPNOTSUPP;
     return -1;
 #endif
@@ -201,67 +221,180 @@ WriteResult failWith(int fd, const std::string& temporary)
     return WriteResult::failure(reason);
 }
 
-WriteResult renameInto(const std::string& temporary, const std::string& path)
+// Flushes a folder's entries to disk, so that a rename in it outlives a loss
+// of power. A file system that cannot flush a folder is no failure.
+WriteResult flushFolder(const std::string& folder)
 {
-    if (::rename(temporary.c_str(), path.c_str()) != 0)
-        return failWith(-1, temporary);
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return WriteResult::failure(systemReason());
+    const bool flushed = ::fsync(fd) == 0 || errno == EINVAL;
+    const std::string reason = flushed ? std::string() : systemReason();
+    ::close(fd);
+    return flushed ? WriteResult::success() : WriteResult::failure(reason);
+}
+
+// Copies the user.* extended attributes of the file at from to the file fd.
+// A file system without them has none to copy; any other failure is one.
+bool copyUserAttributes(const std::string& from, int fd)
+{
+    const auto unsupported = [] { return errno == ENOTSUP || errno == EOPNOTSUPP; };
+    const ssize_t listed = ::listxattr(from.c_str(), nullptr, 0);
+    if (listed <= 0)
+        return listed == 0 || unsupported();
+    std::string names(static_cast<std::size_t>(listed), '\0');
+    const ssize_t got = ::listxattr(from.c_str(), names.data(), names.size());
+    if (got < 0)
+        return unsupported();
+    names.resize(static_cast<std::size_t>(got));
+    for (std::size_t at = 0; at < names.size();) {
+        const std::string name = names.c_str() + at;
+        at += name.size() + 1;
+        if (!name.starts_with("user."))
+            continue;
+        const ssize_t size = ::getxattr(from.c_str(), name.c_str(), nullptr, 0);
+        if (size < 0)
+            return false;
+        std::string value(static_cast<std::size_t>(size), '\0');
+        const ssize_t read = ::getxattr(from.c_str(), name.c_str(), value.data(), value.size());
+        if (read < 0 || ::fsetxattr(fd, name.c_str(), value.data(), static_cast<std::size_t>(read), 0) != 0)
+            return false;
+    }
+    return true;
+}
+
+// Gives the new file fd the owner and group of the old file where this
+// process may; whether both are the old file's now.
+bool takeOwner(int fd, const struct stat& old)
+{
+    struct stat made {};
+    if (::fstat(fd, &made) != 0)
+        return false;
+    if (made.st_uid == old.st_uid && made.st_gid == old.st_gid)
+        return true;
+    if (::fchown(fd, old.st_uid, old.st_gid) == 0)
+        return true;
+    // A user may still give the file a group of theirs, when only that differs.
+    return made.st_uid == old.st_uid && ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0;
+}
+
+// Readies the new file fd to take the old file's place. For a kept file that
+// must stay the same file (more than one hard link, or an owner that this
+// process cannot give), inPlace is set: the new file is then only the copy
+// kept while the old one is written over.
+WriteResult prepare(int fd, const Destination& destination, FileRole role, bool& inPlace)
+{
+    inPlace = false;
+    if (role == FileRole::Private)
+        return ::fchmod(fd, 0600) == 0 ? WriteResult::success() : WriteResult::failure(systemReason());
+    if (!destination.old)
+        return WriteResult::success();
+    const struct stat& old = *destination.old;
+    if (role == FileRole::Kept) {
+        // Attributes first: setting them needs the write permission that
+        // the old file's bits may not give the new one.
+        if (!copyUserAttributes(destination.path, fd))
+            return WriteResult::failure(systemReason());
+        inPlace = old.st_nlink > 1 || !takeOwner(fd, old);
+        if (inPlace)
+            return WriteResult::success();
+    }
+    // After the owner: a change of owner clears the set-id bits.
+    if (::fchmod(fd, old.st_mode & 0777) != 0)
+        return WriteResult::failure(systemReason());
     return WriteResult::success();
 }
 
-// The unnamed-file way; false in linked when the file system cannot link an
-// unnamed file, so that the caller takes the named way.
-WriteResult writeThroughUnnamed(int fd, const Destination& destination, std::string_view contents, bool& linked)
+// Writes contents over the old file itself, after the flushed copy at
+// temporary holds them, so that its hard links and owner stay. When the old
+// file cannot be written whole, the copy takes its place: the page is kept,
+// though then as a file of its own.
+WriteResult writeInPlace(const std::string& temporary, const Destination& destination, std::string_view contents)
+{
+    const std::string folder = folderOf(destination.path);
+    if (WriteResult flushed = flushFolder(folder); !flushed)
+        return failWith(-1, temporary);
+    const int fd = ::open(destination.path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    struct stat now {};
+    const bool same = fd >= 0 && ::fstat(fd, &now) == 0 && now.st_dev == destination.old->st_dev &&
+                      now.st_ino == destination.old->st_ino;
+    bool written = same && writeAll(fd, contents) && ::ftruncate(fd, static_cast<off_t>(contents.size())) == 0 &&
+                   ::fsync(fd) == 0;
+    if (fd >= 0)
+        written = ::close(fd) == 0 && written;
+    if (written) {
+        ::unlink(temporary.c_str());
+        return WriteResult::success();
+    }
+    if (::rename(temporary.c_str(), destination.path.c_str()) != 0)
+        return failWith(-1, temporary);
+    return flushFolder(folder);
+}
+
+// The new file fd, named temporary or still unnamed (temporary empty), takes
+// the destination's place. linked is false when an unnamed file cannot be
+// given a name on this file system: nothing has changed then, and the
+// caller takes the named way.
+WriteResult replaceWith(int fd, std::string temporary, const Destination& destination, FileRole role,
+                        std::string_view contents, bool& linked)
 {
     linked = true;
     const std::string folder = folderOf(destination.path);
-    if (destination.permissions && ::fchmod(fd, *destination.permissions) != 0)
-        return failWith(fd, {});
-    if (!writeAll(fd, contents))
-        return failWith(fd, {});
-    std::string temporary;
-    if (!linkUnnamed(fd, folder, temporary)) {
+    bool inPlace = false;
+    if (WriteResult ready = prepare(fd, destination, role, inPlace); !ready) {
+        ::close(fd);
+        if (!temporary.empty())
+            ::unlink(temporary.c_str());
+        return ready;
+    }
+    // Flushed before it is renamed in: after a loss of power the name holds
+    // the old bytes or the new ones, never an empty file.
+    if (!writeAll(fd, contents) || ::fsync(fd) != 0)
+        return failWith(fd, temporary);
+    if (temporary.empty() && !linkUnnamed(fd, folder, temporary)) {
         linked = false;
         ::close(fd);
         return WriteResult::success();
     }
     if (::close(fd) != 0)
         return failWith(-1, temporary);
-    return renameInto(temporary, destination.path);
+    if (inPlace)
+        return writeInPlace(temporary, destination, contents);
+    if (::rename(temporary.c_str(), destination.path.c_str()) != 0)
+        return failWith(-1, temporary);
+    return flushFolder(folder);
 }
 
-WriteResult writeThroughNamed(const Destination& destination, std::string_view contents)
+WriteResult writeThroughNamed(const Destination& destination, FileRole role, std::string_view contents)
 {
     const std::string folder = folderOf(destination.path);
     // Without unnamed files a kill can leave a named one; the next write in
     // the folder clears those of processes that are gone.
     removeStaleTemporaryFiles(folder);
     std::string temporary;
-    const int fd = withFreshName(folder, temporary, [](const std::string& candidate) {
-        return ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    const int fd = withFreshName(folder, temporary, [role](const std::string& candidate) {
+        return ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, creationMode(role));
     });
     if (fd < 0)
         return failWith(-1, {});
-    if (destination.permissions && ::fchmod(fd, *destination.permissions) != 0)
-        return failWith(fd, temporary);
-    if (!writeAll(fd, contents))
-        return failWith(fd, temporary);
-    if (::close(fd) != 0)
-        return failWith(-1, temporary);
-    return renameInto(temporary, destination.path);
+    bool linked = true;
+    return replaceWith(fd, temporary, destination, role, contents, linked);
 }
 
 } // namespace
 
-WriteResult writeFileAtomically(const std::string& path, std::string_view contents, LinkHandling links)
+WriteResult writeFileAtomically(const std::string& path, std::string_view contents, FileRole role)
 {
     Destination destination;
-    if (WriteResult found = findDestination(path, links, destination); !found)
+    if (WriteResult found = findDestination(path, role, destination); !found)
         return found;
+    if (role == FileRole::Kept && destination.old && isReadOnly(destination.path, *destination.old))
+        return WriteResult::readOnly(path);
 
-    const int unnamed = openUnnamed(folderOf(destination.path));
+    const int unnamed = openUnnamed(folderOf(destination.path), role);
     if (unnamed >= 0) {
         bool linked = false;
-        WriteResult written = writeThroughUnnamed(unnamed, destination, contents, linked);
+        WriteResult written = replaceWith(unnamed, {}, destination, role, contents, linked);
         if (linked)
             return written;
     } else if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
@@ -269,7 +402,7 @@ WriteResult writeFileAtomically(const std::string& path, std::string_view conten
         // a file system without unnamed files takes the named way.
         return WriteResult::failure(systemReason());
     }
-    return writeThroughNamed(destination, contents);
+    return writeThroughNamed(destination, role, contents);
 }
 
 void removeStaleTemporaryFiles(const std::string& folder)

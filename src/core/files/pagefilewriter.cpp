@@ -71,7 +71,7 @@ std::string pageFileText(const PageRecord& page)
 
 WriteResult writePageFile(const std::string& path, const PageRecord& page)
 {
-    return writeFileAtomically(path, pageFileText(page), LinkHandling::WriteTarget);
+    return writeFileAtomically(path, pageFileText(page), FileRole::Kept);
 }
 
 } // namespace webloom

@@ -17,10 +17,11 @@ inline constexpr std::string_view PageFileEditionLine = "Webloom 1.00";
 // line or the file early when read, and the rest of the page with it.
 std::string pageFileText(const PageRecord& page);
 
-// Writes pageFileText to path atomically: on failure the old file is left as
-// it was and the result holds the system's reason. A path that is a link
-// keeps its link and the file it leads to is written. Leaves the page's flags
-// alone; the caller marks the page saved on success.
+// Writes pageFileText to path atomically, as a file the user keeps (see
+// FileRole::Kept): on failure the old file is left as it was and the result
+// holds the system's reason, or the refusal of a read-only file. A path that
+// is a link keeps its link and the file it leads to is written. Leaves the
+// page's flags alone; the caller marks the page saved on success.
 WriteResult writePageFile(const std::string& path, const PageRecord& page);
 
 } // namespace webloom

@@ -179,7 +179,7 @@ WriteResult ProfileFile::WriteProfileString(std::string_view section, std::strin
         bytes += line;
         bytes += '\n';
     }
-    return writeFileAtomically(mPath, bytes, LinkHandling::WriteTarget);
+    return writeFileAtomically(mPath, bytes, FileRole::Kept);
 }
 
 std::string profilePath(const char* profileOverride, const char* xdgConfigHome, const char* home)

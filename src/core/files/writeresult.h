@@ -18,8 +18,17 @@ public:
         result.mError = std::move(reason);
         return result;
     }
+    // The program refuses to write over a read-only file; error() is then the
+    // whole message, naming the file: "The file PATH is read-only".
+    static WriteResult readOnly(const std::string& path)
+    {
+        WriteResult result = failure("The file " + path + " is read-only");
+        result.mReadOnly = true;
+        return result;
+    }
 
     explicit operator bool() const { return !mFailed; }
+    bool isReadOnly() const { return mReadOnly; }
 
     // Empty after a success.
     const std::string& error() const { return mError; }
@@ -28,6 +37,7 @@ private:
     WriteResult() = default;
 
     bool mFailed = false;
+    bool mReadOnly = false;
     std::string mError;
 };
 

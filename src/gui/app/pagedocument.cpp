@@ -102,7 +102,9 @@ bool PageDocument::writeTo(const QString& path)
 {
     const WriteResult written = writePageFile(QFile::encodeName(path).toStdString(), mPage);
     if (!written) {
-        mInteraction.showError(mDialogParent, writeFailure(path, written.error()));
+        // A read-only page's refusal is a whole message of its own.
+        mInteraction.showError(mDialogParent, written.isReadOnly() ? QString::fromLocal8Bit(written.error())
+                                                                   : writeFailure(path, written.error()));
         return false;
     }
     setFileName(path);

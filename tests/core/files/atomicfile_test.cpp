@@ -12,9 +12,13 @@
 #include <set>
 #include <string>
 
+#include <cstring>
+
+#include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace webloom {
@@ -88,7 +92,7 @@ TEST_F(AtomicFileTest, PageFilesAndTheProfileAreWrittenThroughTheirLinksOutputsR
 TEST_F(AtomicFileTest, ALinkToNothingYetMakesTheFileItNames)
 {
     fs::create_symlink("elsewhere/new.wbl", mFolder / "page.wbl");
-    ASSERT_TRUE(writeFileAtomically(path("page.wbl"), "page\r\n", LinkHandling::WriteTarget));
+    ASSERT_TRUE(writeFileAtomically(path("page.wbl"), "page\r\n", FileRole::Kept));
     EXPECT_TRUE(fs::is_symlink(mFolder / "page.wbl"));
     EXPECT_EQ(text("elsewhere/new.wbl"), "page\r\n");
 }
@@ -104,9 +108,9 @@ TEST_F(AtomicFileTest, NeverReplacesWhatIsNotARegularFile)
     };
     const Case cases[] = {{"pipe", "Not a regular file"}, {"to-pipe", "Not a regular file"}, {"folder", "Is a directory"}};
     for (const Case& c : cases) {
-        for (const LinkHandling links : {LinkHandling::WriteTarget, LinkHandling::ReplaceLink}) {
-            SCOPED_TRACE(std::string(c.name) + (links == LinkHandling::WriteTarget ? " written through" : " replaced"));
-            const WriteResult written = writeFileAtomically(path(c.name), "x", links);
+        for (const FileRole role : {FileRole::Kept, FileRole::Output}) {
+            SCOPED_TRACE(std::string(c.name) + (role == FileRole::Kept ? " written through" : " replaced"));
+            const WriteResult written = writeFileAtomically(path(c.name), "x", role);
             EXPECT_FALSE(written);
             EXPECT_EQ(written.error(), c.reason);
         }
@@ -134,7 +138,7 @@ TEST_F(AtomicFileTest, KeepsOnlyThePermissionBitsOfTheOldFile)
     put("elsewhere/target", "old");
     ASSERT_EQ(::chmod(path("elsewhere/target").c_str(), 04711), 0);
     fs::create_symlink("elsewhere/target", mFolder / "link");
-    ASSERT_TRUE(writeFileAtomically(path("link"), "new", LinkHandling::ReplaceLink));
+    ASSERT_TRUE(writeFileAtomically(path("link"), "new", FileRole::Output));
     EXPECT_EQ(permissionsOf("link"), 0711u);
 }
 
@@ -178,6 +182,168 @@ TEST_F(AtomicFileTest, AWriteKilledHalfWayLeavesTheOldFileAndNoTemporaryFile)
     // Where the folder cannot hold unnamed files, the next write clears up.
     put("other.wbl", "other\r\n");
     EXPECT_EQ(namesIn("."), (std::set<std::string>{"elsewhere", "other.wbl", "page.wbl"}));
+}
+
+// The program's own files are replaced at their names: a link planted there,
+// whatever it leads to, is replaced and never written through, and the file
+// is the owner's alone.
+TEST_F(AtomicFileTest, APrivateFileNeverGoesThroughALink)
+{
+    put("elsewhere/victim.txt", "precious\n");
+    ASSERT_EQ(::chmod(path("elsewhere/victim.txt").c_str(), 0644), 0);
+    ASSERT_EQ(::mkfifo(path("elsewhere/pipe").c_str(), 0600), 0);
+    fs::create_symlink("elsewhere/victim.txt", mFolder / "copy.wbl");
+    fs::create_symlink("elsewhere/pipe", mFolder / "record.rec");
+    fs::create_symlink("elsewhere/nothing", mFolder / "dangling.rec");
+    put("old.rec", "old");
+    ASSERT_EQ(::chmod(path("old.rec").c_str(), 0664), 0);
+    const mode_t saved = ::umask(0);
+    for (const char* name : {"copy.wbl", "record.rec", "dangling.rec", "old.rec", "new.rec"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(writeFileAtomically(path(name), "mine", FileRole::Private));
+        EXPECT_FALSE(fs::is_symlink(mFolder / name));
+        EXPECT_EQ(text(name), "mine");
+        EXPECT_EQ(permissionsOf(name), 0600u);
+    }
+    ::umask(saved);
+    EXPECT_EQ(text("elsewhere/victim.txt"), "precious\n");
+    EXPECT_EQ(permissionsOf("elsewhere/victim.txt"), 0644u);
+    EXPECT_TRUE(fs::is_fifo(mFolder / "elsewhere/pipe"));
+    EXPECT_FALSE(fs::exists(mFolder / "elsewhere/nothing"));
+}
+
+// ---- A saved page keeps what the file was: its permissions, owner, links
+// and attributes ----
+
+PageRecord savedPage()
+{
+    PageRecord page;
+    page.setTitle("Saved again");
+    page.append({"#*(", "HRuling0"});
+    return page;
+}
+
+// The user nobody and its group, for writes by a user other than the owner.
+constexpr uid_t Nobody = 65534;
+constexpr gid_t NoGroup = 65534;
+
+// Runs fn as the user nobody in a child; whether fn returned true.
+bool asNobody(const std::function<bool()>& fn)
+{
+    const int status = statusOfChild([&] {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(NoGroup) != 0 || ::setuid(Nobody) != 0)
+            ::_exit(2);
+        ::_exit(fn() ? 0 : 1);
+    });
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST_F(AtomicFileTest, AReadOnlyPageIsRefusedAndStaysAsItWas)
+{
+    const std::string old = "old page\r\n";
+    put("page.wbl", old);
+    ASSERT_EQ(::chmod(path("page.wbl").c_str(), 0444), 0);
+    const WriteResult written = writePageFile(path("page.wbl"), savedPage());
+    EXPECT_FALSE(written);
+    EXPECT_EQ(written.error(), "The file " + path("page.wbl") + " is read-only");
+    EXPECT_EQ(text("page.wbl"), old);
+    EXPECT_EQ(namesIn("."), (std::set<std::string>{"elsewhere", "page.wbl"}));
+
+    // Through a link, the file it leads to decides; the message names the page.
+    put("elsewhere/real.wbl", old);
+    ASSERT_EQ(::chmod(path("elsewhere/real.wbl").c_str(), 0440), 0);
+    fs::create_symlink("elsewhere/real.wbl", mFolder / "link.wbl");
+    EXPECT_EQ(writePageFile(path("link.wbl"), savedPage()).error(), "The file " + path("link.wbl") + " is read-only");
+    EXPECT_EQ(text("elsewhere/real.wbl"), old);
+
+    // An output is derived and is replaced whatever its bits.
+    put("page.htm", old);
+    ASSERT_EQ(::chmod(path("page.htm").c_str(), 0444), 0);
+    EXPECT_TRUE(writeHtmlFile(savedPage(), path("page.wbl"), OutputVersion::Server));
+
+    if (::geteuid() != 0)
+        return;
+    // A user who owns the file and its folder may replace it, but does not.
+    fs::create_directories(mFolder / "nobody");
+    ASSERT_EQ(::chown((mFolder / "nobody").c_str(), Nobody, NoGroup), 0);
+    const std::string own = path("nobody/page.wbl");
+    put("nobody/page.wbl", old);
+    ASSERT_EQ(::chown(own.c_str(), Nobody, NoGroup), 0);
+    ASSERT_EQ(::chmod(own.c_str(), 0444), 0);
+    EXPECT_TRUE(asNobody([&] {
+        return writePageFile(own, savedPage()).error() == "The file " + own + " is read-only";
+    }));
+    EXPECT_EQ(text("nobody/page.wbl"), old);
+}
+
+TEST_F(AtomicFileTest, ASavedPageKeepsItsOwnerGroupModeAndUserAttributes)
+{
+    put("page.wbl", "old page\r\n");
+    const std::string file = path("page.wbl");
+    const bool attributes = ::setxattr(file.c_str(), "user.origin", "the web", 7, 0) == 0;
+    if (!attributes) {
+        ASSERT_TRUE(errno == ENOTSUP || errno == EOPNOTSUPP) << std::strerror(errno);
+    }
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(::chown(file.c_str(), Nobody, NoGroup), 0);
+    }
+    ASSERT_EQ(::chmod(file.c_str(), 0640), 0);
+    struct stat before {};
+    ASSERT_EQ(::stat(file.c_str(), &before), 0);
+
+    ASSERT_TRUE(writePageFile(file, savedPage()));
+    EXPECT_EQ(text("page.wbl"), pageFileText(savedPage()));
+    struct stat after {};
+    ASSERT_EQ(::stat(file.c_str(), &after), 0);
+    EXPECT_EQ(after.st_uid, before.st_uid);
+    EXPECT_EQ(after.st_gid, before.st_gid);
+    EXPECT_EQ(after.st_mode & 07777, 0640u);
+    if (attributes) {
+        char value[16] = {};
+        EXPECT_EQ(::getxattr(file.c_str(), "user.origin", value, sizeof value), 7);
+        EXPECT_STREQ(value, "the web");
+    }
+    EXPECT_EQ(namesIn("."), (std::set<std::string>{"elsewhere", "page.wbl"}));
+    if (!attributes)
+        GTEST_SKIP() << "this file system keeps no user attributes; owner, group and mode were checked";
+}
+
+// A page with a second name stays one file under both names, written in
+// place after its new bytes are safe on disk.
+TEST_F(AtomicFileTest, AHardLinkedPageKeepsItsLinks)
+{
+    put("page.wbl", "old page, longer than the new one by a good many bytes, so the rest must go\r\n");
+    fs::create_hard_link(mFolder / "page.wbl", mFolder / "elsewhere/same.wbl");
+    ASSERT_TRUE(writePageFile(path("page.wbl"), savedPage()));
+    EXPECT_EQ(text("page.wbl"), pageFileText(savedPage()));
+    EXPECT_EQ(text("elsewhere/same.wbl"), pageFileText(savedPage()));
+    EXPECT_EQ(fs::hard_link_count(mFolder / "page.wbl"), 2u);
+    EXPECT_TRUE(fs::equivalent(mFolder / "page.wbl", mFolder / "elsewhere/same.wbl"));
+    EXPECT_EQ(namesIn("."), (std::set<std::string>{"elsewhere", "page.wbl"}));
+}
+
+// A page that a user may write but whose owner the user cannot give a new
+// file is written in place too: it stays its owner's.
+TEST_F(AtomicFileTest, APageOfAnotherOwnerStaysTheirsWhenAnotherUserSavesIt)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "making a file of another owner needs the super-user";
+    fs::create_directories(mFolder / "shared");
+    ASSERT_EQ(::chmod((mFolder / "shared").c_str(), 0777), 0);
+    const std::string file = path("shared/page.wbl");
+    put("shared/page.wbl", "old page\r\n");
+    ASSERT_EQ(::chown(file.c_str(), 1, NoGroup), 0);
+    ASSERT_EQ(::chmod(file.c_str(), 0664), 0);
+
+    EXPECT_TRUE(asNobody([&] { return static_cast<bool>(writePageFile(file, savedPage())); }));
+    EXPECT_EQ(text("shared/page.wbl"), pageFileText(savedPage()));
+    struct stat after {};
+    ASSERT_EQ(::stat(file.c_str(), &after), 0);
+    EXPECT_EQ(after.st_uid, 1u);
+    EXPECT_EQ(after.st_gid, NoGroup);
+    EXPECT_EQ(after.st_mode & 07777, 0664u);
+    EXPECT_EQ(namesIn("shared"), std::set<std::string>{"page.wbl"});
 }
 
 TEST_F(AtomicFileTest, StaleTemporaryFilesAreThoseOfProcessesThatAreGone)

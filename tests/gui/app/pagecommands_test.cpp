@@ -39,6 +39,7 @@ private slots:
     void saveAsksOnlyForUntitledPages();
     void saveAllSkipsADeclinedPage();
     void failedWriteKeepsThePageModified();
+    void readOnlyPageIsRefusedWithItsMessage();
     void openReportsAnInvalidFile();
     void openKeepsWhatPrecedesABadCountLine();
     void compileFileSavesAnUntitledPageFirst();
@@ -175,6 +176,22 @@ void PageCommandsTest::failedWriteKeepsThePageModified()
     EditorFixture::freeClosedWindows();
     QCOMPARE(form->pageWindows().size(), 1);
     QVERIFY(fixture.interaction.allAnswered());
+}
+
+void PageCommandsTest::readOnlyPageIsRefusedWithItsMessage()
+{
+    EditorFixture fixture;
+    const QString file = fixture.writePage(QStringLiteral("kept.wbl"), {"one"});
+    const QByteArray before = readWholeFile(file.toStdString()).bytes.c_str();
+    QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    auto form = fixture.start();
+    QVERIFY(form->openPageFile(file, true));
+    PageWindow* page = form->ActivePageWindow();
+    page->page().setTitle("Changed");
+    form->saveActivePage();
+    QCOMPARE(fixture.interaction.errors, QStringList{"The file " + file + " is read-only"});
+    QVERIFY(page->page().modified());
+    QCOMPARE(QByteArray(readWholeFile(file.toStdString()).bytes.c_str()), before);
 }
 
 void PageCommandsTest::openReportsAnInvalidFile()
