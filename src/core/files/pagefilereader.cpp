@@ -177,50 +177,23 @@ std::string tooManyLinesMessage(const std::string& path)
     return "The file " + path + " holds more than " + std::to_string(MaxPageFileLines) + " lines!";
 }
 
-// Reads one block of count lines (count >= 1) into lines, overwriting the
-// lines it already holds so that their memory serves again. False, with the
-// block part read, when the file runs past the most lines a page file holds.
-bool readBlock(LineReader& reader, std::int32_t count, Lines& lines)
+// Reads one block of count lines (count >= 1) as a new object at the end of
+// the page. False, with the block part read, when the file runs past the
+// most lines a page file holds.
+bool readBlock(LineReader& reader, std::int32_t count, PageRecord& page)
 {
-    // Reserved only as far as lines are there: a count is not to be trusted.
-    lines.reserve(static_cast<std::size_t>(std::min<std::int32_t>(count, 64)));
-    std::size_t read = 0;
-    for (; static_cast<std::int64_t>(read) < count && !reader.atEnd(); ++read) {
+    page.readObject();
+    std::int32_t read = 0;
+    for (; read < count && !reader.atEnd(); ++read) {
         if (reader.pastLineLimit())
             return false;
-        const std::string_view text = reader.next();
-        if (read < lines.size())
-            lines[read].assign(text);
-        else
-            lines.emplace_back(text);
+        page.readLine(reader.next());
     }
     // Cut short by the end of the file: the missing lines read as empty, but
     // a count far beyond any real object must not fill memory with them.
-    const std::size_t padded = std::max(read, static_cast<std::size_t>(std::min(count, MaxPaddedLines)));
-    for (std::size_t i = read; i < std::min(padded, lines.size()); ++i)
-        lines[i].clear();
-    lines.resize(padded);
+    for (; read < std::min(count, MaxPaddedLines); ++read)
+        page.readLine({});
     return true;
-}
-
-// The lines of the objects of an earlier read, for the next read to fill
-// again; the page is left empty.
-std::vector<Lines> takeLines(PageRecord& page)
-{
-    std::vector<Lines> spare;
-    spare.reserve(static_cast<std::size_t>(page.count()));
-    while (page.count() > 0)
-        spare.push_back(page.remove(page.lastIndex()));
-    return spare;
-}
-
-Lines nextSpare(std::vector<Lines>& spare)
-{
-    if (spare.empty())
-        return {};
-    Lines lines = std::move(spare.back());
-    spare.pop_back();
-    return lines;
 }
 
 // Empties result for a new read, keeping what memory it can.
@@ -230,7 +203,7 @@ void resetResult(PageFileReadResult& result)
     result.message.clear();
     result.readError.clear();
     result.objectLines.clear();
-    result.page = PageRecord();
+    result.page.startReading();
 }
 
 // A read that failed keeps no page.
@@ -243,7 +216,6 @@ void fail(PageFileReadResult& result, PageFileStatus status, std::string message
 
 void parse(ByteSource& source, const std::string& path, PageFileReadResult& result)
 {
-    std::vector<Lines> spare = takeLines(result.page);
     resetResult(result);
     LineReader reader(source);
     if (reader.next() != PageFileSignature)
@@ -253,9 +225,9 @@ void parse(ByteSource& source, const std::string& path, PageFileReadResult& resu
     PageRecord& page = result.page;
     reader.skip(); // version line
     reader.skip(); // edition line
-    page.setTitle(std::string(reader.next()));
+    std::string title(reader.next());
     std::string backgroundPicture(reader.next());
-    page.setBackground(std::move(backgroundPicture), std::string(reader.next()));
+    page.readTexts(std::move(title), std::move(backgroundPicture), std::string(reader.next()));
 
     while (!reader.atEnd()) {
         const int countLineNumber = reader.lineNumber();
@@ -273,10 +245,8 @@ void parse(ByteSource& source, const std::string& path, PageFileReadResult& resu
             return fail(result, PageFileStatus::TooManyObjects,
                         "The file " + path + " holds more than " + std::to_string(PageRecord::MaxObjects) +
                             " objects!");
-        Lines lines = nextSpare(spare);
-        if (!readBlock(reader, *count, lines))
+        if (!readBlock(reader, *count, page))
             return fail(result, PageFileStatus::TooLarge, tooManyLinesMessage(path));
-        page.append(std::move(lines));
         result.objectLines.push_back(countLineNumber);
     }
     if (source.tooLarge())
@@ -284,7 +254,7 @@ void parse(ByteSource& source, const std::string& path, PageFileReadResult& resu
     if (reader.pastLineLimit())
         return fail(result, PageFileStatus::TooLarge, tooManyLinesMessage(path));
     // What was read is what the file holds.
-    page.markSaved();
+    page.finishReading();
 }
 
 } // namespace

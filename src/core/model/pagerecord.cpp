@@ -236,7 +236,13 @@ void PageRecord::load(PageRecord read)
     const bool wasUntitled = mUntitled;
     const bool wasSelected = SelectedIndex() != NoSelection;
     *this = std::move(read);
+    notifyWholePage(wasModified, wasUntitled, wasSelected);
+}
+
+void PageRecord::notifyWholePage(bool wasModified, bool wasUntitled, bool wasSelected)
+{
     PageChange change;
+    change.objects.reserve(static_cast<std::size_t>(count()));
     for (int i = 0; i < count(); ++i)
         change.objects.push_back(i);
     change.sizesMayHaveChanged = true;
@@ -249,6 +255,89 @@ void PageRecord::load(PageRecord read)
     change.modifiedCleared = wasModified && !mModified;
     change.untitledChanged = wasUntitled != mUntitled;
     notify(change);
+}
+
+void PageRecord::startReading()
+{
+    closeReadObject();
+    mBeforeReading = {mModified, mUntitled, SelectedIndex() != NoSelection};
+    // The last object read is handed out first again, so each object's
+    // lines tend to meet lines of the same kind and length.
+    while (!mObjects.empty()) {
+        mSpareObjects.push_back(std::move(mObjects.back()));
+        mObjects.pop_back();
+    }
+    mTitle.clear();
+    mBackgroundPicture.clear();
+    mBackgroundServerLocation.clear();
+    mModified = false;
+    mUntitled = false;
+    mUndeleteAvailable = false;
+    mUndeleteLines.clear();
+    mUndeletePosition = 0;
+}
+
+void PageRecord::readTexts(std::string title, std::string picture, std::string serverLocation)
+{
+    mTitle = std::move(title);
+    mBackgroundPicture = std::move(picture);
+    mBackgroundServerLocation = std::move(serverLocation);
+}
+
+void PageRecord::readObject()
+{
+    closeReadObject();
+    if (mObjects.capacity() == 0)
+        mObjects.reserve(MaxObjects);
+    if (mSpareObjects.empty()) {
+        mObjects.push_back(std::make_unique<THTMLObject>());
+    } else {
+        // An earlier object, whose lines are overwritten in place.
+        std::unique_ptr<THTMLObject> object = std::move(mSpareObjects.back());
+        mSpareObjects.pop_back();
+        Lines lines = std::move(object->Lines);
+        *object = THTMLObject();
+        object->Lines = std::move(lines);
+        mObjects.push_back(std::move(object));
+    }
+    mLinesRead = 0;
+}
+
+void PageRecord::readLine(std::string_view text)
+{
+    Lines& lines = mObjects.back()->Lines;
+    if (mLinesRead < lines.size()) {
+        lines[mLinesRead].assign(text);
+    } else if (!mSpareLines.empty()) {
+        lines.push_back(std::move(mSpareLines.back()));
+        mSpareLines.pop_back();
+        lines.back().assign(text);
+    } else {
+        lines.emplace_back(text);
+    }
+    ++mLinesRead;
+}
+
+void PageRecord::closeReadObject()
+{
+    if (mObjects.empty())
+        return;
+    // Lines the object had before and did not get again are kept for
+    // another object.
+    Lines& lines = mObjects.back()->Lines;
+    for (std::size_t i = mLinesRead; i < lines.size(); ++i)
+        mSpareLines.push_back(std::move(lines[i]));
+    lines.resize(std::min(mLinesRead, lines.size()));
+    mLinesRead = lines.size();
+}
+
+void PageRecord::finishReading()
+{
+    closeReadObject();
+    mModified = false;
+    mUntitled = false;
+    if (!mListeners.list.empty())
+        notifyWholePage(mBeforeReading.modified, mBeforeReading.untitled, mBeforeReading.selected);
 }
 
 void PageRecord::setObjectSize(int index, std::int16_t width, std::int16_t height)

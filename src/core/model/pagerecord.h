@@ -99,6 +99,22 @@ public:
     // listeners stay and hear that everything changed.
     void load(PageRecord read);
 
+    // Reading a page file straight into the record, with one change for the
+    // whole page instead of one per object. startReading empties the record
+    // as a new one is, without a word to the listeners, and keeps its objects
+    // and their lines for readObject and readLine to hand out again, so a
+    // batch that reads file after file into one record makes no object and
+    // no line anew once warm. readTexts sets the title and background;
+    // readObject puts an object without lines at the end (the page must not
+    // be full); readLine appends a line to it.
+    // finishReading marks the page as in its file and tells the listeners
+    // once that everything changed.
+    void startReading();
+    void readTexts(std::string title, std::string picture, std::string serverLocation);
+    void readObject();
+    void readLine(std::string_view text);
+    void finishReading();
+
     // Layout, written by whoever shows the page.
     void setObjectSize(int index, std::int16_t width, std::int16_t height);
     // Stacks the objects edge to edge from the top, 5 pixels from the left,
@@ -138,8 +154,20 @@ private:
     std::vector<const THTMLObject*> deselectAll();
     void addIndices(std::vector<int>& indices, const std::vector<const THTMLObject*>& objects) const;
     void notify(const PageChange& change);
+    // Ends the object that readObject put last: it keeps the lines read.
+    void closeReadObject();
+    // Tells the listeners that everything changed, as after load.
+    void notifyWholePage(bool wasModified, bool wasUntitled, bool wasSelected);
 
     std::vector<std::unique_ptr<THTMLObject>> mObjects;
+    std::vector<std::unique_ptr<THTMLObject>> mSpareObjects; // kept by startReading
+    std::vector<std::string> mSpareLines;                    // lines an object read had no use for
+    std::size_t mLinesRead = 0;                              // of the object readObject put last
+    struct {
+        bool modified = false;
+        bool untitled = false;
+        bool selected = false;
+    } mBeforeReading; // for the one change that finishReading reports
     std::string mTitle;
     std::string mBackgroundPicture;
     std::string mBackgroundServerLocation;

@@ -91,6 +91,43 @@ TEST(PageListener, EachOperationReportsWhatItChanged)
     }
 }
 
+TEST(PageListener, ReadingAPageInOneGoReportsOnceAsLoadDoes)
+{
+    // Read over a page that has a selection and a change: the listener hears
+    // one change, the one that loading the same page would give.
+    const auto readInto = [](PageRecord& page) {
+        page.startReading();
+        page.readTexts("T", "bg.gif", "");
+        for (const char* name : {"X", "Y"}) {
+            page.readObject();
+            page.readLine("!@#NFFF");
+            page.readLine(name);
+        }
+        page.finishReading();
+    };
+    PageRecord read;
+    readInto(read);
+
+    PageRecord loaded = pageOfThree();
+    loaded.setTitle("changed");
+    RecordingListener loadListener;
+    loaded.addListener(loadListener);
+    loaded.load(std::move(read));
+
+    PageRecord page = pageOfThree();
+    page.setTitle("changed");
+    RecordingListener listener;
+    page.addListener(listener);
+    readInto(page);
+    ASSERT_EQ(listener.changes.size(), 1u);
+    EXPECT_EQ(listener.changes[0], loadListener.changes.back());
+    EXPECT_FALSE(page.modified());
+    ASSERT_EQ(page.count(), 2);
+    EXPECT_EQ(page.object(1).Lines, (Lines{"!@#NFFF", "Y"}));
+    page.removeListener(listener);
+    loaded.removeListener(loadListener);
+}
+
 TEST(PageListener, RefusedOperationsReportNothing)
 {
     PageRecord page;
