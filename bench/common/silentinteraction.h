@@ -22,6 +22,7 @@ public:
         return std::nullopt;
     }
     int runDialog(QDialog&) override { return QDialog::Accepted; }
+    bool openInBrowser(const QUrl&) override { return false; }
 
 private:
     Answer mConfirmAnswer;

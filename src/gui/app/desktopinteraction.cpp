@@ -3,11 +3,13 @@
 #include "gui/app/filefilter.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QUrl>
 
 namespace webloom {
 
@@ -92,6 +94,11 @@ std::optional<QString> DesktopInteraction::inputText(QWidget* parent, const QStr
 int DesktopInteraction::runDialog(QDialog& dialog)
 {
     return dialog.exec();
+}
+
+bool DesktopInteraction::openInBrowser(const QUrl& url)
+{
+    return QDesktopServices::openUrl(url);
 }
 
 } // namespace webloom

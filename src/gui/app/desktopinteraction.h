@@ -16,6 +16,7 @@ public:
     std::optional<QString> inputText(QWidget* parent, const QString& caption, const QString& prompt,
                                      const QString& text, int maxLength) override;
     int runDialog(QDialog& dialog) override;
+    bool openInBrowser(const QUrl& url) override;
 };
 
 } // namespace webloom

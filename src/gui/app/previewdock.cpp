@@ -4,9 +4,11 @@
 #include "gui/app/documentmanager.h"
 #include "gui/app/mainwindow.h"
 #include "gui/app/pagewindow.h"
+#include "gui/editing/interaction.h"
 
 #include <QDir>
 #include <QFile>
+#include <QUrl>
 
 namespace webloom {
 
@@ -15,6 +17,7 @@ PreviewDock::PreviewDock(MainWindow& form, std::unique_ptr<PreviewPanel> panel)
 {
     setObjectName(QStringLiteral("BrowserPreviewDock"));
     setWidget(mPanel->widget());
+    mPanel->setLinkHandler([this](const QUrl& url) { openLink(url); });
     mDebounce.setSingleShot(true);
     mDebounce.setInterval(DebounceMs);
     connect(&mDebounce, &QTimer::timeout, this, &PreviewDock::refresh);
@@ -30,6 +33,13 @@ void PreviewDock::follow(PageDocument* document)
 }
 
 PreviewDock::~PreviewDock() = default;
+
+void PreviewDock::openLink(const QUrl& url)
+{
+    const QString shown = url.toDisplayString(QUrl::PreferLocalFile);
+    if (!mForm.interaction().openInBrowser(url))
+        mForm.showStatus(QStringLiteral("The link %1 could not be opened.").arg(shown));
+}
 
 void PreviewDock::pageChanged(PageDocument& document, bool selectionChanged)
 {

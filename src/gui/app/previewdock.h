@@ -36,6 +36,8 @@ public:
 
 private:
     void follow(PageDocument* document);
+    // A link the user clicked in the preview opens in the system's browser.
+    void openLink(const QUrl& url);
 
     MainWindow& mForm;
     std::unique_ptr<PreviewPanel> mPanel;

@@ -26,6 +26,9 @@ public:
     // scroll position, unless scrollToMark asks to bring the element with
     // the id markId into view.
     virtual void showHtml(const QByteArray& html, const QUrl& base, bool scrollToMark) = 0;
+    // Where a link that the user clicks in the preview goes; the preview
+    // itself stays on the page.
+    virtual void setLinkHandler(std::function<void(const QUrl&)> handler) = 0;
 };
 
 // Makes the panel under parent, or returns nullptr and says why in problem

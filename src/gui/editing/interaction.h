@@ -5,6 +5,7 @@
 #include <optional>
 
 class QDialog;
+class QUrl;
 class QWidget;
 
 namespace webloom {
@@ -45,6 +46,10 @@ public:
     // Runs a modal dialog (a property dialog, the About box, ...) and returns
     // its result code (QDialog::Accepted or QDialog::Rejected).
     virtual int runDialog(QDialog& dialog) = 0;
+
+    // Hands the address to the desktop, which opens it in the user's browser;
+    // false when nothing would open it.
+    virtual bool openInBrowser(const QUrl& url) = 0;
 };
 
 } // namespace webloom

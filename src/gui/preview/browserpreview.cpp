@@ -1,8 +1,9 @@
 #include "gui/preview/browserpreview.h"
 
+#include "gui/preview/previewpage.h"
 #include "gui/preview/webenginestart.h"
 
-#include <QWebEnginePage>
+#include <QWebEngineScript>
 #include <QWebEngineView>
 
 namespace webloom {
@@ -18,14 +19,15 @@ constexpr qsizetype MaxHtmlBytes = 2 * 1024 * 1024 - 4096;
 BrowserPreview::BrowserPreview(QWidget* parent) : mView(new QWebEngineView(parent))
 {
     mView->setObjectName(QStringLiteral("BrowserPreviewView"));
-    // The user's own clicks on links move the preview on; what the page
-    // shows is set again at the next change.
+    mPage = new PreviewPage(mView);
+    mView->setPage(mPage);
+    // The page's own script is off; the preview's runs beside it.
     QObject::connect(mView, &QWebEngineView::loadFinished, mView, [this](bool) {
         const QString script =
             mScrollToMark ? QStringLiteral("var m = document.getElementById('%1'); if (m) m.scrollIntoView();")
                                 .arg(QLatin1String(PreviewMarkId))
                           : QStringLiteral("window.scrollTo(%1, %2);").arg(mScroll.x()).arg(mScroll.y());
-        mView->page()->runJavaScript(script);
+        mPage->runJavaScript(script, QWebEngineScript::ApplicationWorld);
     });
 }
 
@@ -36,15 +38,20 @@ QWidget* BrowserPreview::widget()
 
 void BrowserPreview::showHtml(const QByteArray& html, const QUrl& base, bool scrollToMark)
 {
-    mScroll = mView->page()->scrollPosition();
+    mScroll = mPage->scrollPosition();
     mScrollToMark = scrollToMark;
     if (html.size() > MaxHtmlBytes) {
-        mView->setHtml(QStringLiteral("<P>This page is too large to preview.</P>"), base);
+        mPage->showContent(QByteArrayLiteral("<P>This page is too large to preview.</P>"), base);
         return;
     }
     // The page's bytes are given as they are, so the engine reads them as the
     // browser will read the HTML file.
-    mView->setContent(html, QStringLiteral("text/html"), base);
+    mPage->showContent(html, base);
+}
+
+void BrowserPreview::setLinkHandler(std::function<void(const QUrl&)> handler)
+{
+    mPage->setLinkHandler(std::move(handler));
 }
 
 std::unique_ptr<PreviewPanel> BrowserPreview::make(QWidget* parent, QString& problem)

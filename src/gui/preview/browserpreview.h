@@ -8,7 +8,9 @@ class QWebEngineView;
 
 namespace webloom {
 
-// The preview in a web engine view. A refresh keeps the scroll position:
+class PreviewPage;
+
+// The preview in a web engine view, on a locked-down page (PreviewPage). A refresh keeps the scroll position:
 // the position is read before the new HTML goes in and set again once it
 // has loaded.
 class BrowserPreview : public PreviewPanel {
@@ -17,6 +19,7 @@ public:
 
     QWidget* widget() override;
     void showHtml(const QByteArray& html, const QUrl& base, bool scrollToMark) override;
+    void setLinkHandler(std::function<void(const QUrl&)> handler) override;
 
     QWebEngineView& view() { return *mView; }
 
@@ -25,6 +28,7 @@ public:
 
 private:
     QWebEngineView* mView = nullptr;
+    PreviewPage* mPage = nullptr;
     QPointF mScroll;
     bool mScrollToMark = false;
 };

@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QWidget>
 
 namespace webloom {
@@ -32,10 +33,12 @@ public:
         bases << base;
         scrolls << scrollToMark;
     }
+    void setLinkHandler(std::function<void(const QUrl&)> handler) override { linkHandler = std::move(handler); }
 
     QList<QByteArray> shown;
     QList<QUrl> bases;
     QList<bool> scrolls;
+    std::function<void(const QUrl&)> linkHandler;
 
 private:
     QWidget* mWidget;
@@ -186,6 +189,23 @@ private slots:
         }
         QCOMPARE(fixture.profileValue("Browser Preview"), std::string("1"));
         QCOMPARE(fixture.profileValue("Browser Preview Width"), std::string("300"));
+    }
+
+    void aLinkClickedInThePreviewGoesToTheDesktopsBrowser()
+    {
+        EditorFixture fixture;
+        auto form = fixture.start();
+        usePanel(*form);
+        form->NewPage(QStringLiteral("page1"));
+        form->toggleBrowserPreview();
+        QVERIFY(mPanel && mPanel->linkHandler);
+        const QUrl web(QStringLiteral("https://example.org/"));
+        mPanel->linkHandler(web);
+        QCOMPARE(fixture.interaction.openedInBrowser, QList<QUrl>{web});
+
+        fixture.interaction.browserOpens = false;
+        mPanel->linkHandler(QUrl::fromLocalFile(QStringLiteral("/nowhere/other.htm")));
+        QCOMPARE(form->statusBar()->currentMessage(), QStringLiteral("The link /nowhere/other.htm could not be opened."));
     }
 
     void previewFollowsChangesTheActiveWindowAndTheSelection()

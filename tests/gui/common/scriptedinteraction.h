@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QStringList>
+#include <QUrl>
 
 #include <deque>
 #include <functional>
@@ -37,6 +38,8 @@ public:
     QStringList inputTexts;    // the text each input dialog started with
     std::vector<int> inputMaxLengths;
     QStringList dialogTitles;  // window titles of the dialogs run
+    QList<QUrl> openedInBrowser; // addresses handed to the desktop's browser
+    bool browserOpens = true;    // what handing them on answers
     QStringList unexpected;
 
     void showError(QWidget*, const QString& text) override { errors << text; }
@@ -78,6 +81,12 @@ public:
         const auto answer = take(dialogAnswers, std::function<int(QDialog&)>(),
                                  QStringLiteral("dialog: ") + dialog.windowTitle());
         return answer ? answer(dialog) : int(QDialog::Rejected);
+    }
+
+    bool openInBrowser(const QUrl& url) override
+    {
+        openedInBrowser << url;
+        return browserOpens;
     }
 
     // True when every queued answer was used and nothing unexpected was asked.

@@ -8,8 +8,10 @@
 #include "gui/preview/webenginestart.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QWebEnginePage>
+#include <QWebEngineScript>
 #include <QWebEngineView>
 
 namespace webloom {
@@ -18,12 +20,13 @@ class BrowserPreviewTest : public QObject {
     Q_OBJECT
 
 private:
-    // The result of a script in the preview, waited for.
+    // The result of a script in the preview, waited for. It runs beside the
+    // page's own script, which the preview switches off.
     static QVariant evaluate(QWebEngineView& view, const QString& script)
     {
         QVariant result;
         bool done = false;
-        view.page()->runJavaScript(script, [&](const QVariant& value) {
+        view.page()->runJavaScript(script, QWebEngineScript::ApplicationWorld, [&](const QVariant& value) {
             result = value;
             done = true;
         });
@@ -54,6 +57,29 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(evaluate(view, QStringLiteral("document.title")).toString(),
                                   QStringLiteral("Edited title"), 15000);
         QVERIFY(!QFile::exists(fixture.path(QStringLiteral("index.htm"))));
+    }
+
+    // The page's own script is off; the preview's scrolling still runs.
+    void theMarkedObjectComesIntoViewAndARefreshKeepsThePlace()
+    {
+        QWidget window;
+        window.resize(400, 300);
+        BrowserPreview preview(&window);
+        preview.widget()->resize(400, 300);
+        window.show();
+        QByteArray html;
+        for (int i = 0; i < 200; ++i)
+            html += "<P>Line " + QByteArray::number(i) + "</P>";
+        html += QByteArray("<SPAN ID=\"") + PreviewMarkId + "\"></SPAN><P>Selected</P>";
+        const QUrl base = QUrl::fromLocalFile(QDir::tempPath() + QLatin1Char('/'));
+        preview.showHtml(html, base, true);
+        QWebEnginePage& page = *preview.view().page();
+        QTRY_VERIFY_WITH_TIMEOUT(page.scrollPosition().y() > 1000, 15000);
+        const qreal place = page.scrollPosition().y();
+        preview.showHtml(html + "<P>More</P>", base, false);
+        QTRY_VERIFY_WITH_TIMEOUT(evaluate(preview.view(), QStringLiteral("document.body.innerText")).toString()
+                                     .contains(QLatin1String("More")), 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(page.scrollPosition().y(), place, 15000);
     }
 };
 
