@@ -6,17 +6,18 @@ std::optional<std::string> readFailureMessage(const std::string& path, const Pag
 {
     if (!read.readError.empty())
         return "cannot read " + path + ": " + read.readError;
+    const std::string why = read.detail.empty() ? std::string() : " " + read.detail;
     switch (read.status) {
     case PageFileStatus::Ok:
         return std::nullopt;
     case PageFileStatus::BadCountLine:
-        return path + ": " + read.message;
+        return path + ": " + read.message + "." + why;
     case PageFileStatus::Invalid:
     case PageFileStatus::TooManyObjects:
     case PageFileStatus::TooLarge:
         break;
     }
-    return read.message;
+    return read.message + why;
 }
 
 } // namespace webloom

@@ -72,7 +72,7 @@ expect 1 "$checker" missing.wbl "$source/examples/index.wbl"
 [ "$(cat "$work/.err")" = "webloom-check: cannot read missing.wbl: No such file or directory" ] || fail "unreadable: $(cat "$work/.err")"
 printf 'WEBLOOM-PAGE-DOCUMENT-HEADER-MARK01\r\nFile Version:1.00\r\nx\r\nT\r\n\r\n\r\nseven\r\n' >"$work/count.wbl"
 expect 1 "$checker" count.wbl
-[ "$(cat "$work/.err")" = "webloom-check: count.wbl: 'seven' is not a valid integer value" ] || fail "bad count: $(cat "$work/.err")"
+[ "$(cat "$work/.err")" = "webloom-check: count.wbl: 'seven' is not a valid integer value. Line 7 should give the number of lines of the next object." ] || fail "bad count: $(cat "$work/.err")"
 
 # Files checked in parallel give the same findings, messages and exit
 # status, in the order of the files, as one at a time.

@@ -54,7 +54,7 @@ grep -qs '^<BODY BACKGROUND="bg.gif">' "$work/both.htm" || fail "Server output i
 printf 'not a page\r\n' >"$work/bad.wbl"
 rm -f "$work"/*.htm
 expect 1 "$compiler" bad.wbl index.wbl
-[ "$(cat "$work/.err")" = "webloom-compile: The file bad.wbl is invalid!" ] || fail "bad file message: $(cat "$work/.err")"
+[ "$(cat "$work/.err")" = "webloom-compile: The file bad.wbl is invalid! Line 1 is \"not a page\", not the line WEBLOOM-PAGE-DOCUMENT-HEADER-MARK01 that starts a page file." ] || fail "bad file message: $(cat "$work/.err")"
 [ -e "$work/bad.htm" ] && fail "an HTML file was written for an invalid page file"
 [ -e "$work/index.htm" ] || fail "the good file after a bad one was not compiled"
 expect 1 "$compiler" missing.wbl
@@ -63,7 +63,7 @@ expect 1 "$compiler" missing.wbl
 
 printf 'WEBLOOM-PAGE-DOCUMENT-HEADER-MARK01\r\nFile Version:1.00\r\nx\r\nT\r\n\r\n\r\nabc\r\n' >"$work/count.wbl"
 expect 1 "$compiler" count.wbl
-[ "$(cat "$work/.err")" = "webloom-compile: count.wbl: 'abc' is not a valid integer value" ] ||
+[ "$(cat "$work/.err")" = "webloom-compile: count.wbl: 'abc' is not a valid integer value. Line 7 should give the number of lines of the next object." ] ||
     fail "bad count line message: $(cat "$work/.err")"
 [ -e "$work/count.htm" ] && fail "an HTML file was written for a page file with a bad count line"
 

@@ -167,6 +167,37 @@ private:
 
 std::string invalidMessage(const std::string& path) { return "The file " + path + " is invalid!"; }
 
+// A line of a file that may come from anyone, quoted for a message: printable
+// ASCII as it is, other bytes as \xNN (no control character reaches a
+// terminal), cut after QuotedLength characters.
+std::string quotedLine(std::string_view line)
+{
+    constexpr std::size_t QuotedLength = 40;
+    constexpr char Hex[] = "0123456789ABCDEF";
+    std::string quoted = "\"";
+    for (std::size_t i = 0; i < line.size() && i < QuotedLength; ++i) {
+        const auto byte = static_cast<unsigned char>(line[i]);
+        if (byte >= 0x20 && byte < 0x7F && byte != '"' && byte != '\\') {
+            quoted += static_cast<char>(byte);
+        } else {
+            quoted += "\\x";
+            quoted += Hex[byte >> 4];
+            quoted += Hex[byte & 0xF];
+        }
+    }
+    if (line.size() > QuotedLength)
+        quoted += "...";
+    return quoted + "\"";
+}
+
+std::string signatureDetail(bool empty, std::string_view firstLine)
+{
+    const std::string mark(PageFileSignature);
+    if (empty)
+        return "It is empty; a page file starts with the line " + mark + ".";
+    return "Line 1 is " + quotedLine(firstLine) + ", not the line " + mark + " that starts a page file.";
+}
+
 std::string tooLargeMessage(const std::string& path)
 {
     return "The file " + path + " is larger than " + std::to_string(MaxPageFileBytes >> 20) + " MiB!";
@@ -202,6 +233,7 @@ void resetResult(PageFileReadResult& result)
     result.status = PageFileStatus::Ok;
     result.message.clear();
     result.readError.clear();
+    result.detail.clear();
     result.objectLines.clear();
     result.page.startReading();
 }
@@ -218,9 +250,15 @@ void parse(ByteSource& source, const std::string& path, PageFileReadResult& resu
 {
     resetResult(result);
     LineReader reader(source);
-    if (reader.next() != PageFileSignature)
-        return fail(result, source.tooLarge() ? PageFileStatus::TooLarge : PageFileStatus::Invalid,
-                    source.tooLarge() ? tooLargeMessage(path) : invalidMessage(path));
+    const bool empty = reader.atEnd();
+    if (const std::string_view first = reader.next(); first != PageFileSignature) {
+        if (source.tooLarge())
+            return fail(result, PageFileStatus::TooLarge, tooLargeMessage(path));
+        std::string detail = signatureDetail(empty, first);
+        fail(result, PageFileStatus::Invalid, invalidMessage(path));
+        result.detail = std::move(detail);
+        return;
+    }
 
     PageRecord& page = result.page;
     reader.skip(); // version line
@@ -236,6 +274,8 @@ void parse(ByteSource& source, const std::string& path, PageFileReadResult& resu
         if (!count) {
             result.status = PageFileStatus::BadCountLine;
             result.message = invalidIntegerMessage(countLine);
+            result.detail = "Line " + std::to_string(countLineNumber) +
+                            " should give the number of lines of the next object.";
             break;
         }
         // An object without lines has no kind and no name: keep none.

@@ -27,6 +27,9 @@ struct PageFileReadResult {
     PageFileStatus status = PageFileStatus::Ok;
     std::string message; // the user's message when status != Ok
     std::string readError; // the system's reason when the file could not be read (Invalid); else empty
+    // For Invalid (when the file was read) and BadCountLine: which line is
+    // not what a page file holds, as a sentence, for messages that say why.
+    std::string detail;
     PageRecord page;     // what was read; empty for Invalid / TooManyObjects
     // For each object of page, the 1-based line of the file that holds its
     // count line, so that a report can point into the file.

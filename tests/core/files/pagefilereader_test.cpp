@@ -118,6 +118,27 @@ INSTANTIATE_TEST_SUITE_P(
                       SignatureCase{"EmptyFirstLine", "\r\n" + Head}),
     [](const ::testing::TestParamInfo<SignatureCase>& info) { return std::string(info.param.name); });
 
+// What a message can say about why a file is not a page file: the line and
+// what it holds, quoted so that no control character reaches a terminal.
+TEST(PageFileDetail, NamesTheLineThatIsNotWhatAPageFileHolds)
+{
+    const struct {
+        std::string bytes;
+        std::string detail;
+    } cases[] = {
+        {"", "It is empty; a page file starts with the line " + Sig + "."},
+        {"not a page\r\n", "Line 1 is \"not a page\", not the line " + Sig + " that starts a page file."},
+        {"\x1B[2J\"\\\xE9\r\n",
+         "Line 1 is \"\\x1B[2J\\x22\\x5C\\xE9\", not the line " + Sig + " that starts a page file."},
+        {std::string(50, 'x') + "\r\n",
+         "Line 1 is \"" + std::string(40, 'x') + "...\", not the line " + Sig + " that starts a page file."},
+        {Head + "T\r\nB\r\nS\r\n1\r\nX\r\n2x\r\n", "Line 9 should give the number of lines of the next object."},
+        {Head + "T\r\nB\r\nS\r\n1\r\nX\r\n", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(parsePageFile(c.bytes, "a.wbl").detail, c.detail) << c.bytes;
+}
+
 // ---- Count lines ----
 
 TEST(PageFileCountLine, NotANumberStopsReadingAndKeepsWhatWasRead)
