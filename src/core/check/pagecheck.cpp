@@ -188,7 +188,8 @@ public:
             if (previousExists && previousEndsInline && !flow.beginsWithBreak)
                 addObjectFinding("runs-together", FindingLevel::Warning,
                                  "shown on a row of its own here, but the browser puts it on one line with " +
-                                     quoted(previousName) + " before it");
+                                     quoted(previousName) +
+                                     " before it; a New Paragraph between the two puts it on a line of its own");
             previousExists = true;
             previousEndsInline = !flow.endsWithBreak;
             previousName = mName;
