@@ -11,6 +11,9 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QWindow>
+
+#include <algorithm>
 
 namespace webloom {
 
@@ -19,7 +22,6 @@ namespace {
 constexpr const char* Section = "Webloom";
 constexpr const char* PreviewShownKey = "Browser Preview";
 constexpr const char* PreviewWidthKey = "Browser Preview Width";
-constexpr int DefaultPreviewWidth = 400;
 constexpr const char* BuiltWithoutPreviewHint = "Not available: this program was built without the browser preview";
 
 } // namespace
@@ -58,25 +60,78 @@ void MainWindow::setBuiltWithoutPreview()
 
 void MainWindow::toggleBrowserPreview()
 {
-    const bool show = !(mPreviewDock && mPreviewDock->isVisible());
+    showBrowserPreview(!(mPreviewDock && mPreviewDock->isVisible()), std::nullopt);
+}
+
+void MainWindow::showBrowserPreview(bool show, std::optional<std::int32_t> storedWidth)
+{
+    const bool first = !mPreviewDock;
+    const Qt::WindowStates state = windowState();
+    const QSize normal = normalGeometry().size();
     if (show && !makePreviewDock()) {
         mMenu->viewBrowserPreview->setChecked(false);
         return;
     }
     mMenu->viewBrowserPreview->setChecked(show);
     mPreviewDock->setVisible(show);
-    if (show)
-        mPreviewDock->refresh();
+    if (!show)
+        return;
+    if (first)
+        resizeDocks({mPreviewDock}, {firstPreviewWidth(storedWidth)}, Qt::Horizontal);
+    keepWindowState(state, normal);
+    mPreviewDock->refresh();
+}
+
+int MainWindow::firstPreviewWidth(std::optional<std::int32_t> stored) const
+{
+    if (stored && *stored >= MinimumPreviewWidth)
+        return *stored;
+    return std::max(MinimumPreviewWidth, std::min(DefaultPreviewWidth, width() * 2 / 5));
+}
+
+// A browser view may need another kind of surface than the main window has,
+// and the desktop then re-creates the window, which comes up in the normal
+// state. For a moment after the preview is shown, a maximized or full-screen
+// state dropped that way is put back; the normal size it had is the one
+// stored at exit while the window stays in that state.
+void MainWindow::keepWindowState(Qt::WindowStates state, const QSize& normalSize)
+{
+    mKeptState = state & (Qt::WindowMaximized | Qt::WindowFullScreen);
+    if (!mKeptState)
+        return;
+    if (!mKeptNormalSize.isValid())
+        mKeptNormalSize = normalSize;
+    mKeepStateUntil = QDeadlineTimer(KeepStateMs);
+    restoreKeptState();
+}
+
+void MainWindow::restoreKeptState()
+{
+    if (!mKeptState)
+        return;
+    if (mKeepStateUntil.hasExpired()) {
+        mKeptState = {};
+        if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+            mKeptNormalSize = QSize();
+        return;
+    }
+    const Qt::WindowStates state = windowState();
+    if (state & Qt::WindowMinimized)
+        return;
+    if ((state & mKeptState) == mKeptState) {
+        // A re-created window may not have been told the state yet.
+        if (QWindow* window = windowHandle(); window && (window->windowStates() & mKeptState) != mKeptState)
+            window->setWindowStates(window->windowStates() | mKeptState);
+        return;
+    }
+    setWindowState(state | mKeptState);
 }
 
 void MainWindow::restoreBrowserPreview()
 {
     if (!mMenu->viewBrowserPreview->isEnabled() || mProfile.GetProfileString(Section, PreviewShownKey, "0") != "1")
         return;
-    const std::optional<std::int32_t> width = parseInteger(mProfile.GetProfileString(Section, PreviewWidthKey, ""));
-    toggleBrowserPreview();
-    if (mPreviewDock && width && *width > 0)
-        resizeDocks({mPreviewDock}, {*width}, Qt::Horizontal);
+    showBrowserPreview(true, parseInteger(mProfile.GetProfileString(Section, PreviewWidthKey, "")));
 }
 
 void MainWindow::storeBrowserPreview()

@@ -26,6 +26,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QVBoxLayout>
@@ -281,6 +282,10 @@ bool MainWindow::event(QEvent* event)
     const bool handled = QMainWindow::event(event);
     if (event->type() == QEvent::WindowActivate)
         FormActivate();
+    if ((event->type() == QEvent::WindowStateChange || event->type() == QEvent::WinIdChange) && mKeptState)
+        QTimer::singleShot(0, this, &MainWindow::restoreKeptState);
+    else if (event->type() == QEvent::WindowStateChange && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        mKeptNormalSize = QSize(); // the user left the kept state: its size is the normal one again
     return handled;
 }
 
@@ -348,9 +353,10 @@ void MainWindow::FormClose()
     static_cast<void>(mProfile.WriteProfileString(Section, "Form State", stateText));
     writeOutputSettings();
     // The stored size is always that of the normal state.
-    const QSize normal = (state & (Qt::WindowMinimized | Qt::WindowMaximized)) && normalGeometry().isValid()
-                             ? normalGeometry().size()
-                             : size();
+    const bool notNormal = state & (Qt::WindowMinimized | Qt::WindowMaximized);
+    const QSize normal = notNormal && mKeptNormalSize.isValid() ? mKeptNormalSize
+                         : notNormal && normalGeometry().isValid() ? normalGeometry().size()
+                                                                   : size();
     static_cast<void>(mProfile.WriteProfileString(Section, "Form Height", std::to_string(normal.height())));
     static_cast<void>(mProfile.WriteProfileString(Section, "Form Width", std::to_string(normal.width())));
     storeBrowserPreview();

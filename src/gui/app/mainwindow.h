@@ -11,6 +11,7 @@
 #include "gui/app/previewpanel.h"
 
 #include <QList>
+#include <QDeadlineTimer>
 #include <QMainWindow>
 #include <QStringList>
 
@@ -44,6 +45,10 @@ class MainWindow : public QMainWindow {
 public:
     static constexpr int DesignedWidth = 608;
     static constexpr int DesignedHeight = 480;
+    // The browser preview's width when first shown, at most a share of the
+    // window; a stored width below the minimum is not restored.
+    static constexpr int DefaultPreviewWidth = 400;
+    static constexpr int MinimumPreviewWidth = 200;
 
     // Restores the window's size and state from the profile; a value that is
     // not a whole number is reported and the rest of the restoring skipped.
@@ -203,6 +208,13 @@ private:
     void storeBrowserPreview();
     // Makes the preview dock; false (after saying why) when it cannot start.
     bool makePreviewDock();
+    // The preview's width at its first showing: the stored one when it is
+    // wide enough, else the default, at most a share of the window.
+    int firstPreviewWidth(std::optional<std::int32_t> stored) const;
+    void keepWindowState(Qt::WindowStates state, const QSize& normalSize);
+    void restoreKeptState();
+    void showBrowserPreview(bool show, std::optional<std::int32_t> storedWidth);
+    static constexpr int KeepStateMs = 2000;
     // The problems dock, made at its first use.
     ProblemsDock& problems();
     // The "Recover Pages" question about the copies of ended runs, and the
@@ -263,6 +275,10 @@ private:
     std::string mPageLanguage = "en";
     PreviewFactory mPreviewFactory;
     PreviewDock* mPreviewDock = nullptr;
+    // A maximized or full-screen state kept while the preview is first shown.
+    Qt::WindowStates mKeptState;
+    QSize mKeptNormalSize; // the normal size before, while the state lasts
+    QDeadlineTimer mKeepStateUntil;
     ProblemsDock* mProblemsDock = nullptr;
     bool mFittedWithFrame = false; // the first normal show has fitted the window with its frame
 };

@@ -17,6 +17,7 @@
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QWidget>
+#include <QWindow>
 
 namespace webloom {
 
@@ -42,6 +43,25 @@ public:
 
 private:
     QWidget* mWidget;
+};
+
+// On the first showing of the widget it watches, puts the top-level window
+// into the normal state through the platform, as re-creating it does.
+class StateDroppingFilter : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && !mDone) {
+            mDone = true;
+            if (QWindow* window = static_cast<QWidget*>(watched)->window()->windowHandle())
+                window->setWindowStates(Qt::WindowNoState);
+        }
+        return false;
+    }
+
+private:
+    bool mDone = false;
 };
 
 } // namespace
@@ -243,6 +263,60 @@ private slots:
         QTRY_COMPARE(mPanel->shown.size(), 4);
         QVERIFY(mPanel->shown[3].contains("<TITLE></TITLE>"));
         QVERIFY(!mPanel->scrolls[3]);
+    }
+
+    // The first showing gives the preview a width to read a page in, and a
+    // width too narrow for that is not taken from the profile.
+    void previewOpensWideEnoughAndANarrowStoredWidthIsNotRestored()
+    {
+        EditorFixture fixture;
+        {
+            auto form = fixture.start();
+            form->resize(1000, 700);
+            usePanel(*form);
+            form->toggleBrowserPreview();
+            QTRY_VERIFY(form->previewDock()->width() >= MainWindow::MinimumPreviewWidth);
+            form->close();
+        }
+        QVERIFY(std::stoi(fixture.profileValue("Browser Preview Width")) >= MainWindow::MinimumPreviewWidth);
+
+        fixture.writeProfile("[Webloom]\r\nForm Width=1000\r\nForm Height=700\r\nBrowser Preview=1\r\n"
+                             "Browser Preview Width=58\r\n");
+        auto again = std::make_unique<MainWindow>(fixture.interaction, ProfileFile(fixture.profilePath.toStdString()));
+        usePanel(*again);
+        again->show();
+        again->FormActivate();
+        QVERIFY(again->previewDock());
+        QTRY_VERIFY(again->previewDock()->width() >= MainWindow::MinimumPreviewWidth);
+        again->close();
+        QVERIFY(std::stoi(fixture.profileValue("Browser Preview Width")) >= MainWindow::MinimumPreviewWidth);
+    }
+
+    // A browser view may make the desktop re-create the main window when it
+    // is first shown, and the new window comes up in the normal state. Here
+    // the panel's widget does what that re-creation does to the state.
+    void showingThePreviewKeepsTheWindowMaximized()
+    {
+        EditorFixture fixture;
+        auto form = fixture.start();
+        form->resize(640, 480);
+        form->setPreviewFactory([](QWidget* parent, QString&) {
+            auto panel = std::make_unique<RecordingPanel>(parent);
+            panel->widget()->installEventFilter(new StateDroppingFilter(panel->widget()));
+            return panel;
+        });
+        form->showMaximized();
+        QTRY_VERIFY(form->isMaximized());
+        form->toggleBrowserPreview();
+        QTest::qWait(50);
+        QTRY_VERIFY(form->isMaximized());
+        form->toggleBrowserPreview(); // hidden
+        form->toggleBrowserPreview(); // and shown again
+        QTest::qWait(50);
+        QTRY_VERIFY(form->isMaximized());
+        form->close();
+        QCOMPARE(fixture.profileValue("Form State"), std::string("Maximized"));
+        QCOMPARE(fixture.profileValue("Form Width"), std::string("640"));
     }
 
     void previewStateAndWidthAreKeptInTheProfile()
