@@ -18,9 +18,11 @@ class PageDocument;
 class PageWindow;
 
 // The "Problems" dock: the page checker's findings for the active page or
-// for every open page. Activating a finding brings its page window forward,
-// selects its object and scrolls to it. After an edit the same pages are
-// checked again, once the edits pause for the preview's debounce.
+// for every open page, in the order of page path and line. The current
+// finding's page window comes forward with its object selected and scrolled
+// to, while the keyboard stays in the list; activating a finding (Enter, a
+// double-click) also gives the page the keyboard. After an edit the same
+// pages are checked again, once the edits pause for the preview's debounce.
 class ProblemsDock : public QDockWidget {
     Q_OBJECT
 
@@ -37,7 +39,8 @@ public:
     void pageChanged(PageDocument& document);
 
     QListWidget& list() { return *mList; }
-    // Brings the finding in row forward, as activating it does.
+    // Brings the finding in row forward and gives its page the keyboard, as
+    // activating it does.
     void activateRow(int row);
 
 private:
@@ -48,6 +51,10 @@ private:
 
     void follow(PageDocument* document);
     void recheck();
+    // Brings the finding's page forward and selects its object; the page, or
+    // nullptr when there is none.
+    PageWindow* selectFinding(int row);
+    void showRow(int row);
     void fill(const std::vector<PageWindow*>& pages);
 
     MainWindow& mForm;

@@ -4,12 +4,18 @@
 
 #include "editorfixture.h"
 
+#include "core/check/pagecheck.h"
+#include "core/files/pagefilereader.h"
+
 #include "gui/app/mainmenu.h"
 #include "gui/app/pageview.h"
 #include "gui/app/previewdock.h"
 #include "gui/app/problemsdock.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -97,10 +103,10 @@ private slots:
         QCOMPARE(problems->windowTitle(), QStringLiteral("Problems"));
         QVERIFY(problems->isVisible());
         QListWidget& list = problems->list();
-        // The pages in the frame's order: the new page (no title), then the broken page's eleven.
+        // By page path: the broken page's eleven, then the new page (no title).
         QCOMPARE(list.count(), 12);
-        QCOMPARE(list.item(0)->text(), QStringLiteral("page9:4: warning: the page has no title [title-missing]"));
-        QCOMPARE(list.item(1)->text(), QStringLiteral("broken.wbl:4: warning: the page has no title [title-missing]"));
+        QCOMPARE(list.item(0)->text(), QStringLiteral("broken.wbl:4: warning: the page has no title [title-missing]"));
+        QCOMPARE(list.item(11)->text(), QStringLiteral("page9:4: warning: the page has no title [title-missing]"));
         int pictureRow = -1;
         for (int row = 0; row < list.count(); ++row)
             if (list.item(row)->text().startsWith(QStringLiteral("broken.wbl:41: error: Picture")))
@@ -147,6 +153,116 @@ private slots:
         QCOMPARE(list.currentRow(), rows - 1);
     }
 
+    // The editor checks other pages as their files on disk are, as
+    // webloom-check does: a page renamed on disk while its window is open is
+    // no target of links any more, and its own window says its file is gone.
+    void checkAllSeesTheFilesOnDiskAsTheCheckerDoes()
+    {
+        EditorFixture fixture;
+        PageRecord index;
+        index.setTitle("Index");
+        index.append({"$%^NFFFT", "ToAbout", "", "", "about.htm", "About"});
+        index.append({"#*%", "Paragraph0"});
+        index.append({"$%^NFFFT", "ToNews", "", "", "news.htm", "News"});
+        const QString indexFile = fixture.path(QStringLiteral("index.wbl"));
+        QVERIFY(writePageFile(indexFile.toStdString(), index));
+        const QString aboutFile = fixture.writePage(QStringLiteral("about.wbl"), {"About us"});
+        const QString newsFile = fixture.writePage(QStringLiteral("news.wbl"), {"News"});
+        auto form = fixture.start();
+        QVERIFY(form->openPageFile(indexFile, true));
+        QVERIFY(form->openPageFile(aboutFile, true));
+        QVERIFY(form->openPageFile(newsFile, true));
+        QVERIFY(QFile::rename(aboutFile, fixture.path(QStringLiteral("renamed.wbl"))));
+        QVERIFY(QFile::remove(newsFile));
+
+        form->checkAllPages();
+        QStringList rows;
+        for (int row = 0; row < form->problemsDock()->list().count(); ++row)
+            rows << form->problemsDock()->list().item(row)->text();
+        // What the checker says of the index page from its file on disk.
+        SiteFiles site;
+        QStringList expected;
+        const PageFileReadResult read = readPageFile(indexFile.toStdString());
+        for (const Finding& finding : checkPage({read.page, indexFile.toStdString(), read.objectLines},
+                                                form->htmlOutput(form->version(), indexFile.toStdString()), site))
+            expected << QStringLiteral("index.wbl:%1: %2 [%3]")
+                            .arg(finding.line)
+                            .arg(QString::fromLatin1(levelName(finding.level)))
+                            .arg(QString::fromStdString(finding.id));
+        QCOMPARE(expected.count(), 2);
+        QStringList indexRows;
+        for (const QString& row : rows)
+            if (row.startsWith(QStringLiteral("index.wbl:")))
+                indexRows << row.section(QLatin1Char(':'), 0, 2) + QLatin1Char(' ') + row.section(QLatin1Char(' '), -1);
+        QCOMPARE(indexRows, expected);
+        // The windows whose files went away say so.
+        QVERIFY(rows.filter(QStringLiteral("about.wbl:")).filter(QStringLiteral("[page-file-missing]")).size() == 1);
+        QVERIFY(rows.filter(QStringLiteral("news.wbl:")).filter(QStringLiteral("[page-file-missing]")).size() == 1);
+    }
+
+    // The findings can be worked through from the keyboard: the focus stays
+    // in the list while each finding shows its object, Enter goes to the
+    // page; the rows are in the order of page path and line; a check without
+    // findings says so.
+    void theProblemsListIsWorkedThroughFromTheKeyboard()
+    {
+        EditorFixture fixture;
+        auto form = fixture.start();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        PageWindow* broken =
+            form->openPageFile(QStringLiteral(WEBLOOM_SOURCE_DIR "/examples/broken/broken.wbl"), true);
+        QVERIFY(broken);
+        PageWindow* other = form->NewPage(QStringLiteral("page9"));
+        form->checkAllPages();
+        QListWidget& list = form->problemsDock()->list();
+        QVERIFY(list.count() > 3);
+        QCOMPARE(list.item(0)->text(), QStringLiteral("broken.wbl:4: warning: the page has no title [title-missing]"));
+        QCOMPARE(list.item(list.count() - 1)->text(),
+                 QStringLiteral("page9:4: warning: the page has no title [title-missing]"));
+        int previousLine = 0;
+        for (int row = 0; row + 1 < list.count(); ++row) {
+            const int line = list.item(row)->text().section(QLatin1Char(':'), 1, 1).toInt();
+            QVERIFY2(line >= previousLine, qPrintable(list.item(row)->text()));
+            previousLine = line;
+        }
+
+        list.setFocus();
+        list.setCurrentRow(0);
+        QCOMPARE(QApplication::focusWidget(), &list);
+        int selectingRows = 0;
+        for (int row = 1; row + 1 < list.count(); ++row) {
+            QTest::keyClick(&list, Qt::Key_Down);
+            QCOMPARE(list.currentRow(), row);
+            QCOMPARE(QApplication::focusWidget(), &list);
+            QCOMPARE(form->ActivePageWindow(), broken);
+            if (form->SelectedIndex() != PageRecord::NoSelection)
+                ++selectingRows;
+        }
+        QVERIFY(selectingRows > 3);
+        const int selected = form->SelectedIndex();
+        QTest::keyClick(&list, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), &broken->view());
+        QCOMPARE(form->SelectedIndex(), selected);
+
+        // Pages without findings.
+        form->closeActivePage();
+        EditorFixture::freeClosedWindows();
+        QCOMPARE(form->ActivePageWindow(), other);
+        fixture.interaction.inputAnswers.push_back(QStringLiteral("A title"));
+        form->editPageTitle();
+        form->checkActivePage();
+        QCOMPARE(list.count(), 1);
+        QCOMPARE(list.item(0)->text(), QStringLiteral("No problems found in 1 page"));
+        QVERIFY(!(list.item(0)->flags() & Qt::ItemIsSelectable));
+        form->NewPage(QStringLiteral("page10"));
+        fixture.interaction.inputAnswers.push_back(QStringLiteral("Another title"));
+        form->editPageTitle();
+        form->checkAllPages();
+        QCOMPARE(list.count(), 1);
+        QCOMPARE(list.item(0)->text(), QStringLiteral("No problems found in 2 pages"));
+    }
+
     void theProblemsFollowEdits()
     {
         EditorFixture fixture;
@@ -154,11 +270,13 @@ private slots:
         form->NewPage(QStringLiteral("page1"));
         form->checkActivePage();
         QListWidget& list = form->problemsDock()->list();
-        QCOMPARE(list.count(), 1); // no title
+        QCOMPARE(list.count(), 1);
+        const QString untitled = list.item(0)->text();
+        QVERIFY(untitled.endsWith(QStringLiteral("[title-missing]")));
         fixture.interaction.inputAnswers.push_back(QStringLiteral("Home"));
         form->editPageTitle();
-        QCOMPARE(list.count(), 1); // not before the edits pause
-        QTRY_COMPARE(list.count(), 0);
+        QCOMPARE(list.item(0)->text(), untitled); // not before the edits pause
+        QTRY_COMPARE(list.item(0)->text(), QStringLiteral("No problems found in 1 page"));
     }
 
     void previewWithoutAnEngineSaysWhy()
