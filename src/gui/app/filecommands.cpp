@@ -109,9 +109,13 @@ void MainWindow::saveActivePageAs()
 void MainWindow::saveAllPages()
 {
     const QList<PageWindow*> pages = pageWindows();
+    int saved = 0;
     for (const QPointer<PageWindow>& page : QList<QPointer<PageWindow>>(pages.cbegin(), pages.cend()))
-        if (page)
-            savePage(*page, false);
+        if (page && savePage(*page, false) == SaveOutcome::Saved)
+            ++saved;
+    if (!pages.isEmpty())
+        showStatus(QStringLiteral("Saved %1 of %2 %3").arg(saved).arg(pages.size())
+                       .arg(pages.size() == 1 ? QStringLiteral("page") : QStringLiteral("pages")));
 }
 
 void MainWindow::closeActivePage()

@@ -22,6 +22,15 @@ QString writeFailure(const QString& path, const std::string& reason)
            QString::fromLocal8Bit(reason);
 }
 
+// A file's size for the status bar: bytes below a kilobyte, else whole
+// kilobytes, rounded up.
+QString sizeText(std::uintmax_t bytes)
+{
+    if (bytes < 1024)
+        return QStringLiteral("%1 %2").arg(bytes).arg(bytes == 1 ? QStringLiteral("byte") : QStringLiteral("bytes"));
+    return QStringLiteral("%1 KB").arg((bytes + 1023) / 1024);
+}
+
 } // namespace
 
 FileDialogRequest pageFileRequest(const QString& title, const QString& proposedName)
@@ -149,11 +158,11 @@ CompileOutcome PageDocument::compile(const std::function<HtmlOutput(const std::s
     std::error_code unknown;
     const std::uintmax_t bytes = std::filesystem::file_size(htmlFile, unknown);
     const int objects = mPage.count();
-    compiledStatus = QStringLiteral("Compiled %1 (%2 %3, %4 KB)")
+    compiledStatus = QStringLiteral("Compiled %1 (%2 %3, %4)")
                          .arg(htmlPath)
                          .arg(objects)
                          .arg(objects == 1 ? QStringLiteral("object") : QStringLiteral("objects"))
-                         .arg(unknown ? 0 : (bytes + 1023) / 1024);
+                         .arg(sizeText(unknown ? 0 : bytes));
     return CompileOutcome::Compiled;
 }
 

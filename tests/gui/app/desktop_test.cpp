@@ -249,14 +249,28 @@ void DesktopTest::statusBarTellsWhatWasSavedAndCompiled()
     form->saveActivePage();
     QCOMPARE(status.currentMessage(), "Saved " + first);
 
+    // A small page is counted in bytes, a page of a kilobyte or more in kilobytes.
     form->compileActivePage();
     const QString html = fixture.path(QStringLiteral("first.htm"));
-    const qint64 kilobytes = (QFileInfo(html).size() + 1023) / 1024;
-    QVERIFY(kilobytes > 0);
-    QCOMPARE(status.currentMessage(), QStringLiteral("Compiled %1 (3 objects, %2 KB)").arg(html).arg(kilobytes));
+    const qint64 bytes = QFileInfo(html).size();
+    QVERIFY(bytes > 0 && bytes < 1024);
+    QCOMPARE(status.currentMessage(), QStringLiteral("Compiled %1 (3 objects, %2 bytes)").arg(html).arg(bytes));
+    fixture.interaction.inputAnswers.push_back(QString(255, QLatin1Char('t')));
+    form->editPageTitle();
+    PageWindow* firstPage = form->ActivePageWindow();
+    for (int i = 0; i < 4; ++i)
+        firstPage->page().append({"!@#NFFF", "Long" + std::to_string(i), std::string(250, 'x')});
+    form->compileActivePage();
+    const qint64 large = QFileInfo(html).size();
+    QVERIFY(large >= 1024);
+    QCOMPARE(status.currentMessage(), QStringLiteral("Compiled %1 (7 objects, %2 KB)").arg(html).arg((large + 1023) / 1024));
 
     form->compileAllPages();
     QCOMPARE(status.currentMessage(), QStringLiteral("Compiled 2 of 2 pages"));
+
+    // Save All counts the pages it saved, as Compile All does.
+    form->saveAllPages();
+    QCOMPARE(status.currentMessage(), QStringLiteral("Saved 2 of 2 pages"));
 
     // A page whose HTML file cannot be written is counted out; its error stays in a box.
     QVERIFY(QFile::remove(fixture.path(QStringLiteral("second.htm"))));
