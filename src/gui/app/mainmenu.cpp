@@ -31,8 +31,8 @@ QAction* addItem(QMenu* menu, const char* caption, MainWindow& form, void (MainW
 MainMenu::MainMenu(MainWindow& form, QMenuBar& bar) : QObject(&form), mForm(form)
 {
     fileMenu = bar.addMenu(QStringLiteral("&File"));
-    fileNew = addItem(fileMenu, "New &File", form, &MainWindow::newPage);
-    fileOpen = addItem(fileMenu, "&Open File...", form, &MainWindow::openPage);
+    fileNew = addItem(fileMenu, "New &File", form, &MainWindow::newPage, QKeySequence(Qt::CTRL | Qt::Key_N));
+    fileOpen = addItem(fileMenu, "&Open File...", form, &MainWindow::openPage, QKeySequence(Qt::CTRL | Qt::Key_O));
     fileRecent = fileMenu->addMenu(QStringLiteral("Recent Files"));
     fileMenu->addSeparator();
     fileSave = addItem(fileMenu, "&Save File", form, &MainWindow::saveActivePage, QKeySequence(Qt::CTRL | Qt::Key_S));

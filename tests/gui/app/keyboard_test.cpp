@@ -40,6 +40,7 @@ private slots:
     void objectKeys();
     void aLongPageScrollsToTheSelection();
     void ctrlTabSwitchesPageWindows();
+    void ctrlNAndCtrlOMakeAndOpenPages();
     void thePaletteIsReachedAndLeftByKeys();
     void pageViewItemsAreNamedForScreenReaders();
 
@@ -202,6 +203,23 @@ void KeyboardTest::ctrlTabSwitchesPageWindows()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
     QCOMPARE(form->ActivePageWindow(), second);
     QCOMPARE(QApplication::focusWidget(), &second->view());
+}
+
+// As in every desktop program, from a page that has the keyboard.
+void KeyboardTest::ctrlNAndCtrlOMakeAndOpenPages()
+{
+    EditorFixture fixture;
+    std::unique_ptr<MainWindow> form;
+    PageWindow* first = openPage(fixture, form);
+    QVERIFY(first);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(form->pageWindows().size(), 2);
+    QCOMPARE(form->ActivePageWindow()->caption(), QStringLiteral("page1"));
+    const QString other = fixture.writePage(QStringLiteral("other.wbl"), {"E"});
+    fixture.interaction.openAnswers.push_back(other);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(form->pageWindows().size(), 3);
+    QCOMPARE(form->ActivePageWindow()->caption(), other);
 }
 
 void KeyboardTest::thePaletteIsReachedAndLeftByKeys()

@@ -409,7 +409,7 @@ void MainWindowTest::menusHoldTheirItems()
             found << (item->isSeparator() ? QStringLiteral("-")
                                           : (item->text() + " " + item->shortcut().toString()).trimmed());
     }
-    QCOMPARE(found, (QStringList{"[&File]", "New &File", "&Open File...", "Recent Files", "-", "&Save File Ctrl+S",
+    QCOMPARE(found, (QStringList{"[&File]", "New &File Ctrl+N", "&Open File... Ctrl+O", "Recent Files", "-", "&Save File Ctrl+S",
                                  "Save File &As...", "Sa&ve All", "-", "&Close File", "Close A&ll", "-", "E&xit",
                                  "[&Edit]", "&Undelete Ctrl+Z", "-", "Cu&t Ctrl+X", "&Copy Ctrl+C",
                                  "&Paste Ctrl+V", "&Delete Ctrl+Del", "-", "P&roperties Ctrl+E",
