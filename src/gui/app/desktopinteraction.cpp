@@ -1,11 +1,11 @@
 #include "gui/app/desktopinteraction.h"
 
 #include "gui/app/filefilter.h"
+#include "gui/editing/inputlinedialog.h"
 
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
-#include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -79,16 +79,10 @@ std::optional<QString> DesktopInteraction::inputText(QWidget* parent, const QStr
                                                      const QString& prompt, const QString& text,
                                                      int maxLength)
 {
-    QInputDialog dialog(parent);
-    dialog.setWindowTitle(caption);
-    dialog.setLabelText(prompt);
-    dialog.setInputMode(QInputDialog::TextInput);
-    dialog.setTextValue(text);
-    if (auto* field = dialog.findChild<QLineEdit*>())
-        field->setMaxLength(maxLength);
+    InputLineDialog dialog(caption, prompt, text, maxLength, parent);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return dialog.textValue();
+    return dialog.text();
 }
 
 int DesktopInteraction::runDialog(QDialog& dialog)

@@ -7,6 +7,7 @@
 #include "core/model/pagerecord.h"
 #include "gui/editing/buttongroupitemdialog.h"
 #include "gui/editing/helpwindow.h"
+#include "gui/editing/inputlinedialog.h"
 #include "gui/editing/listboxitemdialog.h"
 #include "gui/editing/listitemdialog.h"
 #include "gui/editing/pagebackgrounddialog.h"
@@ -57,6 +58,10 @@ std::vector<std::pair<QString, DialogMaker>> everyDialog()
     dialogs.emplace_back(QStringLiteral("Page Background"), [](ScriptedInteraction& interaction, const PageRecord&) {
         return std::make_unique<PageBackgroundDialog>(interaction);
     });
+    dialogs.emplace_back(QStringLiteral("Page Title"), [](ScriptedInteraction&, const PageRecord&) {
+        return std::make_unique<InputLineDialog>(QStringLiteral("Page Title"), QStringLiteral("Page Title:"),
+                                                 QString(), 255, nullptr);
+    });
     dialogs.emplace_back(QStringLiteral("Add Item"), [](ScriptedInteraction& interaction, const PageRecord&) {
         return std::make_unique<ListItemDialog>(QStringLiteral("Add Item"), interaction, nullptr);
     });
@@ -91,6 +96,7 @@ private slots:
     void helpOpensTheDialogsSection();
     void controlsAreNamedByTheirLabels_data() { helpOpensTheDialogsSection_data(); }
     void controlsAreNamedByTheirLabels();
+    void theInputLineShowsATitleOf80Characters();
     void sectionNames_data();
     void sectionNames();
 };
@@ -144,6 +150,23 @@ void DialogHelpTest::controlsAreNamedByTheirLabels()
         ++named;
     }
     QVERIFY(named > 0);
+}
+
+void DialogHelpTest::theInputLineShowsATitleOf80Characters()
+{
+    const QString title = QStringLiteral("Garden Club News: the spring planting, a plant sale and the summer outing dates.");
+    QCOMPARE(title.size(), InputLineDialog::VisibleCharacters);
+    InputLineDialog dialog(QStringLiteral("Page Title"), QStringLiteral("Page Title:"), title, 255, nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QLineEdit* field = dialog.field();
+    field->setCursorPosition(0);
+    // Shown whole: the text fits the field's inside, so nothing scrolls.
+    const int inside = field->contentsRect().width() - field->textMargins().left() - field->textMargins().right();
+    QVERIFY2(field->fontMetrics().horizontalAdvance(title) < inside - 4,
+             qPrintable(QStringLiteral("%1 in %2").arg(field->fontMetrics().horizontalAdvance(title)).arg(inside)));
+    QCOMPARE(dialog.text(), title);
+    QCOMPARE(field->maxLength(), 255);
 }
 
 void DialogHelpTest::sectionNames_data()
