@@ -30,6 +30,9 @@ RecoverPagesDialog::RecoverPagesDialog(QWidget* parent) : QDialog(parent)
     mList->setSelectionMode(QAbstractItemView::NoSelection);
     mList->header()->setStretchLastSection(false);
     mList->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    // The time and the count are shown whole; the page's path takes the rest.
+    mList->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    mList->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
     layout->addWidget(mList);
 
     auto* buttons = new QDialogButtonBox(this);

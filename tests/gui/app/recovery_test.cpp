@@ -50,9 +50,15 @@ std::function<int(QDialog&)> pressButton(QPushButton* (RecoverPagesDialog::*butt
         if (!recover)
             return int(QDialog::Rejected);
         QTreeWidget* list = recover->copyList();
+        recover->show();
+        QCoreApplication::processEvents();
         for (int i = 0; i < list->topLevelItemCount(); ++i) {
             const QTreeWidgetItem* row = list->topLevelItem(i);
             rows << row->text(0) + " | " + row->text(1) + " | " + row->text(2);
+            // The time and the count are shown whole, not cut short.
+            for (int column : {1, 2})
+                if (list->columnWidth(column) < list->fontMetrics().horizontalAdvance(row->text(column)))
+                    rows << QStringLiteral("column %1 too narrow for %2").arg(column).arg(row->text(column));
         }
         (recover->*button)()->click();
         return recover->result();
