@@ -1,37 +1,68 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 namespace webloom {
 
-// What one operation of a page record changed, as its listeners hear it.
-// Object indices are those after the change. A listener that shows the page
-// measures the objects listed, lays the column out again when sizes may have
-// changed or the column did, fits the widths to its window when fitWidths is
-// set, and otherwise repaints the objects whose selection mark flipped.
+// An object that changed places: its index before the change and after it.
+// The two are equal when a drag ended on the object's own place.
+struct ObjectMove {
+    int from = 0;
+    int to = 0;
+
+    bool operator==(const ObjectMove&) const = default;
+};
+
+// What one operation of a page record did, as its listeners hear it. It
+// says what happened to the page, not what a view should do about it:
+// measuring, laying out and fitting widths are each view's own decision.
 struct PageChange {
-    // Objects that came in or got new lines.
-    std::vector<int> objects{};
-    // Set whenever objects lists any: lines decide an object's size.
-    bool sizesMayHaveChanged = false;
-    // Objects whose selection mark flipped: their look changed, not their size.
-    std::vector<int> selectionMarks{};
-    // A selection was made, or the selected object left.
-    bool selectionChanged = false;
-    // Objects came in, left or changed places: every position below may differ.
-    bool columnChanged = false;
-    // Deleting, pasting, undeleting and loading a whole page fit the objects to
-    // the window's width at once; a placed, edited or moved object keeps its
-    // measured width until the window is next resized.
-    bool fitWidths = false;
+    // How a flag of the page went.
+    enum class Transition { None, Set, Cleared };
+    // How inserted objects came in: appended as a file is read, placed from
+    // the palette, or pasted or undeleted (then the one selected object).
+    enum class Insertion { Appended, Placed, Pasted };
+
+    // Objects that came in, at their indices after the change.
+    std::vector<int> inserted{};
+    Insertion insertion = Insertion::Appended;
+    // Objects that left, at their indices before the change.
+    std::vector<int> removed{};
+    std::optional<ObjectMove> moved{};
+    // Objects whose lines were replaced, at their indices.
+    std::vector<int> linesReplaced{};
+    // The page was replaced as a whole by one read from its file: every
+    // object is listed as inserted, and title and background as changed.
+    bool pageReplaced = false;
     bool titleChanged = false;
     bool backgroundChanged = false;
-    // The change set the modified flag (it may have been set already): the
-    // page differs from its file. Saving clears the flag and reports
-    // modifiedCleared instead.
-    bool modifiedSet = false;
-    bool modifiedCleared = false;
-    bool untitledChanged = false;
+    // Objects whose selection mark flipped.
+    std::vector<int> selectionMarks{};
+    // A selection was made (also of the object selected already), or the
+    // selected object left.
+    bool selectionChanged = false;
+    Transition modified = Transition::None;
+    Transition untitled = Transition::None;
+    // The page is in its file now.
+    bool saved = false;
+    // The page became modified though nothing on it changed: no file holds
+    // it any more.
+    bool markedModified = false;
+
+    // Whether what the page holds changed: objects, their lines or order,
+    // title, background. Selecting, saving and the flags are no such change.
+    bool contentChanged() const
+    {
+        return !inserted.empty() || !removed.empty() || (moved && moved->from != moved->to) ||
+               !linesReplaced.empty() || pageReplaced || titleChanged || backgroundChanged;
+    }
+    // Whether an object came, went, moved or got new lines: sizes and places
+    // below it may differ.
+    bool objectsChanged() const
+    {
+        return !inserted.empty() || !removed.empty() || moved || !linesReplaced.empty() || pageReplaced;
+    }
 
     bool operator==(const PageChange&) const = default;
 };
@@ -39,9 +70,10 @@ struct PageChange {
 // Hears every change of a page record, once the change is complete. Called
 // synchronously from inside the operation, in the order the listeners were
 // added. A listener may read the page and write its layout (object sizes,
-// positions, widths), which reports nothing; it must not call an operation
-// that changes the page. The record does not own its listeners: one removes
-// itself before it is destroyed, unless it outlives the record.
+// positions, widths), which reports nothing; an operation that changes the
+// page, called while the listeners hear a change, is refused (and stops a
+// debug build). The record does not own its listeners: one removes itself
+// before it is destroyed, unless it outlives the record.
 class PageListener {
 public:
     virtual void pageChanged(const PageChange& change) = 0;

@@ -4,6 +4,7 @@
 #include "core/model/textrules.h"
 
 #include <algorithm>
+#include <cassert>
 #include <utility>
 
 namespace webloom {
@@ -23,8 +24,26 @@ void PageRecord::notify(const PageChange& change)
     // A copy, so that a listener that unsubscribes while it hears the change
     // cannot make another one miss it.
     const std::vector<PageListener*> listeners = mListeners.list;
+    mListeners.notifying = true;
     for (PageListener* listener : listeners)
         listener->pageChanged(change);
+    mListeners.notifying = false;
+}
+
+bool PageRecord::refusedWhileNotifying() const
+{
+    // A change made while the listeners hear another would reach those not
+    // yet told before the first one, and theirs would be wrong.
+    assert(!mListeners.notifying && "a page listener must not change the page");
+    return mListeners.notifying;
+}
+
+PageChange::Transition PageRecord::setModified(bool modified)
+{
+    const bool was = std::exchange(mModified, modified);
+    return was == modified ? PageChange::Transition::None
+           : modified      ? PageChange::Transition::Set
+                           : PageChange::Transition::Cleared;
 }
 
 THTMLObject& PageRecord::appendObject(Lines lines)
@@ -65,20 +84,18 @@ void PageRecord::addIndices(std::vector<int>& indices, const std::vector<const T
 
 const THTMLObject* PageRecord::append(Lines lines)
 {
-    if (isFull())
+    if (refusedWhileNotifying() || isFull())
         return nullptr;
     const THTMLObject& object = appendObject(std::move(lines));
     PageChange change;
-    change.objects = {lastIndex()};
-    change.sizesMayHaveChanged = true;
-    change.columnChanged = true;
+    change.inserted = {lastIndex()};
     notify(change);
     return &object;
 }
 
 int PageRecord::insert(Lines lines, int position, InsertMode mode)
 {
-    if (isFull())
+    if (refusedWhileNotifying() || isFull())
         return -1;
     PageChange change;
     std::vector<const THTMLObject*> deselected;
@@ -88,62 +105,62 @@ int PageRecord::insert(Lines lines, int position, InsertMode mode)
     object.selected = mode == InsertMode::Paste;
     const int index = std::clamp(position, 0, lastIndex());
     rotate(lastIndex(), index);
-    mModified = true;
 
-    change.objects = {index};
+    change.inserted = {index};
+    change.insertion = mode == InsertMode::Paste ? PageChange::Insertion::Pasted : PageChange::Insertion::Placed;
     if (mode == InsertMode::Paste)
         change.selectionMarks.push_back(index);
     addIndices(change.selectionMarks, deselected);
-    change.sizesMayHaveChanged = true;
-    change.columnChanged = true;
-    change.fitWidths = mode == InsertMode::Paste;
     change.selectionChanged = mode == InsertMode::Paste;
-    change.modifiedSet = true;
+    change.modified = setModified(true);
     notify(change);
     return index;
 }
 
 void PageRecord::replaceLines(int index, Lines lines)
 {
+    if (refusedWhileNotifying())
+        return;
     mObjects[static_cast<std::size_t>(index)]->Lines = std::move(lines);
-    mModified = true;
     PageChange change;
-    change.objects = {index};
-    change.sizesMayHaveChanged = true;
-    change.modifiedSet = true;
+    change.linesReplaced = {index};
+    change.modified = setModified(true);
     notify(change);
 }
 
 void PageRecord::MoveObject(int from, int to)
 {
+    if (refusedWhileNotifying())
+        return;
     PageChange change;
-    change.columnChanged = true;
+    change.moved = ObjectMove{from, to};
     if (from != to) {
         rotate(from, to);
-        mModified = true;
-        change.modifiedSet = true;
+        change.modified = setModified(true);
     }
     notify(change);
 }
 
 Lines PageRecord::remove(int index)
 {
+    if (refusedWhileNotifying())
+        return {};
     const auto it = mObjects.begin() + index;
     const bool wasSelected = (*it)->selected;
     Lines lines = std::move((*it)->Lines);
     mObjects.erase(it);
-    mModified = true;
     PageChange change;
-    change.columnChanged = true;
-    change.fitWidths = true;
+    change.removed = {index};
     change.selectionChanged = wasSelected;
-    change.modifiedSet = true;
+    change.modified = setModified(true);
     notify(change);
     return lines;
 }
 
 void PageRecord::keepForUndelete(Lines lines, int position)
 {
+    if (refusedWhileNotifying())
+        return;
     mUndeleteLines = std::move(lines);
     mUndeletePosition = position;
     mUndeleteAvailable = true;
@@ -151,7 +168,7 @@ void PageRecord::keepForUndelete(Lines lines, int position)
 
 int PageRecord::undelete()
 {
-    if (!mUndeleteAvailable || isFull())
+    if (refusedWhileNotifying() || !mUndeleteAvailable || isFull())
         return -1;
     mUndeleteAvailable = false;
     Lines lines = std::move(mUndeleteLines);
@@ -166,27 +183,31 @@ int PageRecord::undelete()
 
 void PageRecord::setTitle(std::string title)
 {
+    if (refusedWhileNotifying())
+        return;
     mTitle = std::move(title);
-    mModified = true;
     PageChange change;
     change.titleChanged = true;
-    change.modifiedSet = true;
+    change.modified = setModified(true);
     notify(change);
 }
 
 void PageRecord::setBackground(std::string picture, std::string serverLocation)
 {
+    if (refusedWhileNotifying())
+        return;
     mBackgroundPicture = std::move(picture);
     mBackgroundServerLocation = std::move(serverLocation);
-    mModified = true;
     PageChange change;
     change.backgroundChanged = true;
-    change.modifiedSet = true;
+    change.modified = setModified(true);
     notify(change);
 }
 
 void PageRecord::select(int index)
 {
+    if (refusedWhileNotifying())
+        return;
     PageChange change;
     const std::vector<const THTMLObject*> deselected = deselectAll();
     if (index >= 0 && index < count()) {
@@ -206,32 +227,40 @@ void PageRecord::select(int index)
 
 void PageRecord::markSaved()
 {
+    if (refusedWhileNotifying())
+        return;
     PageChange change;
-    change.modifiedCleared = true;
-    change.untitledChanged = mUntitled;
-    mModified = false;
+    change.saved = true;
+    change.modified = setModified(false);
+    change.untitled = mUntitled ? PageChange::Transition::Cleared : PageChange::Transition::None;
     mUntitled = false;
     notify(change);
 }
 
 void PageRecord::markModified()
 {
-    mModified = true;
+    if (refusedWhileNotifying())
+        return;
     PageChange change;
-    change.modifiedSet = true;
+    change.markedModified = true;
+    change.modified = setModified(true);
     notify(change);
 }
 
 void PageRecord::markUntitled()
 {
+    if (refusedWhileNotifying())
+        return;
     PageChange change;
-    change.untitledChanged = !mUntitled;
+    change.untitled = mUntitled ? PageChange::Transition::None : PageChange::Transition::Set;
     mUntitled = true;
     notify(change);
 }
 
 void PageRecord::load(PageRecord read)
 {
+    if (refusedWhileNotifying())
+        return;
     const bool wasModified = mModified;
     const bool wasUntitled = mUntitled;
     const bool wasSelected = SelectedIndex() != NoSelection;
@@ -241,24 +270,28 @@ void PageRecord::load(PageRecord read)
 
 void PageRecord::notifyWholePage(bool wasModified, bool wasUntitled, bool wasSelected)
 {
+    const auto transition = [](bool was, bool is) {
+        return was == is ? PageChange::Transition::None
+               : is      ? PageChange::Transition::Set
+                         : PageChange::Transition::Cleared;
+    };
     PageChange change;
-    change.objects.reserve(static_cast<std::size_t>(count()));
+    change.inserted.reserve(static_cast<std::size_t>(count()));
     for (int i = 0; i < count(); ++i)
-        change.objects.push_back(i);
-    change.sizesMayHaveChanged = true;
-    change.columnChanged = true;
-    change.fitWidths = true;
+        change.inserted.push_back(i);
+    change.pageReplaced = true;
     change.selectionChanged = wasSelected || SelectedIndex() != NoSelection;
     change.titleChanged = true;
     change.backgroundChanged = true;
-    change.modifiedSet = mModified;
-    change.modifiedCleared = wasModified && !mModified;
-    change.untitledChanged = wasUntitled != mUntitled;
+    change.modified = transition(wasModified, mModified);
+    change.untitled = transition(wasUntitled, mUntitled);
     notify(change);
 }
 
 void PageRecord::startReading()
 {
+    if (refusedWhileNotifying())
+        return;
     closeReadObject();
     mBeforeReading = {mModified, mUntitled, SelectedIndex() != NoSelection};
     // The last object read is handed out first again, so each object's

@@ -16,7 +16,8 @@ namespace webloom {
 // background, and the flags that track saving and undeleting. It is the one
 // place that changes a page: every change goes through an operation below,
 // which sets the modified flag where editing does and then tells every
-// listener what changed (see PageChange). The layout that a window writes
+// listener what happened (see PageChange). An operation called by a listener
+// while it hears a change is refused. The layout that a window writes
 // after a change (object sizes, positions, widths) is not a change of the
 // page: it sets no flag and tells nobody.
 //
@@ -146,6 +147,7 @@ private:
         Listeners(Listeners&&) noexcept {}
         Listeners& operator=(Listeners&&) noexcept { return *this; }
         std::vector<PageListener*> list;
+        bool notifying = false;
     };
 
     THTMLObject& appendObject(Lines lines);
@@ -158,6 +160,11 @@ private:
     void closeReadObject();
     // Tells the listeners that everything changed, as after load.
     void notifyWholePage(bool wasModified, bool wasUntitled, bool wasSelected);
+    // True, after stopping a debug build, when an operation is called while
+    // the listeners hear a change: it is then refused and changes nothing.
+    bool refusedWhileNotifying() const;
+    // Sets the modified flag and tells how it went.
+    PageChange::Transition setModified(bool modified);
 
     std::vector<std::unique_ptr<THTMLObject>> mObjects;
     std::vector<std::unique_ptr<THTMLObject>> mSpareObjects; // kept by startReading

@@ -80,9 +80,7 @@ void PageDocument::pageChanged(const PageChange& change)
     }
     if (change.selectionChanged)
         emit selectionChanged();
-    const bool content = !change.objects.empty() || change.columnChanged || change.titleChanged ||
-                         change.backgroundChanged || change.modifiedSet;
-    if (content)
+    if (change.contentChanged() || change.markedModified)
         emit contentChanged();
 }
 

@@ -89,27 +89,31 @@ void PageWindow::pageChanged(const PageChange& change)
 
 void PageWindow::nonVisualSwitched()
 {
-    PageChange change;
     for (int i = 0; i < page().count(); ++i)
         if (KindOfTag(page().object(i).line(ObjectLine::Header)) == Kind::NewParagraph)
-            change.objects.push_back(i);
-    change.sizesMayHaveChanged = !change.objects.empty();
+            measureObject(i);
     // The column is laid out again even without a paragraph on the page.
-    change.columnChanged = true;
-    change.fitWidths = true;
-    show(change);
+    Relayout();
+    FormResize();
 }
 
 void PageWindow::show(const PageChange& change)
 {
-    for (int index : change.objects)
+    // Lines decide an object's size: new objects and new lines are measured.
+    for (int index : change.inserted)
         measureObject(index);
-    if (change.sizesMayHaveChanged || change.columnChanged)
+    for (int index : change.linesReplaced)
+        measureObject(index);
+    if (change.objectsChanged())
         Relayout(); // repaints the whole view
     else
         for (int index : change.selectionMarks)
             repaintObject(index);
-    if (change.fitWidths)
+    // Deleting, pasting, undeleting and reading a whole page fit the objects
+    // to the window's width at once; a placed, edited or moved object keeps
+    // its measured width until the window is next resized.
+    const bool pasted = !change.inserted.empty() && change.insertion == PageChange::Insertion::Pasted;
+    if (change.pageReplaced || !change.removed.empty() || pasted)
         FormResize();
 }
 

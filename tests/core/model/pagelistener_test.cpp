@@ -1,4 +1,5 @@
 #include "core/model/pagerecord.h"
+#include "pagenotechecker.h"
 
 #include <gtest/gtest.h>
 
@@ -36,31 +37,39 @@ struct OperationCase {
 
 TEST(PageListener, EachOperationReportsWhatItChanged)
 {
+    using T = PageChange::Transition;
+    using I = PageChange::Insertion;
     const OperationCase cases[] = {
         {"insert placed", [](PageRecord& p) { p.insert({"#*%", "P"}, 1, PageRecord::InsertMode::Place); },
-         {.objects = {1}, .sizesMayHaveChanged = true, .columnChanged = true, .modifiedSet = true}, true},
+         {.inserted = {1}, .insertion = I::Placed, .modified = T::Set}, true},
         {"insert pasted", [](PageRecord& p) { p.insert({"#*%", "P"}, 0, PageRecord::InsertMode::Paste); },
-         {.objects = {0}, .sizesMayHaveChanged = true, .selectionMarks = {0, 2}, .selectionChanged = true,
-          .columnChanged = true, .fitWidths = true, .modifiedSet = true},
+         {.inserted = {0}, .insertion = I::Pasted, .selectionMarks = {0, 2}, .selectionChanged = true,
+          .modified = T::Set},
          true},
         {"replace lines", [](PageRecord& p) { p.replaceLines(2, {"!@#NFFF", "C", "new text"}); },
-         {.objects = {2}, .sizesMayHaveChanged = true, .modifiedSet = true}, true},
-        {"move", [](PageRecord& p) { p.MoveObject(0, 2); }, {.columnChanged = true, .modifiedSet = true}, true},
-        {"move onto its own place", [](PageRecord& p) { p.MoveObject(1, 1); }, {.columnChanged = true}, false},
+         {.linesReplaced = {2}, .modified = T::Set}, true},
+        {"move", [](PageRecord& p) { p.MoveObject(0, 2); }, {.moved = ObjectMove{0, 2}, .modified = T::Set}, true},
+        {"move onto its own place", [](PageRecord& p) { p.MoveObject(1, 1); }, {.moved = ObjectMove{1, 1}}, false},
         {"remove the selected", [](PageRecord& p) { p.remove(1); },
-         {.selectionChanged = true, .columnChanged = true, .fitWidths = true, .modifiedSet = true}, true},
+         {.removed = {1}, .selectionChanged = true, .modified = T::Set}, true},
         {"undelete",
          [](PageRecord& p) {
              p.keepForUndelete({"#*%", "P"}, 0);
              p.undelete();
          },
-         {.objects = {0}, .sizesMayHaveChanged = true, .selectionMarks = {0, 2}, .selectionChanged = true,
-          .columnChanged = true, .fitWidths = true, .modifiedSet = true},
+         {.inserted = {0}, .insertion = I::Pasted, .selectionMarks = {0, 2}, .selectionChanged = true,
+          .modified = T::Set},
          true},
         {"set title to the same text", [](PageRecord& p) { p.setTitle(""); },
-         {.titleChanged = true, .modifiedSet = true}, true},
+         {.titleChanged = true, .modified = T::Set}, true},
+        {"a second edit is no transition",
+         [](PageRecord& p) {
+             p.setTitle("T");
+             p.setBackground("bg.gif", "bg.gif");
+         },
+         {.backgroundChanged = true}, true},
         {"set background", [](PageRecord& p) { p.setBackground("bg.gif", "bg.gif"); },
-         {.backgroundChanged = true, .modifiedSet = true}, true},
+         {.backgroundChanged = true, .modified = T::Set}, true},
         {"select another", [](PageRecord& p) { p.select(2); },
          {.selectionMarks = {2, 1}, .selectionChanged = true}, false},
         {"select the selected", [](PageRecord& p) { p.select(1); }, {.selectionChanged = true}, false},
@@ -71,22 +80,30 @@ TEST(PageListener, EachOperationReportsWhatItChanged)
              p.setTitle("T");
              p.markSaved();
          },
-         {.modifiedCleared = true}, false},
-        {"file gone", [](PageRecord& p) { p.markModified(); }, {.modifiedSet = true}, true},
-        {"untitled", [](PageRecord& p) { p.markUntitled(); }, {.untitledChanged = true}, false},
+         {.modified = T::Cleared, .saved = true}, false},
+        {"saved untitled",
+         [](PageRecord& p) {
+             p.markUntitled();
+             p.markSaved();
+         },
+         {.untitled = T::Cleared, .saved = true}, false},
+        {"file gone", [](PageRecord& p) { p.markModified(); }, {.modified = T::Set, .markedModified = true}, true},
+        {"untitled", [](PageRecord& p) { p.markUntitled(); }, {.untitled = T::Set}, false},
         {"load", [](PageRecord& p) { p.load(pageOfThree()); },
-         {.objects = {0, 1, 2}, .sizesMayHaveChanged = true, .selectionChanged = true, .columnChanged = true,
-          .fitWidths = true, .titleChanged = true, .backgroundChanged = true},
+         {.inserted = {0, 1, 2}, .pageReplaced = true, .titleChanged = true, .backgroundChanged = true,
+          .selectionChanged = true},
          false},
     };
     for (const OperationCase& c : cases) {
         PageRecord page = pageOfThree();
         RecordingListener listener;
         page.addListener(listener);
+        const PageNoteChecker checker(page);
         c.operation(page);
         ASSERT_FALSE(listener.changes.empty()) << c.name;
         EXPECT_EQ(listener.changes.back(), c.expected) << c.name;
         EXPECT_EQ(page.modified(), c.modifiedAfter) << c.name;
+        EXPECT_TRUE(checker.faults().empty()) << c.name << "\n" << checker.report();
         page.removeListener(listener);
     }
 }
@@ -178,4 +195,50 @@ TEST(PageListener, LayoutIsNoChange)
     EXPECT_TRUE(listener.changes.empty());
     EXPECT_FALSE(page.modified());
     EXPECT_EQ(page.object(1).Top, 20);
+}
+
+// A listener that changes the page while it hears a change would leave the
+// listeners after it with a note that no longer holds: refused, loudly in a
+// debug build.
+TEST(PageListener, AnOperationFromInsideAListenerIsRefused)
+{
+    struct Meddler : PageListener {
+        PageRecord* page = nullptr;
+        void pageChanged(const PageChange&) override { page->setTitle("meddled"); }
+    };
+    PageRecord page = pageOfThree();
+    Meddler meddler;
+    meddler.page = &page;
+    page.addListener(meddler);
+    EXPECT_DEBUG_DEATH(page.select(0), "listener must not change the page");
+    EXPECT_NE(page.title(), "meddled");
+    page.removeListener(meddler);
+}
+
+// The checker finds the faults it is there for: a note that does not say
+// what happened.
+TEST(PageNoteChecker, FindsANoteThatDoesNotMatchThePage)
+{
+    PageRecord page = pageOfThree();
+    PageNoteChecker checker(page);
+    const struct {
+        const char* name;
+        PageChange note;
+    } lies[] = {
+        {"an insertion that did not happen", {.inserted = {0}}},
+        {"a removal of an object still there", {.removed = {1}}},
+        {"an index off the page", {.linesReplaced = {7}}},
+        {"a modified transition that did not happen", {.modified = PageChange::Transition::Set}},
+        {"a move that did not happen", {.moved = ObjectMove{0, 2}}},
+    };
+    for (const auto& lie : lies) {
+        const std::size_t before = checker.faults().size();
+        checker.pageChanged(lie.note);
+        EXPECT_GT(checker.faults().size(), before) << lie.name;
+    }
+    const std::size_t before = checker.faults().size();
+    page.MoveObject(0, 2);
+    page.remove(0);
+    page.select(1);
+    EXPECT_EQ(checker.faults().size(), before) << checker.report();
 }

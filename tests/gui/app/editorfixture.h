@@ -4,8 +4,10 @@
 #include "core/files/pagefilewriter.h"
 #include "core/files/profilefile.h"
 #include "core/model/pagerecord.h"
+#include "gui/app/documentmanager.h"
 #include "gui/app/mainwindow.h"
 #include "gui/app/pagewindow.h"
+#include "pagenotechecker.h"
 #include "scriptedinteraction.h"
 
 #include <QCoreApplication>
@@ -15,6 +17,32 @@
 #include <memory>
 
 namespace webloom {
+
+// Checks every change note of one document's page against the page for as
+// long as the document lives; what does not hold is added to faults. It is
+// freed after its document's page, so it never unsubscribes.
+class DocumentNoteCheck : public QObject, public PageListener {
+public:
+    DocumentNoteCheck(PageDocument& document, std::shared_ptr<QStringList> faults)
+        : QObject(&document), mChecker(document.page(), false), mFaults(std::move(faults)),
+          mName(document.fileName())
+    {
+        document.page().addListener(*this);
+    }
+
+    void pageChanged(const PageChange& change) override
+    {
+        const std::size_t before = mChecker.faults().size();
+        mChecker.pageChanged(change);
+        for (std::size_t i = before; i < mChecker.faults().size(); ++i)
+            *mFaults << mName + QStringLiteral(": ") + QString::fromStdString(mChecker.faults()[i]);
+    }
+
+private:
+    PageNoteChecker mChecker;
+    std::shared_ptr<QStringList> mFaults;
+    QString mName;
+};
 
 // A temporary folder with the editor's profile in it, scripted answers, and
 // helpers to make page files and start the main window.
@@ -66,6 +94,8 @@ public:
     {
         auto form = std::make_unique<MainWindow>(interaction, ProfileFile(profilePath.toStdString()));
         form->setRecoveryFolder(recoveryPath.toStdString());
+        QObject::connect(&form->documents(), &DocumentManager::documentAdded, form.get(),
+                         [faults = noteFaults](PageDocument* document) { new DocumentNoteCheck(*document, faults); });
         form->show();
         form->FormActivate();
         return form;
@@ -83,6 +113,9 @@ public:
     }
 
     ScriptedInteraction interaction;
+    // What the change notes of the pages of the main windows it started said
+    // that did not hold.
+    std::shared_ptr<QStringList> noteFaults = std::make_shared<QStringList>();
     QString profilePath;
     QString recoveryPath; // the recovery folder of the editors it starts
 

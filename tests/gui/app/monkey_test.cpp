@@ -184,6 +184,8 @@ private:
 
     QString brokenInvariant() const
     {
+        if (!mFixture.noteFaults->isEmpty())
+            return QStringLiteral("a change note does not match its page: ") + mFixture.noteFaults->first();
         for (const PageWindow* page : mForm.pageWindows()) {
             const PageRecord& record = page->page();
             if (record.count() > PageRecord::MaxObjects)
