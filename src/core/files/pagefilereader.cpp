@@ -165,8 +165,6 @@ private:
     int mLinesRead = 0;
 };
 
-std::string invalidMessage(const std::string& path) { return "The file " + path + " is invalid!"; }
-
 // A line of a file that may come from anyone, quoted for a message: printable
 // ASCII as it is, other bytes as \xNN (no control character reaches a
 // terminal), cut after QuotedLength characters.
@@ -196,11 +194,6 @@ std::string signatureDetail(bool empty, std::string_view firstLine)
     if (empty)
         return "It is empty; a page file starts with the line " + mark + ".";
     return "Line 1 is " + quotedLine(firstLine) + ", not the line " + mark + " that starts a page file.";
-}
-
-std::string tooLargeMessage(const std::string& path)
-{
-    return "The file " + path + " is larger than " + std::to_string(MaxPageFileBytes >> 20) + " MiB!";
 }
 
 std::string tooManyLinesMessage(const std::string& path)
@@ -253,9 +246,9 @@ void parse(ByteSource& source, const std::string& path, PageFileReadResult& resu
     const bool empty = reader.atEnd();
     if (const std::string_view first = reader.next(); first != PageFileSignature) {
         if (source.tooLarge())
-            return fail(result, PageFileStatus::TooLarge, tooLargeMessage(path));
+            return fail(result, PageFileStatus::TooLarge, pageFileTooLargeMessage(path));
         std::string detail = signatureDetail(empty, first);
-        fail(result, PageFileStatus::Invalid, invalidMessage(path));
+        fail(result, PageFileStatus::Invalid, pageFileInvalidMessage(path));
         result.detail = std::move(detail);
         return;
     }
@@ -290,7 +283,7 @@ void parse(ByteSource& source, const std::string& path, PageFileReadResult& resu
         result.objectLines.push_back(countLineNumber);
     }
     if (source.tooLarge())
-        return fail(result, PageFileStatus::TooLarge, tooLargeMessage(path));
+        return fail(result, PageFileStatus::TooLarge, pageFileTooLargeMessage(path));
     if (reader.pastLineLimit())
         return fail(result, PageFileStatus::TooLarge, tooManyLinesMessage(path));
     // What was read is what the file holds.
@@ -298,6 +291,24 @@ void parse(ByteSource& source, const std::string& path, PageFileReadResult& resu
 }
 
 } // namespace
+
+std::string pageFileInvalidMessage(const std::string& path) { return "The file " + path + " is invalid!"; }
+
+std::string pageFileTooLargeMessage(const std::string& path)
+{
+    return "The file " + path + " is larger than " + std::to_string(MaxPageFileBytes >> 20) + " MiB!";
+}
+
+bool hasPageFileSignature(const std::string& path)
+{
+    std::string reason;
+    const int fd = openRegularFile(path, reason);
+    if (fd < 0)
+        return false;
+    FileSource source(fd);
+    LineReader reader(source);
+    return reader.next() == PageFileSignature && source.error().empty();
+}
 
 PageFileReadResult parsePageFile(std::string_view bytes, const std::string& path)
 {
@@ -323,7 +334,7 @@ void readPageFile(const std::string& path, PageFileReadResult& result)
         struct stat info {};
         if (::fstat(fd, &info) == 0 && static_cast<std::uintmax_t>(info.st_size) > MaxPageFileBytes) {
             ::close(fd);
-            return fail(result, PageFileStatus::TooLarge, tooLargeMessage(path));
+            return fail(result, PageFileStatus::TooLarge, pageFileTooLargeMessage(path));
         }
         FileSource source(fd);
         parse(source, path, result);
@@ -331,7 +342,7 @@ void readPageFile(const std::string& path, PageFileReadResult& result)
             return;
         reason = source.error();
     }
-    fail(result, PageFileStatus::Invalid, invalidMessage(path));
+    fail(result, PageFileStatus::Invalid, pageFileInvalidMessage(path));
     result.readError = reason;
 }
 

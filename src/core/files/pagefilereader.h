@@ -56,6 +56,16 @@ PageFileReadResult readPageFile(const std::string& path);
 // allocate and free a string per property line for each file.
 void readPageFile(const std::string& path, PageFileReadResult& result);
 
+// Whether the first line of the file at path, as the reader reads it, is
+// the signature line: the file is a page file (or claims to be one). False
+// for a file that cannot be read.
+bool hasPageFileSignature(const std::string& path);
+
+// The messages for a file refused as no page file, and because it is larger
+// than MaxPageFileBytes.
+std::string pageFileInvalidMessage(const std::string& path);
+std::string pageFileTooLargeMessage(const std::string& path);
+
 // The signature line that starts every page file.
 inline constexpr std::string_view PageFileSignature = "WEBLOOM-PAGE-DOCUMENT-HEADER-MARK01";
 

@@ -1,12 +1,14 @@
 #include "core/recovery/recoveryfolder.h"
 
 #include "core/files/atomicfile.h"
+#include "core/files/filestamp.h"
 #include "core/files/pagefilereader.h"
 #include "core/files/pagefilewriter.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <dirent.h>
 #include <set>
@@ -64,7 +66,26 @@ std::set<std::string> copyNames(const std::string& folder)
     return names;
 }
 
-RecoveryCopy readCopy(const RecoveryFolder& folder, const std::string& name)
+// Why the page that record names may not be taken, or empty when it may: a
+// copy is recovered only under the name of a page file, or of a file not
+// there yet, so that a planted record cannot lead a save over another file.
+std::string pageNameProblem(const RecoveryRecord& record)
+{
+    if (record.untitled)
+        return {};
+    const std::string& page = record.pageName;
+    if (page.empty() || page.front() != '/')
+        return "its page " + page + " is not an absolute path";
+    struct stat info {};
+    if (::stat(page.c_str(), &info) != 0 && errno == ENOENT)
+        return {};
+    if (!hasPageFileSignature(page))
+        return "its page " + page + " is not a page file";
+    return {};
+}
+
+// The copy's problem as far as it can be told without reading its page.
+RecoveryCopy listCopy(const RecoveryFolder& folder, const std::string& name)
 {
     RecoveryCopy copy;
     copy.name = name;
@@ -73,6 +94,7 @@ RecoveryCopy readCopy(const RecoveryFolder& folder, const std::string& name)
         copy.record = parseRecoveryRecord(recordFile.bytes);
     if (copy.record) {
         copy.writer = copy.record->writer;
+        copy.problem = pageNameProblem(*copy.record);
     } else {
         // Without a record only the name tells the writer; its boot is taken
         // to be this one, so a live writer between its two writes is seen.
@@ -83,21 +105,23 @@ RecoveryCopy readCopy(const RecoveryFolder& folder, const std::string& name)
     }
 
     const std::string pagePath = folder.pageFilePath(name);
-    // Read as any page file is: streamed, and refused beyond a page file's size.
-    PageFileReadResult read = readPageFile(pagePath);
-    if (!read.readError.empty()) {
-        if (copy.problem.empty())
-            copy.problem = "the copy cannot be read: " + read.readError;
-        return copy;
-    }
-    // A copy is written whole by the editor; one that does not read back
-    // whole is damaged, and recovering part of it would pass for all of it.
-    if (read.status != PageFileStatus::Ok) {
-        if (copy.problem.empty())
-            copy.problem = read.message;
-        return copy;
-    }
-    copy.page = std::move(read.page);
+    std::string reason;
+    const int fd = openRegularFile(pagePath, reason);
+    struct stat info {};
+    if (fd >= 0 && ::fstat(fd, &info) == 0 && static_cast<std::uintmax_t>(info.st_size) > MaxPageFileBytes)
+        reason = pageFileTooLargeMessage(pagePath);
+    else if (fd >= 0)
+        reason.clear();
+    else
+        reason = "the copy cannot be read: " + reason;
+    if (fd >= 0)
+        ::close(fd);
+    // Its first line only: a copy that is no page file at all is named at
+    // once, and kept; the rest of it is read when it is recovered.
+    if (reason.empty() && !hasPageFileSignature(pagePath))
+        reason = pageFileInvalidMessage(pagePath);
+    if (copy.problem.empty())
+        copy.problem = reason;
     return copy;
 }
 
@@ -109,6 +133,20 @@ WriteResult removeFile(const std::string& path)
 }
 
 } // namespace
+
+RecoveredFileState recoveredFileState(const RecoveryRecord& record)
+{
+    if (record.untitled)
+        return RecoveredFileState::Missing;
+    const FileStamp now = fileStamp(record.pageName);
+    if (!now.exists)
+        return RecoveredFileState::Missing;
+    if (!hasPageFileSignature(record.pageName))
+        return RecoveredFileState::NotAPageFile;
+    if (!record.pageStamp || *record.pageStamp != now)
+        return RecoveredFileState::Changed;
+    return RecoveredFileState::Unchanged;
+}
 
 std::string recoveryFolderPath(const char* recoveryOverride, const char* xdgStateHome, const char* home)
 {
@@ -136,55 +174,106 @@ std::string RecoveryFolder::recordPath(const std::string& name) const
     return mPath + "/" + name + std::string(RecordSuffix);
 }
 
-WriteResult RecoveryFolder::make() const
+RecoveryFolderCheck RecoveryFolder::check(bool* missing) const
+{
+    const auto refused = [](std::string message) {
+        return RecoveryFolderCheck{RecoveryFolderCheck::Outcome::Refused, std::move(message)};
+    };
+    const std::string cannot = "The recovery folder " + mPath + " cannot be used: ";
+    struct stat info {};
+    if (::stat(mPath.c_str(), &info) != 0) {
+        if (missing)
+            *missing = errno == ENOENT;
+        return refused(cannot + std::strerror(errno));
+    }
+    if (!S_ISDIR(info.st_mode))
+        return refused(cannot + std::strerror(ENOTDIR));
+    if (info.st_uid != ::geteuid())
+        return refused("The recovery folder " + mPath + " belongs to another user; no recovery copies are kept there.");
+    if ((info.st_mode & 077) == 0)
+        return {};
+    if (::chmod(mPath.c_str(), 0700) != 0)
+        return refused(cannot + std::strerror(errno));
+    return {RecoveryFolderCheck::Outcome::Repaired,
+            "The recovery folder " + mPath + " could be read or written by other users; it is now closed to them."};
+}
+
+RecoveryFolderCheck RecoveryFolder::make() const
 {
     if (mPath.empty())
-        return WriteResult::failure(std::strerror(ENOENT));
+        return {RecoveryFolderCheck::Outcome::Refused,
+                "The recovery folder cannot be used: " + std::string(std::strerror(ENOENT))};
     // Each folder of the path in turn, from the top, so that every one made
-    // gets mode 0700; those already there are left as they are.
+    // gets mode 0700; those already there are left as they are, but the
+    // recovery folder itself is checked.
     std::size_t at = mPath.front() == '/' ? 1 : 0;
     for (;;) {
         const std::size_t slash = mPath.find('/', at);
         const std::string folder = mPath.substr(0, slash);
         if (!folder.empty() && ::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
-            return WriteResult::failure(std::strerror(errno));
+            return {RecoveryFolderCheck::Outcome::Refused,
+                    "The recovery folder " + mPath + " cannot be made: " + std::strerror(errno)};
         if (slash == std::string::npos)
             break;
         at = slash + 1;
     }
-    struct stat info {};
-    if (::stat(mPath.c_str(), &info) != 0)
-        return WriteResult::failure(std::strerror(errno));
-    if (!S_ISDIR(info.st_mode))
-        return WriteResult::failure(std::strerror(ENOTDIR));
-    return WriteResult::success();
+    return check(nullptr);
 }
 
 WriteResult RecoveryFolder::writeCopy(const std::string& name, const PageRecord& page,
                                       const RecoveryRecord& record) const
 {
+    bool missing = false;
+    RecoveryFolderCheck folder = check(&missing);
+    // The folder may have gone since the start; it is made again.
+    if (!folder && missing)
+        folder = make();
+    if (!folder)
+        return WriteResult::failure(folder.message);
+
+    RecoveryRecord kept = record;
+    kept.objects = page.count();
+    if (!kept.untitled && !kept.pageStamp)
+        kept.pageStamp = fileStamp(kept.pageName);
     // The page before its record: a record always describes a whole copy.
-    if (!writePageFile(pageFilePath(name), page)) {
-        // The folder may have gone since the start; made again, one retry.
-        if (WriteResult made = make(); !made)
-            return made;
-        if (WriteResult written = writePageFile(pageFilePath(name), page); !written)
-            return written;
-    }
-    return writeFileAtomically(recordPath(name), recoveryRecordText(record));
+    if (WriteResult written = writeFileAtomically(pageFilePath(name), pageFileText(page), FileRole::Private); !written)
+        return written;
+    return writeFileAtomically(recordPath(name), recoveryRecordText(kept), FileRole::Private);
 }
 
 std::vector<RecoveryCopy> RecoveryFolder::copies() const
 {
     std::vector<RecoveryCopy> found;
     for (const std::string& name : copyNames(mPath))
-        found.push_back(readCopy(*this, name));
+        found.push_back(listCopy(*this, name));
     std::stable_sort(found.begin(), found.end(), [](const RecoveryCopy& a, const RecoveryCopy& b) {
         const std::int64_t timeA = a.record ? a.record->writtenAt : 0;
         const std::int64_t timeB = b.record ? b.record->writtenAt : 0;
         return timeA < timeB;
     });
     return found;
+}
+
+PageFileReadResult RecoveryFolder::readCopy(const RecoveryCopy& copy) const
+{
+    PageFileReadResult read;
+    // Told again now: the record's page may have changed since the listing.
+    std::string problem = copy.problem;
+    if (problem.empty() && copy.record)
+        problem = pageNameProblem(*copy.record);
+    if (!problem.empty()) {
+        read.status = PageFileStatus::Invalid;
+        read.message = problem;
+        return read;
+    }
+    read = readPageFile(pageFilePath(copy.name));
+    // A copy is written whole by the editor; one that does not read back
+    // whole is damaged.
+    if (read.status != PageFileStatus::Ok) {
+        read.page = PageRecord();
+        read.objectLines.clear();
+    }
+    return read;
 }
 
 WriteResult RecoveryFolder::removeCopy(const std::string& name) const

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <map>
+#include <vector>
 
 namespace webloom {
 
@@ -53,6 +54,26 @@ bool parseNumber(const std::string& text, Number& value)
     return !text.empty() && error == std::errc() && ptr == text.data() + text.size();
 }
 
+// "EXISTS DEVICE INODE SIZE MODIFIED", as the record writes a file stamp.
+std::optional<FileStamp> parseStamp(const std::string& text)
+{
+    std::vector<std::string> parts(1);
+    for (const char c : text) {
+        if (c == ' ')
+            parts.emplace_back();
+        else
+            parts.back() += c;
+    }
+    FileStamp stamp;
+    int exists = 0;
+    if (parts.size() != 5 || !parseNumber(parts[0], exists) || exists < 0 || exists > 1 ||
+        !parseNumber(parts[1], stamp.device) || !parseNumber(parts[2], stamp.inode) ||
+        !parseNumber(parts[3], stamp.size) || !parseNumber(parts[4], stamp.modifiedNs))
+        return std::nullopt;
+    stamp.exists = exists == 1;
+    return stamp;
+}
+
 } // namespace
 
 std::string recoveryRecordText(const RecoveryRecord& record)
@@ -71,6 +92,12 @@ std::string recoveryRecordText(const RecoveryRecord& record)
     line("pid", std::to_string(record.writer.pid));
     line("start", std::to_string(record.writer.startTime));
     line("boot", record.writer.bootId);
+    if (record.objects >= 0)
+        line("objects", std::to_string(record.objects));
+    if (const std::optional<FileStamp>& stamp = record.pageStamp)
+        line("stamp", std::to_string(stamp->exists) + " " + std::to_string(stamp->device) + " " +
+                          std::to_string(stamp->inode) + " " + std::to_string(stamp->size) + " " +
+                          std::to_string(stamp->modifiedNs));
     return text;
 }
 
@@ -111,6 +138,14 @@ std::optional<RecoveryRecord> parseRecoveryRecord(std::string_view text)
     if (!parseNumber(values["written"], record.writtenAt) || !parseNumber(values["pid"], record.writer.pid) ||
         !parseNumber(values["start"], record.writer.startTime))
         return std::nullopt;
+    if (const auto objects = values.find("objects"); objects != values.end())
+        if (!parseNumber(objects->second, record.objects) || record.objects < 0)
+            return std::nullopt;
+    if (const auto stamp = values.find("stamp"); stamp != values.end()) {
+        record.pageStamp = parseStamp(stamp->second);
+        if (!record.pageStamp)
+            return std::nullopt;
+    }
     return record;
 }
 

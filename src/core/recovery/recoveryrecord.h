@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/files/filestamp.h"
 #include "core/recovery/processidentity.h"
 
 #include <cstdint>
@@ -17,11 +18,19 @@ struct RecoveryRecord {
     bool untitled = false;
     std::int64_t writtenAt = 0; // seconds since 1970-01-01 UTC
     ProcessIdentity writer;
+    // The number of objects of the copy, so that a list of copies need not
+    // read them; -1 when the record does not tell (a record of an older run).
+    int objects = -1;
+    // The page file as it was when its page was last read or saved, or when
+    // the copy was written: a recovered page's first save asks when the file
+    // is no longer that. Nothing for an untitled page or an older record.
+    std::optional<FileStamp> pageStamp = std::nullopt;
 
     bool operator==(const RecoveryRecord&) const = default;
 };
 
-// One "key=value" line per field after a first line that names the format;
+// One "key=value" line per field after a first line that names the format
+// (objects and the page's stamp only when known);
 // bytes below 32 and "%" in values are written as "%" and two hex digits, so
 // a path with a line break stays on its line.
 std::string recoveryRecordText(const RecoveryRecord& record);

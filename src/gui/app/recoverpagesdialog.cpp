@@ -56,7 +56,9 @@ void RecoverPagesDialog::addCopy(const RecoveryCopy& copy)
     const QString written =
         copy.record ? QDateTime::fromSecsSinceEpoch(copy.record->writtenAt).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))
                     : QString();
-    auto* row = new QTreeWidgetItem(mList, {page, written, QString::number(copy.page.count())});
+    // From the record: the copy itself is read only when it is recovered.
+    const int objects = copy.record ? copy.record->objects : -1;
+    auto* row = new QTreeWidgetItem(mList, {page, written, objects >= 0 ? QString::number(objects) : QString()});
     row->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
 }
 

@@ -66,6 +66,12 @@ void MainWindow::offerRecovery()
 bool MainWindow::recoverPage(RecoveryCopy& copy)
 {
     const RecoveryRecord& record = *copy.record;
+    // Read only now that it is recovered; one that cannot be is kept and named.
+    PageFileReadResult read = mRecovery->folder().readCopy(copy);
+    if (read.status != PageFileStatus::Ok) {
+        copy.problem = read.message;
+        return false;
+    }
     const QString caption = QFile::decodeName(QByteArray::fromStdString(record.pageName));
     // The copy is newer than the file that the profile reopened for it.
     if (!record.untitled)
@@ -77,7 +83,7 @@ bool MainWindow::recoverPage(RecoveryCopy& copy)
     PageWindow* page = NewPage(caption);
     // Its flags are set before the window takes it, so that it is measured
     // with the folder it belongs to.
-    PageRecord recovered = std::exchange(copy.page, {});
+    PageRecord recovered = std::move(read.page);
     recovered.markModified();
     if (record.untitled)
         recovered.markUntitled();

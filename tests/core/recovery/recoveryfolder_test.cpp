@@ -1,10 +1,13 @@
 #include "core/recovery/recoveryfolder.h"
 
 #include "core/files/atomicfile.h"
+#include "core/files/filestamp.h"
+#include "core/files/pagefilereader.h"
 #include "core/files/pagefilewriter.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -92,9 +95,12 @@ TEST_F(RecoveryFolderTest, CopyReadsBackAsWrittenAndIsRemovedWhole)
     ASSERT_EQ(copies.size(), 1u);
     EXPECT_TRUE(copies[0].readable()) << copies[0].problem;
     EXPECT_EQ(copies[0].name, name);
+    // The record tells the copy's objects and the page file as it was then.
+    later.objects = 2;
+    later.pageStamp = fileStamp("/site/index.wbl");
     EXPECT_EQ(copies[0].record, later);
     EXPECT_EQ(copies[0].writer, currentProcess());
-    EXPECT_EQ(pageFileText(copies[0].page), pageFileText(samplePage()));
+    EXPECT_EQ(pageFileText(recovery.readCopy(copies[0]).page), pageFileText(samplePage()));
 
     EXPECT_TRUE(recovery.removeCopy(name));
     EXPECT_TRUE(filesIn(recovery.path()).empty());
@@ -149,7 +155,17 @@ TEST_F(RecoveryFolderTest, UnreadableCopiesAreListedWithTheirProblem)
     const std::vector<RecoveryCopy> copies = recovery.copies();
     ASSERT_EQ(copies.size(), 4u);
     for (const RecoveryCopy& copy : copies) {
-        EXPECT_FALSE(copy.readable()) << copy.name;
+        // A damaged page is found when the copy is read, not by listing it.
+        if (copy.name == "10-20-4") {
+            EXPECT_TRUE(copy.readable());
+            const PageFileReadResult read = recovery.readCopy(copy);
+            EXPECT_EQ(read.status, PageFileStatus::BadCountLine);
+            EXPECT_EQ(read.message, "'3x' is not a valid integer value");
+            EXPECT_EQ(read.page.count(), 0);
+        } else {
+            EXPECT_FALSE(copy.readable()) << copy.name;
+            EXPECT_NE(recovery.readCopy(copy).status, PageFileStatus::Ok);
+        }
         if (!copy.record) {
             // The writer then comes from the name.
             EXPECT_EQ(copy.writer.pid, 10);
@@ -160,6 +176,167 @@ TEST_F(RecoveryFolderTest, UnreadableCopiesAreListedWithTheirProblem)
         }
     }
     EXPECT_EQ(filesIn(recovery.path()), before);
+}
+
+// ---- Nothing is written through a link, nor into a folder others can write ----
+
+TEST_F(RecoveryFolderTest, ALinkPlantedAtACopysNameIsReplacedNeverWrittenThrough)
+{
+    const RecoveryFolder recovery = folder();
+    ASSERT_TRUE(recovery.make());
+    const std::string victim = mTop + "/victim.txt";
+    ASSERT_TRUE(writeFileAtomically(victim, "precious\n"));
+    const std::string name = recoveryCopyName(currentProcess(), 7);
+    fs::create_symlink(victim, recovery.pageFilePath(name));
+    fs::create_symlink(victim, recovery.recordPath(name));
+
+    ASSERT_TRUE(recovery.writeCopy(name, samplePage(), recordOf("/site/index.wbl")));
+    EXPECT_EQ(readWholeFile(victim).bytes, "precious\n");
+    for (const std::string& file : {recovery.pageFilePath(name), recovery.recordPath(name)}) {
+        SCOPED_TRACE(file);
+        EXPECT_FALSE(fs::is_symlink(file));
+        struct stat info {};
+        ASSERT_EQ(::stat(file.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, 0600u);
+    }
+    EXPECT_EQ(readWholeFile(recovery.pageFilePath(name)).bytes, pageFileText(samplePage()));
+}
+
+TEST_F(RecoveryFolderTest, AFolderOpenToOthersIsClosedAndSaysSo)
+{
+    const RecoveryFolder recovery = folder();
+    fs::create_directories(recovery.path());
+    ASSERT_EQ(::chmod(recovery.path().c_str(), 0777), 0);
+    const RecoveryFolderCheck made = recovery.make();
+    EXPECT_TRUE(made);
+    EXPECT_EQ(made.outcome, RecoveryFolderCheck::Outcome::Repaired);
+    EXPECT_EQ(made.message, "The recovery folder " + recovery.path() +
+                                " could be read or written by other users; it is now closed to them.");
+    struct stat info {};
+    ASSERT_EQ(::stat(recovery.path().c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0700u);
+    EXPECT_EQ(recovery.make().outcome, RecoveryFolderCheck::Outcome::Ready);
+
+    // Opened again during the run, it is closed again before the next copy.
+    ASSERT_EQ(::chmod(recovery.path().c_str(), 0757), 0);
+    ASSERT_TRUE(recovery.writeCopy("1-2-3", samplePage(), recordOf("page1")));
+    ASSERT_EQ(::stat(recovery.path().c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0700u);
+}
+
+TEST_F(RecoveryFolderTest, AFolderOfAnotherUserIsRefused)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "giving a folder to another user needs the super-user";
+    const RecoveryFolder recovery = folder();
+    fs::create_directories(recovery.path());
+    ASSERT_EQ(::chown(recovery.path().c_str(), 65534, 65534), 0);
+    const RecoveryFolderCheck made = recovery.make();
+    EXPECT_FALSE(made);
+    EXPECT_EQ(made.outcome, RecoveryFolderCheck::Outcome::Refused);
+    EXPECT_EQ(made.message, "The recovery folder " + recovery.path() +
+                                " belongs to another user; no recovery copies are kept there.");
+    const WriteResult written = recovery.writeCopy("1-2-3", samplePage(), recordOf("page1"));
+    EXPECT_FALSE(written);
+    EXPECT_EQ(written.error(), made.message);
+    EXPECT_TRUE(filesIn(recovery.path()).empty());
+}
+
+// ---- A record leads only to a page file ----
+
+TEST_F(RecoveryFolderTest, ARecordNamingAFileThatIsNoPageIsRefused)
+{
+    const RecoveryFolder recovery = folder();
+    const std::string important = mTop + "/important.txt";
+    ASSERT_TRUE(writeFileAtomically(important, "not a page\n"));
+    const std::string page = mTop + "/page.wbl";
+    ASSERT_TRUE(writePageFile(page, samplePage()));
+    fs::create_directories(mTop + "/folder.wbl");
+    struct Case {
+        const char* name;
+        std::string pageName;
+        bool untitled;
+        std::string problem; // empty: the copy may be recovered
+    };
+    const Case cases[] = {
+        {"1-1-1", page, false, ""},
+        {"1-1-2", mTop + "/not-yet.wbl", false, ""},
+        {"1-1-3", "page1", true, ""},
+        {"1-1-4", important, false, "its page " + important + " is not a page file"},
+        {"1-1-5", mTop + "/folder.wbl", false, "its page " + mTop + "/folder.wbl is not a page file"},
+        {"1-1-6", "page.wbl", false, "its page page.wbl is not an absolute path"},
+    };
+    for (const Case& c : cases) {
+        RecoveryRecord record = recordOf(c.pageName);
+        record.untitled = c.untitled;
+        ASSERT_TRUE(recovery.writeCopy(c.name, samplePage(), record));
+    }
+    const std::vector<RecoveryCopy> copies = recovery.copies();
+    ASSERT_EQ(copies.size(), std::size(cases));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto copy = std::find_if(copies.begin(), copies.end(), [&](const RecoveryCopy& found) {
+            return found.name == c.name;
+        });
+        ASSERT_NE(copy, copies.end());
+        EXPECT_EQ(copy->problem, c.problem);
+        EXPECT_EQ(recovery.readCopy(*copy).status, c.problem.empty() ? PageFileStatus::Ok : PageFileStatus::Invalid);
+    }
+    EXPECT_EQ(readWholeFile(important).bytes, "not a page\n");
+}
+
+// The first save of a recovered page asks when its file is not what it was
+// when the copy was written.
+TEST_F(RecoveryFolderTest, ARecoveredPageTellsWhatBecameOfItsFile)
+{
+    const RecoveryFolder recovery = folder();
+    const std::string page = mTop + "/page.wbl";
+    ASSERT_TRUE(writePageFile(page, samplePage()));
+    ASSERT_TRUE(recovery.writeCopy("1-1-1", samplePage(), recordOf(page)));
+    const RecoveryRecord record = *recovery.copies().front().record;
+    ASSERT_TRUE(record.pageStamp);
+    EXPECT_EQ(*record.pageStamp, fileStamp(page));
+    EXPECT_EQ(recoveredFileState(record), RecoveredFileState::Unchanged);
+
+    PageRecord changed = samplePage();
+    changed.setTitle("Changed by someone else");
+    ASSERT_TRUE(writePageFile(page, changed));
+    EXPECT_EQ(recoveredFileState(record), RecoveredFileState::Changed);
+
+    ASSERT_TRUE(writeFileAtomically(page, "no page now\n"));
+    EXPECT_EQ(recoveredFileState(record), RecoveredFileState::NotAPageFile);
+
+    ASSERT_EQ(::unlink(page.c_str()), 0);
+    EXPECT_EQ(recoveredFileState(record), RecoveredFileState::Missing);
+
+    RecoveryRecord untitled = recordOf("page1");
+    untitled.untitled = true;
+    EXPECT_EQ(recoveredFileState(untitled), RecoveredFileState::Missing);
+}
+
+// ---- A copy is read only when it is recovered ----
+
+TEST_F(RecoveryFolderTest, ListingTellsTheObjectsFromTheRecordAndReadsNoCopy)
+{
+    const RecoveryFolder recovery = folder();
+    ASSERT_TRUE(recovery.writeCopy("1-1-1", samplePage(), recordOf("/site/a.wbl")));
+    ASSERT_TRUE(recovery.writeCopy("1-1-2", samplePage(), recordOf("/site/b.wbl")));
+    // A copy too large to be a page, and one damaged after it was listed.
+    fs::resize_file(recovery.pageFilePath("1-1-2"), MaxPageFileBytes + 1);
+
+    const std::vector<RecoveryCopy> copies = recovery.copies();
+    ASSERT_EQ(copies.size(), 2u);
+    EXPECT_TRUE(copies[0].readable());
+    EXPECT_EQ(copies[0].record->objects, 2);
+    EXPECT_EQ(copies[1].problem, "The file " + recovery.pageFilePath("1-1-2") + " is larger than 16 MiB!");
+
+    const PageFileReadResult read = recovery.readCopy(copies[0]);
+    ASSERT_EQ(read.status, PageFileStatus::Ok);
+    EXPECT_EQ(pageFileText(read.page), pageFileText(samplePage()));
+    ASSERT_TRUE(writeFileAtomically(recovery.pageFilePath("1-1-1"), "damaged"));
+    const PageFileReadResult damaged = recovery.readCopy(copies[0]);
+    EXPECT_EQ(damaged.status, PageFileStatus::Invalid);
+    EXPECT_EQ(damaged.message, "The file " + recovery.pageFilePath("1-1-1") + " is invalid!");
 }
 
 } // namespace

@@ -23,6 +23,18 @@ TEST(RecoveryRecord, ReadsBackWhatWasWritten)
         EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 7) << text;
         EXPECT_EQ(parseRecoveryRecord(text), record);
     }
+    // With the copy's objects and the page file's stamp, as the folder writes it.
+    RecoveryRecord full = sampleRecord();
+    full.objects = 512;
+    full.pageStamp = FileStamp{true, 2049, 1234567, 4096, 1766415760123456789};
+    RecoveryRecord gone = sampleRecord();
+    gone.objects = 0;
+    gone.pageStamp = FileStamp{};
+    for (const RecoveryRecord& record : {full, gone}) {
+        const std::string text = recoveryRecordText(record);
+        EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 9) << text;
+        EXPECT_EQ(parseRecoveryRecord(text), record);
+    }
 }
 
 TEST(RecoveryRecord, DamagedTextIsNoRecord)
@@ -37,6 +49,12 @@ TEST(RecoveryRecord, DamagedTextIsNoRecord)
         whole + "pid=12x\n",
         whole + "page=bad%4\n",
         whole + "a line without an equals sign\n",
+        whole + "objects=-1\n",
+        whole + "objects=many\n",
+        whole + "stamp=1 2 3 4\n",
+        whole + "stamp=1 2 3 4 5 6\n",
+        whole + "stamp=2 2 3 4 5\n",
+        whole + "stamp=1 2 3 4 x\n",
     };
     for (const std::string& text : cases)
         EXPECT_EQ(parseRecoveryRecord(text), std::nullopt) << text;

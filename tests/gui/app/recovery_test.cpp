@@ -102,7 +102,7 @@ void RecoveryTest::copyFollowsChangesAndGoesWhenSaved()
     QTRY_COMPARE(folder.copies().size(), std::size_t(1));
     RecoveryCopy copy = std::move(folder.copies().front());
     QVERIFY(copy.readable());
-    QCOMPARE(pageFileText(copy.page), pageFileText(page->page()));
+    QCOMPARE(pageFileText(folder.readCopy(copy).page), pageFileText(page->page()));
     QCOMPARE(copy.record->pageName, file.toStdString());
     QVERIFY(!copy.record->untitled);
     QCOMPARE(copy.writer, currentProcess());
@@ -113,7 +113,7 @@ void RecoveryTest::copyFollowsChangesAndGoesWhenSaved()
     // A later change reaches the copy too.
     fixture.interaction.inputAnswers = {QStringLiteral("A newer title")};
     form->editPageTitle();
-    QTRY_COMPARE(folder.copies().front().page.title(), std::string("A newer title"));
+    QTRY_COMPARE(folder.readCopy(folder.copies().front()).page.title(), std::string("A newer title"));
 
     form->saveActivePage();
     QVERIFY(folder.copies().empty());
