@@ -28,9 +28,21 @@ struct THTMLObject {
 
     // Line i, or an empty text when the object has fewer lines: objects read
     // from files made elsewhere may be short.
-    const std::string& line(std::size_t i) const;
+    // Both are read for every object that is drawn, measured, checked or
+    // compiled, so they are inline.
+    const std::string& line(std::size_t i) const
+    {
+        static const std::string empty;
+        return i < Lines.size() ? Lines[i] : empty;
+    }
     // The header character at position (counted from 1), or '\0' when absent.
-    char headerChar(std::size_t position) const;
+    char headerChar(std::size_t position) const
+    {
+        if (Lines.empty())
+            return '\0';
+        const std::string& header = Lines.front();
+        return position >= 1 && position <= header.size() ? header[position - 1] : '\0';
+    }
 };
 
 } // namespace webloom

@@ -66,9 +66,11 @@ Kind KindOfTag(std::string_view headerLine)
 {
     if (headerLine.size() < 3)
         return Kind::None;
-    const std::string_view tag = headerLine.substr(0, 3);
+    // Three characters compared in place: every object's kind is asked for
+    // on every path (drawing, measuring, checking, compiling). Every tag in
+    // the table has three characters.
     for (const KindInfo& info : Kinds)
-        if (info.tag == tag)
+        if (info.tag[0] == headerLine[0] && info.tag[1] == headerLine[1] && info.tag[2] == headerLine[2])
             return info.kind;
     return Kind::None;
 }

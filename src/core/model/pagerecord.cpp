@@ -333,35 +333,33 @@ void PageRecord::readObject()
         object->Lines = std::move(lines);
         mObjects.push_back(std::move(object));
     }
-    mLinesRead = 0;
+    mReading.lines = &mObjects.back()->Lines;
+    mReading.read = 0;
 }
 
-void PageRecord::readLine(std::string_view text)
+void PageRecord::readExtraLine(std::string_view text)
 {
-    Lines& lines = mObjects.back()->Lines;
-    if (mLinesRead < lines.size()) {
-        lines[mLinesRead].assign(text);
-    } else if (!mSpareLines.empty()) {
-        lines.push_back(std::move(mSpareLines.back()));
+    if (!mSpareLines.empty()) {
+        mReading.lines->push_back(std::move(mSpareLines.back()));
         mSpareLines.pop_back();
-        lines.back().assign(text);
+        mReading.lines->back().assign(text);
     } else {
-        lines.emplace_back(text);
+        mReading.lines->emplace_back(text);
     }
-    ++mLinesRead;
+    ++mReading.read;
 }
 
 void PageRecord::closeReadObject()
 {
-    if (mObjects.empty())
+    if (!mReading.lines)
         return;
     // Lines the object had before and did not get again are kept for
     // another object.
-    Lines& lines = mObjects.back()->Lines;
-    for (std::size_t i = mLinesRead; i < lines.size(); ++i)
+    Lines& lines = *std::exchange(mReading.lines, nullptr);
+    for (std::size_t i = mReading.read; i < lines.size(); ++i)
         mSpareLines.push_back(std::move(lines[i]));
-    lines.resize(std::min(mLinesRead, lines.size()));
-    mLinesRead = lines.size();
+    lines.resize(std::min(mReading.read, lines.size()));
+    mReading.read = lines.size();
 }
 
 void PageRecord::finishReading()

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace webloom {
@@ -113,7 +114,19 @@ public:
     void startReading();
     void readTexts(std::string title, std::string picture, std::string serverLocation);
     void readObject();
-    void readLine(std::string_view text);
+    void readLine(std::string_view text)
+    {
+        if (mReading.read < mReading.lines->size()) {
+            // clear and append: the line's memory serves again, by the
+            // shortest path the string has.
+            std::string& line = (*mReading.lines)[mReading.read];
+            line.clear();
+            line.append(text);
+            ++mReading.read;
+        } else {
+            readExtraLine(text);
+        }
+    }
     void finishReading();
 
     // Layout, written by whoever shows the page.
@@ -158,6 +171,8 @@ private:
     void notify(const PageChange& change);
     // Ends the object that readObject put last: it keeps the lines read.
     void closeReadObject();
+    // readLine past the lines the object had before.
+    void readExtraLine(std::string_view text);
     // Tells the listeners that everything changed, as after load.
     void notifyWholePage(bool wasModified, bool wasUntitled, bool wasSelected);
     // True, after stopping a debug build, when an operation is called while
@@ -169,7 +184,20 @@ private:
     std::vector<std::unique_ptr<THTMLObject>> mObjects;
     std::vector<std::unique_ptr<THTMLObject>> mSpareObjects; // kept by startReading
     std::vector<std::string> mSpareLines;                    // lines an object read had no use for
-    std::size_t mLinesRead = 0;                              // of the object readObject put last
+    // The object that readObject put last and the count of lines read into
+    // it; a move hands them to the record that now holds the object.
+    struct ReadCursor {
+        Lines* lines = nullptr;
+        std::size_t read = 0;
+        ReadCursor() = default;
+        ReadCursor(ReadCursor&& other) noexcept : lines(std::exchange(other.lines, nullptr)), read(other.read) {}
+        ReadCursor& operator=(ReadCursor&& other) noexcept
+        {
+            lines = std::exchange(other.lines, nullptr);
+            read = other.read;
+            return *this;
+        }
+    } mReading;
     struct {
         bool modified = false;
         bool untitled = false;
