@@ -64,25 +64,17 @@ QString fullPageFile()
     return path;
 }
 
-// count page files of 512 objects, each with its own texts (the page's
-// number in every caption), and a profile that reopens them all at start.
+// count random full pages (each its own texts and order of kinds, so that
+// no text width is measured twice) and a profile that reopens them all at
+// start.
 std::string profileReopening(int count)
 {
     const QString folder = workspace().folder.filePath(QStringLiteral("pages%1").arg(count));
     QDir().mkpath(folder);
     std::string profile = "[Webloom]\r\nNumber of Files=" + std::to_string(count) + "\r\n";
     for (int p = 0; p < count; ++p) {
-        PageRecord page;
-        const std::string tag = " p" + std::to_string(p);
-        for (int i = 0; page.count() < PageRecord::MaxObjects; ++i) {
-            Lines lines = typicalObject(kindOfNumber(i % KindCount + 1), i);
-            for (std::size_t l = 2; l < lines.size(); ++l)
-                if (!lines[l].empty() && lines[l].size() > 2)
-                    lines[l] += tag;
-            page.append(std::move(lines));
-        }
         const std::string path = QDir(folder).filePath(QStringLiteral("page%1.wbl").arg(p)).toStdString();
-        if (!writePageFile(path, page))
+        if (!writePageFile(path, randomFullPage(static_cast<unsigned>(p))))
             std::abort(); // a start that reopens fewer pages would measure less
         profile += "OpenFile" + std::to_string(p + 1) + "=" + path + "\r\n";
     }
@@ -197,6 +189,45 @@ void BM_StartupWithPages(benchmark::State& state)
     state.counters["ratio"] = floorMs > 0 ? editorMs / floorMs : 0;
 }
 BENCHMARK(BM_StartupWithPages)->ArgName("pages")->Arg(1)->Arg(10)->Arg(50)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// What each page after the first adds to the start: start-ups reopening one
+// page and fifty pages in turn with the floor; "per_page_ms" is the
+// difference over the 49 more pages, "ratio" the fifty-page start over the
+// floor.
+void BM_StartupPerPage(benchmark::State& state)
+{
+    using Clock = std::chrono::steady_clock;
+    sharedApplication().reset();
+    const std::string one = profileReopening(1);
+    const std::string fifty = profileReopening(50);
+    Clock::duration floor{};
+    Clock::duration first{};
+    Clock::duration all{};
+    const auto timed = [](auto&& show) {
+        const auto start = Clock::now();
+        auto app = makeApplication();
+        show();
+        app.reset();
+        return Clock::now() - start;
+    };
+    for (auto _ : state) {
+        floor += timed(showMenuMainWindow);
+        first += timed([&] { showMainWindowReopening(one); });
+        const auto allTime = timed([&] { showMainWindowReopening(fifty); });
+        all += allTime;
+        state.SetIterationTime(std::chrono::duration<double>(allTime).count());
+    }
+    const auto iterations = static_cast<double>(state.iterations());
+    const double floorMs = std::chrono::duration<double, std::milli>(floor).count() / iterations;
+    const double firstMs = std::chrono::duration<double, std::milli>(first).count() / iterations;
+    const double allMs = std::chrono::duration<double, std::milli>(all).count() / iterations;
+    state.counters["menu_window_ms"] = floorMs;
+    state.counters["one_page_ms"] = firstMs;
+    state.counters["fifty_pages_ms"] = allMs;
+    state.counters["per_page_ms"] = (allMs - firstMs) / 49;
+    state.counters["ratio"] = floorMs > 0 ? allMs / floorMs : 0;
+}
+BENCHMARK(BM_StartupPerPage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_StartupBareMainWindow(benchmark::State& state)
 {

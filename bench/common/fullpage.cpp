@@ -1,5 +1,7 @@
 #include "fullpage.h"
 
+#include <cstdint>
+#include <random>
 #include <string>
 
 namespace webloom {
@@ -39,6 +41,58 @@ PageRecord pageOfEveryKind(int objects)
     page.setBackground("/home/user/site/bg.gif", "bg.gif");
     for (int i = 0; i < objects; ++i)
         page.append(typicalObject(kindOfNumber(i % KindCount + 1), i));
+    return page;
+}
+
+namespace {
+
+// Words of the lengths a page's texts have, some with what the checker
+// warns of.
+constexpr const char* Words[] = {"the", "quick", "brown", "fox", "jumps", "over", "a", "lazy", "dog", "our",
+                                 "company", "news", "products", "contact", "about", "us", "page", "home",
+                                 "information", "services", "price", "list", "&", "<b>", "welcome", "to",
+                                 "Webloom", "gallery", "2026", "summer", "of", "and", "with", "every", "day"};
+
+class RandomText {
+public:
+    explicit RandomText(unsigned seed) : mNumbers(seed) {}
+
+    // A whole number from 0 to below bound (the generator's raw output,
+    // which the standard fixes, unlike its distributions).
+    std::uint32_t below(std::uint32_t bound) { return static_cast<std::uint32_t>(mNumbers() % bound); }
+
+    std::string words(std::uint32_t fewest, std::uint32_t most)
+    {
+        std::string text;
+        for (std::uint32_t n = fewest + below(most - fewest + 1); n > 0; --n) {
+            if (!text.empty())
+                text += ' ';
+            text += Words[below(std::size(Words))];
+        }
+        return text;
+    }
+
+private:
+    std::mt19937 mNumbers;
+};
+
+} // namespace
+
+PageRecord randomFullPage(unsigned seed)
+{
+    RandomText random(seed);
+    PageRecord page;
+    page.setTitle(random.words(2, 6));
+    page.setBackground("/home/user/site/bg.gif", "bg.gif");
+    for (int i = 0; i < PageRecord::MaxObjects; ++i) {
+        Lines lines = typicalObject(kindOfNumber(static_cast<int>(random.below(KindCount)) + 1), i);
+        // Every shown text of the typical object becomes random words:
+        // captions, prompts, items; names, addresses and sizes stay.
+        for (std::size_t l = 2; l < lines.size(); ++l)
+            if (lines[l].find(' ') != std::string::npos && lines[l].find('/') == std::string::npos)
+                lines[l] = random.words(1, 12);
+        page.append(std::move(lines));
+    }
     return page;
 }
 

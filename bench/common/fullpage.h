@@ -13,4 +13,9 @@ PageRecord fullPageOfEveryKind();
 // The first objects of that page.
 PageRecord pageOfEveryKind(int objects);
 
+// A full page of 512 objects of kinds in a random order, each with random
+// texts of random lengths, as a real site's pages differ from each other:
+// the same seed gives the same page on every machine.
+PageRecord randomFullPage(unsigned seed);
+
 } // namespace webloom

@@ -2,12 +2,14 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -26,10 +28,17 @@ inline std::filesystem::path benchFolder()
     return chosen && *chosen ? std::filesystem::path(chosen) : std::filesystem::temp_directory_path();
 }
 
-// Runs the command (looked up on PATH) to its end, its output thrown away;
-// the time from its start to its exit. A command that fails ends the
-// benchmark: its figure would mean nothing.
-inline Clock::duration runCommand(std::vector<std::string> arguments)
+// What one run of a command took: the time from its start to its exit and
+// its peak resident memory.
+struct CommandRun {
+    Clock::duration took{};
+    double peakMiB = 0;
+};
+
+// Runs the command (looked up on PATH) to its end, its output thrown away.
+// A command that fails (an exit status not in allowed) ends the benchmark:
+// its figure would mean nothing.
+inline CommandRun runMeasured(std::vector<std::string> arguments, std::initializer_list<int> allowed = {0})
 {
     std::vector<char*> argv;
     for (std::string& argument : arguments)
@@ -45,11 +54,17 @@ inline Clock::duration runCommand(std::vector<std::string> arguments)
     if (started != 0)
         std::abort();
     int status = 0;
-    ::waitpid(child, &status, 0);
-    const auto took = Clock::now() - start;
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    struct rusage usage {};
+    ::wait4(child, &status, 0, &usage);
+    CommandRun run{Clock::now() - start, static_cast<double>(usage.ru_maxrss) / 1024.0};
+    bool fine = false;
+    for (const int code : allowed)
+        fine = fine || (WIFEXITED(status) && WEXITSTATUS(status) == code);
+    if (!fine)
         std::abort();
-    return took;
+    return run;
 }
+
+inline Clock::duration runCommand(std::vector<std::string> arguments) { return runMeasured(std::move(arguments)).took; }
 
 } // namespace webloom
