@@ -41,6 +41,37 @@ std::optional<std::vector<std::string>> labelsOfPageFile(const std::string& html
 
 } // namespace
 
+std::string lexicallyNormalPath(std::string_view path)
+{
+    // Only slashes: the library keeps them as they are.
+    if (path.find_first_not_of('/') == std::string_view::npos)
+        return std::string(path);
+    // Names kept so far, as views into path; ".." takes the last one back
+    // ("/.." is "/"). Empty names (doubled slashes) and "." go.
+    std::vector<std::string_view> names;
+    bool endsInFolder = false;
+    for (std::size_t start = 1; start <= path.size();) {
+        const std::size_t slash = std::min(path.find('/', start), path.size());
+        const std::string_view name = path.substr(start, slash - start);
+        endsInFolder = name.empty() || name == "." || name == "..";
+        if (name == "..") {
+            if (!names.empty())
+                names.pop_back();
+        } else if (!endsInFolder) {
+            names.push_back(name);
+        }
+        start = slash + 1;
+    }
+    std::string out = "/";
+    for (const std::string_view name : names) {
+        out += name;
+        out += '/';
+    }
+    if (!names.empty() && !endsInFolder)
+        out.pop_back();
+    return out;
+}
+
 std::vector<std::string> labelNames(const PageRecord& page)
 {
     std::vector<std::string> names;
@@ -54,8 +85,7 @@ SiteFiles::SiteFiles() : mCurrentFolder(currentFolder()) {}
 
 std::string SiteFiles::normalised(const std::string& path) const
 {
-    const fs::path full = !path.empty() && path.front() == '/' ? fs::path(path) : fs::path(mCurrentFolder) / path;
-    return full.lexically_normal().string();
+    return lexicallyNormalPath(!path.empty() && path.front() == '/' ? path : mCurrentFolder + '/' + path);
 }
 
 const SiteFiles::Labels* SiteFiles::store(Labels labels)

@@ -107,6 +107,13 @@ private:
     std::deque<HtmlAnchors> mAnchorStore;
 };
 
+// An absolute path (starting with "/") without "." or ".." steps or doubled
+// slashes, as std::filesystem's lexically_normal gives it, with a trailing
+// slash where the path ends in a folder step; made by hand, since a page's
+// links ask for it many times and the library's way takes a heap object per
+// step.
+std::string lexicallyNormalPath(std::string_view path);
+
 // The names of the page's Label objects, in page order.
 std::vector<std::string> labelNames(const PageRecord& page);
 
