@@ -158,6 +158,18 @@ void showMainWindowReopening(const std::string& profile)
         page->view().viewport()->repaint();
 }
 
+// A whole start-up that shows what show shows, the application object
+// made and destroyed within it.
+template <typename Show>
+std::chrono::steady_clock::duration timedStart(Show&& show)
+{
+    const auto start = std::chrono::steady_clock::now();
+    auto app = makeApplication();
+    show();
+    app.reset();
+    return std::chrono::steady_clock::now() - start;
+}
+
 // Start-ups reopening N pages in turn with the floor, a main window with the
 // editor's menu titles; the counters give both mean times and the ratio.
 void BM_StartupWithPages(benchmark::State& state)
@@ -167,16 +179,9 @@ void BM_StartupWithPages(benchmark::State& state)
     const std::string profile = profileReopening(static_cast<int>(state.range(0)));
     Clock::duration floor{};
     Clock::duration editor{};
-    const auto timed = [](auto&& show) {
-        const auto start = Clock::now();
-        auto app = makeApplication();
-        show();
-        app.reset();
-        return Clock::now() - start;
-    };
     for (auto _ : state) {
-        const auto floorTime = timed(showMenuMainWindow);
-        const auto editorTime = timed([&] { showMainWindowReopening(profile); });
+        const auto floorTime = timedStart(showMenuMainWindow);
+        const auto editorTime = timedStart([&] { showMainWindowReopening(profile); });
         floor += floorTime;
         editor += editorTime;
         state.SetIterationTime(std::chrono::duration<double>(editorTime).count());
@@ -203,17 +208,10 @@ void BM_StartupPerPage(benchmark::State& state)
     Clock::duration floor{};
     Clock::duration first{};
     Clock::duration all{};
-    const auto timed = [](auto&& show) {
-        const auto start = Clock::now();
-        auto app = makeApplication();
-        show();
-        app.reset();
-        return Clock::now() - start;
-    };
     for (auto _ : state) {
-        floor += timed(showMenuMainWindow);
-        first += timed([&] { showMainWindowReopening(one); });
-        const auto allTime = timed([&] { showMainWindowReopening(fifty); });
+        floor += timedStart(showMenuMainWindow);
+        first += timedStart([&] { showMainWindowReopening(one); });
+        const auto allTime = timedStart([&] { showMainWindowReopening(fifty); });
         all += allTime;
         state.SetIterationTime(std::chrono::duration<double>(allTime).count());
     }
@@ -273,17 +271,10 @@ void BM_StartupRatio(benchmark::State& state)
     Clock::duration bare{};
     Clock::duration menu{};
     Clock::duration editor{};
-    const auto timed = [](void (*show)()) {
-        const auto start = Clock::now();
-        auto app = makeApplication();
-        show();
-        app.reset();
-        return Clock::now() - start;
-    };
     for (auto _ : state) {
-        const auto bareTime = timed(showBareMainWindow);
-        const auto menuTime = timed(showMenuMainWindow);
-        const auto editorTime = timed(showMainWindow);
+        const auto bareTime = timedStart(showBareMainWindow);
+        const auto menuTime = timedStart(showMenuMainWindow);
+        const auto editorTime = timedStart(showMainWindow);
         bare += bareTime;
         menu += menuTime;
         editor += editorTime;
