@@ -46,28 +46,25 @@ std::string lexicallyNormalPath(std::string_view path)
     // Only slashes: the library keeps them as they are.
     if (path.find_first_not_of('/') == std::string_view::npos)
         return std::string(path);
-    // Names kept so far, as views into path; ".." takes the last one back
-    // ("/.." is "/"). Empty names (doubled slashes) and "." go.
-    std::vector<std::string_view> names;
+    // Each name kept is written with a slash after it; ".." takes the last
+    // one back ("/.." is "/"). Empty names (doubled slashes) and "." go.
+    std::string out = "/";
+    out.reserve(path.size() + 1);
     bool endsInFolder = false;
     for (std::size_t start = 1; start <= path.size();) {
         const std::size_t slash = std::min(path.find('/', start), path.size());
         const std::string_view name = path.substr(start, slash - start);
         endsInFolder = name.empty() || name == "." || name == "..";
         if (name == "..") {
-            if (!names.empty())
-                names.pop_back();
+            if (out.size() > 1)
+                out.resize(out.rfind('/', out.size() - 2) + 1);
         } else if (!endsInFolder) {
-            names.push_back(name);
+            out += name;
+            out += '/';
         }
         start = slash + 1;
     }
-    std::string out = "/";
-    for (const std::string_view name : names) {
-        out += name;
-        out += '/';
-    }
-    if (!names.empty() && !endsInFolder)
+    if (out.size() > 1 && !endsInFolder)
         out.pop_back();
     return out;
 }
