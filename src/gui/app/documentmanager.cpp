@@ -2,6 +2,7 @@
 
 #include "core/files/profilefile.h"
 #include "core/files/recentfiles.h"
+#include "gui/app/absolutepath.h"
 #include "gui/editing/interaction.h"
 
 #include <QFile>
@@ -26,8 +27,11 @@ std::unique_ptr<PageDocument> DocumentManager::create(const QString& name)
     return document;
 }
 
-std::optional<OpenedPage> DocumentManager::open(const QString& path, bool reportInvalid, QWidget* dialogParent)
+std::optional<OpenedPage> DocumentManager::open(const QString& given, bool reportInvalid, QWidget* dialogParent)
 {
+    // However the file was named (the command line, a drop, a dialog, the
+    // profile), the page keeps it by its absolute path from now on.
+    const QString path = absolutePath(given);
     const std::string file = QFile::encodeName(path).toStdString();
     // Noted before reading, so that a change while it is read is not missed.
     const FileStamp stamp = fileStamp(file);
@@ -68,7 +72,7 @@ QList<PageDocument*> DocumentManager::documents() const
 void DocumentManager::noteRecentFile(const QString& path)
 {
     // Kept as an absolute path, so the list means the same from any folder.
-    RecentFiles(mProfile).add(std::filesystem::absolute(QFile::encodeName(path).toStdString()).lexically_normal().string());
+    RecentFiles(mProfile).add(QFile::encodeName(absolutePath(path)).toStdString());
 }
 
 void DocumentManager::forgetRecentFile(const QString& path)

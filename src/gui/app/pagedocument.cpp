@@ -4,6 +4,7 @@
 #include "core/files/pagefilewriter.h"
 #include "core/html/htmlcompiler.h"
 #include "core/html/htmlpaths.h"
+#include "gui/app/absolutepath.h"
 #include "gui/app/pagefilewatch.h"
 #include "gui/app/pagerecoverycopy.h"
 #include "gui/editing/interaction.h"
@@ -105,8 +106,9 @@ bool PageDocument::reload()
     return true;
 }
 
-bool PageDocument::writeTo(const QString& path)
+bool PageDocument::writeTo(const QString& chosen)
 {
+    const QString path = absolutePath(chosen);
     const WriteResult written = writePageFile(QFile::encodeName(path).toStdString(), mPage);
     if (!written) {
         // A read-only page's refusal is a whole message of its own.

@@ -78,8 +78,8 @@ public:
     // overwriting a file that another program changed since it was read or
     // saved. A failed write is shown and leaves the page as it was.
     SaveOutcome save(bool alwaysAsk);
-    // Writes the page file at path and takes it as the page's file; a failure
-    // is shown (false).
+    // Writes the page file at path and takes it, made absolute, as the page's
+    // file; a failure is shown (false).
     bool writeTo(const QString& path);
     // Compiles the page into its HTML file as output says; an untitled page
     // is saved first (NotSaved when that does not happen). On success the
