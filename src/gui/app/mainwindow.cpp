@@ -280,8 +280,12 @@ void MainWindow::dropEvent(QDropEvent* event)
 bool MainWindow::event(QEvent* event)
 {
     const bool handled = QMainWindow::event(event);
-    if (event->type() == QEvent::WindowActivate)
-        FormActivate();
+    // The first activation's work (the About box's modal loop, reading pages,
+    // starting the browser engine, which makes the window anew) runs once the
+    // activation has been handled: inside it, the window system would go on
+    // with a window that is gone.
+    if (event->type() == QEvent::WindowActivate && !mActivated)
+        QMetaObject::invokeMethod(this, &MainWindow::FormActivate, Qt::QueuedConnection);
     if ((event->type() == QEvent::WindowStateChange || event->type() == QEvent::WinIdChange) && mKeptState)
         QTimer::singleShot(0, this, &MainWindow::restoreKeptState);
     else if (event->type() == QEvent::WindowStateChange && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
