@@ -1,58 +1,76 @@
 #include "core/check/findingreport.h"
 
+#include "core/model/lineencoding.h"
+
 #include <utility>
 
 namespace webloom {
 
 namespace {
 
-// Length of the UTF-8 sequence that starts at text[i], or 0 when the bytes
-// there are not one.
-std::size_t utf8Length(const std::string& text, std::size_t i)
-{
-    const auto lead = static_cast<unsigned char>(text[i]);
-    std::size_t length = 0;
-    if (lead >= 0xC2 && lead <= 0xDF)
-        length = 2;
-    else if (lead >= 0xE0 && lead <= 0xEF)
-        length = 3;
-    else if (lead >= 0xF0 && lead <= 0xF4)
-        length = 4;
-    else
-        return 0;
-    if (i + length > text.size())
-        return 0;
-    for (std::size_t k = 1; k < length; ++k)
-        if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80)
-            return 0;
-    return length;
-}
+constexpr std::string_view LowerHex = "0123456789abcdef";
+constexpr std::string_view UpperHex = "0123456789ABCDEF";
+constexpr std::string_view ReplacementCharacter = "\xEF\xBF\xBD"; // U+FFFD
 
-void appendJsonString(std::string& out, const std::string& text)
+// A JSON string of valid UTF-8: text as it is where it is strict UTF-8,
+// each byte that is not part of such a sequence as U+FFFD.
+void appendJsonString(std::string& out, std::string_view text)
 {
-    constexpr std::string_view Hex = "0123456789abcdef";
     out += '"';
-    for (std::size_t i = 0; i < text.size(); ++i) {
+    for (std::size_t i = 0; i < text.size();) {
         const auto c = static_cast<unsigned char>(text[i]);
+        const std::size_t length = utf8SequenceLength(text, i);
         if (c == '"' || c == '\\') {
             out += '\\';
             out += static_cast<char>(c);
         } else if (c < 0x20) {
             out += "\\u00";
-            out += Hex[c >> 4];
-            out += Hex[c & 0x0F];
-        } else if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (const std::size_t length = utf8Length(text, i)) {
+            out += LowerHex[c >> 4];
+            out += LowerHex[c & 0x0F];
+        } else if (length > 0) {
             out.append(text, i, length);
-            i += length - 1;
+            i += length;
+            continue;
         } else {
-            out += "\\u00";
-            out += Hex[c >> 4];
-            out += Hex[c & 0x0F];
+            out += ReplacementCharacter;
         }
+        ++i;
     }
     out += '"';
+}
+
+// The bytes of text in a form that gives them back exactly: printable ASCII
+// as it is, "%" and every other byte as "%" and two hex digits.
+std::string percentEncoded(std::string_view text)
+{
+    std::string out;
+    for (const char byte : text) {
+        const auto c = static_cast<unsigned char>(byte);
+        if (c >= 0x20 && c < 0x7F && c != '%') {
+            out += byte;
+        } else {
+            out += '%';
+            out += UpperHex[c >> 4];
+            out += UpperHex[c & 0x0F];
+        }
+    }
+    return out;
+}
+
+// `, "NAME": TEXT`, and for text that is not valid UTF-8 also
+// `, "NAME_bytes": ` its bytes percent-encoded.
+void appendJsonField(std::string& out, std::string_view name, std::string_view text)
+{
+    out += ", \"";
+    out += name;
+    out += "\": ";
+    appendJsonString(out, text);
+    if (isValidUtf8(text))
+        return;
+    out += ", \"";
+    out += name;
+    out += "_bytes\": ";
+    appendJsonString(out, percentEncoded(text));
 }
 
 } // namespace
@@ -83,16 +101,18 @@ std::string jsonFindings(const std::string& file, const std::vector<Finding>& fi
             out += ",\n";
         out += "  {\"file\": ";
         appendJsonString(out, file);
+        if (!isValidUtf8(file)) {
+            out += ", \"file_bytes\": ";
+            appendJsonString(out, percentEncoded(file));
+        }
         out += ", \"line\": ";
         out += std::to_string(finding.line);
         out += ", \"level\": \"";
         out += levelName(finding.level);
-        out += "\", \"id\": ";
-        appendJsonString(out, finding.id);
-        out += ", \"message\": ";
-        appendJsonString(out, finding.message);
-        out += ", \"object\": ";
-        appendJsonString(out, finding.object);
+        out += '"';
+        appendJsonField(out, "id", finding.id);
+        appendJsonField(out, "message", finding.message);
+        appendJsonField(out, "object", finding.object);
         out += '}';
     }
     return out;

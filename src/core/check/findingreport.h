@@ -18,8 +18,10 @@ struct FileFindings {
 
 // One JSON array of every finding of every file, in order, as objects with
 // the fields file, line, level, id, message and object, and a line feed.
-// Bytes that are not UTF-8 are read as Latin-1, so the output is always
-// valid JSON.
+// The output is always valid UTF-8 JSON: a name or text that is not strict
+// UTF-8 is given with each stray byte as U+FFFD, followed by a field NAME_bytes
+// (file_bytes, message_bytes, object_bytes) that holds its bytes exactly,
+// printable ASCII as it is and "%" and every other byte as %HH.
 std::string jsonReport(const std::vector<FileFindings>& files);
 
 // The same report written a file at a time, so that only one file's findings

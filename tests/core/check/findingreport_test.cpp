@@ -41,5 +41,59 @@ TEST(JsonReport, NoFindingsIsAnEmptyArray)
     EXPECT_EQ(jsonReport({{"a.wbl", {}}, {"b.wbl", {}}}), "[]\n");
 }
 
+// Names and texts as the JSON report gives them: valid UTF-8 as it is;
+// anything else with each stray byte as U+FFFD, and the bytes themselves in
+// an extra field, "%" and every byte outside printable ASCII as %HH, so that
+// they can be had back exactly.
+struct JsonTextCase {
+    const char* name;
+    std::string text;
+    std::string field;      // the JSON text of the field's value
+    std::string bytesField; // the JSON text of the extra field's value; empty when there is none
+};
+
+std::ostream& operator<<(std::ostream& out, const JsonTextCase& c) { return out << c.name; }
+
+class JsonText : public ::testing::TestWithParam<JsonTextCase> {};
+
+TEST_P(JsonText, IsValidUtf8AndKeepsTheBytes)
+{
+    const JsonTextCase& c = GetParam();
+    const std::string part =
+        jsonFindings(c.text, {Finding{"x", FindingLevel::Error, c.text, c.text, 0, 4}});
+    std::string expected = "  {\"file\": " + c.field;
+    if (!c.bytesField.empty())
+        expected += ", \"file_bytes\": " + c.bytesField;
+    expected += ", \"line\": 4, \"level\": \"error\", \"id\": \"x\", \"message\": " + c.field;
+    if (!c.bytesField.empty())
+        expected += ", \"message_bytes\": " + c.bytesField;
+    expected += ", \"object\": " + c.field;
+    if (!c.bytesField.empty())
+        expected += ", \"object_bytes\": " + c.bytesField;
+    expected += "}";
+    EXPECT_EQ(part, expected);
+}
+
+const std::string Replacement = "\xEF\xBF\xBD";
+
+INSTANTIATE_TEST_SUITE_P(
+    Report, JsonText,
+    ::testing::Values(
+        JsonTextCase{"Ascii", "a b.wbl", "\"a b.wbl\"", ""},
+        JsonTextCase{"QuotesAndControls", "a\"\\\n\x01", "\"a\\\"\\\\\\u000a\\u0001\"", ""},
+        JsonTextCase{"TwoThreeAndFourBytes", "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80", "\"\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80\"", ""},
+        JsonTextCase{"HighestCodePoint", "\xF4\x8F\xBF\xBF", "\"\xF4\x8F\xBF\xBF\"", ""},
+        JsonTextCase{"Surrogate", "a\xED\xA0\x80", "\"a" + Replacement + Replacement + Replacement + "\"", "\"a%ED%A0%80\""},
+        JsonTextCase{"BeyondTheHighestCodePoint", "\xF4\x90\x80\x80", "\"" + Replacement + Replacement + Replacement + Replacement + "\"",
+                     "\"%F4%90%80%80\""},
+        JsonTextCase{"OverlongSlash", "\xC0\xAF", "\"" + Replacement + Replacement + "\"", "\"%C0%AF\""},
+        JsonTextCase{"OverlongThreeBytes", "\xE0\x80\xAF", "\"" + Replacement + Replacement + Replacement + "\"", "\"%E0%80%AF\""},
+        JsonTextCase{"OverlongFourBytes", "\xF0\x80\x80\xAF", "\"" + Replacement + Replacement + Replacement + Replacement + "\"",
+                     "\"%F0%80%80%AF\""},
+        JsonTextCase{"Latin1WithPercentAndQuote", "caf\xE9 100% \"x\"\n", "\"caf" + Replacement + " 100% \\\"x\\\"\\u000a\"",
+                     "\"caf%E9 100%25 \\\"x\\\"%0A\""},
+        JsonTextCase{"SequenceCutShortAtTheEnd", "\xE2\x82", "\"" + Replacement + Replacement + "\"", "\"%E2%82\""}),
+    [](const ::testing::TestParamInfo<JsonTextCase>& info) { return std::string(info.param.name); });
+
 } // namespace
 } // namespace webloom
