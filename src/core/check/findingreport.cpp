@@ -73,19 +73,50 @@ void appendJsonField(std::string& out, std::string_view name, std::string_view t
     appendJsonString(out, percentEncoded(text));
 }
 
+void appendEscapedByte(std::string& out, unsigned char c)
+{
+    out += "\\x";
+    out += LowerHex[c >> 4];
+    out += LowerHex[c & 0x0F];
+}
+
 } // namespace
+
+std::string withControlsEscaped(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        const std::size_t length = utf8SequenceLength(text, i);
+        const bool c1InUtf8 = length == 2 && c == 0xC2 && static_cast<unsigned char>(text[i + 1]) < 0xA0;
+        if (c < 0x20 || c == 0x7F || (length == 0 && c >= 0x80 && c < 0xA0)) {
+            appendEscapedByte(out, c);
+            ++i;
+        } else if (c1InUtf8) {
+            appendEscapedByte(out, c);
+            appendEscapedByte(out, static_cast<unsigned char>(text[i + 1]));
+            i += 2;
+        } else {
+            const std::size_t take = length > 0 ? length : 1;
+            out.append(text, i, take);
+            i += take;
+        }
+    }
+    return out;
+}
 
 std::string textReport(const std::string& file, const std::vector<Finding>& findings)
 {
     std::string out;
     for (const Finding& finding : findings) {
-        out += file;
+        out += withControlsEscaped(file);
         out += ':';
         out += std::to_string(finding.line);
         out += ": ";
         out += levelName(finding.level);
         out += ": ";
-        out += finding.message;
+        out += withControlsEscaped(finding.message);
         out += " [";
         out += finding.id;
         out += "]\n";

@@ -8,7 +8,15 @@
 
 namespace webloom {
 
-// One line per finding: "FILE:LINE: LEVEL: MESSAGE [ID]" and a line feed.
+// A name or text made safe to print as part of one line: every control
+// byte (below 0x20, 0x7F, and the C1 controls 0x80 to 0x9F, alone or as
+// UTF-8 U+0080 to U+009F) becomes "\x" and two lower-case hex digits; all
+// else is kept as it is, Latin-1 and UTF-8 letters included.
+std::string withControlsEscaped(std::string_view text);
+
+// One line per finding: "FILE:LINE: LEVEL: MESSAGE [ID]" and a line feed,
+// with the control bytes of FILE and MESSAGE escaped (withControlsEscaped),
+// so that a finding is always one line.
 std::string textReport(const std::string& file, const std::vector<Finding>& findings);
 
 struct FileFindings {

@@ -95,5 +95,20 @@ INSTANTIATE_TEST_SUITE_P(
         JsonTextCase{"SequenceCutShortAtTheEnd", "\xE2\x82", "\"" + Replacement + Replacement + "\"", "\"%E2%82\""}),
     [](const ::testing::TestParamInfo<JsonTextCase>& info) { return std::string(info.param.name); });
 
+// One finding is one line of text: no name or text can start another line
+// or send a terminal a control sequence.
+TEST(TextReport, ControlBytesInNamesAndTextsAreEscaped)
+{
+    const std::string file = "site/a\nindex.wbl:1: error: forged [x]\r.wbl";
+    const Finding hostile{"picture-missing", FindingLevel::Warning,
+                          "Text \"T\" holds \x1B[2J\x1B]0;title\x07 and \x7F, \x9B" "1m, \xC2\x9B" "1m; caf\xC3\xA9 and caf\xE9 stay",
+                          "T", 0, 7};
+    EXPECT_EQ(textReport(file, {hostile}),
+              "site/a\\x0aindex.wbl:1: error: forged [x]\\x0d.wbl:7: warning: Text \"T\" holds \\x1b[2J\\x1b]0;title\\x07 and "
+              "\\x7f, \\x9b1m, \\xc2\\x9b1m; caf\xC3\xA9 and caf\xE9 stay [picture-missing]\n");
+    // A report of ordinary names and texts is what it always was.
+    EXPECT_EQ(textReport("a.wbl", {finding("x", 4)}), "a.wbl:4: warning: M [x]\n");
+}
+
 } // namespace
 } // namespace webloom
