@@ -41,7 +41,8 @@ constexpr std::string_view HelpText =
     "  --             end of options: every later argument is a page file\n"
     "\n"
     "Exit status: 0 when no file has an error (with --werror: no finding at all),\n"
-    "1 when some file has one or cannot be read, 2 for bad usage.\n";
+    "1 when some file has one or cannot be read, 2 for bad usage or when the\n"
+    "findings could not be written.\n";
 
 constexpr webloom::ToolDescription Tool{"webloom-check", UsageLine, HelpText};
 
@@ -77,7 +78,9 @@ CheckedFile checkFile(const std::string& path, const webloom::HtmlOutput& output
 
 } // namespace
 
-int main(int argc, char** argv)
+namespace {
+
+int run(int argc, char** argv)
 {
     webloom::CommandLineOptions options;
     options.jobs = webloom::defaultJobCount();
@@ -138,3 +141,7 @@ int main(int argc, char** argv)
         webloom::writeText(stdout, jsonWriter.finish());
     return anyError || (warningsAreErrors && anyFinding) ? 1 : 0;
 }
+
+} // namespace
+
+int main(int argc, char** argv) { return webloom::finishOutput(Tool, run(argc, argv)); }

@@ -6,6 +6,7 @@
 #include "parallelrun.h"
 #include "tooloutput.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -32,13 +33,16 @@ constexpr std::string_view HelpText =
     "  --         end of options: every later argument is a page file\n"
     "\n"
     "When both --local and --server are given, the last one wins. Exit status:\n"
-    "0 when every file compiled, 1 when some could not, 2 for bad usage.\n";
+    "0 when every file compiled, 1 when some could not be read, 2 for bad usage\n"
+    "or when an HTML file or standard output could not be written.\n";
 
 constexpr webloom::ToolDescription Tool{"webloom-compile", UsageLine, HelpText};
 
 } // namespace
 
-int main(int argc, char** argv)
+namespace {
+
+int run(int argc, char** argv)
 {
     webloom::CommandLineOptions options;
     options.jobs = webloom::defaultJobCount();
@@ -62,13 +66,17 @@ int main(int argc, char** argv)
         return webloom::usageError(Tool, "no page files given");
 
     int status = 0;
-    webloom::runInOrder<std::optional<std::string>>(
+    webloom::runInOrder<std::optional<webloom::ToolFailure>>(
         files.size(), options.jobs, [&](std::size_t i) { return webloom::compileFile(files[i], output); },
-        [&](std::size_t, const std::optional<std::string>& message) {
-            if (message) {
-                webloom::reportProblem(Tool, *message);
-                status = 1;
+        [&](std::size_t, const std::optional<webloom::ToolFailure>& failure) {
+            if (failure) {
+                webloom::reportProblem(Tool, failure->message);
+                status = std::max(status, failure->status);
             }
         });
     return status;
 }
+
+} // namespace
+
+int main(int argc, char** argv) { return webloom::finishOutput(Tool, run(argc, argv)); }

@@ -35,8 +35,8 @@ constexpr std::string_view HelpText =
     "Pictures named by relative paths are looked up in the page file's folder,\n"
     "where the browser finds them from the HTML file beside it. OUT.png \"-\" is\n"
     "standard output; the page file itself and special files are refused.\n"
-    "Exit status: 0 when the picture was written, 1 when it could not be, 2 for\n"
-    "bad usage.\n";
+    "Exit status: 0 when the picture was written, 1 when the page could not be\n"
+    "read, 2 for bad usage or when the picture could not be written.\n";
 constexpr webloom::ToolDescription Tool{"webloom-render", UsageLine, HelpText};
 
 // Qt's own notes (a missing runtime folder under the offscreen platform, say)
@@ -47,10 +47,10 @@ void quietMessages(QtMsgType type, const QMessageLogContext&, const QString& mes
         webloom::reportProblem(Tool, message.toStdString());
 }
 
-int fail(std::string_view message)
+int fail(const webloom::ToolFailure& failure)
 {
-    webloom::reportProblem(Tool, message);
-    return 1;
+    webloom::reportProblem(Tool, failure.message);
+    return failure.status;
 }
 
 // Whether both names lead to the same file, by whatever path or link.
@@ -62,23 +62,18 @@ bool sameFile(const std::string& a, const std::string& b)
            first.st_ino == second.st_ino;
 }
 
-bool writeStandardOutput(std::string_view bytes)
-{
-    return std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() && std::fflush(stdout) == 0;
-}
-
-// The error message, or nothing when the picture was written. A picture path
-// of "-" is standard output.
-std::optional<std::string> render(const std::string& pagePath, const std::string& picturePath)
+// The failure, or nothing when the picture was written. A picture path of
+// "-" is standard output.
+std::optional<webloom::ToolFailure> render(const std::string& pagePath, const std::string& picturePath)
 {
     const bool toStandardOutput = picturePath == StandardOutputName;
     // Written over the page it is drawn from, the page would be lost.
     if (!toStandardOutput && sameFile(pagePath, picturePath))
-        return picturePath + ": The picture would replace the page file";
+        return webloom::ToolFailure{picturePath + ": The picture would replace the page file", webloom::FailedWriteStatus};
 
     webloom::PageFileReadResult read = webloom::readPageFile(pagePath);
     if (std::optional<std::string> failure = webloom::readFailureMessage(pagePath, read))
-        return failure;
+        return webloom::ToolFailure{std::move(*failure)};
 
     const webloom::PagePicture picture(read.page, WindowWidth, webloom::pageFolder(pagePath));
     webloom::PngEncoder encoder(picture.width(), picture.height());
@@ -89,22 +84,24 @@ std::optional<std::string> render(const std::string& pagePath, const std::string
     }
     const std::optional<std::string> png = encoder.finish();
     if (!png)
-        return picturePath + ": " + encoder.error();
+        return webloom::ToolFailure{picturePath + ": " + encoder.error()};
     if (toStandardOutput) {
-        if (!writeStandardOutput(*png))
-            return std::string("standard output: ") + std::strerror(errno);
+        // A failed write is told, with its exit status, when the output is closed.
+        webloom::writeText(stdout, *png);
         return std::nullopt;
     }
     // Written whole or not at all: an old picture survives a failed write.
     const webloom::WriteResult written = webloom::writeFileAtomically(picturePath, *png);
     if (!written)
-        return picturePath + ": " + written.error();
+        return webloom::ToolFailure{picturePath + ": " + written.error(), webloom::FailedWriteStatus};
     return std::nullopt;
 }
 
 } // namespace
 
-int main(int argc, char** argv)
+namespace {
+
+int run(int argc, char** argv)
 {
     std::string files[2];
     int fileCount = 0;
@@ -139,3 +136,7 @@ int main(int argc, char** argv)
         return fail(*error);
     return 0;
 }
+
+} // namespace
+
+int main(int argc, char** argv) { return webloom::finishOutput(Tool, run(argc, argv)); }

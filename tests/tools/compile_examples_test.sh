@@ -70,12 +70,12 @@ expect 1 "$compiler" count.wbl
 # The HTML file cannot be written: a folder stands in its place.
 cp "$work/index.wbl" "$work/blocked.wbl"
 mkdir "$work/blocked.htm"
-expect 1 "$compiler" blocked.wbl
+expect 2 "$compiler" blocked.wbl
 grep -qs "^webloom-compile: cannot write blocked.htm: " "$work/.err" || fail "write failure message: $(cat "$work/.err")"
 
 # A page file named like its HTML file is not overwritten.
 cp "$work/index.wbl" "$work/page.htm"
-expect 1 "$compiler" page.htm
+expect 2 "$compiler" page.htm
 cmp -s "$work/page.htm" "$work/index.wbl" || fail "a page file was overwritten by its HTML file"
 
 # "--" ends the options.

@@ -76,14 +76,14 @@ render "$work" text.wbl "$work/text.png"
 
 # A picture that cannot be written leaves nothing behind.
 render "$source/examples" "${pages[0]:-none}" "$work/no/such/folder/out.png"
-[ $? -eq 1 ] || fail "an unwritable picture did not fail with 1"
+[ $? -eq 2 ] || fail "an unwritable picture did not fail with 2"
 
 # The page file is never replaced by its picture, by its own name or through a link.
 cp "${pages[0]}" "$work/self.wbl"
 ln -s self.wbl "$work/alias.png"
 for out in self.wbl alias.png; do
     render "$work" self.wbl "$out"
-    [ $? -eq 1 ] || fail "rendering over the page file as $out did not fail with 1"
+    [ $? -eq 2 ] || fail "rendering over the page file as $out did not fail with 2"
     grep -q "^webloom-render: $out: The picture would replace the page file\$" "$work/.err" ||
         fail "rendering over the page file as $out: $(cat "$work/.err")"
     cmp -s "$work/self.wbl" "${pages[0]}" || fail "the page file was replaced by its picture as $out"
@@ -100,7 +100,7 @@ mkfifo "$work/pipe.png"
 ln -s pipe.png "$work/to-pipe.png"
 for out in pipe.png to-pipe.png; do
     render "$work" self.wbl "$out"
-    [ $? -eq 1 ] || fail "a special file as $out did not fail with 1"
+    [ $? -eq 2 ] || fail "a special file as $out did not fail with 2"
     [ "$(cat "$work/.err")" = "webloom-render: $out: Not a regular file" ] || fail "special file $out: $(cat "$work/.err")"
 done
 [ -p "$work/pipe.png" ] || fail "the FIFO was replaced"
