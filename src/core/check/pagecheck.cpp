@@ -2,6 +2,7 @@
 
 #include "core/check/htmlanchors.h"
 #include "core/check/htmlflow.h"
+#include "core/check/linktarget.h"
 #include "core/files/picturepath.h"
 #include "core/html/htmlcompiler.h"
 #include "core/html/htmlpaths.h"
@@ -80,41 +81,6 @@ ShownLines shownTextLines(Kind kind)
 }
 
 // The browser reads "%XX" in an address as the byte XX.
-std::string percentDecoded(std::string_view text)
-{
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 2 < text.size() && hexDigitValue(text[i + 1]) >= 0 && hexDigitValue(text[i + 2]) >= 0) {
-            out += static_cast<char>(hexDigitValue(text[i + 1]) * 16 + hexDigitValue(text[i + 2]));
-            i += 2;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
-}
-
-// The scheme of an address ("http" for "http://..."), lower-cased; empty for
-// a relative address.
-std::string schemeOf(std::string_view target)
-{
-    if (target.empty() || !std::isalpha(static_cast<unsigned char>(target.front())))
-        return {};
-    for (std::size_t i = 1; i < target.size(); ++i) {
-        const auto c = static_cast<unsigned char>(target[i]);
-        if (c == ':') {
-            std::string scheme(target.substr(0, i));
-            for (char& s : scheme)
-                s = static_cast<char>(std::tolower(static_cast<unsigned char>(s)));
-            return scheme;
-        }
-        if (!std::isalnum(c) && c != '+' && c != '-' && c != '.')
-            return {};
-    }
-    return {};
-}
-
 class PageChecker {
 public:
     PageChecker(const PageToCheck& input, const HtmlOutput& output, SiteFiles& site)
@@ -273,41 +239,13 @@ private:
 
     void checkLink(const std::string& target)
     {
-        if (target.empty())
-            return; // an empty address is the page itself
-        const std::string scheme = schemeOf(target);
-        if (!scheme.empty() && scheme != "file")
-            return; // a network address: nothing here can tell whether it is there
-
-        std::string_view address = target;
-        std::string_view fragment;
-        bool hasFragment = false;
-        if (const std::size_t hash = address.find('#'); hash != std::string_view::npos) {
-            fragment = address.substr(hash + 1);
-            hasFragment = true;
-            address = address.substr(0, hash);
-        }
-        address = address.substr(0, address.find('?'));
-
-        std::string path;
-        if (scheme == "file") {
-            address.remove_prefix(5);
-            if (address.starts_with("//")) {
-                address.remove_prefix(2);
-                const std::size_t slash = address.find('/');
-                const std::string_view host = address.substr(0, slash);
-                if (!host.empty() && host != "localhost")
-                    return; // a file on another machine
-                address = slash == std::string_view::npos ? std::string_view() : address.substr(slash);
-            }
-            path = percentDecoded(address);
-        } else if (!address.empty() && address.front() == '/') {
-            return; // from the site's root: where that is depends on the server
-        } else if (!address.empty()) {
-            path = mFolder + percentDecoded(address);
-        }
-
-        const std::string label = percentDecoded(fragment);
+        const std::optional<LocalLinkTarget> local = localLinkTarget(target, mFolder);
+        if (!local)
+            return;
+        const std::string& path = local->path;
+        const std::string& label = local->label;
+        const bool hasFragment = local->hasFragment;
+        const std::string_view address = local->address;
         if (address.empty()) {
             if (hasFragment && !label.empty() && !holds(mLabels, label) && !isTop(label))
                 addObjectFinding("link-target-missing", FindingLevel::Error,
