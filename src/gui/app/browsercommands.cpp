@@ -26,6 +26,14 @@ constexpr const char* BuiltWithoutPreviewHint = "Not available: this program was
 
 } // namespace
 
+void MainWindow::usedFilesChanged(PageWindow& page)
+{
+    if (mPreviewDock)
+        mPreviewDock->pageChanged(page.document(), false);
+    if (mProblemsDock)
+        mProblemsDock->pageChanged(page.document());
+}
+
 bool MainWindow::makePreviewDock()
 {
     if (mPreviewDock)

@@ -3,6 +3,7 @@
 #include "gui/app/buttonglyphs.h"
 #include "gui/app/commandline.h"
 #include "gui/app/desktopinteraction.h"
+#include "gui/app/endsignals.h"
 #include "gui/app/mainwindow.h"
 #ifdef WEBLOOM_PREVIEW
 #include "gui/preview/browserpreview.h"
@@ -84,6 +85,9 @@ int main(int argc, char* argv[])
     form.setFilesToOpen(files);
     form.setRecoveryFolder(webloom::recoveryFolderPath(std::getenv("WEBLOOM_RECOVERY"), std::getenv("XDG_STATE_HOME"),
                                                        std::getenv("HOME")));
+    // A log-out or a kill ends the editor as File > Exit does, asking nothing.
+    webloom::EndSignals endSignals;
+    QObject::connect(&endSignals, &webloom::EndSignals::endRequested, &form, &webloom::MainWindow::endWithoutQuestions);
     form.show();
     return application.exec();
 }

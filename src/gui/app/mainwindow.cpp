@@ -378,8 +378,29 @@ void MainWindow::showEvent(QShowEvent* event)
     }
 }
 
+void MainWindow::endWithoutQuestions()
+{
+    mEndingWithoutQuestions = true;
+    // The copies of the unsaved pages are brought up to date and kept, for
+    // the next start to offer; a copy that cannot be written is not asked
+    // about now.
+    if (mRecovery)
+        mRecovery->failureReported = true;
+    for (PageWindow* page : pageWindows())
+        if (page->page().modified())
+            if (PageRecoveryCopy* copy = page->recoveryCopy())
+                copy->writeNow();
+    close();
+}
+
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    if (mEndingWithoutQuestions) {
+        FormCloseQuery();
+        FormClose();
+        event->accept();
+        return;
+    }
     if (!pagesAgreeToClose()) {
         event->ignore();
         return;

@@ -156,6 +156,13 @@ public slots:
     void closeActivePage();
     void closeAllPages();
     void exitProgram();
+    // Ends as File > Exit does but asks nothing (the session is ending): the
+    // open pages are recorded and the recovery copies of the unsaved ones
+    // are written and kept, so that the next start offers them.
+    void endWithoutQuestions();
+    // A file that the page uses changed on disk: the preview and the
+    // findings follow, as after an edit.
+    void usedFilesChanged(PageWindow& page);
 
     void undeleteLastObject();
     void cutSelectedObject();
@@ -275,6 +282,7 @@ private:
     std::string mPageLanguage = "en";
     PreviewFactory mPreviewFactory;
     PreviewDock* mPreviewDock = nullptr;
+    bool mEndingWithoutQuestions = false;
     // A maximized or full-screen state kept while the preview is first shown.
     Qt::WindowStates mKeptState;
     QSize mKeptNormalSize; // the normal size before, while the state lasts

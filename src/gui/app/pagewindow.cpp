@@ -8,6 +8,7 @@
 #include "gui/app/pageview.h"
 #include "gui/app/mainmenu.h"
 #include "gui/app/mainwindow.h"
+#include "gui/app/usedfileswatch.h"
 #include "gui/editing/interaction.h"
 
 #include <QAction>
@@ -36,6 +37,9 @@ PageWindow::PageWindow(MainWindow& form, std::unique_ptr<PageDocument> document)
     connect(mDocument.get(), &PageDocument::fileNameChanged, this, &PageWindow::showCaption);
     showCaption(mDocument->fileName());
     setWindowModified(page().modified());
+    mUsedFiles = new UsedFilesWatch(*this);
+    connect(mDocument.get(), &PageDocument::contentChanged, mUsedFiles, &UsedFilesWatch::pageChanged);
+    connect(mDocument.get(), &PageDocument::fileNameChanged, mUsedFiles, &UsedFilesWatch::pageChanged);
 }
 
 PageWindow::~PageWindow() = default;
@@ -95,6 +99,15 @@ void PageWindow::nonVisualSwitched()
     // The column is laid out again even without a paragraph on the page.
     Relayout();
     FormResize();
+}
+
+void PageWindow::usedFilesChanged()
+{
+    for (int i = 0; i < page().count(); ++i)
+        measureObject(i);
+    Relayout();
+    FormResize();
+    mForm.usedFilesChanged(*this);
 }
 
 void PageWindow::show(const PageChange& change)

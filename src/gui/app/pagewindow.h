@@ -18,6 +18,7 @@ class PageFileWatch;
 class PageRecoveryCopy;
 class PageView;
 class MainWindow;
+class UsedFilesWatch;
 
 // One page window: it shows one page document through a page view, under
 // the document's name as its caption. It follows its document: every change
@@ -65,6 +66,9 @@ public:
     // The view switch "&Non-Visual Objects" changed: new paragraphs are
     // measured again and the page shown as after a change of them.
     void nonVisualSwitched();
+    // A picture or link target that the page uses changed on disk: every
+    // object is measured and shown again, and the main window told.
+    void usedFilesChanged();
 
     // The size the display gave the object measured last.
     MeasuredSize measuredSize() const { return mMeasured; }
@@ -114,6 +118,7 @@ private:
     MeasuringCanvas mMeasuring;
     MeasuredSize mMeasured;
     std::string mEditedObjectName;
+    UsedFilesWatch* mUsedFiles = nullptr;
 };
 
 } // namespace webloom

@@ -263,6 +263,49 @@ private slots:
         QCOMPARE(list.item(0)->text(), QStringLiteral("No problems found in 2 pages"));
     }
 
+    // A picture deleted on disk: the page window, the preview and the
+    // findings follow, after the pause an edit has, with no edit of the page.
+    void aPictureChangedOnDiskRefreshesTheWindowThePreviewAndTheFindings()
+    {
+        EditorFixture fixture;
+        {
+            QFile gif(fixture.path(QStringLiteral("tall.gif")));
+            QVERIFY(gif.open(QIODevice::WriteOnly));
+            gif.write(QByteArray("GIF89a\x28\x00\xC8\x00", 10)); // 40 x 200
+        }
+        PageRecord record;
+        record.setTitle("Pictures");
+        record.append({"!#$NFFFT", "Picture0", "tall.gif", "tall.gif", "Tall"});
+        const QString file = fixture.path(QStringLiteral("pictures.wbl"));
+        QVERIFY(writePageFile(file.toStdString(), record));
+        auto form = fixture.start();
+        usePanel(*form);
+        PageWindow* page = form->openPageFile(file, true);
+        QVERIFY(page);
+        const int tallHeight = page->page().object(0).Height;
+        QVERIFY(tallHeight >= 200);
+        form->toggleBrowserPreview();
+        form->checkAllPages();
+        QListWidget& list = form->problemsDock()->list();
+        QCOMPARE(list.item(0)->text(), QStringLiteral("No problems found in 1 page"));
+        const int shown = mPanel->shown.size();
+
+        QVERIFY(QFile::remove(fixture.path(QStringLiteral("tall.gif"))));
+        QTRY_VERIFY(page->page().object(0).Height < tallHeight);
+        QTRY_VERIFY(list.item(0)->text().endsWith(QStringLiteral("[picture-missing]")));
+        QTRY_VERIFY(mPanel->shown.size() > shown);
+        QVERIFY(!page->page().modified());
+
+        // Made again: watched again.
+        {
+            QFile gif(fixture.path(QStringLiteral("tall.gif")));
+            QVERIFY(gif.open(QIODevice::WriteOnly));
+            gif.write(QByteArray("GIF89a\x28\x00\xC8\x00", 10));
+        }
+        QTRY_COMPARE(int(page->page().object(0).Height), tallHeight);
+        QTRY_COMPARE(list.item(0)->text(), QStringLiteral("No problems found in 1 page"));
+    }
+
     void theProblemsFollowEdits()
     {
         EditorFixture fixture;

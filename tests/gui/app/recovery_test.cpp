@@ -3,6 +3,8 @@
 // wrote them ended without saving.
 #include "editorfixture.h"
 
+#include "gui/app/endsignals.h"
+
 #include "core/recovery/recoveryfolder.h"
 #include "gui/app/recoverpagesdialog.h"
 
@@ -12,6 +14,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include <csignal>
 #include <ctime>
 
 using namespace webloom;
@@ -85,6 +88,8 @@ private slots:
     void discardOrLater();
     void copiesOfARunningEditorAreNotOffered();
     void unreadableCopyIsKeptAndReported();
+    void endSignalsEndAsExitWithoutQuestions_data();
+    void endSignalsEndAsExitWithoutQuestions();
 };
 
 void RecoveryTest::copyFollowsChangesAndGoesWhenSaved()
@@ -304,6 +309,50 @@ void RecoveryTest::unreadableCopyIsKeptAndReported()
     QVERIFY(fixture.interaction.errors.at(0).contains(QStringLiteral("1-1-2")));
     QCOMPARE(folderFiles(fixture), (QStringList{"1-1-2.rec", "1-1-2.wbl"}));
     QVERIFY(fixture.interaction.allAnswered());
+}
+
+void RecoveryTest::endSignalsEndAsExitWithoutQuestions_data()
+{
+    QTest::addColumn<int>("signalNumber");
+    QTest::newRow("SIGTERM") << SIGTERM;
+    QTest::newRow("SIGHUP") << SIGHUP;
+}
+
+// A log-out ends the editor as File > Exit does, without asking: the open
+// pages are recorded, and the copies of the unsaved ones stay for the next
+// start, written as the pages are at that moment.
+void RecoveryTest::endSignalsEndAsExitWithoutQuestions()
+{
+    QFETCH(int, signalNumber);
+    EditorFixture fixture;
+    const QString file = fixture.writePage(QStringLiteral("site.wbl"), {"as saved"});
+    const QString other = fixture.writePage(QStringLiteral("other.wbl"), {"untouched"});
+    auto form = fixture.start();
+    EndSignals endSignals;
+    QVERIFY(endSignals.isActive());
+    QObject::connect(&endSignals, &EndSignals::endRequested, form.get(), &MainWindow::endWithoutQuestions);
+    QVERIFY(form->openPageFile(other, true));
+    PageWindow* page = form->openPageFile(file, true);
+    fixture.interaction.inputAnswers = {QStringLiteral("Typed just before"), QStringLiteral("Never saved")};
+    form->editPageTitle();
+    form->newPage();
+    form->editPageTitle();
+
+    QVERIFY(::raise(signalNumber) == 0);
+    QTRY_VERIFY(!form->isVisible());
+    QVERIFY2(fixture.interaction.unexpected.isEmpty(), qPrintable(fixture.interaction.unexpected.join(QLatin1Char('\n'))));
+    QCOMPARE(fixture.profileValue("Number of Files"), std::string("2"));
+    QCOMPARE(fixture.profileValue("OpenFile1"), other.toStdString());
+    QCOMPARE(fixture.profileValue("OpenFile2"), file.toStdString());
+    QVERIFY(page->page().modified()); // nothing was saved
+    const RecoveryFolder folder(fixture.recoveryPath.toStdString());
+    std::vector<RecoveryCopy> copies = folder.copies();
+    QCOMPARE(copies.size(), std::size_t(2));
+    QStringList titles;
+    for (const RecoveryCopy& copy : copies)
+        titles << QString::fromStdString(folder.readCopy(copy).page.title());
+    titles.sort();
+    QCOMPARE(titles, (QStringList{"Never saved", "Typed just before"}));
 }
 
 QTEST_MAIN(RecoveryTest)

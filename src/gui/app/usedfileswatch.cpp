@@ -1,0 +1,72 @@
+#include "gui/app/usedfileswatch.h"
+
+#include "core/check/usedfiles.h"
+#include "gui/app/mainwindow.h"
+#include "gui/app/pagewindow.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QStringList>
+
+namespace webloom {
+
+UsedFilesWatch::UsedFilesWatch(PageWindow& page) : QObject(&page), mPage(page)
+{
+    mPause.setSingleShot(true);
+    mPause.setInterval(PauseMs);
+    connect(&mPause, &QTimer::timeout, this, &UsedFilesWatch::filesChanged);
+    mRewatch.setSingleShot(true);
+    mRewatch.setInterval(PauseMs);
+    connect(&mRewatch, &QTimer::timeout, this, &UsedFilesWatch::watchNow);
+    connect(&mWatcher, &QFileSystemWatcher::fileChanged, &mPause, qOverload<>(&QTimer::start));
+    connect(&mWatcher, &QFileSystemWatcher::directoryChanged, &mPause, qOverload<>(&QTimer::start));
+}
+
+void UsedFilesWatch::pageChanged()
+{
+    // The first list at once, so that a change right after the page is
+    // read is seen; later ones once the edits pause.
+    if (mWatcher.files().isEmpty() && mWatcher.directories().isEmpty())
+        watchNow();
+    else
+        mRewatch.start();
+}
+
+void UsedFilesWatch::watchNow()
+{
+    mRewatch.stop();
+    QSet<QString> files;
+    QSet<QString> folders;
+    for (const std::string& path : filesUsedByPage(mPage.page(), mPage.pageFolder())) {
+        const QFileInfo file(QFile::decodeName(QByteArray::fromStdString(path)));
+        if (file.isFile())
+            files.insert(file.absoluteFilePath());
+        if (const QFileInfo folder(file.absolutePath()); folder.isDir())
+            folders.insert(folder.absoluteFilePath());
+    }
+    const QStringList watchedFiles = mWatcher.files();
+    const QStringList watchedFolders = mWatcher.directories();
+    QStringList gone;
+    for (const QString& path : watchedFiles)
+        if (!files.remove(path))
+            gone << path;
+    for (const QString& path : watchedFolders)
+        if (!folders.remove(path))
+            gone << path;
+    if (!gone.isEmpty())
+        mWatcher.removePaths(gone);
+    QStringList added(files.cbegin(), files.cend());
+    added << QStringList(folders.cbegin(), folders.cend());
+    if (!added.isEmpty())
+        mWatcher.addPaths(added);
+}
+
+void UsedFilesWatch::filesChanged()
+{
+    // A file deleted and made again is no longer the one watched.
+    watchNow();
+    mPage.usedFilesChanged();
+}
+
+} // namespace webloom
