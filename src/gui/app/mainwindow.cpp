@@ -10,6 +10,7 @@
 #include "gui/app/palette.h"
 #include "gui/app/recoverysession.h"
 #include "gui/app/speedpanel.h"
+#include "gui/app/windowfit.h"
 #include "gui/app/pagewindow.h"
 #include "gui/editing/helpwindow.h"
 #include "gui/editing/interaction.h"
@@ -171,12 +172,19 @@ bool MainWindow::fitOnScreen()
     QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
         return false;
-    const QSize frame = frameGeometry().size() - size();
-    const QSize fitted = size().boundedTo(screen->availableGeometry().size() - frame);
-    if (fitted == size())
+    const QRect fitted = fittedClientGeometry(geometry(), frameMargins(), screen->availableGeometry());
+    if (fitted == geometry())
         return false;
-    resize(fitted);
+    setGeometry(fitted);
     return true;
+}
+
+QMargins MainWindow::frameMargins() const
+{
+    const QRect client = geometry();
+    const QRect frame = frameGeometry();
+    return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+            frame.bottom() - client.bottom()};
 }
 
 void MainWindow::centreOnScreen()
@@ -286,6 +294,8 @@ bool MainWindow::event(QEvent* event)
     // with a window that is gone.
     if (event->type() == QEvent::WindowActivate && !mActivated)
         QMetaObject::invokeMethod(this, &MainWindow::FormActivate, Qt::QueuedConnection);
+    if ((event->type() == QEvent::Move || event->type() == QEvent::WindowStateChange) && mShown)
+        fitWithFrameOnceKnown(false);
     if ((event->type() == QEvent::WindowStateChange || event->type() == QEvent::WinIdChange) && mKeptState)
         QTimer::singleShot(0, this, &MainWindow::restoreKeptState);
     else if (event->type() == QEvent::WindowStateChange && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
@@ -369,13 +379,28 @@ void MainWindow::FormClose()
 void MainWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-    // The frame's size is known only once the window is shown: fitted again
-    // with it, the title bar too stays on the screen.
-    if (!mFittedWithFrame && windowState() == Qt::WindowNoState) {
-        mFittedWithFrame = true;
-        if (fitOnScreen())
-            centreOnScreen();
+    mShown = true;
+    fitWithFrameOnceKnown(true);
+}
+
+void MainWindow::fitWithFrameOnceKnown(bool now)
+{
+    // Where the frame is known at the show, the window is fitted with it at
+    // once. Elsewhere the window manager frames the window a moment later (a
+    // move of the window tells), and it is fitted again then, in a step of
+    // its own, so that the title bar and the bottom edge too stay on the
+    // screen. Only once: after that the window is the user's to place.
+    if (mFittedWithFrame || windowState() != Qt::WindowNoState || frameMargins().isNull())
+        return;
+    mFittedWithFrame = true;
+    if (now) {
+        fitOnScreen();
+        return;
     }
+    QTimer::singleShot(0, this, [this] {
+        if (windowState() == Qt::WindowNoState)
+            fitOnScreen();
+    });
 }
 
 void MainWindow::endWithoutQuestions()

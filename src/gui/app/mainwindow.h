@@ -235,10 +235,16 @@ private:
     // The size from the profile and the state to take; stops at a value that
     // is not a whole number, with the normal state.
     Qt::WindowState restoreSize();
-    // Shrinks the window, frame included, to the screen's available area, so
-    // that a size stored on a larger screen keeps the title and menus in view.
-    // True when the size changed.
+    // Fits the window, frame included, into the screen's available area
+    // (fittedClientGeometry), so that a size stored on a larger screen keeps
+    // the title and menus in view. True when the window changed.
     bool fitOnScreen();
+    // What the window manager's frame adds around the window; none until it
+    // has framed the window.
+    QMargins frameMargins() const;
+    // Fits the window again, once, when its frame is first known: now, or
+    // in a step after the event that told.
+    void fitWithFrameOnceKnown(bool now);
     void centreOnScreen();
     bool pagesAgreeToClose();
     void FormCloseQuery();
@@ -288,7 +294,8 @@ private:
     QSize mKeptNormalSize; // the normal size before, while the state lasts
     QDeadlineTimer mKeepStateUntil;
     ProblemsDock* mProblemsDock = nullptr;
-    bool mFittedWithFrame = false; // the first normal show has fitted the window with its frame
+    bool mShown = false;           // the window has been shown: its moves are the window manager's or the user's
+    bool mFittedWithFrame = false; // the window has been fitted with its frame known
 };
 
 } // namespace webloom
