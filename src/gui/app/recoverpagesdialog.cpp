@@ -28,6 +28,9 @@ RecoverPagesDialog::RecoverPagesDialog(QWidget* parent) : QDialog(parent)
     mList->setHeaderLabels({QStringLiteral("Page"), QStringLiteral("Copy written"), QStringLiteral("Objects")});
     mList->setRootIsDecorated(false);
     mList->setSelectionMode(QAbstractItemView::NoSelection);
+    // A path too long for its column loses its middle, not the file's name;
+    // the whole path is in the row's tooltip.
+    mList->setTextElideMode(Qt::ElideMiddle);
     mList->header()->setStretchLastSection(false);
     mList->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     // The time and the count are shown whole; the page's path takes the rest.
@@ -59,6 +62,7 @@ void RecoverPagesDialog::addCopy(const RecoveryCopy& copy)
     // From the record: the copy itself is read only when it is recovered.
     const int objects = copy.record ? copy.record->objects : -1;
     auto* row = new QTreeWidgetItem(mList, {page, written, objects >= 0 ? QString::number(objects) : QString()});
+    row->setToolTip(0, page);
     row->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
 }
 

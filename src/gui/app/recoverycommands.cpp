@@ -26,6 +26,9 @@ void MainWindow::offerRecovery()
 {
     if (!mRecovery)
         return;
+    const RecoveryFolderCheck& check = mRecovery->folderCheck();
+    if (check.outcome != RecoveryFolderCheck::Outcome::Ready)
+        mInteraction.showError(this, QString::fromLocal8Bit(check.message));
     // A running editor's copies are its own business: only those of runs
     // that have ended are offered, and none is taken from a live one.
     std::vector<RecoveryCopy> readable;
@@ -88,8 +91,15 @@ bool MainWindow::recoverPage(RecoveryCopy& copy)
     if (record.untitled)
         recovered.markUntitled();
     page->setPage(std::move(recovered));
-    if (!record.untitled)
-        page->fileWatch().noteFile(caption, fileStamp(record.pageName));
+    if (!record.untitled) {
+        // The first save asks before it writes over a file that is no longer
+        // the one the page came from: the file is noted as the page knew it.
+        const RecoveredFileState file = recoveredFileState(record);
+        const FileStamp known = file == RecoveredFileState::Changed        ? record.pageStamp.value_or(FileStamp{})
+                                : file == RecoveredFileState::NotAPageFile ? FileStamp{}
+                                                                           : fileStamp(record.pageName);
+        page->fileWatch().noteFile(caption, known);
+    }
     // The old copy goes only once this run holds its own, so that the page
     // survives a crash at any moment.
     return page->recoveryCopy() && page->recoveryCopy()->writeNow() && mRecovery->folder().removeCopy(copy.name);

@@ -2,11 +2,12 @@
 
 namespace webloom {
 
-RecoverySession::RecoverySession(std::string folder) : mFolder(std::move(folder)), mSelf(currentProcess())
+RecoverySession::RecoverySession(std::string folder)
+    : mFolder(std::move(folder)), mFolderCheck(mFolder.make()), mSelf(currentProcess())
 {
-    // Made at once, with its mode; a folder that cannot be made is reported
-    // when the first copy fails.
-    (void)mFolder.make();
+    // A folder refused now is told at the start; each failed copy would only
+    // say it again.
+    failureReported = mFolderCheck.outcome == RecoveryFolderCheck::Outcome::Refused;
 }
 
 } // namespace webloom

@@ -15,6 +15,9 @@ public:
     explicit RecoverySession(std::string folder);
 
     const RecoveryFolder& folder() const { return mFolder; }
+    // What making the folder at the start of the run found: a folder closed
+    // to others only now, or one that cannot be used, is told to the user.
+    const RecoveryFolderCheck& folderCheck() const { return mFolderCheck; }
     const ProcessIdentity& self() const { return mSelf; }
     // A copy name that no other page window of any run has.
     std::string newCopyName() { return recoveryCopyName(mSelf, ++mLastSerial); }
@@ -25,6 +28,7 @@ public:
 
 private:
     RecoveryFolder mFolder;
+    RecoveryFolderCheck mFolderCheck;
     ProcessIdentity mSelf;
     int mLastSerial = 0;
 };

@@ -1,0 +1,137 @@
+// What the editor says about its recovery folder and its recovered pages: a
+// folder it had to close to others or cannot use is named at start; the
+// "Recover Pages" list shows each page's whole path; a recovered page whose
+// file is no longer the one it came from asks before its first save.
+#include "editorfixture.h"
+
+#include "core/files/filestamp.h"
+#include "core/recovery/recoveryfolder.h"
+#include "gui/app/recoverpagesdialog.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include <sys/stat.h>
+
+using namespace webloom;
+
+namespace {
+
+ProcessIdentity endedRun()
+{
+    ProcessIdentity ended = currentProcess();
+    ended.startTime += 1;
+    return ended;
+}
+
+} // namespace
+
+class RecoveryQuestionsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void anUnsafeRecoveryFolderIsNamedAtStart_data();
+    void anUnsafeRecoveryFolderIsNamedAtStart();
+    void theListShowsTheWholePath();
+    void aRecoveredPageAsksBeforeWritingOverAChangedFile();
+};
+
+void RecoveryQuestionsTest::anUnsafeRecoveryFolderIsNamedAtStart_data()
+{
+    QTest::addColumn<bool>("aFile");
+    QTest::newRow("a folder open to others is closed") << false;
+    QTest::newRow("a file where the folder goes is refused") << true;
+}
+
+void RecoveryQuestionsTest::anUnsafeRecoveryFolderIsNamedAtStart()
+{
+    QFETCH(bool, aFile);
+    EditorFixture fixture;
+    const std::string folder = fixture.recoveryPath.toStdString();
+    if (aFile) {
+        QFile file(fixture.recoveryPath);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    } else {
+        QVERIFY(QDir().mkpath(fixture.recoveryPath));
+        QCOMPARE(::chmod(folder.c_str(), 0777), 0);
+    }
+    auto form = fixture.start();
+    QCOMPARE(fixture.interaction.errors.size(), 1);
+    QVERIFY2(fixture.interaction.errors[0].contains(fixture.recoveryPath), qPrintable(fixture.interaction.errors[0]));
+    if (!aFile) {
+        struct stat status {};
+        QCOMPARE(::stat(folder.c_str(), &status), 0);
+        QCOMPARE(status.st_mode & 0777, mode_t(0700));
+    }
+    // A change of a page after that brings no second box.
+    form->newPage();
+    fixture.interaction.inputAnswers = {QStringLiteral("Changed")};
+    form->editPageTitle();
+    QTest::qWait(1500);
+    QCOMPARE(fixture.interaction.errors.size(), 1);
+    fixture.interaction.confirmAnswers = {Answer::No};
+    form->close();
+}
+
+void RecoveryQuestionsTest::theListShowsTheWholePath()
+{
+    EditorFixture fixture;
+    const QString deep = fixture.path(QStringLiteral("a/very/long/path/of/folders/that/does/not/fit/in/the/list/page.wbl"));
+    PageRecord page;
+    page.append({"!@#NFFF", "Text0", "unsaved"});
+    QVERIFY(RecoveryFolder(fixture.recoveryPath.toStdString())
+                .writeCopy("1-1-1", page, {deep.toStdString(), false, 1766415000, endedRun()}));
+    QString shown;
+    QString tip;
+    Qt::TextElideMode elide = Qt::ElideRight;
+    fixture.interaction.dialogAnswers.push_back([&](QDialog& dialog) {
+        auto* recover = qobject_cast<RecoverPagesDialog*>(&dialog);
+        if (!recover || recover->copyList()->topLevelItemCount() != 1)
+            return int(QDialog::Rejected);
+        shown = recover->copyList()->topLevelItem(0)->text(0);
+        tip = recover->copyList()->topLevelItem(0)->toolTip(0);
+        elide = recover->copyList()->textElideMode();
+        return int(RecoverPagesDialog::Later);
+    });
+    auto form = fixture.start();
+    QCOMPARE(shown, deep);
+    QCOMPARE(tip, deep);
+    // Cut in the middle, the file's name stays in view.
+    QCOMPARE(elide, Qt::ElideMiddle);
+    QVERIFY(fixture.interaction.allAnswered());
+}
+
+void RecoveryQuestionsTest::aRecoveredPageAsksBeforeWritingOverAChangedFile()
+{
+    EditorFixture fixture;
+    const QString file = fixture.writePage(QStringLiteral("site.wbl"), {"as it was"});
+    const FileStamp then = fileStamp(file.toStdString());
+    PageRecord copied;
+    copied.append({"!@#NFFF", "Text0", "unsaved work"});
+    RecoveryRecord record{file.toStdString(), false, 1766415000, endedRun()};
+    record.pageStamp = then;
+    QVERIFY(RecoveryFolder(fixture.recoveryPath.toStdString()).writeCopy("1-1-1", copied, record));
+    // Another program wrote the file after the copy was made.
+    fixture.writePage(QStringLiteral("site.wbl"), {"written by someone else", "since"});
+    const std::string changed = readWholeFile(file.toStdString()).bytes;
+
+    fixture.interaction.dialogAnswers.push_back([](QDialog&) { return int(RecoverPagesDialog::Recover); });
+    auto form = fixture.start();
+    QVERIFY(form->ActivePageWindow());
+    fixture.interaction.confirmAnswers = {Answer::No};
+    form->saveActivePage();
+    QCOMPARE(fixture.interaction.confirmations.size(), 1);
+    QVERIFY2(fixture.interaction.confirmations[0].contains(file), qPrintable(fixture.interaction.confirmations[0]));
+    QCOMPARE(readWholeFile(file.toStdString()).bytes, changed);
+
+    // Asked and answered Yes, the page is written.
+    fixture.interaction.confirmAnswers = {Answer::Yes};
+    form->saveActivePage();
+    QVERIFY(readWholeFile(file.toStdString()).bytes.find("unsaved work") != std::string::npos);
+    QVERIFY(fixture.interaction.allAnswered());
+}
+
+QTEST_MAIN(RecoveryQuestionsTest)
+#include "recoveryquestions_test.moc"
