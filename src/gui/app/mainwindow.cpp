@@ -15,7 +15,9 @@
 #include "gui/editing/helpwindow.h"
 #include "gui/editing/interaction.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
@@ -406,6 +408,18 @@ void MainWindow::fitWithFrameOnceKnown(bool now)
 void MainWindow::endWithoutQuestions()
 {
     mEndingWithoutQuestions = true;
+    // A dialog waiting for an answer would hold the end up: it is closed
+    // unanswered, and the end goes on once its event loop has returned.
+    // One that does not close is given up on after a while.
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && ++mEndAttempts <= MaxEndAttempts) {
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        else
+            modal->close();
+        QTimer::singleShot(0, this, &MainWindow::endWithoutQuestions);
+        return;
+    }
     // The copies of the unsaved pages are brought up to date and kept, for
     // the next start to offer; a copy that cannot be written is not asked
     // about now.

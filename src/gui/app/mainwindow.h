@@ -289,6 +289,8 @@ private:
     PreviewFactory mPreviewFactory;
     PreviewDock* mPreviewDock = nullptr;
     bool mEndingWithoutQuestions = false;
+    int mEndAttempts = 0;
+    static constexpr int MaxEndAttempts = 100;
     // A maximized or full-screen state kept while the preview is first shown.
     Qt::WindowStates mKeptState;
     QSize mKeptNormalSize; // the normal size before, while the state lasts

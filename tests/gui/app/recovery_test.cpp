@@ -8,10 +8,12 @@
 #include "core/recovery/recoveryfolder.h"
 #include "gui/app/recoverpagesdialog.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QMdiSubWindow>
 #include <QProcess>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <csignal>
@@ -90,6 +92,7 @@ private slots:
     void unreadableCopyIsKeptAndReported();
     void endSignalsEndAsExitWithoutQuestions_data();
     void endSignalsEndAsExitWithoutQuestions();
+    void anOpenDialogDoesNotHoldTheEndUp();
 };
 
 void RecoveryTest::copyFollowsChangesAndGoesWhenSaved()
@@ -353,6 +356,29 @@ void RecoveryTest::endSignalsEndAsExitWithoutQuestions()
         titles << QString::fromStdString(folder.readCopy(copy).page.title());
     titles.sort();
     QCOMPARE(titles, (QStringList{"Never saved", "Typed just before"}));
+}
+
+// The session ends while a dialog waits for an answer: the dialog is
+// closed unanswered and the editor still ends, its unsaved page kept.
+void RecoveryTest::anOpenDialogDoesNotHoldTheEndUp()
+{
+    EditorFixture fixture;
+    const QString file = fixture.writePage(QStringLiteral("site.wbl"), {"as saved"});
+    auto form = fixture.start();
+    EndSignals endSignals;
+    QObject::connect(&endSignals, &EndSignals::endRequested, form.get(), &MainWindow::endWithoutQuestions);
+    QVERIFY(form->openPageFile(file, true));
+    fixture.interaction.inputAnswers = {QStringLiteral("Typed just before")};
+    form->editPageTitle();
+
+    QDialog question(form.get());
+    question.setModal(true);
+    QTimer::singleShot(0, &question, [] { ::raise(SIGTERM); });
+    QTimer::singleShot(5000, &question, &QDialog::accept); // a hung end fails, it does not hang
+    QCOMPARE(question.exec(), int(QDialog::Rejected));
+    QTRY_VERIFY(!form->isVisible());
+    QCOMPARE(fixture.profileValue("OpenFile1"), file.toStdString());
+    QCOMPARE(RecoveryFolder(fixture.recoveryPath.toStdString()).copies().size(), std::size_t(1));
 }
 
 QTEST_MAIN(RecoveryTest)
