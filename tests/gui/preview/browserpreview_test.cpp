@@ -6,6 +6,7 @@
 #include "gui/app/previewdock.h"
 #include "gui/preview/browserpreview.h"
 #include "gui/preview/webenginestart.h"
+#include "previewscript.h"
 
 #include <QApplication>
 #include <QDir>
@@ -20,20 +21,7 @@ class BrowserPreviewTest : public QObject {
     Q_OBJECT
 
 private:
-    // The result of a script in the preview, waited for. It runs beside the
-    // page's own script, which the preview switches off.
-    static QVariant evaluate(QWebEngineView& view, const QString& script)
-    {
-        QVariant result;
-        bool done = false;
-        view.page()->runJavaScript(script, QWebEngineScript::ApplicationWorld, [&](const QVariant& value) {
-            result = value;
-            done = true;
-        });
-        if (!QTest::qWaitFor([&] { return done; }, 10000))
-            return QStringLiteral("<no answer>");
-        return result;
-    }
+    static QVariant evaluate(QWebEngineView& view, const QString& script) { return evaluateInPreview(view, script); }
 
 private slots:
     void anEditReachesThePreviewAndNoHtmlFileIsWritten()

@@ -8,6 +8,7 @@
 #include "gui/preview/previewpage.h"
 #include "gui/preview/previewrequestfilter.h"
 #include "gui/preview/webenginestart.h"
+#include "previewscript.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -34,20 +35,7 @@ class PreviewLockdownTest : public QObject {
     Q_OBJECT
 
 private:
-    // The result of a script run beside the page's own (the page's script
-    // may be switched off), waited for.
-    static QVariant evaluate(QWebEngineView& view, const QString& script)
-    {
-        QVariant result;
-        bool done = false;
-        view.page()->runJavaScript(script, QWebEngineScript::ApplicationWorld, [&](const QVariant& value) {
-            result = value;
-            done = true;
-        });
-        if (!QTest::qWaitFor([&] { return done; }, 10000))
-            return QStringLiteral("<no answer>");
-        return result;
-    }
+    static QVariant evaluate(QWebEngineView& view, const QString& script) { return evaluateInPreview(view, script); }
 
     static void writeFile(const QString& path, const QByteArray& bytes)
     {
