@@ -237,6 +237,10 @@ PageWindow* MainWindow::showDocument(std::unique_ptr<PageDocument> document)
     connect(document.get(), &PageDocument::saved, this,
             [this](const QString& path) { showStatus(QStringLiteral("Saved ") + path); });
     auto* page = new PageWindow(*this, std::move(document));
+    // Of the reopened pages only the front one is seen at once: the others
+    // are measured when seen or when the editor has time.
+    if (mReopening)
+        page->measureWhenSeen();
     QMdiSubWindow* frame = mMdiArea->addSubWindow(page);
     frame->setAttribute(Qt::WA_DeleteOnClose);
     frame->show();
@@ -324,12 +328,31 @@ void MainWindow::reopenRecordedFiles()
     const std::optional<int> count = profileInteger("Number of Files", "0");
     if (!count)
         return;
+    mReopening = true;
     for (const std::string& path : recordedFiles(mProfile.GetProfileSection(Section), *count)) {
         std::error_code ignored;
         if (path.empty() || !std::filesystem::exists(path, ignored))
             continue;
         openPageFile(QFile::decodeName(QByteArray::fromStdString(path)), false);
     }
+    mReopening = false;
+    if (!mIdleMeasuring) {
+        // A zero timer fires once the events that wait have run.
+        mIdleMeasuring = new QTimer(this);
+        mIdleMeasuring->setInterval(0);
+        connect(mIdleMeasuring, &QTimer::timeout, this, &MainWindow::measureWaitingPage);
+    }
+    mIdleMeasuring->start();
+}
+
+void MainWindow::measureWaitingPage()
+{
+    const QList<PageWindow*> pages = pageWindows();
+    auto waiting = std::find_if(pages.cbegin(), pages.cend(), [](PageWindow* page) { return page->awaitsMeasuring(); });
+    if (waiting == pages.cend())
+        mIdleMeasuring->stop();
+    else
+        (*waiting)->ensureMeasured();
 }
 
 bool MainWindow::pagesAgreeToClose()

@@ -21,6 +21,7 @@
 #include <string>
 
 class QMdiArea;
+class QTimer;
 class QMdiSubWindow;
 
 namespace webloom {
@@ -232,6 +233,9 @@ private:
     // the old copy is still there: this run's own copy or its removal failed.
     bool recoverPage(RecoveryCopy& copy);
     void reopenRecordedFiles();
+    // Measures one page window that waits to be measured; the idle timer
+    // lets other events run before the next.
+    void measureWaitingPage();
     // The size from the profile and the state to take; stops at a value that
     // is not a whole number, with the normal state.
     Qt::WindowState restoreSize();
@@ -281,6 +285,8 @@ private:
     std::unique_ptr<MainMenu> mMenu;
     int mPaletteTool = 0;
     bool mActivated = false;
+    bool mReopening = false; // the pages recorded at the last end are being reopened
+    QTimer* mIdleMeasuring = nullptr;
     QStringList mFilesToOpen;
     bool mShowNonVisual = true;
     OutputVersion mVersion = OutputVersion::Server;

@@ -44,6 +44,8 @@ int PageView::verticalPosition() const
 
 void PageView::updateScrollRange()
 {
+    if (mPage.awaitsMeasuring())
+        return; // measuring sets the range
     const PageRecord& page = mPage.page();
     // The boxes are in window coordinates; the scroll positions turn them
     // back into page coordinates.
@@ -64,6 +66,7 @@ void PageView::updateScrollRange()
 
 int PageView::objectAt(QPoint point) const
 {
+    mPage.ensureMeasured();
     const PageRecord& page = mPage.page();
     for (int i = 0; i < page.count(); ++i) {
         const THTMLObject& object = page.object(i);
@@ -75,12 +78,14 @@ int PageView::objectAt(QPoint point) const
 
 void PageView::repaintObject(int index)
 {
+    mPage.ensureMeasured();
     const THTMLObject& object = mPage.page().object(index);
     viewport()->update(object.Left, object.Top, object.Width, object.Height);
 }
 
 void PageView::scrollToObject(int index)
 {
+    mPage.ensureMeasured();
     const PageRecord& page = mPage.page();
     if (index < 0 || index >= page.count())
         return;
@@ -111,6 +116,7 @@ void PageView::announceSelection(int index)
 
 void PageView::paintEvent(QPaintEvent* event)
 {
+    mPage.ensureMeasured();
     QPainter painter(viewport());
     const QRect dirty = event->rect();
     painter.fillRect(dirty, qtColour(Colour::clBtnFace));
@@ -146,6 +152,7 @@ void PageView::mousePressEvent(QMouseEvent* event)
 
 void PageView::press(QPoint point, Qt::MouseButton button, int onObject)
 {
+    mPage.ensureMeasured();
     MainWindow& form = mPage.form();
     mClickOnRelease = false;
     endDrag();
@@ -173,6 +180,7 @@ void PageView::press(QPoint point, Qt::MouseButton button, int onObject)
 
 int PageView::dropTarget(QPoint point, QPointF globalPoint) const
 {
+    mPage.ensureMeasured();
     if (!viewport()->rect().contains(point))
         return -1;
     // Another window lying over this one takes the pointer there.
@@ -214,6 +222,7 @@ void PageView::endDrag()
 
 void PageView::mouseReleaseEvent(QMouseEvent* event)
 {
+    mPage.ensureMeasured();
     MainWindow& form = mPage.form();
     // Only the release that ends a press on an object clears the guard.
     const int pressed = std::exchange(mPressedObject, -1);
@@ -253,6 +262,7 @@ void PageView::mouseDoubleClickEvent(QMouseEvent* event)
 
 void PageView::keyPressEvent(QKeyEvent* event)
 {
+    mPage.ensureMeasured();
     if (mPage.FormKeyDown(*event) || objectKeyPressed(mPage, *event))
         event->accept();
     else

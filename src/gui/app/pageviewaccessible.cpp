@@ -43,7 +43,7 @@ public:
     {
         if (!isValid())
             return {};
-        const THTMLObject& object = page().object(mIndex);
+        const THTMLObject& object = laidOutPage().object(mIndex);
         const QPoint topLeft = mView->viewport()->mapToGlobal(QPoint(object.Left, object.Top));
         return {topLeft, QSize(object.Width, object.Height)};
     }
@@ -56,7 +56,7 @@ public:
             state.invalid = true;
             return state;
         }
-        const THTMLObject& object = page().object(mIndex);
+        const THTMLObject& object = laidOutPage().object(mIndex);
         state.selectable = true;
         state.focusable = true;
         state.selected = object.selected;
@@ -71,6 +71,14 @@ private:
     {
         static const PageRecord none;
         return mView ? mView->pageWindow().page() : none;
+    }
+
+    // The page with its objects measured, for what reads their boxes.
+    const PageRecord& laidOutPage() const
+    {
+        if (mView)
+            mView->pageWindow().ensureMeasured();
+        return page();
     }
 
     QPointer<PageView> mView;

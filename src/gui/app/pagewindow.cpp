@@ -18,6 +18,8 @@
 #include <QMdiSubWindow>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace webloom {
 
 PageWindow::PageWindow(MainWindow& form, std::unique_ptr<PageDocument> document)
@@ -93,6 +95,7 @@ void PageWindow::pageChanged(const PageChange& change)
 
 void PageWindow::nonVisualSwitched()
 {
+    ensureMeasured();
     for (int i = 0; i < page().count(); ++i)
         if (KindOfTag(page().object(i).line(ObjectLine::Header)) == Kind::NewParagraph)
             measureObject(i);
@@ -103,6 +106,7 @@ void PageWindow::nonVisualSwitched()
 
 void PageWindow::usedFilesChanged()
 {
+    ensureMeasured();
     for (int i = 0; i < page().count(); ++i)
         measureObject(i);
     Relayout();
@@ -112,6 +116,16 @@ void PageWindow::usedFilesChanged()
 
 void PageWindow::show(const PageChange& change)
 {
+    // A whole new page replaces whatever still waits to be measured.
+    if (change.pageReplaced && (mMeasureWhenSeen || mAwaitsMeasuring)) {
+        mMeasureWhenSeen = false;
+        mAwaitsMeasuring = true;
+        mWaitingSettings = displaySettings();
+        mWaitingWidths.clear();
+        FormResize();
+        return;
+    }
+    ensureMeasured();
     // Lines decide an object's size: new objects and new lines are measured.
     for (int index : change.inserted)
         measureObject(index);
@@ -130,6 +144,28 @@ void PageWindow::show(const PageChange& change)
         FormResize();
 }
 
+void PageWindow::ensureMeasured()
+{
+    if (!mAwaitsMeasuring)
+        return;
+    mAwaitsMeasuring = false;
+    // What showing the read page would have done then: measure, lay out,
+    // fit to the width the window had.
+    for (int i = 0; i < page().count(); ++i)
+        mMeasured = webloom::measureObject(page(), i, mMeasuring, mWaitingSettings);
+    page().Relayout(mView->horizontalPosition(), mView->verticalPosition());
+    for (int width : std::exchange(mWaitingWidths, {}))
+        page().stretchToWidth(width);
+    mView->updateScrollRange();
+    mView->viewport()->update();
+}
+
+bool PageWindow::isFrameMinimized() const
+{
+    auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+    return frame && frame->isMinimized();
+}
+
 void PageWindow::measureObject(int index)
 {
     mMeasured = webloom::measureObject(page(), index, mMeasuring, displaySettings());
@@ -137,6 +173,7 @@ void PageWindow::measureObject(int index)
 
 void PageWindow::Relayout()
 {
+    ensureMeasured();
     page().Relayout(mView->horizontalPosition(), mView->verticalPosition());
     mView->updateScrollRange();
     mView->viewport()->update();
@@ -144,10 +181,15 @@ void PageWindow::Relayout()
 
 void PageWindow::FormResize()
 {
+    if (mAwaitsMeasuring) {
+        // Fitted in turn once measured, as it would have been now.
+        if (!isFrameMinimized() && (mWaitingWidths.empty() || mWaitingWidths.back() != outerWidth()))
+            mWaitingWidths.push_back(outerWidth());
+        return;
+    }
     mView->updateScrollRange();
     // A minimised window's width says nothing about the page.
-    auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
-    if (frame && frame->isMinimized())
+    if (isFrameMinimized())
         return;
     page().stretchToWidth(outerWidth());
     mView->updateScrollRange();
@@ -156,6 +198,7 @@ void PageWindow::FormResize()
 
 void PageWindow::repaintObject(int index)
 {
+    ensureMeasured();
     mView->repaintObject(index);
 }
 

@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class QKeyEvent;
 
@@ -63,6 +64,15 @@ public:
     void setPage(PageRecord page);
 
     void pageChanged(const PageChange& change);
+    // The next page read into this window is measured only when it is
+    // first painted, when anything reads its layout, or when the editor
+    // has time (pages reopened at start behind the front one). Until then
+    // its objects have no size; afterwards they are what measuring at once
+    // would have given.
+    void measureWhenSeen() { mMeasureWhenSeen = true; }
+    bool awaitsMeasuring() const { return mAwaitsMeasuring; }
+    // Every reader of the objects' boxes or of the column calls this first.
+    void ensureMeasured();
     // The view switch "&Non-Visual Objects" changed: new paragraphs are
     // measured again and the page shown as after a change of them.
     void nonVisualSwitched();
@@ -105,6 +115,7 @@ private:
     // The size protocol: measures the object with the display, without
     // drawing, and gives it the measured size.
     void measureObject(int index);
+    bool isFrameMinimized() const;
     // The one path from a change to the screen.
     void show(const PageChange& change);
 
@@ -119,6 +130,12 @@ private:
     MeasuredSize mMeasured;
     std::string mEditedObjectName;
     UsedFilesWatch* mUsedFiles = nullptr;
+    bool mMeasureWhenSeen = false;
+    bool mAwaitsMeasuring = false;
+    // How the waiting page is measured (as when it was read) and the widths
+    // it is fitted to in turn (when it was read and at each resize since).
+    DisplaySettings mWaitingSettings;
+    std::vector<int> mWaitingWidths;
 };
 
 } // namespace webloom

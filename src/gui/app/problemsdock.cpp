@@ -172,6 +172,7 @@ PageWindow* ProblemsDock::selectFinding(int row)
     if (index < 0 || index >= page->page().count())
         return page;
     page->page().select(index);
+    page->ensureMeasured();
     page->view().verticalScrollBar()->setValue(page->page().heightBefore(index));
     return page;
 }

@@ -10,6 +10,7 @@
 #include "gui/app/palette.h"
 #include "gui/app/speedpanel.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QGuiApplication>
 #include <QMdiArea>
@@ -18,10 +19,14 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QToolButton>
+
+#include <functional>
+#include <vector>
 
 using namespace webloom;
 
@@ -37,6 +42,7 @@ private slots:
     void endingMaximizedStoresTheNormalSize();
     void badFormWidthIsReportedAndTheRestSkipped();
     void reopensRecordedFilesBackToFront();
+    void reopenedPagesAreMeasuredWhenFirstRead();
     void badNumberOfFilesOpensNothing();
     void hugeNumberOfFilesOpensOnlyTheKeysThatAreThere();
     void untitledPagesAreNotRecorded();
@@ -200,6 +206,76 @@ void MainWindowTest::reopensRecordedFilesBackToFront()
     QCOMPARE(fixture.profileValue("OpenFile2"), front.toStdString());
     // Keys above the count stay, ignored.
     QCOMPARE(fixture.profileValue("OpenFile4"), front.toStdString());
+}
+
+namespace {
+
+// Every object's box, as the view lays them out.
+QList<QRect> objectBoxes(const PageWindow& page)
+{
+    QList<QRect> boxes;
+    for (int i = 0; i < page.page().count(); ++i) {
+        const THTMLObject& object = page.page().object(i);
+        boxes << QRect(object.Left, object.Top, object.Width, object.Height);
+    }
+    return boxes;
+}
+
+} // namespace
+
+void MainWindowTest::reopenedPagesAreMeasuredWhenFirstRead()
+{
+    // Pages reopened at start wait to be measured until something reads
+    // their layout; then it is the one a page opened afresh has at once.
+    struct Reader {
+        const char* what;
+        std::function<void(PageWindow&)> read;
+    };
+    const std::vector<Reader> readers = {
+        {"the accessible list",
+         [](PageWindow& page) {
+             QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&page.view());
+             QVERIFY(list && list->child(2));
+             QVERIFY(list->child(2)->rect().height() > 0);
+         }},
+        {"a key", [](PageWindow& page) { QTest::keyClick(&page.view(), Qt::Key_Home); }},
+        {"a click", [](PageWindow& page) { QTest::mouseClick(page.view().viewport(), Qt::LeftButton, {}, QPoint(20, 4)); }},
+        {"painting", [](PageWindow& page) { static_cast<void>(page.view().viewport()->grab()); }},
+        {"a resize, then a key",
+         [](PageWindow& page) {
+             page.parentWidget()->resize(page.parentWidget()->size() + QSize(60, 0));
+             QTest::keyClick(&page.view(), Qt::Key_Home);
+         }},
+        {"idle time", [](PageWindow& page) { QTRY_VERIFY(!page.awaitsMeasuring()); }},
+    };
+    const std::string wide(120, 'W');
+    for (const Reader& reader : readers) {
+        EditorFixture fixture;
+        const QString back = fixture.writePage(QStringLiteral("back.wbl"), {"one", wide, "three", "four"}, true);
+        const QString front = fixture.writePage(QStringLiteral("front.wbl"), {"front"});
+        fixture.writeProfile("[Webloom]\nNumber of Files=2\nOpenFile1=" + back.toStdString() + "\nOpenFile2=" +
+                             front.toStdString() + "\n");
+        auto form = fixture.start();
+        PageWindow* behind = form->windowOfFile(back);
+        QVERIFY(behind && behind != form->ActivePageWindow());
+        QVERIFY2(behind->awaitsMeasuring(), reader.what);
+        QCOMPARE(behind->page().object(0).Height, std::int16_t(0));
+
+        reader.read(*behind);
+        QVERIFY2(!behind->awaitsMeasuring(), reader.what);
+        const QList<QRect> boxes = objectBoxes(*behind);
+        QVERIFY(!behind->page().modified());
+
+        PageWindow* fresh = form->openPageFile(back, true);
+        QVERIFY(fresh && !fresh->awaitsMeasuring());
+        fresh->parentWidget()->resize(behind->parentWidget()->size());
+        QVERIFY2(objectBoxes(*fresh) == boxes, reader.what);
+        QVERIFY(boxes.at(2).width() > behind->outerWidth() - 35); // the wide text keeps its own width
+        QCOMPARE(boxes.at(0).width(), behind->outerWidth() - 35);
+        // The scroll bars show or hide once the events waiting have run.
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(behind->view().verticalScrollBar()->maximum(), fresh->view().verticalScrollBar()->maximum());
+    }
 }
 
 void MainWindowTest::badNumberOfFilesOpensNothing()
