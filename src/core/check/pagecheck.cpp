@@ -23,20 +23,9 @@ constexpr int BackgroundLine = 5;
 constexpr int FirstObjectLine = 7;
 
 
-// The kinds as messages name them.
-constexpr std::array<std::string_view, KindCount> KindWords = {
-    "Text", "Picture", "Anchor", "Jump", "Bullet list", "Enumerated list", "New paragraph", "Ruling",
-    "Single-line edit", "Multi-line edit", "List box", "Check box", "Radio button", "Submit button",
-    "Reset button", "Label", "List"};
-
 bool isFormField(Kind kind)
 {
     return kind >= Kind::SingleLineEdit && kind <= Kind::RadioButton;
-}
-
-bool hasPicture(Kind kind)
-{
-    return kind == Kind::Picture || kind == Kind::Anchor || kind == Kind::Jump;
 }
 
 std::string quoted(std::string_view text)
@@ -60,24 +49,8 @@ ShownLines shownTextLines(Kind kind)
 {
     if (kind == Kind::None)
         return {};
-    if (kind == Kind::Text)
-        return {0, TextLine::First, 1};
-    ShownLines shown{0, kindInfo(kind).firstItemLine, kindInfo(kind).linesPerItem};
-    switch (kind) {
-    case Kind::Picture: shown.single = PictureLine::Caption; break;
-    case Kind::Anchor:
-    case Kind::Jump: shown.single = LinkLine::Caption; break;
-    case Kind::SingleLineEdit:
-    case Kind::MultiLineEdit:
-    case Kind::ListBox:
-    case Kind::CheckBox:
-    case Kind::RadioButton: shown.single = EditFieldLine::Prompt; break;
-    case Kind::SubmitButton:
-    case Kind::ResetButton: shown.single = ButtonLine::Caption; break;
-    case Kind::Label: shown.single = LabelLine::Caption; break;
-    default: break;
-    }
-    return shown;
+    const KindInfo& info = kindInfo(kind);
+    return {info.shownTextLine, info.shownLinesFrom, info.shownLinesStep};
 }
 
 // The browser reads "%XX" in an address as the byte XX.
@@ -133,9 +106,9 @@ public:
             if (hasItemLinks(kind))
                 for (std::size_t item = ListLine::FirstItem; item < object.Lines.size(); item += 2)
                     checkLink(object.line(item + 1));
-            if (mHtml5 && hasPicture(kind))
+            if (mHtml5 && kindHasPicture(kind))
                 checkPictureText(object, kind);
-            if (hasPicture(kind))
+            if (kindHasPicture(kind))
                 checkPicture(object.line(PictureLine::Picture), object.line(PictureLine::ServerLocation), "picture ",
                              mObjectLines[static_cast<std::size_t>(i)], i, mName);
             checkMarkup(object, kind);
@@ -187,7 +160,7 @@ private:
 
     void addObjectFinding(std::string_view id, FindingLevel level, const std::string& what)
     {
-        std::string message(KindWords[static_cast<std::size_t>(kindNumber(mKind) - 1)]);
+        std::string message(kindInfo(mKind).messageWord);
         message += ' ';
         message += quoted(mName);
         message += ": ";

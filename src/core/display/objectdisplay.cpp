@@ -150,7 +150,7 @@ void drawKind(KindPaint& paint, Kind kind, const DisplaySettings& settings)
     case Kind::ResetButton: return drawButton(paint);
     case Kind::Label: return drawLabel(paint);
     case Kind::List: return drawPlainList(paint);
-    default: return;
+    case Kind::None: return;
     }
 }
 

@@ -70,7 +70,21 @@ std::optional<CheckFailure> checkFields(Kind kind, const ObjectFields& f, const 
     case Kind::ListBox:
         failure = checkAtLeast(f.number1, 1, CheckedField::Number1, "Size property must be greater, or equal 1!");
         break;
-    default:
+    case Kind::None:
+    case Kind::Text:
+    case Kind::Picture:
+    case Kind::Anchor:
+    case Kind::Jump:
+    case Kind::BulletList:
+    case Kind::EnumeratedList:
+    case Kind::NewParagraph:
+    case Kind::HorizontalRuling:
+    case Kind::CheckBox:
+    case Kind::RadioButton:
+    case Kind::SubmitButton:
+    case Kind::ResetButton:
+    case Kind::Label:
+    case Kind::List:
         break;
     }
     if (!failure && kindHasName(kind))

@@ -7,11 +7,6 @@ namespace webloom {
 
 namespace {
 
-bool hasAlignment(Kind kind)
-{
-    return kind == Kind::Picture || kind == Kind::Anchor || kind == Kind::Jump;
-}
-
 bool hasArrangement(Kind kind)
 {
     return kind == Kind::CheckBox || kind == Kind::RadioButton;
@@ -27,7 +22,7 @@ std::string header(Kind kind, const ObjectFields& f)
     // A heading that is not one character would shift the style flags.
     line += f.heading.size() == 1 ? f.heading : std::string("N");
     line += flag(f.bold) + flag(f.italic) + flag(f.underline);
-    if (hasAlignment(kind))
+    if (kindHasPicture(kind))
         line += (f.alignment == 'M' || f.alignment == 'B') ? f.alignment : 'T';
     if (hasArrangement(kind))
         line += f.arrangement == 'V' ? 'V' : 'H';
@@ -93,7 +88,12 @@ Lines buildLines(Kind kind, const ObjectFields& f)
     case Kind::Label:
         lines.push_back(f.caption);
         break;
-    default:
+    case Kind::None:
+    case Kind::BulletList:
+    case Kind::EnumeratedList:
+    case Kind::NewParagraph:
+    case Kind::HorizontalRuling:
+    case Kind::List:
         break;
     }
     for (std::size_t i = 0; i < lines.size(); ++i)
@@ -123,7 +123,7 @@ ObjectFields fieldsFromLines(Kind kind, const Lines& lines)
         f.underline = headerChar(HeaderChar::Underline) == 'T';
     }
     const char placement = headerChar(HeaderChar::Placement);
-    if (hasAlignment(kind) && (placement == 'M' || placement == 'B'))
+    if (kindHasPicture(kind) && (placement == 'M' || placement == 'B'))
         f.alignment = placement;
     if (hasArrangement(kind) && placement == 'V')
         f.arrangement = 'V';
@@ -169,7 +169,12 @@ ObjectFields fieldsFromLines(Kind kind, const Lines& lines)
     case Kind::Label:
         f.caption = lineAt(lines, LabelLine::Caption);
         break;
-    default:
+    case Kind::None:
+    case Kind::BulletList:
+    case Kind::EnumeratedList:
+    case Kind::NewParagraph:
+    case Kind::HorizontalRuling:
+    case Kind::List:
         break;
     }
     if (hasItemLines(kind)) {

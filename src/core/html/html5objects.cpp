@@ -370,7 +370,7 @@ void appendObjectHtml5(std::string& out, const THTMLObject& object, int index, H
     case Kind::Label:
         appendLabel(out, object, index, context);
         break;
-    default:
+    case Kind::None:
         break; // a tag that names no kind writes nothing
     }
 }

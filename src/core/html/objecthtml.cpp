@@ -273,7 +273,7 @@ void appendObjectHtml(std::string& out, const THTMLObject& object, OutputVersion
     case Kind::Label:
         appendLabel(out, object);
         break;
-    default:
+    case Kind::None:
         break; // a tag that names no kind writes nothing
     }
 }

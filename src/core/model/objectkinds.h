@@ -62,6 +62,18 @@ struct KindInfo {
     // (the entry, then its action or flag); 0 when the kind has none.
     std::size_t firstItemLine;
     std::size_t linesPerItem;
+    // The kind as the page checker's messages name it.
+    std::string_view messageWord;
+    // What the browser shows as text (texts, captions, prompts and items; not
+    // names, addresses or sizes): the one line shownTextLine (0 for none), and
+    // the lines from shownLinesFrom, every shownLinesStep, to the last (step 0
+    // for none).
+    std::size_t shownTextLine;
+    std::size_t shownLinesFrom;
+    std::size_t shownLinesStep;
+    // Picture, Anchor and Jump show a picture and carry its alignment in the
+    // header.
+    bool hasPicture;
 };
 
 // Where each property line sits among an object's lines. Every kind starts
@@ -139,6 +151,8 @@ extern const std::array<KindInfo, KindCount> Kinds;
 const KindInfo& kindInfo(Kind kind);
 
 bool kindHasName(Kind kind);
+// Whether the kind shows a picture (and keeps its alignment in the header).
+bool kindHasPicture(Kind kind);
 // The new paragraph and the ruling: placed at once, never edited.
 bool placedWithoutDialog(Kind kind);
 bool hasItemLines(Kind kind);

@@ -47,9 +47,12 @@ std::unique_ptr<PropertyDialog> makePropertyDialog(Kind kind, Interaction& inter
         return std::make_unique<ResetButtonDialog>(interaction, context, parent);
     case Kind::Label:
         return std::make_unique<LabelDialog>(interaction, context, parent);
-    default:
+    case Kind::None:
+    case Kind::NewParagraph:
+    case Kind::HorizontalRuling:
         return nullptr;
     }
+    return nullptr; // a value that names no kind
 }
 
 } // namespace webloom
