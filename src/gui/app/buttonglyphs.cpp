@@ -352,7 +352,6 @@ void drawKind(QPainter& p, Kind kind)
             p.drawLine(10, 11, 12, 13);
         }
         break;
-    default: break;
     }
 }
 
