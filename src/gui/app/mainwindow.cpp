@@ -245,6 +245,7 @@ PageWindow* MainWindow::showDocument(std::unique_ptr<PageDocument> document)
     frame->setAttribute(Qt::WA_DeleteOnClose);
     frame->show();
     mMdiArea->setActiveSubWindow(frame);
+    page->showTitle();
     return page;
 }
 

@@ -37,11 +37,15 @@ PageWindow::PageWindow(MainWindow& form, std::unique_ptr<PageDocument> document)
     connect(mDocument.get(), &PageDocument::changed, this, &PageWindow::pageChanged);
     connect(mDocument.get(), &PageDocument::modifiedChanged, this, &QWidget::setWindowModified);
     connect(mDocument.get(), &PageDocument::fileNameChanged, this, &PageWindow::showCaption);
-    showCaption(mDocument->fileName());
-    setWindowModified(page().modified());
     mUsedFiles = new UsedFilesWatch(*this);
     connect(mDocument.get(), &PageDocument::contentChanged, mUsedFiles, &UsedFilesWatch::pageChanged);
     connect(mDocument.get(), &PageDocument::fileNameChanged, mUsedFiles, &UsedFilesWatch::pageChanged);
+}
+
+void PageWindow::showTitle()
+{
+    showCaption(mDocument->fileName());
+    setWindowModified(page().modified());
 }
 
 PageWindow::~PageWindow() = default;

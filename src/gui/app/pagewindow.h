@@ -49,6 +49,9 @@ public:
     // has unsaved changes; the caption itself never holds the mark.
     QString caption() const { return mDocument->fileName(); }
     void setCaption(const QString& caption);
+    // Gives the title bar the caption, once the window is in its frame: the
+    // frame shortens its title again at each step of its making.
+    void showTitle();
     // The caption as the title bar shows it: with "*" after it while the
     // page is modified.
     QString markedCaption() const;

@@ -260,6 +260,8 @@ void MainWindowTest::reopenedPagesAreMeasuredWhenFirstRead()
         QVERIFY(behind && behind != form->ActivePageWindow());
         QVERIFY2(behind->awaitsMeasuring(), reader.what);
         QCOMPARE(behind->page().object(0).Height, std::int16_t(0));
+        // The title bar has the caption, given once the window is in its frame.
+        QCOMPARE(behind->parentWidget()->windowTitle(), back + QStringLiteral("[*]"));
 
         reader.read(*behind);
         QVERIFY2(!behind->awaitsMeasuring(), reader.what);
