@@ -343,7 +343,9 @@ void MainWindow::reopenRecordedFiles()
         mIdleMeasuring->setInterval(0);
         connect(mIdleMeasuring, &QTimer::timeout, this, &MainWindow::measureWaitingPage);
     }
-    mIdleMeasuring->start();
+    // It starts once the front page has had time to be painted, so that the
+    // first frame does not wait for pages behind it.
+    QTimer::singleShot(IdleMeasuringDelayMs, mIdleMeasuring, qOverload<>(&QTimer::start));
 }
 
 void MainWindow::measureWaitingPage()

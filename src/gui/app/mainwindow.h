@@ -236,6 +236,7 @@ private:
     // Measures one page window that waits to be measured; the idle timer
     // lets other events run before the next.
     void measureWaitingPage();
+    static constexpr int IdleMeasuringDelayMs = 100;
     // The size from the profile and the state to take; stops at a value that
     // is not a whole number, with the normal state.
     Qt::WindowState restoreSize();
