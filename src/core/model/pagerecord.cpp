@@ -166,6 +166,14 @@ void PageRecord::keepForUndelete(Lines lines, int position)
     mUndeleteAvailable = true;
 }
 
+void PageRecord::forgetUndelete()
+{
+    if (refusedWhileNotifying())
+        return;
+    mUndeleteLines.clear();
+    mUndeleteAvailable = false;
+}
+
 int PageRecord::undelete()
 {
     if (refusedWhileNotifying() || !mUndeleteAvailable || isFull())
@@ -234,6 +242,15 @@ void PageRecord::markSaved()
     change.modified = setModified(false);
     change.untitled = mUntitled ? PageChange::Transition::Cleared : PageChange::Transition::None;
     mUntitled = false;
+    notify(change);
+}
+
+void PageRecord::markUnmodified()
+{
+    if (refusedWhileNotifying() || !mModified)
+        return;
+    PageChange change;
+    change.modified = setModified(false);
     notify(change);
 }
 

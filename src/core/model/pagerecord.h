@@ -56,6 +56,10 @@ public:
     bool modified() const { return mModified; }
     bool untitled() const { return mUntitled; }
     bool undeleteAvailable() const { return mUndeleteAvailable; }
+    // What Undelete would bring back and where (empty lines when nothing is
+    // kept), so that whoever takes a step back can put them back as they were.
+    const Lines& undeleteLines() const { return mUndeleteLines; }
+    int undeletePosition() const { return mUndeletePosition; }
 
     // Building a page as a file is read: appends at the end without setting
     // the modified flag. Returns the new object, or nullptr (and changes
@@ -77,6 +81,8 @@ public:
     // What Undelete will bring back and where; changes no flag but the one
     // that makes Undelete available.
     void keepForUndelete(Lines lines, int position);
+    // Undelete has nothing to bring back, as on a page just made or read.
+    void forgetUndelete();
     // Brings back the object kept for undelete, at its old index (or the end
     // when the page has become shorter), as the selected object, under its own
     // name unless another object has taken that name meanwhile; sets the
@@ -92,6 +98,10 @@ public:
     void select(int index);
     // The page is in its file now: modified and untitled are cleared.
     void markSaved();
+    // The page is back as it was when last saved (or made, or read), though
+    // not written again: modified is cleared (listeners hear it only when it
+    // was set), untitled stays as it is.
+    void markUnmodified();
     // No file holds the page any more (its file went away): modified, as
     // after a change, though nothing on the page changed.
     void markModified();
