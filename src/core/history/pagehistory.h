@@ -98,6 +98,9 @@ public:
     bool atCleanPoint() const;
     std::size_t undoCount() const { return mDone; }
     std::size_t redoCount() const { return mSteps.size() - mDone; }
+    // Steps gone for the bounds since the history began: while none are,
+    // undoing everything gives back the page as the history began.
+    std::size_t droppedCount() const { return mDropped; }
     std::size_t storedBytes() const { return mStoredBytes; }
     const HistoryLimits& limits() const { return mLimits; }
 

@@ -3,11 +3,13 @@
 // reach it without the menu.
 #include "core/editing/objectclipboard.h"
 #include "core/editing/objectplacing.h"
+#include "core/history/pagehistory.h"
 #include "core/model/objectkinds.h"
 #include "core/model/pagerecord.h"
 #include "gui/app/pageview.h"
 #include "gui/app/mainwindow.h"
 #include "gui/app/pagewindow.h"
+#include "gui/display/linetext.h"
 #include "gui/editing/dialogcontext.h"
 #include "gui/editing/interaction.h"
 #include "gui/editing/propertyedit.h"
@@ -41,7 +43,7 @@ DialogContext MainWindow::dialogContext(const PageWindow& page)
 std::optional<int> MainWindow::placeNewObject(PageWindow& page, int clickedIndex)
 {
     page.setEditedObjectName({});
-    PageRecord& record = page.page();
+    const PageRecord& record = page.page();
     const EditOutcome allowed = checkPlacement(record);
     if (!allowed.done()) {
         mInteraction.showError(this, QString::fromStdString(allowed.message));
@@ -50,7 +52,7 @@ std::optional<int> MainWindow::placeNewObject(PageWindow& page, int clickedIndex
     std::optional<Lines> lines = askNewObjectLines(kindOfNumber(mPaletteTool), record, mInteraction, dialogContext(page), this);
     if (!lines)
         return std::nullopt;
-    const EditOutcome placed = placeObject(record, std::move(*lines), clickedIndex);
+    const EditOutcome placed = page.history().place(std::move(*lines), clickedIndex);
     if (!placed.done())
         return std::nullopt;
     return placed.index;
@@ -58,7 +60,7 @@ std::optional<int> MainWindow::placeNewObject(PageWindow& page, int clickedIndex
 
 void MainWindow::editObject(PageWindow& page, int index)
 {
-    PageRecord& record = page.page();
+    const PageRecord& record = page.page();
     if (index < 0 || index >= record.count())
         return;
     const THTMLObject* object = &record.object(index);
@@ -75,7 +77,7 @@ void MainWindow::editObject(PageWindow& page, int index)
     index = record.IndexOfObject(object);
     if (index < 0)
         return;
-    record.replaceLines(index, std::move(*lines));
+    page.history().edit(index, std::move(*lines));
 }
 
 void MainWindow::finishEdit(PageWindow& page, const EditOutcome& outcome)
@@ -90,6 +92,29 @@ void MainWindow::finishEdit(PageWindow& page, const EditOutcome& outcome)
         page.view().verticalScrollBar()->setValue(outcome.scrollPosition);
         page.Relayout();
     }
+}
+
+void MainWindow::undoStep()
+{
+    goThroughHistory(&PageHistory::undo, QStringLiteral("Undone: "));
+}
+
+void MainWindow::redoStep()
+{
+    goThroughHistory(&PageHistory::redo, QStringLiteral("Redone: "));
+}
+
+void MainWindow::goThroughHistory(PageHistory::Outcome (PageHistory::*go)(), const QString& told)
+{
+    PageWindow* page = ActivePageWindow();
+    if (!page)
+        return;
+    const PageHistory::Outcome outcome = (page->history().*go)();
+    if (!outcome.done)
+        return;
+    if (outcome.index >= 0)
+        page->view().scrollToObject(outcome.index);
+    showStatus(told + lineToText(outcome.name));
 }
 
 void MainWindow::undeleteLastObject()
@@ -136,12 +161,12 @@ void MainWindow::editSelectedObject()
 
 void MainWindow::undeleteObject(PageWindow& page)
 {
-    finishEdit(page, webloom::undeleteObject(page.page()));
+    finishEdit(page, page.history().undelete());
 }
 
 void MainWindow::cutObject(PageWindow& page)
 {
-    finishEdit(page, webloom::cutObject(page.page(), objectClipboard));
+    finishEdit(page, page.history().cutSelected(objectClipboard));
 }
 
 void MainWindow::copyObject(PageWindow& page)
@@ -151,12 +176,12 @@ void MainWindow::copyObject(PageWindow& page)
 
 void MainWindow::pasteObject(PageWindow& page)
 {
-    finishEdit(page, webloom::pasteObject(page.page(), objectClipboard));
+    finishEdit(page, page.history().paste(objectClipboard));
 }
 
 void MainWindow::deleteObject(PageWindow& page)
 {
-    finishEdit(page, webloom::deleteObject(page.page()));
+    finishEdit(page, page.history().deleteSelected());
 }
 
 } // namespace webloom

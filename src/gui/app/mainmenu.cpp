@@ -45,7 +45,10 @@ MainMenu::MainMenu(MainWindow& form, QMenuBar& bar) : QObject(&form), mForm(form
     fileExit = addItem(fileMenu, "E&xit", form, &MainWindow::exitProgram);
 
     editMenu = bar.addMenu(QStringLiteral("&Edit"));
-    editUndelete = addItem(editMenu, "&Undelete", form, &MainWindow::undeleteLastObject, QKeySequence(Qt::CTRL | Qt::Key_Z));
+    editUndo = addItem(editMenu, "&Undo", form, &MainWindow::undoStep, QKeySequence(Qt::CTRL | Qt::Key_Z));
+    editRedo = addItem(editMenu, "&Redo", form, &MainWindow::redoStep);
+    editRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    editUndelete = addItem(editMenu, "&Undelete", form, &MainWindow::undeleteLastObject);
     editMenu->addSeparator();
     editCut = addItem(editMenu, "Cu&t", form, &MainWindow::cutSelectedObject, QKeySequence(Qt::CTRL | Qt::Key_X));
     editCopy = addItem(editMenu, "&Copy", form, &MainWindow::copySelectedObject, QKeySequence(Qt::CTRL | Qt::Key_C));
@@ -100,14 +103,20 @@ MainMenu::MainMenu(MainWindow& form, QMenuBar& bar) : QObject(&form), mForm(form
         connect(menu, &QMenu::aboutToHide, this, &MainMenu::enableAll);
 }
 
-QAction* MainMenu::commandOfControlKey(int key) const
+QAction* MainMenu::commandOfControlKey(int key, Qt::KeyboardModifiers modifiers) const
 {
-    const QKeySequence wanted(QKeyCombination(Qt::ControlModifier, Qt::Key(key)));
-    for (QMenu* menu : {fileMenu, editMenu, viewMenu, compileMenu, optionsMenu, windowMenu, helpMenu})
-        for (QAction* item : menu->actions())
-            if (item->shortcut() == wanted)
-                return item;
-    return nullptr;
+    const auto find = [&](Qt::KeyboardModifiers held) -> QAction* {
+        const QKeySequence wanted(QKeyCombination(held, Qt::Key(key)));
+        for (QMenu* menu : {fileMenu, editMenu, viewMenu, compileMenu, optionsMenu, windowMenu, helpMenu})
+            for (QAction* item : menu->actions())
+                if (item->shortcuts().contains(wanted))
+                    return item;
+        return nullptr;
+    };
+    if (modifiers & Qt::ShiftModifier)
+        if (QAction* shifted = find(Qt::ControlModifier | Qt::ShiftModifier))
+            return shifted;
+    return find(Qt::ControlModifier);
 }
 
 void MainMenu::fileMenuShow()
@@ -197,7 +206,8 @@ void MainMenu::enableAll()
 {
     for (QMenu* menu : {fileMenu, editMenu, compileMenu, optionsMenu})
         for (QAction* item : menu->actions())
-            item->setEnabled(true);
+            if (item != editUndo && item != editRedo)
+                item->setEnabled(true);
 }
 
 } // namespace webloom

@@ -32,6 +32,10 @@ public:
     QAction* fileExit = nullptr;
 
     QMenu* editMenu = nullptr;
+    // Enabled as the active page's history allows, whether the menu is open
+    // or not.
+    QAction* editUndo = nullptr;
+    QAction* editRedo = nullptr;
     QAction* editUndelete = nullptr;
     QAction* editCut = nullptr;
     QAction* editCopy = nullptr;
@@ -67,8 +71,9 @@ public:
     QAction* helpAbout = nullptr;
 
     // The command whose key is Ctrl with key, whatever other modifiers are
-    // held; null when no command has that key.
-    QAction* commandOfControlKey(int key) const;
+    // held, unless a command has Ctrl+Shift with key and Shift is held (Redo's
+    // Ctrl+Shift+Z beside Undo's Ctrl+Z); null when no command has that key.
+    QAction* commandOfControlKey(int key, Qt::KeyboardModifiers modifiers = {}) const;
 
 public slots:
     void fileMenuShow();

@@ -10,6 +10,7 @@
 #include "gui/app/palette.h"
 #include "gui/app/recoverysession.h"
 #include "gui/app/speedpanel.h"
+#include "gui/app/undoactions.h"
 #include "gui/app/windowfit.h"
 #include "gui/app/pagewindow.h"
 #include "gui/editing/helpwindow.h"
@@ -99,6 +100,8 @@ MainWindow::MainWindow(Interaction& interaction, ProfileFile profile, QWidget* p
     mSpeedPanel = new SpeedPanel(centre, *mMenu);
     layout->addWidget(mSpeedPanel);
     mMdiArea = new QMdiArea(centre);
+    // Parented to the frame, whose page windows they follow.
+    new UndoActions(*mMenu->editUndo, *mMenu->editRedo, *mMdiArea);
     mMdiArea->setBackground(QColor(192, 192, 192));
     layout->addWidget(mMdiArea, 1);
     setCentralWidget(centre);

@@ -165,6 +165,10 @@ public slots:
     // findings follow, as after an edit.
     void usedFilesChanged(PageWindow& page);
 
+    // Takes back the active page's last step, or makes again the one taken
+    // back last, and says which in the status bar.
+    void undoStep();
+    void redoStep();
     void undeleteLastObject();
     void cutSelectedObject();
     void copySelectedObject();
@@ -269,6 +273,9 @@ private:
     // Shows a refusal, or scrolls a pasted or undeleted object to the top;
     // the page window has shown the change itself.
     void finishEdit(PageWindow& page, const EditOutcome& outcome);
+    // Undo or Redo on the active page: shows the object the step concerned
+    // and tells in the status bar, after told, which step it was.
+    void goThroughHistory(PageHistory::Outcome (PageHistory::*go)(), const QString& told);
     // The editing commands on the active page, called once their conditions
     // hold; cut, copy and delete act on its selected object.
     void undeleteObject(PageWindow& page);

@@ -21,6 +21,8 @@ void setMenuHints(MainMenu& menu)
         {menu.fileClose, "Close the active page"},
         {menu.fileCloseAll, "Close every page"},
         {menu.fileExit, "Leave Webloom"},
+        {menu.editUndo, "Take back the last change of the active page"},
+        {menu.editRedo, "Make again the change taken back last"},
         {menu.editUndelete, "Bring back the object deleted last"},
         {menu.editCut, "Cut to clipboard"},
         {menu.editCopy, "Copy to clipboard"},

@@ -43,14 +43,14 @@ void moveSelection(PageWindow& page, int key)
 // The selected object one place up or down, as a drag onto its neighbour.
 void moveSelectedObject(PageWindow& page, int step)
 {
-    PageRecord& record = page.page();
+    const PageRecord& record = page.page();
     const int from = record.SelectedIndex();
     if (from == PageRecord::NoSelection)
         return;
     const int to = from + step;
     if (to < 0 || to > record.lastIndex())
         return;
-    record.MoveObject(from, to);
+    page.history().move(from, to);
     page.view().scrollToObject(to);
 }
 

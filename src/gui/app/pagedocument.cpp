@@ -47,11 +47,18 @@ PageDocument::PageDocument(Interaction& interaction, RecoverySession* session, Q
     if (session)
         mRecoveryCopy = new PageRecoveryCopy(*this, *session);
     mPage.addListener(*this);
+    mHistory.addListener(*this);
 }
 
 PageDocument::~PageDocument()
 {
+    mHistory.removeListener(*this);
     mPage.removeListener(*this);
+}
+
+void PageDocument::historyChanged()
+{
+    emit historyStepsChanged();
 }
 
 void PageDocument::setFileName(const QString& name)
@@ -87,7 +94,7 @@ void PageDocument::pageChanged(const PageChange& change)
 
 void PageDocument::takeReadPage(const QString& path, const FileStamp& stamp, PageFileReadResult result)
 {
-    mPage.load(std::move(result.page));
+    mHistory.load(std::move(result.page));
     mFileWatch->noteFile(path, stamp);
     if (result.status == PageFileStatus::BadCountLine)
         mInteraction.reportError(mDialogParent, QString::fromLocal8Bit(result.message));
@@ -117,7 +124,7 @@ bool PageDocument::writeTo(const QString& chosen)
         return false;
     }
     setFileName(path);
-    mPage.markSaved();
+    mHistory.markSaved();
     mFileWatch->noteFile(path, fileStamp(QFile::encodeName(path).toStdString()));
     if (mRecoveryCopy)
         mRecoveryCopy->pageSaved();

@@ -2,6 +2,7 @@
 
 #include "core/files/filestamp.h"
 #include "core/files/pagefilereader.h"
+#include "core/history/pagehistory.h"
 #include "core/html/htmloutput.h"
 #include "core/model/pagerecord.h"
 
@@ -39,8 +40,9 @@ FileDialogRequest pageFileRequest(const QString& title, const QString& proposedN
 // and passes it on as signals, so that whoever shows or follows the page
 // (its window, the docks, the copy) hears it directly. Questions and
 // failures go through the Interaction, over the widget set as the dialog
-// parent.
-class PageDocument : public QObject, public PageListener {
+// parent. Every change of the page's content goes through its history, so
+// that it can be undone; its modified flag follows that history.
+class PageDocument : public QObject, public PageListener, public HistoryListener {
     Q_OBJECT
 
 public:
@@ -50,6 +52,8 @@ public:
 
     PageRecord& page() { return mPage; }
     const PageRecord& page() const { return mPage; }
+    PageHistory& history() { return mHistory; }
+    const PageHistory& history() const { return mHistory; }
 
     // The page's identity; as a file name it is the page file's path.
     QString fileName() const { return mFileName; }
@@ -69,7 +73,8 @@ public:
     Interaction& interaction() { return mInteraction; }
 
     // Takes the objects, title and background of the page read from the file
-    // at path, in state stamp; reports a bad count line.
+    // at path, in state stamp; reports a bad count line. The page's history
+    // starts again.
     void takeReadPage(const QString& path, const FileStamp& stamp, PageFileReadResult result);
     // Reads the page file again in place of the page; a file that is no
     // longer a page file is shown and changes nothing (false).
@@ -93,6 +98,7 @@ public:
     void markClosed() { mClosed = true; }
 
     void pageChanged(const PageChange& change) override;
+    void historyChanged() override;
 
 signals:
     // Every change of the record, as it heard it.
@@ -108,10 +114,13 @@ signals:
     void fileNameChanged(const QString& name);
     // The page is in its file at path now.
     void saved(const QString& path);
+    // What Undo and Redo would do on this page has changed.
+    void historyStepsChanged();
 
 private:
     Interaction& mInteraction;
     PageRecord mPage;
+    PageHistory mHistory{mPage};
     QString mFileName;
     PageFileWatch* mFileWatch = nullptr;
     PageRecoveryCopy* mRecoveryCopy = nullptr;

@@ -63,7 +63,7 @@ void PageFileWatch::fileEvent()
     if (!now.exists) {
         // Nothing to reload; the window now holds the only copy of the page.
         mNoted = now;
-        mDocument.page().markModified();
+        mDocument.history().markModified();
         return;
     }
     mPending = true;

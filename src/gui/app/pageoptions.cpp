@@ -122,12 +122,12 @@ void MainWindow::editPageTitle()
     PageWindow* page = ActivePageWindow();
     if (!page)
         return;
-    PageRecord& record = page->page();
+    const PageRecord& record = page->page();
     const std::optional<QString> title = mInteraction.inputText(
         this, QStringLiteral("Page Title"), QStringLiteral("Page Title:"), lineToText(record.title()), 255);
     if (!title)
         return;
-    record.setTitle(editedLine(record.title(), *title));
+    page->history().setTitle(editedLine(record.title(), *title));
 }
 
 void MainWindow::editPageBackground()
@@ -135,13 +135,13 @@ void MainWindow::editPageBackground()
     PageWindow* page = ActivePageWindow();
     if (!page)
         return;
-    PageRecord& record = page->page();
+    const PageRecord& record = page->page();
     PageBackgroundDialog dialog(mInteraction, this);
     dialog.picturePath()->setLine(record.backgroundPicture());
     dialog.serverLocation()->setLine(record.backgroundServerLocation());
     if (mInteraction.runDialog(dialog) != QDialog::Accepted)
         return;
-    record.setBackground(dialog.picturePath()->line(), dialog.serverLocation()->line());
+    page->history().setBackground(dialog.picturePath()->line(), dialog.serverLocation()->line());
 }
 
 } // namespace webloom

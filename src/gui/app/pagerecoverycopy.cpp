@@ -14,6 +14,11 @@ PageRecoveryCopy::PageRecoveryCopy(PageDocument& document, RecoverySession& sess
     : QObject(&document), mPage(document), mSession(session), mName(session.newCopyName())
 {
     connect(&document, &PageDocument::contentChanged, this, &PageRecoveryCopy::pageChanged);
+    // Undone back to where it was saved, the page needs no copy.
+    connect(&document, &PageDocument::modifiedChanged, this, [this](bool modified) {
+        if (!modified)
+            pageSaved();
+    });
     mDelay.setSingleShot(true);
     mDelay.setInterval(DelayMs);
     connect(&mDelay, &QTimer::timeout, this, &PageRecoveryCopy::writeNow);

@@ -231,11 +231,10 @@ void PageView::mouseReleaseEvent(QMouseEvent* event)
     const QPoint point = event->position().toPoint();
     if (mDragging) {
         const int to = dropTarget(point, event->globalPosition());
-        PageRecord& page = mPage.page();
-        const int from = page.IndexOfObject(mDragged);
+        const int from = mPage.page().IndexOfObject(mDragged);
         endDrag();
         if (to >= 0 && from >= 0)
-            page.MoveObject(from, to); // a drop on its own place leaves the modified flag
+            mPage.history().move(from, to); // a drop on its own place leaves the modified flag
         return;
     }
     endDrag();

@@ -87,7 +87,7 @@ DisplaySettings PageWindow::displaySettings() const
 
 void PageWindow::setPage(PageRecord read)
 {
-    page().load(std::move(read));
+    history().load(std::move(read));
 }
 
 void PageWindow::pageChanged(const PageChange& change)
@@ -237,7 +237,7 @@ bool PageWindow::FormKeyDown(QKeyEvent& event)
 {
     if (!(event.modifiers() & Qt::ControlModifier))
         return false;
-    QAction* command = mForm.menus().commandOfControlKey(event.key());
+    QAction* command = mForm.menus().commandOfControlKey(event.key(), event.modifiers());
     if (!command)
         return false;
     command->trigger();

@@ -38,6 +38,8 @@ public:
     const PageDocument& document() const { return *mDocument; }
     PageRecord& page() { return mDocument->page(); }
     const PageRecord& page() const { return mDocument->page(); }
+    PageHistory& history() { return mDocument->history(); }
+    const PageHistory& history() const { return mDocument->history(); }
     PageView& view() { return *mView; }
     const PageView& view() const { return *mView; }
     PageFileWatch& fileWatch() { return mDocument->fileWatch(); }
@@ -63,7 +65,8 @@ public:
     DisplaySettings displaySettings() const;
 
     // Takes the objects, title and background of a page read from a file,
-    // and shows them measured, laid out and fitted to the window.
+    // and shows them measured, laid out and fitted to the window. The page's
+    // history starts again.
     void setPage(PageRecord page);
 
     void pageChanged(const PageChange& change);
@@ -102,9 +105,9 @@ public:
 
     // The save prompt; true when the window may close.
     bool FormCloseQuery();
-    // Control-key combinations for the main commands (Shift and Alt are not
-    // looked at), through the commands' own actions; true when the key was
-    // one of them.
+    // Control-key combinations for the main commands (Alt is not looked at,
+    // nor Shift but for Ctrl+Shift+Z, Redo), through the commands' own
+    // actions; true when the key was one of them.
     bool FormKeyDown(QKeyEvent& event);
     // Whether the window has agreed to close and only waits to be freed.
     bool isClosed() const { return mDocument->isClosed(); }

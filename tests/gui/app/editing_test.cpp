@@ -134,6 +134,9 @@ class EditingTest : public QObject {
         QTest::mouseClick(page.view().viewport(), Qt::LeftButton, {}, point);
     }
 
+    // Edit > Undelete and its tool bar button; Ctrl+Z is Undo.
+    void undelete() { mForm->undeleteLastObject(); }
+
 private slots:
     void init()
     {
@@ -479,8 +482,8 @@ private slots:
         QCOMPARE(page->page().SelectedIndex(), int(PageRecord::NoSelection));
         QVERIFY(page->page().modified());
         QVERIFY(!mForm->objectClipboard.filled);
-        page->page().markSaved();
-        key(*page, Qt::Key_Z);
+        page->history().markSaved();
+        undelete();
         QCOMPARE(order(*page), QStringLiteral("ABCD"));
         QCOMPARE(names(*page).at(2), QStringLiteral("Text2"));
         QCOMPARE(page->page().SelectedIndex(), 2);
@@ -499,8 +502,8 @@ private slots:
         click(*page, centreOf(*page, 2));
         key(*page, Qt::Key_Delete);
         QCOMPARE(order(*page), QStringLiteral("AC"));
-        key(*page, Qt::Key_Z);
-        key(*page, Qt::Key_Z);
+        undelete();
+        undelete();
         QCOMPARE(order(*page), QStringLiteral("ACD"));
     }
 
@@ -511,7 +514,7 @@ private slots:
         key(*page, Qt::Key_X);
         QCOMPARE(order(*page), QStringLiteral("AC"));
         QCOMPARE(mForm->objectClipboard.lines, (Lines{"!@#NFFF", "Text1", "B"}));
-        key(*page, Qt::Key_Z);
+        undelete();
         QCOMPARE(order(*page), QStringLiteral("ABC"));
         QCOMPARE(names(*page).at(1), QStringLiteral("Text1"));
         key(*page, Qt::Key_V); // before the restored, selected object
@@ -527,7 +530,7 @@ private slots:
         PageWindow* second = openPage(QStringLiteral("second.wbl"), 2);
         mForm->menus().editMenuShow();
         QVERIFY(!mForm->menus().editUndelete->isEnabled());
-        key(*second, Qt::Key_Z);
+        undelete();
         QCOMPARE(order(*second), QStringLiteral("AB"));
         activate(*mForm, *first);
         mForm->menus().editMenuShow();
@@ -584,7 +587,7 @@ private slots:
             key(*page, Qt::Key_V);
         QCOMPARE(page->page().count(), objects);
         answers().errors.clear();
-        key(*page, Qt::Key_Z);
+        undelete();
         QCOMPARE(page->page().count(), 512);
         QCOMPARE(answers().errors, full ? QStringList{PageFullMessage} : QStringList{});
         QCOMPARE(page->page().undeleteAvailable(), full);

@@ -489,7 +489,7 @@ void MainWindowTest::menusHoldTheirItems()
     }
     QCOMPARE(found, (QStringList{"[&File]", "New &File Ctrl+N", "&Open File... Ctrl+O", "Recent Files", "-", "&Save File Ctrl+S",
                                  "Save File &As...", "Sa&ve All", "-", "&Close File", "Close A&ll", "-", "E&xit",
-                                 "[&Edit]", "&Undelete Ctrl+Z", "-", "Cu&t Ctrl+X", "&Copy Ctrl+C",
+                                 "[&Edit]", "&Undo Ctrl+Z", "&Redo Ctrl+Shift+Z", "&Undelete", "-", "Cu&t Ctrl+X", "&Copy Ctrl+C",
                                  "&Paste Ctrl+V", "&Delete Ctrl+Del", "-", "P&roperties Ctrl+E",
                                  "[&View]", "&Non-Visual Objects", "Browser Preview F12",
                                  "[&Compile]", "&Compile File Ctrl+F9", "Compile &All", "-", "Check Page",

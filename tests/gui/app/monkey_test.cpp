@@ -1,6 +1,7 @@
 // Random input on a main window with the sample pages open: clicks,
 // double-clicks, drags, short-cuts, menu commands and dialog answers, with the
-// page's invariants checked after every step. WEBLOOM_MONKEY_SEED replays one
+// page's invariants checked after every step, and every few steps all of the
+// active page's steps undone and redone. WEBLOOM_MONKEY_SEED replays one
 // seed, WEBLOOM_MONKEY_STEPS sets the steps per seed.
 
 #include "editorfixture.h"
@@ -17,12 +18,14 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
 #include <QTextEdit>
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <random>
 
 using namespace webloom;
@@ -39,7 +42,11 @@ constexpr std::size_t StepsKept = 25;
 
 class Monkey {
 public:
-    Monkey(unsigned seed, EditorFixture& fixture, MainWindow& form) : mRandom(seed), mFixture(fixture), mForm(form) {}
+    Monkey(unsigned seed, EditorFixture& fixture, MainWindow& form) : mRandom(seed), mFixture(fixture), mForm(form)
+    {
+        for (const PageWindow* page : form.pageWindows())
+            noteStart(*page);
+    }
 
     // Runs the steps; the first broken invariant, with the steps before it, or empty.
     QString run(int steps)
@@ -48,6 +55,8 @@ public:
             const QString action = act(step);
             remember(QString::number(step) + ": " + action);
             QString problem = brokenInvariant();
+            if (problem.isEmpty() && step % CheckFilesEvery == 0)
+                problem = undoneAndRedoneDiffer();
             if (problem.isEmpty() && step % CheckFilesEvery == 0)
                 problem = savedAndCompiledDiffer(step);
             if (!problem.isEmpty())
@@ -58,6 +67,9 @@ public:
 
 private:
     int pick(int limit) { return static_cast<int>(mRandom() % static_cast<unsigned>(limit)); }
+
+    // The page file's text as the page's history began: read, or new.
+    void noteStart(const PageWindow& page) { mStart[&page] = pageFileText(page.page()); }
 
     void remember(const QString& step)
     {
@@ -118,9 +130,13 @@ private:
             mFixture.interaction.inputAnswers.push_back(pick(2) ? std::optional<QString>(QStringLiteral("Title %1").arg(step))
                                                                 : std::nullopt);
         QString action;
-        const int choice = pick(page ? 16 : 2);
+        const int choice = pick(page ? 19 : 2);
         switch (choice) {
-        case 0: mForm.newPage(); action = "File New"; break;
+        case 0:
+            mForm.newPage();
+            noteStart(*mForm.ActivePageWindow());
+            action = "File New";
+            break;
         case 1: {
             const QList<PageWindow*> pages = mForm.pageWindows();
             if (!pages.isEmpty())
@@ -164,10 +180,22 @@ private:
             break;
         }
         case 14: {
-            static const Qt::Key keys[] = {Qt::Key_X, Qt::Key_C, Qt::Key_V, Qt::Key_Z, Qt::Key_E, Qt::Key_Delete};
-            const Qt::Key key = keys[pick(6)];
-            QTest::keyClick(&page->view(), key, Qt::ControlModifier);
-            action = "Ctrl+" + QKeySequence(key).toString();
+            static const Qt::Key keys[] = {Qt::Key_X, Qt::Key_C, Qt::Key_V, Qt::Key_Z,
+                                           Qt::Key_Y, Qt::Key_E, Qt::Key_Delete};
+            const Qt::Key key = keys[pick(7)];
+            const bool shift = key == Qt::Key_Z && pick(2);
+            QTest::keyClick(&page->view(), key, shift ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
+            action = (shift ? "Ctrl+Shift+" : "Ctrl+") + QKeySequence(key).toString();
+            break;
+        }
+        case 15: mForm.undoStep(); action = "Undo"; break;
+        case 16: mForm.redoStep(); action = "Redo"; break;
+        case 17: {
+            // Up and Down select, Alt+Up and Alt+Down move the selected object.
+            const bool up = pick(2);
+            const bool alt = pick(2);
+            QTest::keyClick(&page->view(), up ? Qt::Key_Up : Qt::Key_Down, alt ? Qt::AltModifier : Qt::NoModifier);
+            action = QString(alt ? "Alt+" : "") + (up ? "Up" : "Down");
             break;
         }
         default: mForm.cascadeWindows(); action = "Cascade"; break;
@@ -201,6 +229,55 @@ private:
         return {};
     }
 
+    // Undoes every step of each page, which gives back the page file as its
+    // history began, then redoes as many, which gives back the page as it
+    // was; unless the history's bounds have dropped its first steps. The
+    // active page stays the active one.
+    QString undoneAndRedoneDiffer()
+    {
+        PageWindow* active = mForm.ActivePageWindow();
+        QString problem;
+        for (PageWindow* page : mForm.pageWindows()) {
+            activate(*page);
+            problem = undoneAndRedoneDiffer(*page);
+            if (!problem.isEmpty())
+                break;
+        }
+        if (active)
+            activate(*active);
+        return problem;
+    }
+
+    void activate(PageWindow& page)
+    {
+        mForm.mdiArea().setActiveSubWindow(qobject_cast<QMdiSubWindow*>(page.parentWidget()));
+    }
+
+    QString undoneAndRedoneDiffer(PageWindow& page)
+    {
+        const auto start = mStart.find(&page);
+        const PageHistory& history = page.history();
+        if (start == mStart.end() || history.droppedCount() > 0)
+            return {};
+        const std::string last = pageFileText(page.page());
+        const std::size_t steps = history.undoCount();
+        while (history.canUndo())
+            mForm.undoStep();
+        if (pageFileText(page.page()) != start->second)
+            return QStringLiteral("undoing all %1 steps of %2 does not give back the page as it began")
+                .arg(steps)
+                .arg(page.caption());
+        for (std::size_t i = 0; i < steps; ++i)
+            mForm.redoStep();
+        if (pageFileText(page.page()) != last)
+            return QStringLiteral("redoing all %1 steps of %2 does not give back the last page")
+                .arg(steps)
+                .arg(page.caption());
+        if (history.undoCount() != steps)
+            return QStringLiteral("%1 steps undone, %2 redone").arg(steps).arg(history.undoCount());
+        return {};
+    }
+
     // Saves the active page under a name of its own, reads it back and
     // compiles it as the editor does and as webloom-compile does.
     QString savedAndCompiledDiffer(int step)
@@ -228,6 +305,7 @@ private:
     EditorFixture& mFixture;
     MainWindow& mForm;
     std::deque<QString> mLast;
+    std::map<const PageWindow*, std::string> mStart;
 };
 
 } // namespace

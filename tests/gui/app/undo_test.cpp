@@ -1,0 +1,298 @@
+// Undo and Redo in the running editor: every command's change taken back
+// and made again from the Edit menu and the keys, the commands following the
+// active page window, and the modified mark, the close question and the
+// recovery copy following the history.
+#include "editorfixture.h"
+
+#include "core/files/pagefilewriter.h"
+#include "core/recovery/recoveryfolder.h"
+#include "gui/app/mainmenu.h"
+#include "gui/app/pagerecoverycopy.h"
+#include "gui/app/pageview.h"
+#include "gui/editing/propertydialog.h"
+#include "gui/editing/textdialog.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTextEdit>
+
+#include <functional>
+
+using namespace webloom;
+
+namespace {
+
+std::function<int(QDialog&)> typeText(const QString& text)
+{
+    return [text](QDialog& dialog) {
+        auto& property = dynamic_cast<PropertyDialog&>(dialog);
+        dynamic_cast<TextDialog&>(property).text()->setPlainText(text);
+        property.setResult(QDialog::Rejected);
+        property.okButton()->click();
+        return property.result();
+    };
+}
+
+QPoint centreOf(const PageWindow& page, int index)
+{
+    const THTMLObject& object = page.page().object(index);
+    return {object.Left + 10, object.Top + object.Height / 2};
+}
+
+void click(PageWindow& page, int index)
+{
+    QTest::mouseClick(page.view().viewport(), Qt::LeftButton, {}, centreOf(page, index));
+}
+
+void drag(PageWindow& page, int from, int to)
+{
+    QWidget* viewport = page.view().viewport();
+    const QPoint start = centreOf(page, from);
+    const QPoint end = centreOf(page, to);
+    QTest::mousePress(viewport, Qt::LeftButton, {}, start);
+    QTest::mouseMove(viewport, start + QPoint(0, 6));
+    QTest::mouseMove(viewport, end);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, end);
+}
+
+void activate(MainWindow& form, PageWindow& page)
+{
+    form.mdiArea().setActiveSubWindow(qobject_cast<QMdiSubWindow*>(page.parentWidget()));
+}
+
+void press(PageWindow& page, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier)
+{
+    QTest::keyClick(&page.view(), key, modifiers);
+}
+
+} // namespace
+
+class UndoTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<EditorFixture> mFixture;
+    std::unique_ptr<MainWindow> mForm;
+
+    ScriptedInteraction& answers() { return mFixture->interaction; }
+
+    PageWindow* openPage(const QString& name, std::vector<std::string> texts)
+    {
+        return mForm->openPageFile(mFixture->writePage(name, texts), true);
+    }
+
+private slots:
+    void init()
+    {
+        mFixture = std::make_unique<EditorFixture>();
+        mForm = mFixture->start();
+        answers().dialogTitles.clear();
+    }
+
+    void cleanup()
+    {
+        QVERIFY2(answers().allAnswered(), qPrintable(answers().unexpected.join(QStringLiteral("; "))));
+        answers().confirmAnswers.assign(8, Answer::No);
+        mForm.reset();
+        mFixture.reset();
+    }
+
+    // Each command as the user gives it, then Ctrl+Z, Ctrl+Y and
+    // Ctrl+Shift+Z: the page file's text, the selection and the modified
+    // mark come back each time, and the commands are named after the step.
+    void everyCommandIsUndoneAndRedone_data()
+    {
+        QTest::addColumn<std::function<void(UndoTest&, PageWindow&)>>("act");
+        QTest::addColumn<QString>("step");
+        using Act = std::function<void(UndoTest&, PageWindow&)>;
+        QTest::newRow("place") << Act([](UndoTest& t, PageWindow& page) {
+            t.mForm->setPaletteTool(8); // horizontal ruling: no dialog
+            click(page, 1);
+        }) << "Place";
+        QTest::newRow("edit") << Act([](UndoTest& t, PageWindow& page) {
+            t.answers().dialogAnswers.push_back(typeText(QStringLiteral("changed")));
+            click(page, 1);
+            press(page, Qt::Key_E);
+        }) << "Edit Text1";
+        QTest::newRow("drag") << Act([](UndoTest&, PageWindow& page) { drag(page, 0, 2); }) << "Move";
+        QTest::newRow("Alt+Down") << Act([](UndoTest&, PageWindow& page) {
+            click(page, 0);
+            press(page, Qt::Key_Down, Qt::AltModifier);
+        }) << "Move";
+        QTest::newRow("paste") << Act([](UndoTest&, PageWindow& page) {
+            click(page, 2);
+            press(page, Qt::Key_C);
+            press(page, Qt::Key_V);
+        }) << "Paste";
+        QTest::newRow("delete") << Act([](UndoTest&, PageWindow& page) {
+            click(page, 1);
+            press(page, Qt::Key_Delete);
+        }) << "Delete";
+        QTest::newRow("cut") << Act([](UndoTest&, PageWindow& page) {
+            click(page, 2);
+            press(page, Qt::Key_X);
+        }) << "Cut";
+        QTest::newRow("undelete") << Act([](UndoTest& t, PageWindow& page) {
+            click(page, 0);
+            press(page, Qt::Key_Delete);
+            t.mForm->saveActivePage();
+            t.mForm->undeleteLastObject();
+        }) << "Undelete";
+        QTest::newRow("page title") << Act([](UndoTest& t, PageWindow&) {
+            t.answers().inputAnswers = {QStringLiteral("Another title")};
+            t.mForm->editPageTitle();
+        }) << "Page Title";
+    }
+
+    void everyCommandIsUndoneAndRedone()
+    {
+        QFETCH(std::function<void(UndoTest&, PageWindow&)>, act);
+        QFETCH(QString, step);
+        PageWindow* page = openPage(QStringLiteral("abc.wbl"), {"A", "B", "C"});
+        MainMenu& menus = mForm->menus();
+        QVERIFY(!menus.editUndo->isEnabled());
+        QCOMPARE(menus.editUndo->text(), QStringLiteral("&Undo"));
+
+        act(*this, *page);
+        // The state the step starts from: after its own preparations (a
+        // click selects, a save marks the clean point).
+        page->history().undo();
+        const std::string before = pageFileText(page->page());
+        const int selectedBefore = page->page().SelectedIndex();
+        QVERIFY(!page->page().modified());
+        page->history().redo();
+        const std::string after = pageFileText(page->page());
+        const int selectedAfter = page->page().SelectedIndex();
+        QVERIFY(after != before);
+        QVERIFY(page->page().modified());
+        QVERIFY(page->isWindowModified());
+
+        QVERIFY(menus.editUndo->isEnabled());
+        QCOMPARE(menus.editUndo->text(), "&Undo " + step);
+        QVERIFY(!menus.editRedo->isEnabled());
+        press(*page, Qt::Key_Z);
+        QCOMPARE(pageFileText(page->page()), before);
+        QCOMPARE(page->page().SelectedIndex(), selectedBefore);
+        QVERIFY(!page->page().modified());
+        QVERIFY(!page->isWindowModified());
+        QCOMPARE(mForm->statusBar()->currentMessage(), "Undone: " + step);
+        QVERIFY(menus.editRedo->isEnabled());
+        QCOMPARE(menus.editRedo->text(), "&Redo " + step);
+
+        press(*page, Qt::Key_Y);
+        QCOMPARE(pageFileText(page->page()), after);
+        QCOMPARE(page->page().SelectedIndex(), selectedAfter);
+        QVERIFY(page->page().modified());
+        QCOMPARE(mForm->statusBar()->currentMessage(), "Redone: " + step);
+
+        menus.editUndo->trigger();
+        QCOMPARE(pageFileText(page->page()), before);
+        press(*page, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(pageFileText(page->page()), after);
+    }
+
+    // Right after a delete Ctrl+Z brings the object back where it was,
+    // selected, as Undelete did; Undelete itself is still the one-level
+    // buffer, on the menu and the tool bar but without a key.
+    void ctrlZAfterADeleteBringsTheObjectBack()
+    {
+        PageWindow* page = openPage(QStringLiteral("abcd.wbl"), {"A", "B", "C", "D"});
+        click(*page, 2);
+        press(*page, Qt::Key_Delete);
+        QCOMPARE(page->page().count(), 3);
+        press(*page, Qt::Key_Z);
+        QCOMPARE(page->page().count(), 4);
+        QCOMPARE(page->page().object(2).line(2), std::string("C"));
+        QCOMPARE(page->page().SelectedIndex(), 2);
+        // Nothing deleted is left to undelete: the object is back already.
+        QVERIFY(!page->page().undeleteAvailable());
+        QVERIFY(mForm->menus().editUndelete->shortcut().isEmpty());
+
+        click(*page, 0);
+        press(*page, Qt::Key_Delete);
+        mForm->undeleteLastObject();
+        QCOMPARE(page->page().object(0).line(2), std::string("A"));
+        QCOMPARE(page->history().undoName(), "Undelete");
+    }
+
+    void undoAndRedoFollowTheActivePage()
+    {
+        PageWindow* first = openPage(QStringLiteral("first.wbl"), {"A", "B"});
+        answers().inputAnswers = {QStringLiteral("First title")};
+        mForm->editPageTitle();
+        PageWindow* second = openPage(QStringLiteral("second.wbl"), {"A", "B"});
+        MainMenu& menus = mForm->menus();
+        QVERIFY(!menus.editUndo->isEnabled());
+        // Ctrl+Z on the second page takes nothing from the first.
+        press(*second, Qt::Key_Z);
+        QCOMPARE(first->page().title(), std::string("First title"));
+
+        activate(*mForm, *first);
+        QVERIFY(menus.editUndo->isEnabled());
+        QCOMPARE(menus.editUndo->text(), QStringLiteral("&Undo Page Title"));
+        menus.editUndo->trigger();
+        QCOMPARE(menus.editRedo->text(), QStringLiteral("&Redo Page Title"));
+        // The Edit menu's opening and closing leave the two as the page has them.
+        emit menus.editMenu->aboutToShow();
+        emit menus.editMenu->aboutToHide();
+        QVERIFY(!menus.editUndo->isEnabled());
+        QVERIFY(menus.editRedo->isEnabled());
+
+        activate(*mForm, *second);
+        QVERIFY(!menus.editRedo->isEnabled());
+        mForm->closeAllPages();
+        EditorFixture::freeClosedWindows();
+        QVERIFY(!menus.editUndo->isEnabled());
+        QVERIFY(!menus.editRedo->isEnabled());
+    }
+
+    // Back at the clean point the page is as in its file: closing asks
+    // nothing and no recovery copy is kept.
+    void aPageUndoneToItsFileClosesWithoutAsking()
+    {
+        PageWindow* page = openPage(QStringLiteral("abc.wbl"), {"A", "B", "C"});
+        const RecoveryFolder folder(mFixture->recoveryPath.toStdString());
+        drag(*page, 0, 2);
+        QVERIFY(page->recoveryCopy()->writeNow());
+        QCOMPARE(folder.copies().size(), std::size_t(1));
+        press(*page, Qt::Key_Z);
+        QVERIFY(folder.copies().empty());
+        QTest::qWait(700); // and none comes back
+        QVERIFY(folder.copies().empty());
+        mForm->closeActivePage();
+        QVERIFY(answers().confirmations.isEmpty());
+    }
+
+    // A page whose file went away is modified for good: no step leads back
+    // to a file.
+    void aPageWhoseFileWentAwayStaysModified()
+    {
+        const QString file = mFixture->writePage(QStringLiteral("gone.wbl"), {"A", "B"});
+        PageWindow* page = mForm->openPageFile(file, true);
+        drag(*page, 0, 1);
+        press(*page, Qt::Key_Z);
+        QVERIFY(!page->page().modified());
+        QVERIFY(QFile::remove(file));
+        QTRY_VERIFY(page->page().modified());
+        press(*page, Qt::Key_Y);
+        press(*page, Qt::Key_Z);
+        QVERIFY(page->page().modified());
+        QVERIFY(page->isWindowModified());
+    }
+
+    void readingThePageAgainStartsANewHistory()
+    {
+        PageWindow* page = openPage(QStringLiteral("abc.wbl"), {"A", "B", "C"});
+        drag(*page, 0, 2);
+        QVERIFY(mForm->reloadPage(*page));
+        QVERIFY(!page->history().canUndo());
+        QVERIFY(!mForm->menus().editUndo->isEnabled());
+        QVERIFY(!page->page().modified());
+    }
+};
+
+QTEST_MAIN(UndoTest)
+#include "undo_test.moc"
