@@ -36,7 +36,7 @@ std::optional<OpenedPage> DocumentManager::open(const QString& given, bool repor
     // Noted before reading, so that a change while it is read is not missed.
     const FileStamp stamp = fileStamp(file);
     PageFileReadResult result = readPageFile(file);
-    if (result.status == PageFileStatus::Invalid || result.status == PageFileStatus::TooManyObjects) {
+    if (isRefused(result.status)) {
         if (reportInvalid)
             mInteraction.showError(dialogParent, QString::fromLocal8Bit(result.message));
         return std::nullopt;

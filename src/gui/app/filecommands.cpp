@@ -2,6 +2,7 @@
 #include "core/model/textrules.h"
 #include "gui/app/documentmanager.h"
 #include "gui/app/mainwindow.h"
+#include "gui/app/openprogress.h"
 #include "gui/app/pagewindow.h"
 #include "gui/editing/interaction.h"
 
@@ -20,10 +21,25 @@ PageWindow* MainWindow::openPageFile(const QString& path, bool reportInvalid)
     if (!opened)
         return nullptr;
     PageWindow* page = showDocument(std::move(opened->document));
+    // Measured after it is read, in slices, so that a huge page shows its
+    // progress and can be cancelled (the pages reopened at start wait for
+    // their turn instead).
+    const bool sliced = !mReopening;
+    if (sliced)
+        page->measureWhenSeen();
     // The bad count line is reported over the main window, as the file was opened there.
     page->document().setDialogParent(this);
     opened->takeInto(page->document());
     page->document().setDialogParent(page);
+    const QPointer<PageWindow> guarded(page);
+    if (sliced && !measureWithProgress(*page, this, mOpenProgressDelay)) {
+        // Cancelled: the page goes as if it had never been opened.
+        if (guarded) {
+            page->document().markClosed();
+            delete page->parentWidget();
+        }
+        return nullptr;
+    }
     return page;
 }
 

@@ -357,8 +357,8 @@ void MainWindow::measureWaitingPage()
     auto waiting = std::find_if(pages.cbegin(), pages.cend(), [](PageWindow* page) { return page->awaitsMeasuring(); });
     if (waiting == pages.cend())
         mIdleMeasuring->stop();
-    else
-        (*waiting)->ensureMeasured();
+    else // a slice per round, so that a huge page holds no event up
+        (*waiting)->measureWaiting(PageWindow::ObjectsPerSlice);
 }
 
 bool MainWindow::pagesAgreeToClose()

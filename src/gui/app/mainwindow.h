@@ -7,6 +7,7 @@
 #include "core/html/htmloutput.h"
 #include "core/html/outputversion.h"
 #include "core/model/htmlobject.h"
+#include "gui/app/openprogress.h"
 #include "gui/app/pagedocument.h"
 #include "gui/app/previewpanel.h"
 
@@ -74,7 +75,12 @@ public:
     // Reads a page file into a new page window. An invalid or refused file
     // makes no window; its message is shown only with reportInvalid. A bad
     // count line keeps what was read and reports the conversion error.
+    // A page that takes longer than a moment to open shows its progress
+    // with Cancel; a cancelled open makes no window and gives null.
     PageWindow* openPageFile(const QString& path, bool reportInvalid);
+    // How long an open may take before its progress is shown, in
+    // milliseconds (OpenProgressDelay unless set).
+    void setOpenProgressDelay(int milliseconds) { mOpenProgressDelay = milliseconds; }
     // Opens a page file as File > Open does, or brings its window to the
     // front when it is already open. The window, or none when the file could
     // not be read.
@@ -295,6 +301,7 @@ private:
     bool mActivated = false;
     bool mReopening = false; // the pages recorded at the last end are being reopened
     QTimer* mIdleMeasuring = nullptr;
+    int mOpenProgressDelay = OpenProgressDelay;
     QStringList mFilesToOpen;
     bool mShowNonVisual = true;
     OutputVersion mVersion = OutputVersion::Server;

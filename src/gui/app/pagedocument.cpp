@@ -105,7 +105,7 @@ bool PageDocument::reload()
     const std::string file = pagePath();
     const FileStamp stamp = fileStamp(file);
     PageFileReadResult result = readPageFile(file);
-    if (result.status == PageFileStatus::Invalid || result.status == PageFileStatus::TooManyObjects) {
+    if (isRefused(result.status)) {
         mInteraction.showError(mDialogParent, QString::fromLocal8Bit(result.message));
         return false;
     }

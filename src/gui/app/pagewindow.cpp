@@ -18,6 +18,7 @@
 #include <QMdiSubWindow>
 #include <QVBoxLayout>
 
+#include <limits>
 #include <utility>
 
 namespace webloom {
@@ -124,11 +125,14 @@ void PageWindow::show(const PageChange& change)
     if (change.pageReplaced && (mMeasureWhenSeen || mAwaitsMeasuring)) {
         mMeasureWhenSeen = false;
         mAwaitsMeasuring = true;
+        mWaitingMeasured = 0;
         mWaitingSettings = displaySettings();
         mWaitingWidths.clear();
         FormResize();
         return;
     }
+    // Objects measured in earlier slices may have moved since: all again.
+    mWaitingMeasured = 0;
     ensureMeasured();
     // Lines decide an object's size: new objects and new lines are measured.
     for (int index : change.inserted)
@@ -150,18 +154,28 @@ void PageWindow::show(const PageChange& change)
 
 void PageWindow::ensureMeasured()
 {
+    measureWaiting(std::numeric_limits<int>::max());
+}
+
+bool PageWindow::measureWaiting(int count)
+{
     if (!mAwaitsMeasuring)
-        return;
-    mAwaitsMeasuring = false;
+        return false;
     // What showing the read page would have done then: measure, lay out,
     // fit to the width the window had.
-    for (int i = 0; i < page().count(); ++i)
-        mMeasured = webloom::measureObject(page(), i, mMeasuring, mWaitingSettings);
+    const int end = page().count() - mWaitingMeasured > count ? mWaitingMeasured + count : page().count();
+    for (; mWaitingMeasured < end; ++mWaitingMeasured)
+        mMeasured = webloom::measureObject(page(), mWaitingMeasured, mMeasuring, mWaitingSettings);
+    if (mWaitingMeasured < page().count())
+        return true;
+    mAwaitsMeasuring = false;
+    mWaitingMeasured = 0;
     page().Relayout(mView->horizontalPosition(), mView->verticalPosition());
     for (int width : std::exchange(mWaitingWidths, {}))
         page().stretchToWidth(width);
     mView->updateScrollRange();
     mView->viewport()->update();
+    return false;
 }
 
 bool PageWindow::isFrameMinimized() const

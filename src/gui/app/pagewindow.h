@@ -79,6 +79,13 @@ public:
     bool awaitsMeasuring() const { return mAwaitsMeasuring; }
     // Every reader of the objects' boxes or of the column calls this first.
     void ensureMeasured();
+    // Measures up to count more objects of the waiting page, and shows the
+    // page once the last is measured, as ensureMeasured would: true while
+    // some still wait. A huge page is so measured in slices between events.
+    bool measureWaiting(int count);
+    // Enough objects that a slice is worth an event round, few enough that
+    // the slowest (hundreds of long lines each) keep a round short.
+    static constexpr int ObjectsPerSlice = 8;
     // The view switch "&Non-Visual Objects" changed: new paragraphs are
     // measured again and the page shown as after a change of them.
     void nonVisualSwitched();
@@ -138,6 +145,7 @@ private:
     UsedFilesWatch* mUsedFiles = nullptr;
     bool mMeasureWhenSeen = false;
     bool mAwaitsMeasuring = false;
+    int mWaitingMeasured = 0; // how many objects of the waiting page are measured
     // How the waiting page is measured (as when it was read) and the widths
     // it is fitted to in turn (when it was read and at each resize since).
     DisplaySettings mWaitingSettings;

@@ -1,0 +1,150 @@
+// Opening a page: a slow open shows its progress and can be cancelled, and
+// a page measured in slices is the page measured at once.
+#include "core/files/pagefilereader.h"
+#include "editorfixture.h"
+#include "gui/app/pageview.h"
+
+#include <QMdiSubWindow>
+#include <QProgressDialog>
+#include <QScrollBar>
+#include <QTimer>
+#include <QtTest>
+
+#include <filesystem>
+#include <fstream>
+
+using namespace webloom;
+
+class OpenProgressTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cancelledOpenLeavesNoPage();
+    void pageMeasuredInSlicesIsThePageMeasuredAtOnce();
+    void tooLargeFileIsRefusedOnOpenAndReload();
+};
+
+namespace {
+
+// Texts of many widths, so that fitting to the window shows in the boxes.
+std::vector<std::string> manyTexts(int count)
+{
+    std::vector<std::string> texts;
+    for (int i = 0; i < count; ++i)
+        texts.push_back(std::string(static_cast<std::size_t>(1 + (i * 37) % 150), static_cast<char>('a' + i % 26)));
+    return texts;
+}
+
+QList<QRect> objectBoxes(const PageWindow& page)
+{
+    QList<QRect> boxes;
+    for (int i = 0; i < page.page().count(); ++i) {
+        const THTMLObject& object = page.page().object(i);
+        boxes << QRect(object.Left, object.Top, object.Width, object.Height);
+    }
+    return boxes;
+}
+
+// Presses Cancel in the first progress box of form as soon as events run.
+void cancelProgressOf(MainWindow& form, QStringList& labels)
+{
+    QTimer::singleShot(0, &form, [&form, &labels] {
+        auto* progress = form.findChild<QProgressDialog*>();
+        QVERIFY(progress && progress->isVisible());
+        labels << progress->labelText();
+        progress->cancel();
+    });
+}
+
+} // namespace
+
+void OpenProgressTest::cancelledOpenLeavesNoPage()
+{
+    EditorFixture fixture;
+    const QString path = fixture.writePage(QStringLiteral("slow.wbl"), manyTexts(64), true);
+    auto form = fixture.start();
+    form->setOpenProgressDelay(0);
+    const std::string profileBefore = fixture.profileText();
+
+    QStringList labels;
+    cancelProgressOf(*form, labels);
+    QCOMPARE(form->openOrActivate(path), nullptr);
+    EditorFixture::freeClosedWindows();
+    QCOMPARE(labels, QStringList{QStringLiteral("Opening ") + path});
+    QVERIFY(form->pageWindows().isEmpty());
+    QVERIFY(form->documents().documents().isEmpty());
+    QCOMPARE(form->windowOfFile(path), nullptr);
+    QCOMPARE(fixture.profileText(), profileBefore); // not in Recent Files either
+    QVERIFY(fixture.interaction.errors.isEmpty());
+    QVERIFY(fixture.interaction.unexpected.isEmpty());
+    QVERIFY(!QDir(fixture.recoveryPath).exists() || QDir(fixture.recoveryPath).isEmpty());
+
+    // The next open of the same file is a whole one.
+    PageWindow* page = form->openOrActivate(path);
+    QVERIFY(page && !page->awaitsMeasuring());
+    QCOMPARE(page->page().count(), 64 * 2 - 1);
+    QVERIFY(fixture.noteFaults->isEmpty());
+}
+
+void OpenProgressTest::pageMeasuredInSlicesIsThePageMeasuredAtOnce()
+{
+    // With no delay the progress box shows and events run between the
+    // slices; with the usual delay a quick open shows nothing. Either way
+    // the page is the one a window measuring it at once shows.
+    for (const int delay : {0, OpenProgressDelay}) {
+        EditorFixture fixture;
+        const QString path = fixture.writePage(QStringLiteral("page.wbl"), manyTexts(40), true);
+        auto form = fixture.start();
+        form->setOpenProgressDelay(delay);
+        PageWindow* opened = form->openPageFile(path, true);
+        QVERIFY(opened && !opened->awaitsMeasuring());
+        QVERIFY(opened->updatesEnabled());
+        QCOMPARE(form->findChild<QProgressDialog*>(), nullptr); // gone with its open
+
+        EditorFixture other;
+        auto atOnceForm = other.start();
+        PageWindow* atOnce = atOnceForm->NewPage(QStringLiteral("page.wbl"));
+        atOnce->parentWidget()->resize(opened->parentWidget()->size());
+        atOnce->setPage(readPageFile(path.toStdString()).page);
+
+        const QList<QRect> boxes = objectBoxes(*opened);
+        QCOMPARE(boxes.size(), 40 * 2 - 1);
+        QCOMPARE(boxes, objectBoxes(*atOnce));
+        QVERIFY(boxes.back().bottom() > opened->outerHeight()); // a page that scrolls
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(opened->view().verticalScrollBar()->maximum(), atOnce->view().verticalScrollBar()->maximum());
+        QVERIFY(!opened->page().modified());
+        QVERIFY(fixture.interaction.unexpected.isEmpty());
+    }
+}
+
+void OpenProgressTest::tooLargeFileIsRefusedOnOpenAndReload()
+{
+    EditorFixture fixture;
+    const QString path = fixture.writePage(QStringLiteral("large.wbl"), {"small at first"});
+    auto form = fixture.start();
+    PageWindow* page = form->openPageFile(path, true);
+    QVERIFY(page);
+    // The file grows past what a page file may hold: a page signature and
+    // then room enough.
+    std::filesystem::resize_file(path.toStdString(), MaxPageFileBytes + 1);
+    const QString message = QString::fromStdString(pageFileTooLargeMessage(path.toStdString()));
+
+    // Read again: refused, and the page keeps what it showed.
+    QVERIFY(!form->reloadPage(*page));
+    QCOMPARE(fixture.interaction.errors, QStringList{message});
+    QCOMPARE(page->page().count(), 1);
+    QCOMPARE(page->page().object(0).line(2), std::string("small at first"));
+
+    // Opened anew: refused, no empty page in its name that a save would
+    // write over the file.
+    page->document().markClosed();
+    delete page->parentWidget();
+    QCOMPARE(form->openOrActivate(path), nullptr);
+    QCOMPARE(fixture.interaction.errors, (QStringList{message, message}));
+    QVERIFY(form->pageWindows().isEmpty());
+    QCOMPARE(std::filesystem::file_size(path.toStdString()), MaxPageFileBytes + 1);
+}
+
+QTEST_MAIN(OpenProgressTest)
+#include "openprogress_test.moc"
