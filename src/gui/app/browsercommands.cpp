@@ -73,6 +73,7 @@ void MainWindow::toggleBrowserPreview()
 
 void MainWindow::showBrowserPreview(bool show, std::optional<std::int32_t> storedWidth)
 {
+    mPreviewAwaitsPaint = false; // a choice made meanwhile is the one that holds
     const bool first = !mPreviewDock;
     const Qt::WindowStates state = windowState();
     const QSize normal = normalGeometry().size();
@@ -135,6 +136,20 @@ void MainWindow::restoreKeptState()
     setWindowState(state | mKeptState);
 }
 
+void MainWindow::restoreBrowserPreviewAfterPaint()
+{
+    if (!mMenu->viewBrowserPreview->isEnabled() || mProfile.GetProfileString(Section, PreviewShownKey, "0") != "1")
+        return;
+    if (!isVisible()) {
+        restoreBrowserPreview();
+        return;
+    }
+    // The window's paint comes with an update request; the engine starts once
+    // that has been handled. Asking for an update makes sure one comes.
+    mPreviewAwaitsPaint = true;
+    update();
+}
+
 void MainWindow::restoreBrowserPreview()
 {
     if (!mMenu->viewBrowserPreview->isEnabled() || mProfile.GetProfileString(Section, PreviewShownKey, "0") != "1")
@@ -145,7 +160,7 @@ void MainWindow::restoreBrowserPreview()
 void MainWindow::storeBrowserPreview()
 {
     // A build with the preview may share the profile: its setting stays.
-    if (!mMenu->viewBrowserPreview->isEnabled())
+    if (!mMenu->viewBrowserPreview->isEnabled() || mPreviewAwaitsPaint)
         return;
     const bool shown = mPreviewDock && mPreviewDock->isVisible();
     static_cast<void>(mProfile.WriteProfileString(Section, PreviewShownKey, shown ? "1" : "0"));

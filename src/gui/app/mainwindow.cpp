@@ -304,6 +304,11 @@ bool MainWindow::event(QEvent* event)
     // with a window that is gone.
     if (event->type() == QEvent::WindowActivate && !mActivated)
         QMetaObject::invokeMethod(this, &MainWindow::FormActivate, Qt::QueuedConnection);
+    if (event->type() == QEvent::UpdateRequest && mPreviewAwaitsPaint)
+        QTimer::singleShot(0, this, [this] {
+            if (std::exchange(mPreviewAwaitsPaint, false))
+                restoreBrowserPreview();
+        });
     if ((event->type() == QEvent::Move || event->type() == QEvent::WindowStateChange) && mShown)
         fitWithFrameOnceKnown(false);
     if ((event->type() == QEvent::WindowStateChange || event->type() == QEvent::WinIdChange) && mKeptState)
@@ -323,7 +328,7 @@ void MainWindow::FormActivate()
     const QStringList files = std::exchange(mFilesToOpen, {});
     for (const QString& path : files)
         openOrActivate(path);
-    restoreBrowserPreview();
+    restoreBrowserPreviewAfterPaint();
     offerRecovery();
 }
 

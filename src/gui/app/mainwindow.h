@@ -222,6 +222,9 @@ private:
     // The preview and the Problems dock show the output afresh.
     void outputChanged();
     // The preview's shown state and width, in profile keys of their own.
+    // At start the browser engine starts only after the window with its pages
+    // has been painted; until then the stored state is kept as it is.
+    void restoreBrowserPreviewAfterPaint();
     void restoreBrowserPreview();
     void storeBrowserPreview();
     // Makes the preview dock; false (after saying why) when it cannot start.
@@ -300,6 +303,7 @@ private:
     int mPaletteTool = 0;
     bool mActivated = false;
     bool mReopening = false; // the pages recorded at the last end are being reopened
+    bool mPreviewAwaitsPaint = false; // the stored preview waits for the first paint
     QTimer* mIdleMeasuring = nullptr;
     int mOpenProgressDelay = OpenProgressDelay;
     QStringList mFilesToOpen;

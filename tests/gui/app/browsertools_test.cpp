@@ -447,7 +447,7 @@ private slots:
         usePanel(*again);
         again->show();
         again->FormActivate();
-        QVERIFY(again->previewDock());
+        QTRY_VERIFY(again->previewDock());
         QTRY_VERIFY(again->previewDock()->width() >= MainWindow::MinimumPreviewWidth);
         again->close();
         QVERIFY(std::stoi(fixture.profileValue("Browser Preview Width")) >= MainWindow::MinimumPreviewWidth);
@@ -498,13 +498,50 @@ private slots:
         usePanel(*again);
         again->show();
         again->FormActivate();
-        QVERIFY(mPanel);
+        QTRY_VERIFY(mPanel);
         QVERIFY(again->previewDock()->isVisible());
         QVERIFY(again->menus().viewBrowserPreview->isChecked());
         again->toggleBrowserPreview(); // hidden again
         QVERIFY(!again->previewDock()->isVisible());
         again->close();
         QCOMPARE(fixture.profileValue("Browser Preview"), std::string("0"));
+    }
+
+    // The browser engine starts after the window with its pages is painted;
+    // a window closed before that keeps the stored preview as it was.
+    void theRestoredPreviewWaitsForTheFirstPaint()
+    {
+        EditorFixture fixture;
+        const QString file = fixture.writePage(QStringLiteral("index.wbl"), {"First"}, true);
+        const std::string profile = "[Webloom]\r\nBrowser Preview=1\r\nBrowser Preview Width=320\r\nNumber of Files=1\r\nOpenFile1="
+            + file.toStdString() + "\r\n";
+        fixture.writeProfile(profile);
+        mPanel = nullptr;
+        {
+            MainWindow form(fixture.interaction, ProfileFile(fixture.profilePath.toStdString()));
+            usePanel(form);
+            form.show();
+            form.FormActivate();
+            QCOMPARE(form.pageWindows().size(), 1);
+            QVERIFY(!form.previewDock());
+            form.close();
+        }
+        QVERIFY(!mPanel);
+        QCOMPARE(fixture.profileValue("Browser Preview"), std::string("1"));
+        QCOMPARE(fixture.profileValue("Browser Preview Width"), std::string("320"));
+
+        auto again = std::make_unique<MainWindow>(fixture.interaction, ProfileFile(fixture.profilePath.toStdString()));
+        usePanel(*again);
+        again->show();
+        again->FormActivate();
+        QVERIFY(!again->previewDock());
+        QTRY_VERIFY(again->previewDock() && again->previewDock()->isVisible());
+        QVERIFY(again->menus().viewBrowserPreview->isChecked());
+        QVERIFY(mPanel);
+        QTRY_VERIFY(!mPanel->shown.isEmpty());
+        QVERIFY(mPanel->shown.last().contains("First"));
+        again->close();
+        QCOMPARE(fixture.profileValue("Browser Preview"), std::string("1"));
     }
 };
 
