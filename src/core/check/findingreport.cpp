@@ -1,6 +1,7 @@
 #include "core/check/findingreport.h"
 
 #include "core/model/lineencoding.h"
+#include "core/model/textrules.h"
 
 #include <utility>
 
@@ -8,8 +9,6 @@ namespace webloom {
 
 namespace {
 
-constexpr std::string_view LowerHex = "0123456789abcdef";
-constexpr std::string_view UpperHex = "0123456789ABCDEF";
 constexpr std::string_view ReplacementCharacter = "\xEF\xBF\xBD"; // U+FFFD
 
 // A JSON string of valid UTF-8: text as it is where it is strict UTF-8,
@@ -25,8 +24,7 @@ void appendJsonString(std::string& out, std::string_view text)
             out += static_cast<char>(c);
         } else if (c < 0x20) {
             out += "\\u00";
-            out += LowerHex[c >> 4];
-            out += LowerHex[c & 0x0F];
+            appendHexByte(out, c, HexCase::Lower);
         } else if (length > 0) {
             out.append(text, i, length);
             i += length;
@@ -50,8 +48,7 @@ std::string percentEncoded(std::string_view text)
             out += byte;
         } else {
             out += '%';
-            out += UpperHex[c >> 4];
-            out += UpperHex[c & 0x0F];
+            appendHexByte(out, c);
         }
     }
     return out;
@@ -76,8 +73,7 @@ void appendJsonField(std::string& out, std::string_view name, std::string_view t
 void appendEscapedByte(std::string& out, unsigned char c)
 {
     out += "\\x";
-    out += LowerHex[c >> 4];
-    out += LowerHex[c & 0x0F];
+    appendHexByte(out, c, HexCase::Lower);
 }
 
 } // namespace

@@ -171,7 +171,6 @@ private:
 std::string quotedLine(std::string_view line)
 {
     constexpr std::size_t QuotedLength = 40;
-    constexpr char Hex[] = "0123456789ABCDEF";
     std::string quoted = "\"";
     for (std::size_t i = 0; i < line.size() && i < QuotedLength; ++i) {
         const auto byte = static_cast<unsigned char>(line[i]);
@@ -179,8 +178,7 @@ std::string quotedLine(std::string_view line)
             quoted += static_cast<char>(byte);
         } else {
             quoted += "\\x";
-            quoted += Hex[byte >> 4];
-            quoted += Hex[byte & 0xF];
+            appendHexByte(quoted, byte);
         }
     }
     if (line.size() > QuotedLength)

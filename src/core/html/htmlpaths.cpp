@@ -1,5 +1,7 @@
 #include "core/html/htmlpaths.h"
 
+#include "core/model/textrules.h"
+
 namespace webloom {
 
 namespace {
@@ -13,15 +15,13 @@ bool needsEscape(unsigned char c)
 
 void appendEscaped(std::string& out, char c)
 {
-    constexpr std::string_view Hex = "0123456789ABCDEF";
     const auto byte = static_cast<unsigned char>(c);
     if (!needsEscape(byte)) {
         out += c;
         return;
     }
     out += '%';
-    out += Hex[byte >> 4];
-    out += Hex[byte & 0x0F];
+    appendHexByte(out, byte);
 }
 
 } // namespace

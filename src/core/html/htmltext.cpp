@@ -33,10 +33,8 @@ bool forbiddenInHtml(char32_t c)
 
 void appendPercent(std::string& out, unsigned char byte)
 {
-    constexpr std::string_view Hex = "0123456789ABCDEF";
     out += '%';
-    out += Hex[byte >> 4];
-    out += Hex[byte & 0x0F];
+    appendHexByte(out, byte);
 }
 
 bool mayStandInUrl(unsigned char c)

@@ -25,6 +25,13 @@ ListItem splitListItem(std::string_view itemLine)
     return {static_cast<int>(level), std::string(itemLine.substr(level))};
 }
 
+void appendHexByte(std::string& out, unsigned char byte, HexCase letters)
+{
+    const std::string_view digits = letters == HexCase::Upper ? "0123456789ABCDEF" : "0123456789abcdef";
+    out += digits[byte >> 4];
+    out += digits[byte & 0x0F];
+}
+
 int hexDigitValue(char c)
 {
     if (c >= '0' && c <= '9')

@@ -31,6 +31,11 @@ std::optional<std::int32_t> parseInteger(std::string_view text);
 // The value 0..15 of a hexadecimal digit, -1 for any other character.
 int hexDigitValue(char c);
 
+enum class HexCase { Upper, Lower };
+
+// Appends byte as its two hexadecimal digits (the reverse of hexDigitValue).
+void appendHexByte(std::string& out, unsigned char byte, HexCase letters = HexCase::Upper);
+
 // The message of a failed conversion: "'%s' is not a valid integer value".
 std::string invalidIntegerMessage(std::string_view text);
 

@@ -1,5 +1,7 @@
 #include "core/recovery/recoveryrecord.h"
 
+#include "core/model/textrules.h"
+
 #include <charconv>
 #include <map>
 #include <vector>
@@ -12,14 +14,12 @@ constexpr std::string_view FirstLine = "Webloom recovery record 1";
 
 std::string escaped(std::string_view value)
 {
-    static constexpr char Hex[] = "0123456789ABCDEF";
     std::string out;
     for (const char c : value) {
         const auto byte = static_cast<unsigned char>(c);
         if (byte < 32 || c == '%') {
             out += '%';
-            out += Hex[byte >> 4];
-            out += Hex[byte & 15];
+            appendHexByte(out, byte);
         } else {
             out += c;
         }
