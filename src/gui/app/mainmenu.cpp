@@ -16,13 +16,15 @@ namespace webloom {
 
 namespace {
 
-QAction* addItem(QMenu* menu, const char* caption, MainWindow& form, void (MainWindow::*command)(),
+// An item whose command is a slot of receiver, whichever object holds it.
+template <typename Receiver>
+QAction* addItem(QMenu* menu, const char* caption, Receiver& receiver, void (Receiver::*command)(),
                  const QKeySequence& shortcut = {})
 {
     QAction* action = menu->addAction(QString::fromLatin1(caption));
     if (!shortcut.isEmpty())
         action->setShortcut(shortcut);
-    QObject::connect(action, &QAction::triggered, &form, command);
+    QObject::connect(action, &QAction::triggered, &receiver, command);
     return action;
 }
 
