@@ -8,6 +8,7 @@
 #include "core/html/htmlpaths.h"
 #include "core/html/objecthtml.h"
 #include "core/model/objectkinds.h"
+#include "core/model/pagelabels.h"
 #include "core/model/textrules.h"
 
 #include <algorithm>
@@ -63,10 +64,9 @@ public:
         mKinds.reserve(static_cast<std::size_t>(mPage.count()));
         for (int i = 0; i < mPage.count(); ++i) {
             mKinds.push_back(KindOfTag(mPage.object(i).line(ObjectLine::Header)));
-            if (mKinds.back() == Kind::Label)
-                mLabels.push_back(mPage.object(i).line(ObjectLine::Name));
             mHasSubmitButton = mHasSubmitButton || mKinds.back() == Kind::SubmitButton;
         }
+        mLabels = labelNames(mPage);
         mObjectLines = input.objectLines.size() >= static_cast<std::size_t>(mPage.count())
                            ? input.objectLines
                            : writtenObjectLines(mPage);
@@ -99,11 +99,11 @@ public:
 
             if (kind == Kind::Jump)
                 checkJump(object);
-            if (kind == Kind::Label)
+            if (kindNamesPlace(kind))
                 checkLabel();
             if (kind == Kind::Anchor)
                 checkLink(object.line(LinkLine::Target));
-            if (hasItemLinks(kind))
+            if (kindItemsLink(kind))
                 for (std::size_t item = ListLine::FirstItem; item < object.Lines.size(); item += 2)
                     checkLink(object.line(item + 1));
             if (mHtml5 && kindHasPicture(kind))
@@ -186,11 +186,6 @@ private:
 
     // "#top" with no element of that name is the top of the page.
     static bool isTop(std::string_view label) { return lowerAscii(label) == "top"; }
-
-    static bool hasItemLinks(Kind kind)
-    {
-        return kind == Kind::BulletList || kind == Kind::EnumeratedList || kind == Kind::List;
-    }
 
     void checkJump(const THTMLObject& object)
     {

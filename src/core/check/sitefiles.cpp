@@ -2,7 +2,7 @@
 
 #include "core/files/pagefilereader.h"
 #include "core/html/htmlpaths.h"
-#include "core/model/objectkinds.h"
+#include "core/model/pagelabels.h"
 
 #include <filesystem>
 
@@ -67,15 +67,6 @@ std::string lexicallyNormalPath(std::string_view path)
     if (out.size() > 1 && !endsInFolder)
         out.pop_back();
     return out;
-}
-
-std::vector<std::string> labelNames(const PageRecord& page)
-{
-    std::vector<std::string> names;
-    for (int i = 0; i < page.count(); ++i)
-        if (KindOfTag(page.object(i).line(ObjectLine::Header)) == Kind::Label)
-            names.push_back(page.object(i).line(ObjectLine::Name));
-    return names;
 }
 
 SiteFiles::SiteFiles() : mCurrentFolder(currentFolder()) {}

@@ -114,7 +114,4 @@ private:
 // step.
 std::string lexicallyNormalPath(std::string_view path);
 
-// The names of the page's Label objects, in page order.
-std::vector<std::string> labelNames(const PageRecord& page);
-
 } // namespace webloom

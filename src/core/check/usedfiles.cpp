@@ -55,11 +55,11 @@ std::vector<std::string> filesUsedByPage(const PageRecord& page, const std::stri
     for (int i = 0; i < page.count(); ++i) {
         const THTMLObject& object = page.object(i);
         const Kind kind = KindOfTag(object.line(ObjectLine::Header));
-        if (kind == Kind::Picture || kind == Kind::Anchor || kind == Kind::Jump)
+        if (kindHasPicture(kind))
             used.addPicture(object.line(PictureLine::Picture));
         if (kind == Kind::Anchor)
             used.addLink(object.line(LinkLine::Target));
-        if (kind == Kind::BulletList || kind == Kind::EnumeratedList || kind == Kind::List)
+        if (kindItemsLink(kind))
             for (std::size_t item = ListLine::FirstItem; item < object.Lines.size(); item += 2)
                 used.addLink(object.line(item + 1));
     }

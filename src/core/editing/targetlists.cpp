@@ -1,7 +1,7 @@
 #include "core/editing/targetlists.h"
 
 #include "core/html/htmlpaths.h"
-#include "core/model/objectkinds.h"
+#include "core/model/pagelabels.h"
 #include "core/model/textrules.h"
 
 #include <algorithm>
@@ -19,10 +19,7 @@ std::vector<std::string> anchorTargets(const std::vector<std::string>& pageCapti
 
 std::vector<std::string> jumpTargets(const PageRecord& page)
 {
-    std::vector<std::string> names;
-    for (int i = 0; i < page.count(); ++i)
-        if (KindOfTag(page.object(i).line(ObjectLine::Header)) == Kind::Label)
-            names.push_back(page.object(i).line(ObjectLine::Name));
+    std::vector<std::string> names = labelNames(page);
     std::stable_sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
         return lowerAscii(a) < lowerAscii(b);
     });

@@ -2,6 +2,7 @@
 
 #include "core/html/htmltext.h"
 #include "core/model/objectkinds.h"
+#include "core/model/pagelabels.h"
 
 #include <array>
 
@@ -70,11 +71,8 @@ Html5Context::Html5Context(const PageRecord& page, const HtmlOutput& output) : m
     // Labels first, so that each keeps its own name as its id wherever it
     // can; a repeated name leaves the later labels without one, as jumps
     // reach only the first.
-    for (int i = 0; i < page.count(); ++i) {
-        const THTMLObject& object = page.object(i);
-        if (KindOfTag(object.line(ObjectLine::Header)) != Kind::Label)
-            continue;
-        const std::string& name = object.line(ObjectLine::Name);
+    for (const int i : labelIndices(page)) {
+        const std::string& name = page.object(i).line(ObjectLine::Name);
         std::string base = idOfName(name);
         if (base.empty() || mLabelIds.contains(name))
             continue;

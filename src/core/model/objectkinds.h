@@ -74,6 +74,11 @@ struct KindInfo {
     // Picture, Anchor and Jump show a picture and carry its alignment in the
     // header.
     bool hasPicture;
+    // The object names a place on its page that a jump leads to (by its
+    // name line): the page's labels.
+    bool namesPlace;
+    // Each item's second line is where its entry leads (the lists' actions).
+    bool itemsLink;
 };
 
 // Where each property line sits among an object's lines. Every kind starts
@@ -153,6 +158,10 @@ const KindInfo& kindInfo(Kind kind);
 bool kindHasName(Kind kind);
 // Whether the kind shows a picture (and keeps its alignment in the header).
 bool kindHasPicture(Kind kind);
+// Whether objects of the kind are the places a jump can lead to.
+bool kindNamesPlace(Kind kind);
+// Whether each item of the kind leads somewhere by its second line.
+bool kindItemsLink(Kind kind);
 // The new paragraph and the ruling: placed at once, never edited.
 bool placedWithoutDialog(Kind kind);
 bool hasItemLines(Kind kind);

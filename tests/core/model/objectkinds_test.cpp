@@ -50,9 +50,15 @@ TEST(ObjectKinds, EveryRowAgreesWithItself)
             EXPECT_FALSE(hasItemLines(info.kind) && losesLeadingBlanks(info.kind, line) && line >= info.firstItemLine)
                 << line;
         EXPECT_FALSE(losesLeadingBlanks(info.kind, ObjectLine::Header));
+        // A jump reaches a place by its name; an item leads somewhere by the
+        // line after its entry.
+        EXPECT_TRUE(!info.namesPlace || info.hasName);
+        EXPECT_TRUE(!info.itemsLink || info.linesPerItem == 2);
     }
     EXPECT_FALSE(kindHasName(Kind::None));
     EXPECT_FALSE(placedWithoutDialog(Kind::None));
     EXPECT_FALSE(hasItemLines(Kind::None));
     EXPECT_FALSE(losesLeadingBlanks(Kind::None, ObjectLine::Name));
+    EXPECT_FALSE(kindNamesPlace(Kind::None));
+    EXPECT_FALSE(kindItemsLink(Kind::None));
 }
