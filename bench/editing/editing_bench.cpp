@@ -6,6 +6,7 @@
 #include "fullpage.h"
 #include "silentinteraction.h"
 #include "gui/app/pageview.h"
+#include "gui/app/editcommands.h"
 #include "gui/app/mainwindow.h"
 #include "gui/app/pagewindow.h"
 
@@ -50,7 +51,7 @@ public:
     QWidget* viewport() { return mPage->view().viewport(); }
     void repaint() { viewport()->repaint(); }
 
-    void select(int index) { mForm.clickRoutine(*mPage, index); }
+    void select(int index) { mForm.editing().clickRoutine(*mPage, index); }
 
     void mouse(QEvent::Type type, QPoint point, Qt::MouseButton button, Qt::MouseButtons buttons)
     {
@@ -94,13 +95,13 @@ void BM_PasteAtTop(benchmark::State& state)
 {
     application();
     EditingSession session(true);
-    session.form().objectClipboard = {typicalObject(Kind::Text, 9999), true};
+    session.form().editing().objectClipboard = {typicalObject(Kind::Text, 9999), true};
     session.select(PageRecord::NoSelection);
     for (auto _ : state) {
-        session.form().pasteObjectHere();
+        session.form().editing().pasteObjectHere();
         session.repaint();
         state.PauseTiming();
-        session.form().deleteSelectedObject(); // the pasted object, still selected
+        session.form().editing().deleteSelectedObject(); // the pasted object, still selected
         state.ResumeTiming();
     }
 }
@@ -114,10 +115,10 @@ void BM_Delete(benchmark::State& state)
         state.PauseTiming();
         session.select(2);
         state.ResumeTiming();
-        session.form().deleteSelectedObject();
+        session.form().editing().deleteSelectedObject();
         session.repaint();
         state.PauseTiming();
-        session.form().undeleteLastObject();
+        session.form().editing().undeleteLastObject();
         state.ResumeTiming();
     }
 }
@@ -130,9 +131,9 @@ void BM_Undelete(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         session.select(2);
-        session.form().deleteSelectedObject();
+        session.form().editing().deleteSelectedObject();
         state.ResumeTiming();
-        session.form().undeleteLastObject();
+        session.form().editing().undeleteLastObject();
         session.repaint();
     }
 }
@@ -164,7 +165,7 @@ void BM_EditText(benchmark::State& state)
     EditingSession session(false);
     session.select(0);
     for (auto _ : state) {
-        session.form().editSelectedObject();
+        session.form().editing().editSelectedObject();
         session.repaint();
     }
 }

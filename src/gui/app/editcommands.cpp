@@ -1,13 +1,10 @@
-// The click routine, placing and editing objects, and the Edit commands of
-// the main window. Each command checks its own condition, since short-cuts
-// reach it without the menu.
-#include "core/editing/objectclipboard.h"
+#include "gui/app/editcommands.h"
+
 #include "core/editing/objectplacing.h"
-#include "core/history/pagehistory.h"
 #include "core/model/objectkinds.h"
 #include "core/model/pagerecord.h"
+#include "gui/app/pagehost.h"
 #include "gui/app/pageview.h"
-#include "gui/app/mainwindow.h"
 #include "gui/app/pagewindow.h"
 #include "gui/display/linetext.h"
 #include "gui/editing/dialogcontext.h"
@@ -18,7 +15,33 @@
 
 namespace webloom {
 
-void MainWindow::clickRoutine(PageWindow& page, int clickedIndex)
+namespace {
+
+bool hasSelection(const PageWindow* page)
+{
+    return page && page->page().SelectedIndex() != PageRecord::NoSelection;
+}
+
+} // namespace
+
+EditCommands::EditCommands(PageHost& host, Interaction& interaction, QWidget& dialogParent)
+    : QObject(&dialogParent), mHost(host), mInteraction(interaction), mDialogParent(dialogParent)
+{
+}
+
+void EditCommands::ResetPalette()
+{
+    mPaletteTool = 0;
+    emit paletteReset();
+}
+
+void EditCommands::focusActivePage()
+{
+    if (PageWindow* page = mHost.ActivePageWindow())
+        page->view().setFocus(Qt::OtherFocusReason);
+}
+
+void EditCommands::clickRoutine(PageWindow& page, int clickedIndex)
 {
     page.page().select(clickedIndex);
     if (mPaletteTool == 0)
@@ -29,27 +52,27 @@ void MainWindow::clickRoutine(PageWindow& page, int clickedIndex)
         ResetPalette();
 }
 
-DialogContext MainWindow::dialogContext(const PageWindow& page)
+DialogContext EditCommands::dialogContext(const PageWindow& page)
 {
     DialogContext context;
     context.page = &page.page();
     context.editedObjectName = page.editedObjectName();
     context.dragGuard = &dragGuard;
-    for (const PageWindow* open : pageWindows())
+    for (const PageWindow* open : mHost.pageWindows())
         context.openPageCaptions.push_back(open->pagePath());
     return context;
 }
 
-std::optional<int> MainWindow::placeNewObject(PageWindow& page, int clickedIndex)
+std::optional<int> EditCommands::placeNewObject(PageWindow& page, int clickedIndex)
 {
     page.setEditedObjectName({});
     const PageRecord& record = page.page();
     const EditOutcome allowed = checkPlacement(record);
     if (!allowed.done()) {
-        mInteraction.showError(this, QString::fromStdString(allowed.message));
+        mInteraction.showError(&mDialogParent, QString::fromStdString(allowed.message));
         return std::nullopt;
     }
-    std::optional<Lines> lines = askNewObjectLines(kindOfNumber(mPaletteTool), record, mInteraction, dialogContext(page), this);
+    std::optional<Lines> lines = askNewObjectLines(kindOfNumber(mPaletteTool), record, mInteraction, dialogContext(page), &mDialogParent);
     if (!lines)
         return std::nullopt;
     const EditOutcome placed = page.history().place(std::move(*lines), clickedIndex);
@@ -58,7 +81,7 @@ std::optional<int> MainWindow::placeNewObject(PageWindow& page, int clickedIndex
     return placed.index;
 }
 
-void MainWindow::editObject(PageWindow& page, int index)
+void EditCommands::editObject(PageWindow& page, int index)
 {
     const PageRecord& record = page.page();
     if (index < 0 || index >= record.count())
@@ -69,7 +92,7 @@ void MainWindow::editObject(PageWindow& page, int index)
         return;
     if (kindHasName(kind))
         page.setEditedObjectName(object->line(ObjectLine::Name));
-    std::optional<Lines> lines = askEditedObjectLines(object->Lines, mInteraction, dialogContext(page), this);
+    std::optional<Lines> lines = askEditedObjectLines(object->Lines, mInteraction, dialogContext(page), &mDialogParent);
     focusActivePage(); // back from the dialog
     if (!lines)
         return;
@@ -80,10 +103,10 @@ void MainWindow::editObject(PageWindow& page, int index)
     page.history().edit(index, std::move(*lines));
 }
 
-void MainWindow::finishEdit(PageWindow& page, const EditOutcome& outcome)
+void EditCommands::finishEdit(PageWindow& page, const EditOutcome& outcome)
 {
     if (outcome.status == EditOutcome::Status::Refused) {
-        mInteraction.showError(this, QString::fromStdString(outcome.message));
+        mInteraction.showError(&mDialogParent, QString::fromStdString(outcome.message));
         return;
     }
     // The page window has shown the change already; its scroll range now
@@ -94,19 +117,19 @@ void MainWindow::finishEdit(PageWindow& page, const EditOutcome& outcome)
     }
 }
 
-void MainWindow::undoStep()
+void EditCommands::undoStep()
 {
     goThroughHistory(&PageHistory::undo, QStringLiteral("Undone: "));
 }
 
-void MainWindow::redoStep()
+void EditCommands::redoStep()
 {
     goThroughHistory(&PageHistory::redo, QStringLiteral("Redone: "));
 }
 
-void MainWindow::goThroughHistory(PageHistory::Outcome (PageHistory::*go)(), const QString& told)
+void EditCommands::goThroughHistory(PageHistory::Outcome (PageHistory::*go)(), const QString& told)
 {
-    PageWindow* page = ActivePageWindow();
+    PageWindow* page = mHost.ActivePageWindow();
     if (!page)
         return;
     const PageHistory::Outcome outcome = (page->history().*go)();
@@ -114,72 +137,72 @@ void MainWindow::goThroughHistory(PageHistory::Outcome (PageHistory::*go)(), con
         return;
     if (outcome.index >= 0)
         page->view().scrollToObject(outcome.index);
-    showStatus(told + lineToText(outcome.name));
+    mHost.showStatus(told + lineToText(outcome.name));
 }
 
-void MainWindow::undeleteLastObject()
+void EditCommands::undeleteLastObject()
 {
-    PageWindow* page = ActivePageWindow();
+    PageWindow* page = mHost.ActivePageWindow();
     if (page && page->page().undeleteAvailable())
         undeleteObject(*page);
 }
 
-void MainWindow::cutSelectedObject()
+void EditCommands::cutSelectedObject()
 {
-    PageWindow* page = ActivePageWindow();
-    if (page && SelectedIndex() != PageRecord::NoSelection)
+    PageWindow* page = mHost.ActivePageWindow();
+    if (hasSelection(page))
         cutObject(*page);
 }
 
-void MainWindow::copySelectedObject()
+void EditCommands::copySelectedObject()
 {
-    PageWindow* page = ActivePageWindow();
-    if (page && SelectedIndex() != PageRecord::NoSelection)
+    PageWindow* page = mHost.ActivePageWindow();
+    if (hasSelection(page))
         copyObject(*page);
 }
 
-void MainWindow::pasteObjectHere()
+void EditCommands::pasteObjectHere()
 {
-    PageWindow* page = ActivePageWindow();
+    PageWindow* page = mHost.ActivePageWindow();
     if (page && objectClipboard.filled)
         pasteObject(*page);
 }
 
-void MainWindow::deleteSelectedObject()
+void EditCommands::deleteSelectedObject()
 {
-    PageWindow* page = ActivePageWindow();
-    if (page && SelectedIndex() != PageRecord::NoSelection)
+    PageWindow* page = mHost.ActivePageWindow();
+    if (hasSelection(page))
         deleteObject(*page);
 }
 
-void MainWindow::editSelectedObject()
+void EditCommands::editSelectedObject()
 {
-    PageWindow* page = ActivePageWindow();
-    if (page && SelectedIndex() != PageRecord::NoSelection)
-        editObject(*page, SelectedIndex());
+    PageWindow* page = mHost.ActivePageWindow();
+    if (hasSelection(page))
+        editObject(*page, page->page().SelectedIndex());
 }
 
-void MainWindow::undeleteObject(PageWindow& page)
+void EditCommands::undeleteObject(PageWindow& page)
 {
     finishEdit(page, page.history().undelete());
 }
 
-void MainWindow::cutObject(PageWindow& page)
+void EditCommands::cutObject(PageWindow& page)
 {
     finishEdit(page, page.history().cutSelected(objectClipboard));
 }
 
-void MainWindow::copyObject(PageWindow& page)
+void EditCommands::copyObject(PageWindow& page)
 {
     webloom::copyObject(page.page(), objectClipboard);
 }
 
-void MainWindow::pasteObject(PageWindow& page)
+void EditCommands::pasteObject(PageWindow& page)
 {
     finishEdit(page, page.history().paste(objectClipboard));
 }
 
-void MainWindow::deleteObject(PageWindow& page)
+void EditCommands::deleteObject(PageWindow& page)
 {
     finishEdit(page, page.history().deleteSelected());
 }

@@ -2,6 +2,7 @@
 
 #include "core/files/recentfiles.h"
 #include "core/model/pagerecord.h"
+#include "gui/app/editcommands.h"
 #include "gui/app/mainwindow.h"
 #include "gui/app/pagewindow.h"
 
@@ -47,17 +48,18 @@ MainMenu::MainMenu(MainWindow& form, QMenuBar& bar) : QObject(&form), mForm(form
     fileExit = addItem(fileMenu, "E&xit", form, &MainWindow::exitProgram);
 
     editMenu = bar.addMenu(QStringLiteral("&Edit"));
-    editUndo = addItem(editMenu, "&Undo", form, &MainWindow::undoStep, QKeySequence(Qt::CTRL | Qt::Key_Z));
-    editRedo = addItem(editMenu, "&Redo", form, &MainWindow::redoStep);
+    EditCommands& editing = form.editing();
+    editUndo = addItem(editMenu, "&Undo", editing, &EditCommands::undoStep, QKeySequence(Qt::CTRL | Qt::Key_Z));
+    editRedo = addItem(editMenu, "&Redo", editing, &EditCommands::redoStep);
     editRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    editUndelete = addItem(editMenu, "&Undelete", form, &MainWindow::undeleteLastObject);
+    editUndelete = addItem(editMenu, "&Undelete", editing, &EditCommands::undeleteLastObject);
     editMenu->addSeparator();
-    editCut = addItem(editMenu, "Cu&t", form, &MainWindow::cutSelectedObject, QKeySequence(Qt::CTRL | Qt::Key_X));
-    editCopy = addItem(editMenu, "&Copy", form, &MainWindow::copySelectedObject, QKeySequence(Qt::CTRL | Qt::Key_C));
-    editPaste = addItem(editMenu, "&Paste", form, &MainWindow::pasteObjectHere, QKeySequence(Qt::CTRL | Qt::Key_V));
-    editDelete = addItem(editMenu, "&Delete", form, &MainWindow::deleteSelectedObject, QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    editCut = addItem(editMenu, "Cu&t", editing, &EditCommands::cutSelectedObject, QKeySequence(Qt::CTRL | Qt::Key_X));
+    editCopy = addItem(editMenu, "&Copy", editing, &EditCommands::copySelectedObject, QKeySequence(Qt::CTRL | Qt::Key_C));
+    editPaste = addItem(editMenu, "&Paste", editing, &EditCommands::pasteObjectHere, QKeySequence(Qt::CTRL | Qt::Key_V));
+    editDelete = addItem(editMenu, "&Delete", editing, &EditCommands::deleteSelectedObject, QKeySequence(Qt::CTRL | Qt::Key_Delete));
     editMenu->addSeparator();
-    editProperties = addItem(editMenu, "P&roperties", form, &MainWindow::editSelectedObject, QKeySequence(Qt::CTRL | Qt::Key_E));
+    editProperties = addItem(editMenu, "P&roperties", editing, &EditCommands::editSelectedObject, QKeySequence(Qt::CTRL | Qt::Key_E));
 
     viewMenu = bar.addMenu(QStringLiteral("&View"));
     Non1 = addItem(viewMenu, "&Non-Visual Objects", form, &MainWindow::toggleNonVisual);
@@ -151,7 +153,7 @@ void MainMenu::editMenuShow()
         return;
     }
     const bool selected = mForm.SelectedIndex() != PageRecord::NoSelection;
-    editPaste->setEnabled(mForm.objectClipboard.filled);
+    editPaste->setEnabled(mForm.editing().objectClipboard.filled);
     for (QAction* item : {editCut, editCopy, editDelete, editProperties})
         item->setEnabled(selected);
     editUndelete->setEnabled(page->page().undeleteAvailable());

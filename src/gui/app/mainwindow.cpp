@@ -3,10 +3,10 @@
 #include "core/model/textrules.h"
 #include "gui/app/aboutbox.h"
 #include "gui/app/documentmanager.h"
+#include "gui/app/editcommands.h"
 #include "gui/app/mainmenu.h"
 #include "gui/app/menuhints.h"
 #include "gui/app/pagerecoverycopy.h"
-#include "gui/app/pageview.h"
 #include "gui/app/palette.h"
 #include "gui/app/recoverysession.h"
 #include "gui/app/speedpanel.h"
@@ -86,7 +86,8 @@ std::vector<std::string> recordedFiles(const std::vector<std::pair<std::string, 
 
 MainWindow::MainWindow(Interaction& interaction, ProfileFile profile, QWidget* parent)
     : QMainWindow(parent), mInteraction(interaction), mProfile(std::move(profile)),
-      mDocuments(new DocumentManager(interaction, mProfile, this))
+      mDocuments(new DocumentManager(interaction, mProfile, this)),
+      mEditing(new EditCommands(*this, interaction, *this))
 {
     setWindowTitle(QStringLiteral("Webloom 1.00"));
     readOutputSettings();
@@ -109,9 +110,11 @@ MainWindow::MainWindow(Interaction& interaction, ProfileFile profile, QWidget* p
     // Made now, so the menus' hints have a place from the start.
     statusBar()->setObjectName(QStringLiteral("StatusBar"));
 
-    connect(&mSpeedPanel->palette(), &Palette::toolChosen, this, &MainWindow::paletteToolChosen);
-    connect(&mSpeedPanel->palette(), &Palette::pageChanged, this, &MainWindow::palettePageChanged);
-    connect(&mSpeedPanel->palette(), &Palette::leaveRequested, this, &MainWindow::focusActivePage);
+    Palette& palette = mSpeedPanel->palette();
+    connect(&palette, &Palette::toolChosen, mEditing, &EditCommands::setPaletteTool);
+    connect(&palette, &Palette::pageChanged, mEditing, &EditCommands::ResetPalette);
+    connect(&palette, &Palette::leaveRequested, mEditing, &EditCommands::focusActivePage);
+    connect(mEditing, &EditCommands::paletteReset, &palette, &Palette::pressPointers);
     // Ctrl+1 and Ctrl+2 reach the palette's "Standard" and "Forms" pages.
     for (int page = 0; page < 2; ++page) {
         auto* reach = new QShortcut(QKeySequence(Qt::CTRL | (Qt::Key_1 + page)), this);
@@ -126,7 +129,7 @@ MainWindow::MainWindow(Interaction& interaction, ProfileFile profile, QWidget* p
     connect(previousPage, &QShortcut::activated, mMdiArea, &QMdiArea::activatePreviousSubWindow);
     connect(mMdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
         if (window)
-            focusActivePage();
+            mEditing->focusActivePage();
     });
 
     restoreWindow();
@@ -239,7 +242,8 @@ PageWindow* MainWindow::showDocument(std::unique_ptr<PageDocument> document)
 {
     connect(document.get(), &PageDocument::saved, this,
             [this](const QString& path) { showStatus(QStringLiteral("Saved ") + path); });
-    auto* page = new PageWindow(*this, std::move(document));
+    auto* page = new PageWindow(*this, *mEditing, std::move(document));
+    connect(page, &PageWindow::usedFilesShown, this, [this, page] { usedFilesChanged(*page); });
     // Of the reopened pages only the front one is seen at once: the others
     // are measured when seen or when the editor has time.
     if (mReopening)
@@ -255,28 +259,6 @@ PageWindow* MainWindow::showDocument(std::unique_ptr<PageDocument> document)
 void MainWindow::showStatus(const QString& message)
 {
     statusBar()->showMessage(message);
-}
-
-void MainWindow::ResetPalette()
-{
-    mPaletteTool = 0;
-    mSpeedPanel->palette().pressPointers();
-}
-
-void MainWindow::focusActivePage()
-{
-    if (PageWindow* page = ActivePageWindow())
-        page->view().setFocus(Qt::OtherFocusReason);
-}
-
-void MainWindow::paletteToolChosen(int tool)
-{
-    mPaletteTool = tool;
-}
-
-void MainWindow::palettePageChanged()
-{
-    ResetPalette();
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/editing/objectclipboard.h"
 #include "core/files/filestamp.h"
 #include "core/files/pagefilereader.h"
 #include "core/files/profilefile.h"
@@ -9,6 +8,7 @@
 #include "core/model/htmlobject.h"
 #include "gui/app/openprogress.h"
 #include "gui/app/pagedocument.h"
+#include "gui/app/pagehost.h"
 #include "gui/app/previewpanel.h"
 
 #include <QList>
@@ -27,8 +27,8 @@ class QMdiSubWindow;
 
 namespace webloom {
 
-struct DialogContext;
 class DocumentManager;
+class EditCommands;
 class Interaction;
 class MainMenu;
 class PreviewDock;
@@ -39,9 +39,10 @@ class SpeedPanel;
 class PageWindow;
 
 // The main window: the frame of the page windows, with the menus, the tool
-// bar and the palette, and the state that all pages share. Every modal
-// question goes through the Interaction it is given.
-class MainWindow : public QMainWindow {
+// bar and the palette; the editing commands and the edit state that all
+// pages share are its EditCommands'. Every modal question goes through the
+// Interaction it is given.
+class MainWindow : public QMainWindow, public PageHost {
     Q_OBJECT
 
 public:
@@ -59,14 +60,15 @@ public:
 
     Interaction& interaction() { return mInteraction; }
     ProfileFile& profile() { return mProfile; }
-    MainMenu& menus() { return *mMenu; }
+    MainMenu& menus() override { return *mMenu; }
     SpeedPanel& speedPanel() { return *mSpeedPanel; }
     QMdiArea& mdiArea() { return *mMdiArea; }
     DocumentManager& documents() { return *mDocuments; }
+    EditCommands& editing() { return *mEditing; }
 
     // The page windows in the frame's order: the front-most first.
-    QList<PageWindow*> pageWindows() const;
-    PageWindow* ActivePageWindow() const;
+    QList<PageWindow*> pageWindows() const override;
+    PageWindow* ActivePageWindow() const override;
     // Index of the active page's first selected object; 1024 when there is
     // no page window or nothing is selected.
     int SelectedIndex() const;
@@ -97,21 +99,9 @@ public:
     bool reloadPage(PageWindow& page);
     // The outcome of a command that otherwise says nothing, in the status
     // bar until the next one; errors go to message boxes instead.
-    void showStatus(const QString& message);
-    // The palette back to the pointer on both pages.
-    void ResetPalette();
-    // The keyboard to the active page window's view, so that the object keys
-    // work at once.
-    void focusActivePage();
+    void showStatus(const QString& message) override;
 
-    // Shared state.
-    int paletteTool() const { return mPaletteTool; }
-    void setPaletteTool(int tool) { mPaletteTool = tool; }
-    // One flag for every page: a dialog closed on one page keeps the next
-    // press on an object of any page from arming a drag.
-    bool dragGuard = false;
-    ObjectClipboard objectClipboard;
-    bool showNonVisual() const { return mShowNonVisual; }
+    bool showNonVisual() const override { return mShowNonVisual; }
     OutputVersion version() const { return mVersion; }
     // Whether compiling, the preview and the checks use the HTML5 output,
     // and the page language it declares; both kept in the profile.
@@ -131,13 +121,6 @@ public:
     // since it was read or saved. A failed write is shown and leaves the
     // page as it was.
     SaveOutcome savePage(PageWindow& page, bool alwaysAsk);
-
-    // The click routine of every press and click on a page: selects the
-    // clicked object (clickedIndex 1024 for the page itself) and, with a
-    // placing tool chosen, places a new object before it.
-    void clickRoutine(PageWindow& page, int clickedIndex);
-    // Edits the object at index in its kind's dialog (double-click).
-    void editObject(PageWindow& page, int index);
 
     // The browser engine of the preview, handed in by the program; without
     // one, View > "Browser Preview" says that the preview cannot start.
@@ -171,17 +154,6 @@ public slots:
     // findings follow, as after an edit.
     void usedFilesChanged(PageWindow& page);
 
-    // Takes back the active page's last step, or makes again the one taken
-    // back last, and says which in the status bar.
-    void undoStep();
-    void redoStep();
-    void undeleteLastObject();
-    void cutSelectedObject();
-    void copySelectedObject();
-    void pasteObjectHere();
-    void deleteSelectedObject();
-    void editSelectedObject();
-
     void toggleNonVisual();
     void toggleBrowserPreview();
     void compileActivePage();
@@ -200,9 +172,6 @@ public slots:
     void minimizeAllWindows();
     void showHelpContents();
     void showAbout();
-
-    void paletteToolChosen(int tool);
-    void palettePageChanged();
 
 protected:
     bool event(QEvent* event) override;
@@ -273,34 +242,14 @@ private:
     // Compiles one page, saving an untitled one first, and shows the outcome.
     CompileOutcome compilePage(PageWindow& page);
 
-    // The creation routine of a placing click: shows the tool's dialog and,
-    // on OK, puts the new object before the clicked one (or at the end for
-    // 1024). The new object's index, or nothing when none was placed.
-    std::optional<int> placeNewObject(PageWindow& page, int clickedIndex);
-    // What the dialogs need from this window for page.
-    DialogContext dialogContext(const PageWindow& page);
-    // Shows a refusal, or scrolls a pasted or undeleted object to the top;
-    // the page window has shown the change itself.
-    void finishEdit(PageWindow& page, const EditOutcome& outcome);
-    // Undo or Redo on the active page: shows the object the step concerned
-    // and tells in the status bar, after told, which step it was.
-    void goThroughHistory(PageHistory::Outcome (PageHistory::*go)(), const QString& told);
-    // The editing commands on the active page, called once their conditions
-    // hold; cut, copy and delete act on its selected object.
-    void undeleteObject(PageWindow& page);
-    void cutObject(PageWindow& page);
-    void copyObject(PageWindow& page);
-    void pasteObject(PageWindow& page);
-    void deleteObject(PageWindow& page);
-
     Interaction& mInteraction;
     std::unique_ptr<RecoverySession> mRecovery;
     ProfileFile mProfile;
     DocumentManager* mDocuments = nullptr;
+    EditCommands* mEditing = nullptr;
     QMdiArea* mMdiArea = nullptr;
     SpeedPanel* mSpeedPanel = nullptr;
     std::unique_ptr<MainMenu> mMenu;
-    int mPaletteTool = 0;
     bool mActivated = false;
     bool mReopening = false; // the pages recorded at the last end are being reopened
     bool mPreviewAwaitsPaint = false; // the stored preview waits for the first paint

@@ -2,7 +2,7 @@
 
 #include "core/model/pagerecord.h"
 #include "gui/app/pageview.h"
-#include "gui/app/mainwindow.h"
+#include "gui/app/editcommands.h"
 #include "gui/app/pagewindow.h"
 
 #include <QKeyEvent>
@@ -56,17 +56,17 @@ void moveSelectedObject(PageWindow& page, int step)
 
 void insertObject(PageWindow& page)
 {
-    MainWindow& form = page.form();
-    if (form.paletteTool() == 0)
+    EditCommands& editing = page.editing();
+    if (editing.paletteTool() == 0)
         return;
-    form.clickRoutine(page, page.page().SelectedIndex());
+    editing.clickRoutine(page, page.page().SelectedIndex());
 }
 
 } // namespace
 
 bool objectKeyPressed(PageWindow& page, const QKeyEvent& event)
 {
-    MainWindow& form = page.form();
+    EditCommands& editing = page.editing();
     const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
     const int key = event.key();
     if (modifiers == Qt::AltModifier && (key == Qt::Key_Up || key == Qt::Key_Down)) {
@@ -81,8 +81,8 @@ bool objectKeyPressed(PageWindow& page, const QKeyEvent& event)
     case Qt::Key_Home:
     case Qt::Key_End: moveSelection(page, key); return true;
     case Qt::Key_Return:
-    case Qt::Key_Enter: form.editSelectedObject(); return true;
-    case Qt::Key_Delete: form.deleteSelectedObject(); return true;
+    case Qt::Key_Enter: editing.editSelectedObject(); return true;
+    case Qt::Key_Delete: editing.deleteSelectedObject(); return true;
     case Qt::Key_Insert: insertObject(page); return true;
     default: return false;
     }

@@ -4,7 +4,7 @@
 #include "core/model/pagerecord.h"
 #include "gui/app/objectkeys.h"
 #include "gui/app/pageviewaccessible.h"
-#include "gui/app/mainwindow.h"
+#include "gui/app/editcommands.h"
 #include "gui/app/pagewindow.h"
 #include "gui/display/fontmapping.h"
 #include "gui/display/objectpainting.h"
@@ -153,7 +153,7 @@ void PageView::mousePressEvent(QMouseEvent* event)
 void PageView::press(QPoint point, Qt::MouseButton button, int onObject)
 {
     mPage.ensureMeasured();
-    MainWindow& form = mPage.form();
+    EditCommands& editing = mPage.editing();
     mClickOnRelease = false;
     endDrag();
     if (onObject < 0) {
@@ -161,19 +161,19 @@ void PageView::press(QPoint point, Qt::MouseButton button, int onObject)
         // The press is the page's, so its release leaves the drag guard.
         mPressedObject = -1;
         const int hit = mPage.page().hitTest(point.y());
-        form.clickRoutine(mPage, hit < 0 ? PageRecord::NoSelection : hit);
+        editing.clickRoutine(mPage, hit < 0 ? PageRecord::NoSelection : hit);
         return;
     }
     mPressedObject = onObject;
-    if (form.paletteTool() == 0 && button == Qt::LeftButton && !form.dragGuard) {
+    if (editing.paletteTool() == 0 && button == Qt::LeftButton && !editing.dragGuard) {
         // With the pointer the press is the click, so the object is selected
         // before any drag starts.
-        form.clickRoutine(mPage, onObject);
+        editing.clickRoutine(mPage, onObject);
         mDragged = &mPage.page().object(onObject);
         mPressPoint = point;
-        form.dragGuard = true;
+        editing.dragGuard = true;
     } else {
-        form.dragGuard = false;
+        editing.dragGuard = false;
         mClickOnRelease = button == Qt::LeftButton;
     }
 }
@@ -223,11 +223,11 @@ void PageView::endDrag()
 void PageView::mouseReleaseEvent(QMouseEvent* event)
 {
     mPage.ensureMeasured();
-    MainWindow& form = mPage.form();
+    EditCommands& editing = mPage.editing();
     // Only the release that ends a press on an object clears the guard.
     const int pressed = std::exchange(mPressedObject, -1);
     if (pressed >= 0)
-        form.dragGuard = false;
+        editing.dragGuard = false;
     const QPoint point = event->position().toPoint();
     if (mDragging) {
         const int to = dropTarget(point, event->globalPosition());
@@ -242,7 +242,7 @@ void PageView::mouseReleaseEvent(QMouseEvent* event)
         mClickOnRelease && objectAt(point) == pressed && pressed >= 0 && pressed < mPage.page().count();
     mClickOnRelease = false;
     if (click)
-        form.clickRoutine(mPage, pressed);
+        editing.clickRoutine(mPage, pressed);
 }
 
 void PageView::mouseDoubleClickEvent(QMouseEvent* event)
@@ -252,7 +252,7 @@ void PageView::mouseDoubleClickEvent(QMouseEvent* event)
     const QPoint point = event->position().toPoint();
     const int onObject = objectAt(point);
     if (onObject >= 0 && event->button() == Qt::LeftButton)
-        mPage.form().editObject(mPage, onObject);
+        mPage.editing().editObject(mPage, onObject);
     // The press stays with the object it was made on, whatever size the edit
     // gave it, and is no click: its release selects nothing again.
     press(point, event->button(), onObject < mPage.page().count() ? onObject : -1);

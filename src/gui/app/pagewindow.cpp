@@ -4,10 +4,10 @@
 #include "core/files/picturepath.h"
 #include "core/model/objectkinds.h"
 #include "gui/app/pagefilewatch.h"
+#include "gui/app/pagehost.h"
 #include "gui/app/pagerecoverycopy.h"
 #include "gui/app/pageview.h"
 #include "gui/app/mainmenu.h"
-#include "gui/app/mainwindow.h"
 #include "gui/app/usedfileswatch.h"
 #include "gui/editing/interaction.h"
 
@@ -23,8 +23,8 @@
 
 namespace webloom {
 
-PageWindow::PageWindow(MainWindow& form, std::unique_ptr<PageDocument> document)
-    : mForm(form), mDocument(std::move(document))
+PageWindow::PageWindow(PageHost& host, EditCommands& editing, std::unique_ptr<PageDocument> document)
+    : mHost(host), mEditing(editing), mDocument(std::move(document))
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -34,7 +34,7 @@ PageWindow::PageWindow(MainWindow& form, std::unique_ptr<PageDocument> document)
     mDocument->setDialogParent(this);
     // A change of the file is asked about when its window is the one in use.
     mDocument->fileWatch().setAskCondition(
-        [this] { return mForm.ActivePageWindow() == this && window()->isActiveWindow() && !mView->isDragging(); });
+        [this] { return mHost.ActivePageWindow() == this && window()->isActiveWindow() && !mView->isDragging(); });
     connect(mDocument.get(), &PageDocument::changed, this, &PageWindow::pageChanged);
     connect(mDocument.get(), &PageDocument::modifiedChanged, this, &QWidget::setWindowModified);
     connect(mDocument.get(), &PageDocument::fileNameChanged, this, &PageWindow::showCaption);
@@ -83,7 +83,7 @@ std::string PageWindow::pageFolder() const
 
 DisplaySettings PageWindow::displaySettings() const
 {
-    return DisplaySettings{mForm.showNonVisual(), static_cast<std::int16_t>(outerWidth()), pageFolder()};
+    return DisplaySettings{mHost.showNonVisual(), static_cast<std::int16_t>(outerWidth()), pageFolder()};
 }
 
 void PageWindow::setPage(PageRecord read)
@@ -116,7 +116,7 @@ void PageWindow::usedFilesChanged()
         measureObject(i);
     Relayout();
     FormResize();
-    mForm.usedFilesChanged(*this);
+    emit usedFilesShown();
 }
 
 void PageWindow::show(const PageChange& change)
@@ -235,7 +235,7 @@ bool PageWindow::FormCloseQuery()
     if (!page().modified())
         return true;
     const Answer answer =
-        mForm.interaction().confirm(this, QStringLiteral("File ") + caption() + QStringLiteral(" has been changed. Save?"));
+        mDocument->interaction().confirm(this, QStringLiteral("File ") + caption() + QStringLiteral(" has been changed. Save?"));
     if (answer == Answer::Cancel)
         return false;
     if (answer == Answer::No)
@@ -251,7 +251,7 @@ bool PageWindow::FormKeyDown(QKeyEvent& event)
 {
     if (!(event.modifiers() & Qt::ControlModifier))
         return false;
-    QAction* command = mForm.menus().commandOfControlKey(event.key(), event.modifiers());
+    QAction* command = mHost.menus().commandOfControlKey(event.key(), event.modifiers());
     if (!command)
         return false;
     command->trigger();

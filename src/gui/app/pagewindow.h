@@ -15,10 +15,11 @@ class QKeyEvent;
 
 namespace webloom {
 
+class EditCommands;
 class PageFileWatch;
+class PageHost;
 class PageRecoveryCopy;
 class PageView;
-class MainWindow;
 class UsedFilesWatch;
 
 // One page window: it shows one page document through a page view, under
@@ -30,10 +31,11 @@ class PageWindow : public QWidget {
     Q_OBJECT
 
 public:
-    PageWindow(MainWindow& form, std::unique_ptr<PageDocument> document);
+    // The host holds the window; the editing commands serve its view.
+    PageWindow(PageHost& host, EditCommands& editing, std::unique_ptr<PageDocument> document);
     ~PageWindow() override;
 
-    MainWindow& form() { return mForm; }
+    EditCommands& editing() { return mEditing; }
     PageDocument& document() { return *mDocument; }
     const PageDocument& document() const { return *mDocument; }
     PageRecord& page() { return mDocument->page(); }
@@ -90,7 +92,7 @@ public:
     // measured again and the page shown as after a change of them.
     void nonVisualSwitched();
     // A picture or link target that the page uses changed on disk: every
-    // object is measured and shown again, and the main window told.
+    // object is measured and shown again, and usedFilesShown emitted.
     void usedFilesChanged();
 
     // The size the display gave the object measured last.
@@ -119,6 +121,10 @@ public:
     // Whether the window has agreed to close and only waits to be freed.
     bool isClosed() const { return mDocument->isClosed(); }
 
+signals:
+    // The page was shown again after a file that it uses changed on disk.
+    void usedFilesShown();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -135,7 +141,8 @@ private:
     // The title bar shows the caption, with the modified mark.
     void showCaption(const QString& caption);
 
-    MainWindow& mForm;
+    PageHost& mHost;
+    EditCommands& mEditing;
     std::unique_ptr<PageDocument> mDocument;
     PageView* mView = nullptr;
     // Kept for the window's life, so its fonts are made once.

@@ -302,7 +302,7 @@ void DesktopTest::aModifiedPageShowsItsMark()
     QCOMPARE(windowEntries(), QStringList{"&1 " + file});
 
     page->page().select(0);
-    form->deleteSelectedObject();
+    form->editing().deleteSelectedObject();
     QVERIFY(frame->isWindowModified());
     QCOMPARE(windowEntries(), QStringList{"&1 " + file + "*"});
     // The stored caption keeps to the path.

@@ -135,7 +135,7 @@ class EditingTest : public QObject {
     }
 
     // Edit > Undelete and its tool bar button; Ctrl+Z is Undo.
-    void undelete() { mForm->undeleteLastObject(); }
+    void undelete() { mForm->editing().undeleteLastObject(); }
 
 private slots:
     void init()
@@ -156,7 +156,7 @@ private slots:
     void placingOnAnObjectPutsTheNewOneBeforeIt()
     {
         PageWindow* page = openPage(QStringLiteral("six.wbl"), 6);
-        mForm->setPaletteTool(1);
+        mForm->editing().setPaletteTool(1);
         QString offeredName;
         answers().dialogAnswers.push_back(pressOK([&offeredName](PropertyDialog& d) {
             offeredName = d.name()->text();
@@ -170,7 +170,7 @@ private slots:
         QCOMPARE(page->page().SelectedIndex(), 4); // the clicked object, moved down
         QVERIFY(!page->page().object(3).selected);
         QVERIFY(page->page().modified());
-        QCOMPARE(mForm->paletteTool(), 0);
+        QCOMPARE(mForm->editing().paletteTool(), 0);
         // Measured and laid out in the column.
         const THTMLObject& placed = page->page().object(3);
         QVERIFY(placed.Height > 0);
@@ -182,12 +182,12 @@ private slots:
     {
         PageWindow* page = openPage(QStringLiteral("two.wbl"), 2);
         click(*page, centreOf(*page, 0));
-        mForm->setPaletteTool(1);
+        mForm->editing().setPaletteTool(1);
         answers().dialogAnswers.push_back(typeText(QStringLiteral("end")));
         click(*page, belowLast(*page));
         QCOMPARE(order(*page), QStringLiteral("ABend"));
         QCOMPARE(page->page().SelectedIndex(), int(PageRecord::NoSelection));
-        QCOMPARE(mForm->paletteTool(), 0);
+        QCOMPARE(mForm->editing().paletteTool(), 0);
     }
 
     void paragraphsAndRulingsOpenNoDialog()
@@ -195,7 +195,7 @@ private slots:
         mForm->newPage();
         PageWindow* page = mForm->ActivePageWindow();
         for (int tool : {7, 7, 8}) {
-            mForm->setPaletteTool(tool);
+            mForm->editing().setPaletteTool(tool);
             click(*page, QPoint(20, 200));
         }
         QVERIFY(answers().dialogTitles.isEmpty());
@@ -206,7 +206,7 @@ private slots:
     void cancelKeepsTheTool()
     {
         PageWindow* page = openPage(QStringLiteral("one.wbl"), 1);
-        mForm->setPaletteTool(1);
+        mForm->editing().setPaletteTool(1);
         QStringList offered;
         const auto remember = [&offered](QDialog& d) {
             offered << dynamic_cast<PropertyDialog&>(d).name()->text();
@@ -214,7 +214,7 @@ private slots:
         };
         answers().dialogAnswers = {remember, remember};
         click(*page, belowLast(*page));
-        QCOMPARE(mForm->paletteTool(), 1);
+        QCOMPARE(mForm->editing().paletteTool(), 1);
         click(*page, belowLast(*page));
         QCOMPARE(offered, (QStringList{"Text1", "Text1"}));
         QCOMPARE(page->page().count(), 1);
@@ -224,11 +224,11 @@ private slots:
     void fullPageRefusesPlacingBeforeAnyDialog()
     {
         PageWindow* page = openPage(QStringLiteral("full.wbl"), 512);
-        mForm->setPaletteTool(1);
+        mForm->editing().setPaletteTool(1);
         click(*page, centreOf(*page, 0));
         QCOMPARE(answers().errors, QStringList{PageFullMessage});
         QVERIFY(answers().dialogTitles.isEmpty());
-        QCOMPARE(mForm->paletteTool(), 1);
+        QCOMPARE(mForm->editing().paletteTool(), 1);
         QCOMPARE(page->page().count(), 512);
     }
 
@@ -260,7 +260,7 @@ private slots:
 
         QCOMPARE(order(*page), result);
         QVERIFY(page->page().modified());
-        QVERIFY(!mForm->dragGuard);
+        QVERIFY(!mForm->editing().dragGuard);
         QCOMPARE(viewport->cursor().shape(), Qt::ArrowCursor);
         for (int i = 1; i < page->page().count(); ++i)
             QCOMPARE(int(page->page().object(i).Top), page->page().object(i - 1).Top + page->page().object(i - 1).Height);
@@ -322,13 +322,13 @@ private slots:
     void placingToolArmsNoDrag()
     {
         PageWindow* page = openPage(QStringLiteral("abcd.wbl"), 4);
-        mForm->setPaletteTool(1);
+        mForm->editing().setPaletteTool(1);
         const QPoint start = centreOf(*page, 0);
         drag(page->view().viewport(), start, {start + QPoint(0, 8), centreOf(*page, 2)});
         QCOMPARE(order(*page), QStringLiteral("ABCD"));
         QVERIFY(answers().dialogTitles.isEmpty()); // no click: released elsewhere
         // A right press on an object selects nothing; beside it, its row.
-        mForm->setPaletteTool(0);
+        mForm->editing().setPaletteTool(0);
         QWidget* viewport = page->view().viewport();
         QTest::mouseClick(viewport, Qt::RightButton, {}, centreOf(*page, 1));
         QCOMPARE(page->page().SelectedIndex(), int(PageRecord::NoSelection));
@@ -355,7 +355,7 @@ private slots:
         QCOMPARE(viewport->cursor().shape(), Qt::ArrowCursor);
         QTest::mouseRelease(viewport, Qt::LeftButton, {}, centreOf(*page, 3));
         QCOMPARE(order(*page), QStringLiteral("AbCD"));
-        QVERIFY(!mForm->dragGuard);
+        QVERIFY(!mForm->editing().dragGuard);
         QVERIFY(page->page().modified());
         QCOMPARE(page->page().object(1).Lines, (Lines{"!@#NFFF", "Text1", "b"}));
     }
@@ -370,7 +370,7 @@ private slots:
         key(*page, Qt::Key_E);
         QCOMPARE(page->page().object(0).Lines, before);
         QVERIFY(!page->page().modified());
-        QVERIFY(mForm->dragGuard); // any dialog on an existing object sets it
+        QVERIFY(mForm->editing().dragGuard); // any dialog on an existing object sets it
         QCOMPARE(page->editedObjectName(), std::string("Text0"));
         // OK with nothing changed gives the same bytes back.
         answers().dialogAnswers.push_back(pressOK());
@@ -385,15 +385,15 @@ private slots:
         click(*page, centreOf(*page, 0));
         answers().dialogAnswers.push_back(cancel);
         key(*page, Qt::Key_E);
-        QVERIFY(mForm->dragGuard);
+        QVERIFY(mForm->editing().dragGuard);
         click(*page, belowLast(*page)); // the page's own press and release
-        QVERIFY(mForm->dragGuard);
+        QVERIFY(mForm->editing().dragGuard);
         // So the next press on an object arms nothing; its release selects.
         QWidget* viewport = page->view().viewport();
         const QPoint start = centreOf(*page, 1);
         QTest::mousePress(viewport, Qt::LeftButton, {}, start);
         QCOMPARE(page->page().SelectedIndex(), int(PageRecord::NoSelection));
-        QVERIFY(!mForm->dragGuard);
+        QVERIFY(!mForm->editing().dragGuard);
         QTest::mouseMove(viewport, start + QPoint(30, 0));
         QCOMPARE(viewport->cursor().shape(), Qt::ArrowCursor);
         QTest::mouseRelease(viewport, Qt::LeftButton, {}, start + QPoint(30, 0));
@@ -420,7 +420,7 @@ private slots:
         PageWindow* page = openPage(QStringLiteral("ab.wbl"), 2);
         click(*page, centreOf(*page, 1));
         QTest::keyClick(&page->view(), Qt::Key_C, modifiers);
-        QCOMPARE(mForm->objectClipboard.filled, copies);
+        QCOMPARE(mForm->editing().objectClipboard.filled, copies);
         QTest::keyClick(&page->view(), Qt::Key_Delete, modifiers);
         QCOMPARE(order(*page), copies ? QStringLiteral("A") : QStringLiteral("AB"));
     }
@@ -440,7 +440,7 @@ private slots:
         PageWindow* first = openPage(QStringLiteral("first.wbl"), 2);
         click(*first, centreOf(*first, 1));
         key(*first, Qt::Key_C);
-        QVERIFY(mForm->objectClipboard.filled);
+        QVERIFY(mForm->editing().objectClipboard.filled);
         PageWindow* second = openPage(QStringLiteral("second.wbl"), 3);
         second->view().verticalScrollBar()->setValue(10);
         key(*second, Qt::Key_V); // nothing selected: first in the page
@@ -481,7 +481,7 @@ private slots:
         QCOMPARE(order(*page), QStringLiteral("ABD"));
         QCOMPARE(page->page().SelectedIndex(), int(PageRecord::NoSelection));
         QVERIFY(page->page().modified());
-        QVERIFY(!mForm->objectClipboard.filled);
+        QVERIFY(!mForm->editing().objectClipboard.filled);
         page->history().markSaved();
         undelete();
         QCOMPARE(order(*page), QStringLiteral("ABCD"));
@@ -513,7 +513,7 @@ private slots:
         click(*page, centreOf(*page, 1));
         key(*page, Qt::Key_X);
         QCOMPARE(order(*page), QStringLiteral("AC"));
-        QCOMPARE(mForm->objectClipboard.lines, (Lines{"!@#NFFF", "Text1", "B"}));
+        QCOMPARE(mForm->editing().objectClipboard.lines, (Lines{"!@#NFFF", "Text1", "B"}));
         undelete();
         QCOMPARE(order(*page), QStringLiteral("ABC"));
         QCOMPARE(names(*page).at(1), QStringLiteral("Text1"));

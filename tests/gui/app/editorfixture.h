@@ -5,6 +5,7 @@
 #include "core/files/profilefile.h"
 #include "core/model/pagerecord.h"
 #include "gui/app/documentmanager.h"
+#include "gui/app/editcommands.h"
 #include "gui/app/mainwindow.h"
 #include "gui/app/pagewindow.h"
 #include "pagenotechecker.h"

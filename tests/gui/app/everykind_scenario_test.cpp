@@ -229,11 +229,11 @@ private slots:
                              Kind::SubmitButton,  Kind::ResetButton,  Kind::List};
         for (const Kind kind : kinds) {
             answers.dialogAnswers = answersFor(kind);
-            form->setPaletteTool(kindNumber(kind));
+            form->editing().setPaletteTool(kindNumber(kind));
             QTest::mouseClick(viewport, Qt::LeftButton, {}, belowLast(*page));
             QVERIFY2(answers.allAnswered(), qPrintable(answers.unexpected.join(QStringLiteral("; "))));
             QVERIFY2(answers.errors.isEmpty(), qPrintable(answers.errors.join(QStringLiteral("; "))));
-            QCOMPARE(form->paletteTool(), 0);
+            QCOMPARE(form->editing().paletteTool(), 0);
         }
         QCOMPARE(page->page().count(), 17);
 

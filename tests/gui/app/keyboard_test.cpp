@@ -133,7 +133,7 @@ void KeyboardTest::objectKeys()
     PageWindow* page = openPage(fixture, form);
     QVERIFY(page);
     page->page().select(selectedBefore);
-    form->setPaletteTool(tool);
+    form->editing().setPaletteTool(tool);
     fixture.interaction.dialogTitles.clear();
 
     // Sent to whatever holds the focus: the page's view, without a click.
@@ -236,7 +236,7 @@ void KeyboardTest::thePaletteIsReachedAndLeftByKeys()
     QCOMPARE(palette.tabSet().currentIndex(), 1);
     QCOMPARE(QApplication::focusWidget(), palette.button(1, 0));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
-    QCOMPARE(form->paletteTool(), kindNumber(Kind::SingleLineEdit));
+    QCOMPARE(form->editing().paletteTool(), kindNumber(Kind::SingleLineEdit));
 
     // Ctrl+1: the "Standard" page; its last button is the horizontal ruling.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_1, Qt::ControlModifier);
@@ -244,7 +244,7 @@ void KeyboardTest::thePaletteIsReachedAndLeftByKeys()
     QCOMPARE(QApplication::focusWidget(), palette.button(0, 0));
     for (std::size_t i = 0; i < Palette::pageKinds(0).size(); ++i)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
-    QCOMPARE(form->paletteTool(), kindNumber(Kind::HorizontalRuling));
+    QCOMPARE(form->editing().paletteTool(), kindNumber(Kind::HorizontalRuling));
     QCOMPARE(QApplication::focusWidget(), palette.button(0, kindNumber(Kind::HorizontalRuling)));
 
     // Esc back to the page, where Insert places the chosen kind.
@@ -252,7 +252,7 @@ void KeyboardTest::thePaletteIsReachedAndLeftByKeys()
     QCOMPARE(QApplication::focusWidget(), &page->view());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Insert);
     QCOMPARE(order(*page), QStringLiteral("A #*( B C D"));
-    QCOMPARE(form->paletteTool(), 0);
+    QCOMPARE(form->editing().paletteTool(), 0);
     QVERIFY(palette.button(0, 0)->isChecked());
 }
 

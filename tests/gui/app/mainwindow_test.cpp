@@ -395,13 +395,13 @@ void MainWindowTest::editMenuFollowsSelectionAndClipboard()
     QCOMPARE(enabled(), (QList<bool>{false, false, false, false, false, false}));
 
     form->openPageFile(file, true);
-    form->objectClipboard.filled = true;
+    form->editing().objectClipboard.filled = true;
     emit menu.editMenu->aboutToShow();
     QCOMPARE(enabled(), (QList<bool>{false, false, false, true, false, false}));
 
-    form->objectClipboard.filled = false;
+    form->editing().objectClipboard.filled = false;
     form->ActivePageWindow()->page().keepForUndelete({}, 0);
-    form->clickRoutine(*form->ActivePageWindow(), 1);
+    form->editing().clickRoutine(*form->ActivePageWindow(), 1);
     QCOMPARE(form->SelectedIndex(), 1);
     emit menu.editMenu->aboutToShow();
     QCOMPARE(enabled(), (QList<bool>{true, true, true, false, true, true}));
@@ -530,15 +530,15 @@ void MainWindowTest::paletteSetsToolAndTabChangeResets()
     QVERIFY(!singleLine->isVisible());
 
     palette.button(0, kindNumber(Kind::Picture))->click();
-    QCOMPARE(form->paletteTool(), kindNumber(Kind::Picture));
+    QCOMPARE(form->editing().paletteTool(), kindNumber(Kind::Picture));
     palette.tabSet().setCurrentIndex(1);
     QCOMPARE(palette.notebook().currentIndex(), 1);
     QVERIFY(singleLine->isVisible());
     QCOMPARE(singleLine->size(), QSize(28, 28));
     palette.button(1, kindNumber(Kind::CheckBox))->click();
-    QCOMPARE(form->paletteTool(), kindNumber(Kind::CheckBox));
+    QCOMPARE(form->editing().paletteTool(), kindNumber(Kind::CheckBox));
     palette.tabSet().setCurrentIndex(0);
-    QCOMPARE(form->paletteTool(), 0);
+    QCOMPARE(form->editing().paletteTool(), 0);
     QVERIFY(palette.button(0, 0)->isChecked());
     QVERIFY(palette.button(1, 0)->isChecked());
 

@@ -144,32 +144,32 @@ private:
             action = "switch page";
             break;
         }
-        case 2: mForm.cutSelectedObject(); action = "Cut"; break;
-        case 3: mForm.copySelectedObject(); action = "Copy"; break;
-        case 4: mForm.pasteObjectHere(); action = "Paste"; break;
-        case 5: mForm.deleteSelectedObject(); action = "Delete"; break;
-        case 6: mForm.undeleteLastObject(); action = "Undelete"; break;
-        case 7: mForm.editSelectedObject(); action = "Properties"; break;
+        case 2: mForm.editing().cutSelectedObject(); action = "Cut"; break;
+        case 3: mForm.editing().copySelectedObject(); action = "Copy"; break;
+        case 4: mForm.editing().pasteObjectHere(); action = "Paste"; break;
+        case 5: mForm.editing().deleteSelectedObject(); action = "Delete"; break;
+        case 6: mForm.editing().undeleteLastObject(); action = "Undelete"; break;
+        case 7: mForm.editing().editSelectedObject(); action = "Properties"; break;
         case 8: mForm.editPageTitle(); action = "Page Title"; break;
         case 9: mForm.toggleNonVisual(); action = "Non-Visual Objects"; break;
         case 10: mForm.switchVersion(); action = "Version"; break;
         case 11: {
             const int tool = pick(18);
-            mForm.setPaletteTool(tool);
+            mForm.editing().setPaletteTool(tool);
             const QPoint at = somewhere(page->view());
             QTest::mouseClick(&page->view(), Qt::LeftButton, {}, at);
             action = QStringLiteral("tool %1, click at %2,%3").arg(tool).arg(at.x()).arg(at.y());
             break;
         }
         case 12: {
-            mForm.setPaletteTool(0);
+            mForm.editing().setPaletteTool(0);
             const QPoint at = somewhere(page->view());
             QTest::mouseDClick(&page->view(), Qt::LeftButton, {}, at);
             action = QStringLiteral("double-click at %1,%2").arg(at.x()).arg(at.y());
             break;
         }
         case 13: {
-            mForm.setPaletteTool(0);
+            mForm.editing().setPaletteTool(0);
             const QPoint from = somewhere(page->view());
             const QPoint to = somewhere(page->view());
             QTest::mousePress(&page->view(), Qt::LeftButton, {}, from);
@@ -188,8 +188,8 @@ private:
             action = (shift ? "Ctrl+Shift+" : "Ctrl+") + QKeySequence(key).toString();
             break;
         }
-        case 15: mForm.undoStep(); action = "Undo"; break;
-        case 16: mForm.redoStep(); action = "Redo"; break;
+        case 15: mForm.editing().undoStep(); action = "Undo"; break;
+        case 16: mForm.editing().redoStep(); action = "Redo"; break;
         case 17: {
             // Up and Down select, Alt+Up and Alt+Down move the selected object.
             const bool up = pick(2);
@@ -262,13 +262,13 @@ private:
         const std::string last = pageFileText(page.page());
         const std::size_t steps = history.undoCount();
         while (history.canUndo())
-            mForm.undoStep();
+            mForm.editing().undoStep();
         if (pageFileText(page.page()) != start->second)
             return QStringLiteral("undoing all %1 steps of %2 does not give back the page as it began")
                 .arg(steps)
                 .arg(page.caption());
         for (std::size_t i = 0; i < steps; ++i)
-            mForm.redoStep();
+            mForm.editing().redoStep();
         if (pageFileText(page.page()) != last)
             return QStringLiteral("redoing all %1 steps of %2 does not give back the last page")
                 .arg(steps)

@@ -143,8 +143,8 @@ void RecoveryTest::selectingDoesNotRewriteTheCopy()
     for (const QString& name : folderFiles(fixture))
         QVERIFY(QDir(fixture.recoveryPath).remove(name));
 
-    form->clickRoutine(*page, 1);
-    form->clickRoutine(*page, PageRecord::NoSelection);
+    form->editing().clickRoutine(*page, 1);
+    form->editing().clickRoutine(*page, PageRecord::NoSelection);
     QTest::qWait(700);
     QCOMPARE(folderFiles(fixture), QStringList());
 

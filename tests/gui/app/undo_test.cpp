@@ -109,7 +109,7 @@ private slots:
         QTest::addColumn<QString>("step");
         using Act = std::function<void(UndoTest&, PageWindow&)>;
         QTest::newRow("place") << Act([](UndoTest& t, PageWindow& page) {
-            t.mForm->setPaletteTool(8); // horizontal ruling: no dialog
+            t.mForm->editing().setPaletteTool(8); // horizontal ruling: no dialog
             click(page, 1);
         }) << "Place";
         QTest::newRow("edit") << Act([](UndoTest& t, PageWindow& page) {
@@ -139,7 +139,7 @@ private slots:
             click(page, 0);
             press(page, Qt::Key_Delete);
             t.mForm->saveActivePage();
-            t.mForm->undeleteLastObject();
+            t.mForm->editing().undeleteLastObject();
         }) << "Undelete";
         QTest::newRow("page title") << Act([](UndoTest& t, PageWindow&) {
             t.answers().inputAnswers = {QStringLiteral("Another title")};
@@ -213,7 +213,7 @@ private slots:
 
         click(*page, 0);
         press(*page, Qt::Key_Delete);
-        mForm->undeleteLastObject();
+        mForm->editing().undeleteLastObject();
         QCOMPARE(page->page().object(0).line(2), std::string("A"));
         QCOMPARE(page->history().undoName(), "Undelete");
     }
