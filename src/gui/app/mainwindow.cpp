@@ -261,6 +261,11 @@ void MainWindow::showStatus(const QString& message)
     statusBar()->showMessage(message);
 }
 
+QAction* MainWindow::commandOfControlKey(int key, Qt::KeyboardModifiers modifiers) const
+{
+    return mMenu->commandOfControlKey(key, modifiers);
+}
+
 void MainWindow::dragEnterEvent(QDragEnterEvent* event)
 {
     const QList<QUrl> urls = event->mimeData()->urls();

@@ -21,6 +21,7 @@
 #include <optional>
 #include <string>
 
+class QAction;
 class QMdiArea;
 class QTimer;
 class QMdiSubWindow;
@@ -60,7 +61,7 @@ public:
 
     Interaction& interaction() { return mInteraction; }
     ProfileFile& profile() { return mProfile; }
-    MainMenu& menus() override { return *mMenu; }
+    MainMenu& menus() { return *mMenu; }
     SpeedPanel& speedPanel() { return *mSpeedPanel; }
     QMdiArea& mdiArea() { return *mMdiArea; }
     DocumentManager& documents() { return *mDocuments; }
@@ -100,6 +101,8 @@ public:
     // The outcome of a command that otherwise says nothing, in the status
     // bar until the next one; errors go to message boxes instead.
     void showStatus(const QString& message) override;
+    // The command of the Ctrl key, as MainMenu::commandOfControlKey finds it.
+    QAction* commandOfControlKey(int key, Qt::KeyboardModifiers modifiers) const override;
 
     bool showNonVisual() const override { return mShowNonVisual; }
     OutputVersion version() const { return mVersion; }

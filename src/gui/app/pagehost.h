@@ -1,13 +1,14 @@
 #pragma once
 
 #include <QList>
+#include <Qt>
 
+class QAction;
 class QString;
 
 namespace webloom {
 
 class Interaction;
-class MainMenu;
 class PageWindow;
 
 // What the page windows, and the commands on them, ask of the window that
@@ -22,8 +23,9 @@ public:
     // The outcome of a command that otherwise says nothing, in the status
     // bar until the next one.
     virtual void showStatus(const QString& message) = 0;
-    // The menus, whose actions the page's Ctrl keys trigger.
-    virtual MainMenu& menus() = 0;
+    // The command that a page's Ctrl key with modifiers triggers; null when
+    // none has that key.
+    virtual QAction* commandOfControlKey(int key, Qt::KeyboardModifiers modifiers) const = 0;
 
 protected:
     ~PageHost() = default;

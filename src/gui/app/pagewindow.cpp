@@ -7,7 +7,6 @@
 #include "gui/app/pagehost.h"
 #include "gui/app/pagerecoverycopy.h"
 #include "gui/app/pageview.h"
-#include "gui/app/mainmenu.h"
 #include "gui/app/usedfileswatch.h"
 #include "gui/editing/interaction.h"
 
@@ -251,7 +250,7 @@ bool PageWindow::FormKeyDown(QKeyEvent& event)
 {
     if (!(event.modifiers() & Qt::ControlModifier))
         return false;
-    QAction* command = mHost.menus().commandOfControlKey(event.key(), event.modifiers());
+    QAction* command = mHost.commandOfControlKey(event.key(), event.modifiers());
     if (!command)
         return false;
     command->trigger();
