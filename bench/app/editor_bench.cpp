@@ -7,6 +7,7 @@
 #include "silentinteraction.h"
 #include "gui/app/pageview.h"
 #include "gui/app/mainwindow.h"
+#include "gui/app/filecommands.h"
 #include "gui/app/pagewindow.h"
 
 #include <benchmark/benchmark.h>
@@ -315,7 +316,7 @@ void BM_OpenFullPage(benchmark::State& state)
     form.show();
     QApplication::processEvents();
     for (auto _ : state) {
-        PageWindow* page = form.openPageFile(file, true);
+        PageWindow* page = form.files().openPageFile(file, true);
         page->view().viewport()->repaint();
         state.PauseTiming();
         closeAllPages(form);
@@ -330,7 +331,7 @@ void BM_ResizeFullPage(benchmark::State& state)
     const QString file = fullPageFile();
     MainWindow form(workspace().interaction, ProfileFile(workspace().profile()));
     form.show();
-    PageWindow* page = form.openPageFile(file, true);
+    PageWindow* page = form.files().openPageFile(file, true);
     QApplication::processEvents();
     QWidget* frame = page->parentWidget();
     bool wide = false;

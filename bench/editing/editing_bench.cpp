@@ -8,6 +8,7 @@
 #include "gui/app/pageview.h"
 #include "gui/app/editcommands.h"
 #include "gui/app/mainwindow.h"
+#include "gui/app/filecommands.h"
 #include "gui/app/pagewindow.h"
 
 #include <benchmark/benchmark.h>
@@ -41,7 +42,7 @@ public:
         mForm.resize(1024, 768);
         mForm.show();
         QApplication::processEvents();
-        mPage = mForm.openPageFile(file, true);
+        mPage = mForm.files().openPageFile(file, true);
         mPage->parentWidget()->resize(640, 480);
         QApplication::processEvents();
     }

@@ -1,38 +1,51 @@
-// The file and compile commands of the main window.
+#include "gui/app/filecommands.h"
+
 #include "core/model/textrules.h"
 #include "gui/app/documentmanager.h"
-#include "gui/app/mainwindow.h"
-#include "gui/app/openprogress.h"
+#include "gui/app/pagesdone.h"
 #include "gui/app/pagewindow.h"
+#include "gui/app/pagewindows.h"
 #include "gui/editing/interaction.h"
 
 #include <QFile>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPointer>
+#include <QStatusBar>
 
 #include <filesystem>
 
 namespace webloom {
 
-PageWindow* MainWindow::openPageFile(const QString& path, bool reportInvalid)
+FileCommands::FileCommands(PageWindows& pages, Interaction& interaction, QStatusBar& status, QWidget* dialogParent)
+    : mPages(pages), mInteraction(interaction), mStatus(status), mDialogParent(dialogParent)
 {
-    std::optional<OpenedPage> opened = mDocuments->open(path, reportInvalid, this);
+}
+
+PageWindow* FileCommands::openPageFile(const QString& path, bool reportInvalid)
+{
+    return read(path, reportInvalid, true);
+}
+
+PageWindow* FileCommands::reopenPageFile(const QString& path)
+{
+    return read(path, false, false);
+}
+
+PageWindow* FileCommands::read(const QString& path, bool reportInvalid, bool withProgress)
+{
+    std::optional<OpenedPage> opened = mPages.documents().open(path, reportInvalid, mDialogParent);
     if (!opened)
         return nullptr;
-    PageWindow* page = showDocument(std::move(opened->document));
-    // Measured after it is read, in slices, so that a huge page shows its
-    // progress and can be cancelled (the pages reopened at start wait for
-    // their turn instead).
-    const bool sliced = !mReopening;
-    if (sliced)
-        page->measureWhenSeen();
+    PageWindow* page = mPages.show(std::move(opened->document));
+    // Measured after it is read: in slices, so that a huge page shows its
+    // progress and can be cancelled, or, for the pages reopened at start,
+    // when their turn comes.
+    page->measureWhenSeen();
     // The bad count line is reported over the main window, as the file was opened there.
-    page->document().setDialogParent(this);
+    page->document().setDialogParent(mDialogParent);
     opened->takeInto(page->document());
     page->document().setDialogParent(page);
     const QPointer<PageWindow> guarded(page);
-    if (sliced && !measureWithProgress(*page, this, mOpenProgressDelay)) {
+    if (withProgress && !measureWithProgress(*page, mDialogParent, mOpenProgressDelay)) {
         // Cancelled: the page goes as if it had never been opened.
         if (guarded) {
             page->document().markClosed();
@@ -43,148 +56,87 @@ PageWindow* MainWindow::openPageFile(const QString& path, bool reportInvalid)
     return page;
 }
 
-bool MainWindow::reloadPage(PageWindow& page)
+PageWindow* FileCommands::openOrActivate(const QString& path)
 {
-    return page.document().reload();
-}
-
-PageWindow* MainWindow::windowOfFile(const QString& path) const
-{
-    const PageDocument* document = mDocuments->documentOfFile(path);
-    for (PageWindow* page : pageWindows())
-        if (&page->document() == document)
-            return page;
-    return nullptr;
-}
-
-PageWindow* MainWindow::openOrActivate(const QString& path)
-{
-    PageWindow* page = windowOfFile(path);
-    if (page) {
-        QMdiSubWindow* frame = qobject_cast<QMdiSubWindow*>(page->parentWidget());
-        if (frame) {
-            if (frame->isMinimized())
-                frame->showNormal();
-            mMdiArea->setActiveSubWindow(frame);
-        }
-    } else {
-        page = openPageFile(path, true);
-    }
+    PageWindow* page = mPages.windowOfFile(path);
     if (page)
-        mDocuments->noteRecentFile(page->caption());
+        mPages.bringForward(*page, true);
+    else
+        page = openPageFile(path, true);
+    if (page)
+        mPages.documents().noteRecentFile(page->caption());
     return page;
 }
 
-void MainWindow::openRecentFile(const QString& path)
+void FileCommands::openRecentFile(const QString& path)
 {
     std::error_code ignored;
-    if (!windowOfFile(path) && !std::filesystem::exists(QFile::encodeName(path).toStdString(), ignored)) {
-        mInteraction.showError(this, QStringLiteral("The file ") + path +
-                                         QStringLiteral(" no longer exists. It is removed from Recent Files."));
-        mDocuments->forgetRecentFile(path);
+    if (!mPages.windowOfFile(path) && !std::filesystem::exists(QFile::encodeName(path).toStdString(), ignored)) {
+        mInteraction.showError(mDialogParent, QStringLiteral("The file ") + path +
+                                                  QStringLiteral(" no longer exists. It is removed from Recent Files."));
+        mPages.documents().forgetRecentFile(path);
         return;
     }
     openOrActivate(path);
 }
 
-SaveOutcome MainWindow::savePage(PageWindow& page, bool alwaysAsk)
-{
-    return page.document().save(alwaysAsk);
-}
-
-void MainWindow::newPage()
+void FileCommands::newPage()
 {
     int number = 1;
-    for (const PageWindow* page : pageWindows())
+    for (const PageWindow* page : mPages.all())
         if (lowerAscii(page->caption().toStdString()).starts_with("page"))
             ++number;
-    PageWindow* page = NewPage(QStringLiteral("page%1").arg(number));
+    PageWindow* page = mPages.NewPage(QStringLiteral("page%1").arg(number));
     page->page().markUntitled();
 }
 
-void MainWindow::openPage()
+void FileCommands::openPage()
 {
     const std::optional<QString> path =
-        mInteraction.openFileName(this, pageFileRequest(QStringLiteral("Open File"), QString()));
+        mInteraction.openFileName(mDialogParent, pageFileRequest(QStringLiteral("Open File"), QString()));
     if (path)
         openOrActivate(*path);
 }
 
-void MainWindow::saveActivePage()
+void FileCommands::saveActivePage()
 {
-    if (PageWindow* page = ActivePageWindow())
-        savePage(*page, false);
+    if (PageWindow* page = mPages.active())
+        page->document().save(false);
 }
 
-void MainWindow::saveActivePageAs()
+void FileCommands::saveActivePageAs()
 {
-    if (PageWindow* page = ActivePageWindow())
-        savePage(*page, true);
+    if (PageWindow* page = mPages.active())
+        page->document().save(true);
 }
 
-void MainWindow::saveAllPages()
+void FileCommands::saveAllPages()
 {
-    const QList<PageWindow*> pages = pageWindows();
+    const QList<PageWindow*> pages = mPages.all();
     int saved = 0;
     for (const QPointer<PageWindow>& page : QList<QPointer<PageWindow>>(pages.cbegin(), pages.cend()))
-        if (page && savePage(*page, false) == SaveOutcome::Saved)
+        if (page && page->document().save(false) == SaveOutcome::Saved)
             ++saved;
     if (!pages.isEmpty())
-        showStatus(QStringLiteral("Saved %1 of %2 %3").arg(saved).arg(pages.size())
-                       .arg(pages.size() == 1 ? QStringLiteral("page") : QStringLiteral("pages")));
+        mStatus.showMessage(pagesDone("Saved", saved, static_cast<int>(pages.size())));
 }
 
-void MainWindow::closeActivePage()
+void FileCommands::closeActivePage()
 {
-    if (PageWindow* page = ActivePageWindow())
-        if (QWidget* frame = page->parentWidget())
-            frame->close();
+    if (PageWindow* page = mPages.active())
+        PageWindows::close(*page);
 }
 
-void MainWindow::closeAllPages()
+void FileCommands::closeAllPages()
 {
     // A copy of the list, so that windows freed during a save prompt cannot
     // make the walk skip any.
     QList<QPointer<QWidget>> frames;
-    for (PageWindow* page : pageWindows())
+    for (PageWindow* page : mPages.all())
         frames << QPointer<QWidget>(page->parentWidget());
     for (const QPointer<QWidget>& frame : frames)
         if (frame)
             frame->close();
-}
-
-CompileOutcome MainWindow::compilePage(PageWindow& page)
-{
-    QString status;
-    const CompileOutcome outcome = page.document().compile(
-        [this](const std::string& pagePath) { return htmlOutput(mVersion, pagePath); }, status);
-    if (outcome == CompileOutcome::Compiled)
-        showStatus(status);
-    return outcome;
-}
-
-void MainWindow::compileActivePage()
-{
-    if (PageWindow* page = ActivePageWindow())
-        compilePage(*page);
-}
-
-void MainWindow::compileAllPages()
-{
-    const QList<PageWindow*> pages = pageWindows();
-    int compiled = 0;
-    for (const QPointer<PageWindow>& page : QList<QPointer<PageWindow>>(pages.cbegin(), pages.cend())) {
-        if (!page)
-            continue;
-        const CompileOutcome outcome = compilePage(*page);
-        if (outcome == CompileOutcome::NotSaved)
-            break;
-        if (outcome == CompileOutcome::Compiled)
-            ++compiled;
-    }
-    if (!pages.isEmpty())
-        showStatus(QStringLiteral("Compiled %1 of %2 %3").arg(compiled).arg(pages.size())
-                       .arg(pages.size() == 1 ? QStringLiteral("page") : QStringLiteral("pages")));
 }
 
 } // namespace webloom

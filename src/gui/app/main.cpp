@@ -5,6 +5,8 @@
 #include "gui/app/desktopinteraction.h"
 #include "gui/app/endsignals.h"
 #include "gui/app/mainwindow.h"
+#include "gui/app/pagerecovery.h"
+#include "gui/app/previewcommands.h"
 #ifdef WEBLOOM_PREVIEW
 #include "gui/preview/browserpreview.h"
 #include "gui/preview/webenginestart.h"
@@ -75,15 +77,15 @@ int main(int argc, char* argv[])
     webloom::DesktopInteraction interaction;
     webloom::MainWindow form(interaction, webloom::ProfileFile(profile));
 #ifdef WEBLOOM_PREVIEW
-    form.setPreviewFactory(&webloom::BrowserPreview::make);
+    form.preview().setPreviewFactory(&webloom::BrowserPreview::make);
 #else
-    form.setBuiltWithoutPreview();
+    form.preview().setBuiltWithoutPreview();
 #endif
     QStringList files;
     for (const std::string& file : line.files)
         files << QFile::decodeName(QByteArray::fromStdString(file));
     form.setFilesToOpen(files);
-    form.setRecoveryFolder(webloom::recoveryFolderPath(std::getenv("WEBLOOM_RECOVERY"), std::getenv("XDG_STATE_HOME"),
+    form.recovery().setRecoveryFolder(webloom::recoveryFolderPath(std::getenv("WEBLOOM_RECOVERY"), std::getenv("XDG_STATE_HOME"),
                                                        std::getenv("HOME")));
     // A log-out or a kill ends the editor as File > Exit does, asking nothing.
     webloom::EndSignals endSignals;

@@ -4,6 +4,7 @@
 #include "core/model/pagerecord.h"
 #include "gui/app/editcommands.h"
 #include "gui/app/mainwindow.h"
+#include "gui/app/outputsettings.h"
 #include "gui/app/pagewindow.h"
 
 #include <QFile>
@@ -29,21 +30,30 @@ QAction* addItem(QMenu* menu, const char* caption, Receiver& receiver, void (Rec
     return action;
 }
 
+// An item whose command the main window connects.
+QAction* addItem(QMenu* menu, const char* caption, const QKeySequence& shortcut = {})
+{
+    QAction* action = menu->addAction(QString::fromLatin1(caption));
+    if (!shortcut.isEmpty())
+        action->setShortcut(shortcut);
+    return action;
+}
+
 } // namespace
 
 MainMenu::MainMenu(MainWindow& form, QMenuBar& bar) : QObject(&form), mForm(form)
 {
     fileMenu = bar.addMenu(QStringLiteral("&File"));
-    fileNew = addItem(fileMenu, "New &File", form, &MainWindow::newPage, QKeySequence(Qt::CTRL | Qt::Key_N));
-    fileOpen = addItem(fileMenu, "&Open File...", form, &MainWindow::openPage, QKeySequence(Qt::CTRL | Qt::Key_O));
+    fileNew = addItem(fileMenu, "New &File", QKeySequence(Qt::CTRL | Qt::Key_N));
+    fileOpen = addItem(fileMenu, "&Open File...", QKeySequence(Qt::CTRL | Qt::Key_O));
     fileRecent = fileMenu->addMenu(QStringLiteral("Recent Files"));
     fileMenu->addSeparator();
-    fileSave = addItem(fileMenu, "&Save File", form, &MainWindow::saveActivePage, QKeySequence(Qt::CTRL | Qt::Key_S));
-    fileSaveAs = addItem(fileMenu, "Save File &As...", form, &MainWindow::saveActivePageAs);
-    fileSaveAll = addItem(fileMenu, "Sa&ve All", form, &MainWindow::saveAllPages);
+    fileSave = addItem(fileMenu, "&Save File", QKeySequence(Qt::CTRL | Qt::Key_S));
+    fileSaveAs = addItem(fileMenu, "Save File &As...");
+    fileSaveAll = addItem(fileMenu, "Sa&ve All");
     fileMenu->addSeparator();
-    fileClose = addItem(fileMenu, "&Close File", form, &MainWindow::closeActivePage);
-    fileCloseAll = addItem(fileMenu, "Close A&ll", form, &MainWindow::closeAllPages);
+    fileClose = addItem(fileMenu, "&Close File");
+    fileCloseAll = addItem(fileMenu, "Close A&ll");
     fileMenu->addSeparator();
     fileExit = addItem(fileMenu, "E&xit", form, &MainWindow::exitProgram);
 
@@ -62,30 +72,29 @@ MainMenu::MainMenu(MainWindow& form, QMenuBar& bar) : QObject(&form), mForm(form
     editProperties = addItem(editMenu, "P&roperties", editing, &EditCommands::editSelectedObject, QKeySequence(Qt::CTRL | Qt::Key_E));
 
     viewMenu = bar.addMenu(QStringLiteral("&View"));
-    Non1 = addItem(viewMenu, "&Non-Visual Objects", form, &MainWindow::toggleNonVisual);
+    Non1 = addItem(viewMenu, "&Non-Visual Objects");
     Non1->setCheckable(true);
     Non1->setChecked(true);
-    viewBrowserPreview = addItem(viewMenu, "Browser Preview", form, &MainWindow::toggleBrowserPreview, QKeySequence(Qt::Key_F12));
+    viewBrowserPreview = addItem(viewMenu, "Browser Preview", QKeySequence(Qt::Key_F12));
     viewBrowserPreview->setCheckable(true);
 
     compileMenu = bar.addMenu(QStringLiteral("&Compile"));
-    compileFile = addItem(compileMenu, "&Compile File", form, &MainWindow::compileActivePage, QKeySequence(Qt::CTRL | Qt::Key_F9));
-    compileAll = addItem(compileMenu, "Compile &All", form, &MainWindow::compileAllPages);
+    compileFile = addItem(compileMenu, "&Compile File", QKeySequence(Qt::CTRL | Qt::Key_F9));
+    compileAll = addItem(compileMenu, "Compile &All");
     compileMenu->addSeparator();
-    compileCheckPage = addItem(compileMenu, "Check Page", form, &MainWindow::checkActivePage);
-    compileCheckAll = addItem(compileMenu, "Check All", form, &MainWindow::checkAllPages);
+    compileCheckPage = addItem(compileMenu, "Check Page");
+    compileCheckAll = addItem(compileMenu, "Check All");
     compileMenu->addSeparator();
-    Version1 = addItem(compileMenu, "&Version: Server", form, &MainWindow::switchVersion);
+    Version1 = addItem(compileMenu, "&Version: Server");
 
     optionsMenu = bar.addMenu(QStringLiteral("&Options"));
-    pageTitle = addItem(optionsMenu, "Page &Title", form, &MainWindow::editPageTitle);
-    pageBackground = addItem(optionsMenu, "Page &Background", form, &MainWindow::editPageBackground);
+    pageTitle = addItem(optionsMenu, "Page &Title");
+    pageBackground = addItem(optionsMenu, "Page &Background");
     optionsMenu->addSeparator();
-    html5Output = addItem(optionsMenu, "&HTML5 Output", form, &MainWindow::toggleHtml5Output);
+    html5Output = addItem(optionsMenu, "&HTML5 Output");
     html5Output->setCheckable(true);
-    html5Output->setChecked(form.html5Output());
+    html5Output->setChecked(form.output().html5Output());
     pageLanguage = optionsMenu->addAction(QStringLiteral("Page &Language\u2026"));
-    QObject::connect(pageLanguage, &QAction::triggered, &form, &MainWindow::editPageLanguage);
 
     windowMenu = bar.addMenu(QStringLiteral("&Window"));
     windowCascade = addItem(windowMenu, "&Cascade", form, &MainWindow::cascadeWindows);
@@ -140,7 +149,7 @@ void MainMenu::recentMenuShow()
         const QString file = caption;
         caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
         QAction* item = fileRecent->addAction(QStringLiteral("&%1 %2").arg(number++).arg(caption));
-        connect(item, &QAction::triggered, &mForm, [this, file] { mForm.openRecentFile(file); });
+        connect(item, &QAction::triggered, this, [this, file] { emit recentFileChosen(file); });
     }
 }
 

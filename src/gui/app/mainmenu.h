@@ -87,6 +87,10 @@ public slots:
     void windowMenuShow();
     void enableAll();
 
+signals:
+    // A page file was chosen from File > Recent Files.
+    void recentFileChosen(const QString& path);
+
 private:
     MainWindow& mForm;
     QList<QAction*> mWindowItems;

@@ -2,20 +2,29 @@
 
 #include "core/model/textrules.h"
 #include "gui/app/aboutbox.h"
+#include "gui/app/compilecommands.h"
 #include "gui/app/documentmanager.h"
 #include "gui/app/editcommands.h"
+#include "gui/app/filecommands.h"
 #include "gui/app/mainmenu.h"
 #include "gui/app/menuhints.h"
+#include "gui/app/outputsettings.h"
+#include "gui/app/pageoptions.h"
+#include "gui/app/pagerecovery.h"
 #include "gui/app/pagerecoverycopy.h"
+#include "gui/app/pagewindows.h"
 #include "gui/app/palette.h"
+#include "gui/app/previewcommands.h"
 #include "gui/app/recoverysession.h"
 #include "gui/app/speedpanel.h"
 #include "gui/app/undoactions.h"
 #include "gui/app/windowfit.h"
+#include "gui/app/windowstatekeeper.h"
 #include "gui/app/pagewindow.h"
 #include "gui/editing/helpwindow.h"
 #include "gui/editing/interaction.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
@@ -87,10 +96,10 @@ std::vector<std::string> recordedFiles(const std::vector<std::pair<std::string, 
 MainWindow::MainWindow(Interaction& interaction, ProfileFile profile, QWidget* parent)
     : QMainWindow(parent), mInteraction(interaction), mProfile(std::move(profile)),
       mDocuments(new DocumentManager(interaction, mProfile, this)),
+      mOutput(new OutputSettings(interaction, mProfile, this)),
       mEditing(new EditCommands(*this, interaction, *this))
 {
     setWindowTitle(QStringLiteral("Webloom 1.00"));
-    readOutputSettings();
 
     auto* centre = new QWidget(this);
     auto* layout = new QVBoxLayout(centre);
@@ -109,6 +118,8 @@ MainWindow::MainWindow(Interaction& interaction, ProfileFile profile, QWidget* p
     setAcceptDrops(true);
     // Made now, so the menus' hints have a place from the start.
     statusBar()->setObjectName(QStringLiteral("StatusBar"));
+    makeCommands();
+    connectCommands();
 
     Palette& palette = mSpeedPanel->palette();
     connect(&palette, &Palette::toolChosen, mEditing, &EditCommands::setPaletteTool);
@@ -135,7 +146,66 @@ MainWindow::MainWindow(Interaction& interaction, ProfileFile profile, QWidget* p
     restoreWindow();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // The page windows go first, while the commands that they and the
+    // frame's signals reach are still there.
+    delete centralWidget();
+}
+
+void MainWindow::makeCommands()
+{
+    mPages = std::make_unique<PageWindows>(*mMdiArea, *mDocuments, [this](std::unique_ptr<PageDocument> document) {
+        return new PageWindow(*this, *mEditing, std::move(document));
+    });
+    connect(mDocuments, &DocumentManager::documentAdded, this, [this](PageDocument* document) {
+        connect(document, &PageDocument::saved, this, [this](const QString& path) { showStatus(QStringLiteral("Saved ") + path); });
+    });
+    mFiles = std::make_unique<FileCommands>(*mPages, mInteraction, *statusBar(), this);
+    mCompiling = std::make_unique<CompileCommands>(*mPages, *mOutput, *statusBar(), *this);
+    mPageOptions = std::make_unique<PageOptions>(*mPages, mInteraction, this);
+    mStateKeeper = new WindowStateKeeper(*this);
+    mPreview = std::make_unique<PreviewCommands>(*this, *mMenu->viewBrowserPreview, *mPages, *mOutput, mInteraction,
+                                                 mProfile, *mStateKeeper);
+    mRecovery = std::make_unique<PageRecovery>(*mPages, mInteraction, this);
+}
+
+void MainWindow::connectCommands()
+{
+    const auto dispatch = [this](QAction* action, auto command) { connect(action, &QAction::triggered, this, command); };
+    dispatch(mMenu->fileNew, [this] { mFiles->newPage(); });
+    dispatch(mMenu->fileOpen, [this] { mFiles->openPage(); });
+    dispatch(mMenu->fileSave, [this] { mFiles->saveActivePage(); });
+    dispatch(mMenu->fileSaveAs, [this] { mFiles->saveActivePageAs(); });
+    dispatch(mMenu->fileSaveAll, [this] { mFiles->saveAllPages(); });
+    dispatch(mMenu->fileClose, [this] { mFiles->closeActivePage(); });
+    dispatch(mMenu->fileCloseAll, [this] { mFiles->closeAllPages(); });
+    connect(mMenu.get(), &MainMenu::recentFileChosen, this, [this](const QString& path) { mFiles->openRecentFile(path); });
+    dispatch(mMenu->Non1, [this] { mOutput->toggleNonVisual(); });
+    dispatch(mMenu->viewBrowserPreview, [this] { mPreview->toggleBrowserPreview(); });
+    dispatch(mMenu->compileFile, [this] { mCompiling->compileActivePage(); });
+    dispatch(mMenu->compileAll, [this] { mCompiling->compileAllPages(); });
+    dispatch(mMenu->compileCheckPage, [this] { mCompiling->checkActivePage(); });
+    dispatch(mMenu->compileCheckAll, [this] { mCompiling->checkAllPages(); });
+    dispatch(mMenu->Version1, [this] { mOutput->switchVersion(); });
+    dispatch(mMenu->pageTitle, [this] { mPageOptions->editPageTitle(); });
+    dispatch(mMenu->pageBackground, [this] { mPageOptions->editPageBackground(); });
+    dispatch(mMenu->html5Output, [this] { mOutput->toggleHtml5Output(); });
+    dispatch(mMenu->pageLanguage, [this] { mOutput->editPageLanguage(); });
+
+    // The switches' items show the settings.
+    connect(mOutput, &OutputSettings::nonVisualChanged, mMenu->Non1, &QAction::setChecked);
+    connect(mOutput, &OutputSettings::nonVisualChanged, this, [this] {
+        if (PageWindow* page = ActivePageWindow())
+            page->nonVisualSwitched();
+    });
+    connect(mOutput, &OutputSettings::versionChanged, mMenu->Version1, [this](OutputVersion version) {
+        mMenu->Version1->setText(version == OutputVersion::Local ? QStringLiteral("&Version: Local")
+                                                                 : QStringLiteral("&Version: Server"));
+    });
+    connect(mOutput, &OutputSettings::outputChanged, mMenu->html5Output,
+            [this] { mMenu->html5Output->setChecked(mOutput->html5Output()); });
+}
 
 std::optional<int> MainWindow::profileInteger(const char* key, const char* defaultValue)
 {
@@ -206,25 +276,17 @@ void MainWindow::centreOnScreen()
 
 QList<PageWindow*> MainWindow::pageWindows() const
 {
-    QList<PageWindow*> pages;
-    const QList<QMdiSubWindow*> windows = mMdiArea->subWindowList(QMdiArea::StackingOrder);
-    for (auto it = windows.crbegin(); it != windows.crend(); ++it) {
-        auto* page = qobject_cast<PageWindow*>((*it)->widget());
-        if (page && !page->isClosed())
-            pages << page;
-    }
-    return pages;
+    return mPages->all();
 }
 
 PageWindow* MainWindow::ActivePageWindow() const
 {
-    if (QMdiSubWindow* current = mMdiArea->currentSubWindow()) {
-        auto* page = qobject_cast<PageWindow*>(current->widget());
-        if (page && !page->isClosed())
-            return page;
-    }
-    const QList<PageWindow*> pages = pageWindows();
-    return pages.isEmpty() ? nullptr : pages.constFirst();
+    return mPages->active();
+}
+
+bool MainWindow::showNonVisual() const
+{
+    return mOutput->showNonVisual();
 }
 
 int MainWindow::SelectedIndex() const
@@ -235,25 +297,7 @@ int MainWindow::SelectedIndex() const
 
 PageWindow* MainWindow::NewPage(const QString& caption)
 {
-    return showDocument(mDocuments->create(caption));
-}
-
-PageWindow* MainWindow::showDocument(std::unique_ptr<PageDocument> document)
-{
-    connect(document.get(), &PageDocument::saved, this,
-            [this](const QString& path) { showStatus(QStringLiteral("Saved ") + path); });
-    auto* page = new PageWindow(*this, *mEditing, std::move(document));
-    connect(page, &PageWindow::usedFilesShown, this, [this, page] { usedFilesChanged(*page); });
-    // Of the reopened pages only the front one is seen at once: the others
-    // are measured when seen or when the editor has time.
-    if (mReopening)
-        page->measureWhenSeen();
-    QMdiSubWindow* frame = mMdiArea->addSubWindow(page);
-    frame->setAttribute(Qt::WA_DeleteOnClose);
-    frame->show();
-    mMdiArea->setActiveSubWindow(frame);
-    page->showTitle();
-    return page;
+    return mPages->NewPage(caption);
 }
 
 void MainWindow::showStatus(const QString& message)
@@ -279,7 +323,7 @@ void MainWindow::dropEvent(QDropEvent* event)
     event->acceptProposedAction();
     for (const QUrl& url : urls)
         if (url.isLocalFile())
-            openOrActivate(url.toLocalFile());
+            mFiles->openOrActivate(url.toLocalFile());
 }
 
 bool MainWindow::event(QEvent* event)
@@ -291,17 +335,10 @@ bool MainWindow::event(QEvent* event)
     // with a window that is gone.
     if (event->type() == QEvent::WindowActivate && !mActivated)
         QMetaObject::invokeMethod(this, &MainWindow::FormActivate, Qt::QueuedConnection);
-    if (event->type() == QEvent::UpdateRequest && mPreviewAwaitsPaint)
-        QTimer::singleShot(0, this, [this] {
-            if (std::exchange(mPreviewAwaitsPaint, false))
-                restoreBrowserPreview();
-        });
+    mPreview->windowEventHandled(event->type());
     if ((event->type() == QEvent::Move || event->type() == QEvent::WindowStateChange) && mShown)
         fitWithFrameOnceKnown(false);
-    if ((event->type() == QEvent::WindowStateChange || event->type() == QEvent::WinIdChange) && mKeptState)
-        QTimer::singleShot(0, this, &MainWindow::restoreKeptState);
-    else if (event->type() == QEvent::WindowStateChange && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
-        mKeptNormalSize = QSize(); // the user left the kept state: its size is the normal one again
+    mStateKeeper->windowEventHandled(event->type());
     return handled;
 }
 
@@ -314,9 +351,9 @@ void MainWindow::FormActivate()
     reopenRecordedFiles();
     const QStringList files = std::exchange(mFilesToOpen, {});
     for (const QString& path : files)
-        openOrActivate(path);
-    restoreBrowserPreviewAfterPaint();
-    offerRecovery();
+        mFiles->openOrActivate(path);
+    mPreview->restoreAfterPaint();
+    mRecovery->offerRecovery();
 }
 
 void MainWindow::reopenRecordedFiles()
@@ -324,14 +361,14 @@ void MainWindow::reopenRecordedFiles()
     const std::optional<int> count = profileInteger("Number of Files", "0");
     if (!count)
         return;
-    mReopening = true;
     for (const std::string& path : recordedFiles(mProfile.GetProfileSection(Section), *count)) {
         std::error_code ignored;
         if (path.empty() || !std::filesystem::exists(path, ignored))
             continue;
-        openPageFile(QFile::decodeName(QByteArray::fromStdString(path)), false);
+        // Of the reopened pages only the front one is seen at once: the
+        // others are measured when seen or when the editor has time.
+        mFiles->reopenPageFile(QFile::decodeName(QByteArray::fromStdString(path)));
     }
-    mReopening = false;
     if (!mIdleMeasuring) {
         // A zero timer fires once the events that wait have run.
         mIdleMeasuring = new QTimer(this);
@@ -388,15 +425,16 @@ void MainWindow::FormClose()
                             : state & Qt::WindowMaximized ? "Maximized"
                                                           : "Normal";
     static_cast<void>(mProfile.WriteProfileString(Section, "Form State", stateText));
-    writeOutputSettings();
+    mOutput->write();
     // The stored size is always that of the normal state.
     const bool notNormal = state & (Qt::WindowMinimized | Qt::WindowMaximized);
-    const QSize normal = notNormal && mKeptNormalSize.isValid() ? mKeptNormalSize
+    const QSize kept = mStateKeeper->keptNormalSize();
+    const QSize normal = notNormal && kept.isValid() ? kept
                          : notNormal && normalGeometry().isValid() ? normalGeometry().size()
                                                                    : size();
     static_cast<void>(mProfile.WriteProfileString(Section, "Form Height", std::to_string(normal.height())));
     static_cast<void>(mProfile.WriteProfileString(Section, "Form Width", std::to_string(normal.width())));
-    storeBrowserPreview();
+    mPreview->store();
 }
 
 void MainWindow::showEvent(QShowEvent* event)
@@ -444,8 +482,8 @@ void MainWindow::endWithoutQuestions()
     // The copies of the unsaved pages are brought up to date and kept, for
     // the next start to offer; a copy that cannot be written is not asked
     // about now.
-    if (mRecovery)
-        mRecovery->failureReported = true;
+    if (RecoverySession* session = mRecovery->session())
+        session->failureReported = true;
     for (PageWindow* page : pageWindows())
         if (page->page().modified())
             if (PageRecoveryCopy* copy = page->recoveryCopy())

@@ -7,6 +7,7 @@
 #include "gui/app/absolutepath.h"
 #include "gui/app/pagefilewatch.h"
 #include "gui/app/pagerecoverycopy.h"
+#include "gui/app/usedfileswatch.h"
 #include "gui/editing/interaction.h"
 
 #include <QFile>
@@ -44,6 +45,8 @@ PageDocument::PageDocument(Interaction& interaction, RecoverySession* session, Q
     : QObject(parent), mInteraction(interaction)
 {
     mFileWatch = new PageFileWatch(*this);
+    mUsedFiles = new UsedFilesWatch(*this);
+    connect(mUsedFiles, &UsedFilesWatch::filesChanged, this, &PageDocument::usedFilesChanged);
     if (session)
         mRecoveryCopy = new PageRecoveryCopy(*this, *session);
     mPage.addListener(*this);

@@ -21,6 +21,7 @@ class Interaction;
 class PageFileWatch;
 class PageRecoveryCopy;
 class RecoverySession;
+class UsedFilesWatch;
 
 // How a save of one page ended: Refused when the page file was changed on
 // disk by another program and the user would not overwrite it.
@@ -35,7 +36,8 @@ enum class CompileOutcome { Compiled, Failed, NotSaved };
 FileDialogRequest pageFileRequest(const QString& title, const QString& proposedName);
 
 // One open page: its record, the name of its page file (or a name such as
-// page1 while untitled), the watch on that file, its recovery copy, and
+// page1 while untitled), the watches on that file and on the files the page
+// uses, its recovery copy, and
 // saving, reading again and compiling. It hears every change of its record
 // and passes it on as signals, so that whoever shows or follows the page
 // (its window, the docks, the copy) hears it directly. Questions and
@@ -116,6 +118,8 @@ signals:
     void saved(const QString& path);
     // What Undo and Redo would do on this page has changed.
     void historyStepsChanged();
+    // A picture or link target that the page uses changed on disk.
+    void usedFilesChanged();
 
 private:
     Interaction& mInteraction;
@@ -123,6 +127,7 @@ private:
     PageHistory mHistory{mPage};
     QString mFileName;
     PageFileWatch* mFileWatch = nullptr;
+    UsedFilesWatch* mUsedFiles = nullptr;
     PageRecoveryCopy* mRecoveryCopy = nullptr;
     QWidget* mDialogParent = nullptr;
     bool mModified = false;

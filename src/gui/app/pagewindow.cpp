@@ -7,7 +7,6 @@
 #include "gui/app/pagehost.h"
 #include "gui/app/pagerecoverycopy.h"
 #include "gui/app/pageview.h"
-#include "gui/app/usedfileswatch.h"
 #include "gui/editing/interaction.h"
 
 #include <QAction>
@@ -37,9 +36,7 @@ PageWindow::PageWindow(PageHost& host, EditCommands& editing, std::unique_ptr<Pa
     connect(mDocument.get(), &PageDocument::changed, this, &PageWindow::pageChanged);
     connect(mDocument.get(), &PageDocument::modifiedChanged, this, &QWidget::setWindowModified);
     connect(mDocument.get(), &PageDocument::fileNameChanged, this, &PageWindow::showCaption);
-    mUsedFiles = new UsedFilesWatch(*this);
-    connect(mDocument.get(), &PageDocument::contentChanged, mUsedFiles, &UsedFilesWatch::pageChanged);
-    connect(mDocument.get(), &PageDocument::fileNameChanged, mUsedFiles, &UsedFilesWatch::pageChanged);
+    connect(mDocument.get(), &PageDocument::usedFilesChanged, this, &PageWindow::usedFilesChanged);
 }
 
 void PageWindow::showTitle()
@@ -115,7 +112,6 @@ void PageWindow::usedFilesChanged()
         measureObject(i);
     Relayout();
     FormResize();
-    emit usedFilesShown();
 }
 
 void PageWindow::show(const PageChange& change)

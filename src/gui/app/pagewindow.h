@@ -20,7 +20,6 @@ class PageFileWatch;
 class PageHost;
 class PageRecoveryCopy;
 class PageView;
-class UsedFilesWatch;
 
 // One page window: it shows one page document through a page view, under
 // the document's name as its caption. It follows its document: every change
@@ -92,7 +91,7 @@ public:
     // measured again and the page shown as after a change of them.
     void nonVisualSwitched();
     // A picture or link target that the page uses changed on disk: every
-    // object is measured and shown again, and usedFilesShown emitted.
+    // object is measured and shown again.
     void usedFilesChanged();
 
     // The size the display gave the object measured last.
@@ -121,10 +120,6 @@ public:
     // Whether the window has agreed to close and only waits to be freed.
     bool isClosed() const { return mDocument->isClosed(); }
 
-signals:
-    // The page was shown again after a file that it uses changed on disk.
-    void usedFilesShown();
-
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -149,7 +144,6 @@ private:
     MeasuringCanvas mMeasuring;
     MeasuredSize mMeasured;
     std::string mEditedObjectName;
-    UsedFilesWatch* mUsedFiles = nullptr;
     bool mMeasureWhenSeen = false;
     bool mAwaitsMeasuring = false;
     int mWaitingMeasured = 0; // how many objects of the waiting page are measured

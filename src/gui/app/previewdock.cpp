@@ -2,18 +2,24 @@
 
 #include "core/html/htmlcompiler.h"
 #include "gui/app/documentmanager.h"
-#include "gui/app/mainwindow.h"
+#include "gui/app/outputsettings.h"
 #include "gui/app/pagewindow.h"
+#include "gui/app/pagewindows.h"
 #include "gui/editing/interaction.h"
 
 #include <QDir>
 #include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QStatusBar>
 #include <QUrl>
 
 namespace webloom {
 
-PreviewDock::PreviewDock(MainWindow& form, std::unique_ptr<PreviewPanel> panel)
-    : QDockWidget(QStringLiteral("Browser Preview"), &form), mForm(form), mPanel(std::move(panel))
+PreviewDock::PreviewDock(PageWindows& pages, OutputSettings& output, Interaction& interaction, QStatusBar& status,
+                         std::unique_ptr<PreviewPanel> panel, QWidget* parent)
+    : QDockWidget(QStringLiteral("Browser Preview"), parent), mPages(pages), mOutput(output),
+      mInteraction(interaction), mStatus(status), mPanel(std::move(panel))
 {
     setObjectName(QStringLiteral("BrowserPreviewDock"));
     setWidget(mPanel->widget());
@@ -21,15 +27,18 @@ PreviewDock::PreviewDock(MainWindow& form, std::unique_ptr<PreviewPanel> panel)
     mDebounce.setSingleShot(true);
     mDebounce.setInterval(DebounceMs);
     connect(&mDebounce, &QTimer::timeout, this, &PreviewDock::refresh);
-    for (PageDocument* document : form.documents().documents())
+    for (PageDocument* document : pages.documents().documents())
         follow(document);
-    connect(&form.documents(), &DocumentManager::documentAdded, this, &PreviewDock::follow);
+    connect(&pages.documents(), &DocumentManager::documentAdded, this, &PreviewDock::follow);
+    connect(&pages.frame(), &QMdiArea::subWindowActivated, this, &PreviewDock::activePageChanged);
+    connect(&output, &OutputSettings::outputChanged, this, &PreviewDock::activePageChanged);
 }
 
 void PreviewDock::follow(PageDocument* document)
 {
     connect(document, &PageDocument::contentChanged, this, [this, document] { pageChanged(*document, false); });
     connect(document, &PageDocument::selectionChanged, this, [this, document] { pageChanged(*document, true); });
+    connect(document, &PageDocument::usedFilesChanged, this, [this, document] { pageChanged(*document, false); });
 }
 
 PreviewDock::~PreviewDock() = default;
@@ -37,13 +46,13 @@ PreviewDock::~PreviewDock() = default;
 void PreviewDock::openLink(const QUrl& url)
 {
     const QString shown = url.toDisplayString(QUrl::PreferLocalFile);
-    if (!mForm.interaction().openInBrowser(url))
-        mForm.showStatus(QStringLiteral("The link %1 could not be opened.").arg(shown));
+    if (!mInteraction.openInBrowser(url))
+        mStatus.showMessage(QStringLiteral("The link %1 could not be opened.").arg(shown));
 }
 
 void PreviewDock::pageChanged(PageDocument& document, bool selectionChanged)
 {
-    const PageWindow* active = mForm.ActivePageWindow();
+    const PageWindow* active = mPages.active();
     if (!active || &document != &active->document())
         return;
     mScrollToSelection = mScrollToSelection || selectionChanged;
@@ -61,7 +70,7 @@ void PreviewDock::refresh()
     mDebounce.stop();
     if (!isVisible())
         return;
-    PageWindow* page = mForm.ActivePageWindow();
+    PageWindow* page = mPages.active();
     if (!page) {
         mPanel->showHtml(QByteArray(), QUrl(), false);
         return;
@@ -69,7 +78,7 @@ void PreviewDock::refresh()
     const PageRecord& record = page->page();
     const int selected = record.SelectedIndex();
     const std::string mark = std::string("<SPAN ID=\"") + PreviewMarkId + "\"></SPAN>";
-    const std::string html = compilePageWithMark(record, mForm.htmlOutput(OutputVersion::Local, page->pagePath()), selected, mark);
+    const std::string html = compilePageWithMark(record, mOutput.htmlOutput(OutputVersion::Local, page->pagePath()), selected, mark);
     const QString folder = QFile::decodeName(QByteArray::fromStdString(page->pageFolder()));
     const QUrl base = QUrl::fromLocalFile(QDir(folder.isEmpty() ? QDir::currentPath() : folder).absolutePath() +
                                           QLatin1Char('/'));

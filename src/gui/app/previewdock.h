@@ -6,22 +6,29 @@
 #include <QPointer>
 #include <QTimer>
 
+class QStatusBar;
+
 namespace webloom {
 
-class MainWindow;
+class Interaction;
+class OutputSettings;
 class PageDocument;
+class PageWindows;
 
 // The dock beside the page windows that shows the active page as a browser
 // shows it: the page compiled in memory, in the Local version, with the
 // page file's folder as its address. It never writes the HTML file. Changes
-// are gathered for DebounceMs, so a burst of edits costs one refresh.
+// are gathered for DebounceMs, so a burst of edits costs one refresh. It
+// follows the documents, the active page window and the output settings.
 class PreviewDock : public QDockWidget {
     Q_OBJECT
 
 public:
     static constexpr int DebounceMs = 150;
 
-    PreviewDock(MainWindow& form, std::unique_ptr<PreviewPanel> panel);
+    // A link that cannot be opened is told in status.
+    PreviewDock(PageWindows& pages, OutputSettings& output, Interaction& interaction, QStatusBar& status,
+                std::unique_ptr<PreviewPanel> panel, QWidget* parent);
     ~PreviewDock() override;
 
     PreviewPanel& panel() { return *mPanel; }
@@ -39,7 +46,10 @@ private:
     // A link the user clicked in the preview opens in the system's browser.
     void openLink(const QUrl& url);
 
-    MainWindow& mForm;
+    PageWindows& mPages;
+    OutputSettings& mOutput;
+    Interaction& mInteraction;
+    QStatusBar& mStatus;
     std::unique_ptr<PreviewPanel> mPanel;
     QTimer mDebounce;
     bool mScrollToSelection = false;

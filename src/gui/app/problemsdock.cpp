@@ -2,14 +2,13 @@
 
 #include "core/check/pagecheck.h"
 #include "gui/app/documentmanager.h"
+#include "gui/app/outputsettings.h"
 #include "gui/app/pageview.h"
-#include "gui/app/mainwindow.h"
 #include "gui/app/pagewindow.h"
+#include "gui/app/pagewindows.h"
 
 #include <QFileInfo>
 #include <QListWidget>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QScrollBar>
 #include <QSignalBlocker>
 
@@ -17,8 +16,8 @@
 
 namespace webloom {
 
-ProblemsDock::ProblemsDock(MainWindow& form)
-    : QDockWidget(QStringLiteral("Problems"), &form), mForm(form), mList(new QListWidget(this))
+ProblemsDock::ProblemsDock(PageWindows& pages, OutputSettings& output, QWidget* parent)
+    : QDockWidget(QStringLiteral("Problems"), parent), mPages(pages), mOutput(output), mList(new QListWidget(this))
 {
     setObjectName(QStringLiteral("ProblemsDock"));
     mList->setObjectName(QStringLiteral("ProblemsList"));
@@ -30,20 +29,25 @@ ProblemsDock::ProblemsDock(MainWindow& form)
     mDebounce.setSingleShot(true);
     mDebounce.setInterval(DebounceMs);
     connect(&mDebounce, &QTimer::timeout, this, &ProblemsDock::recheck);
-    for (PageDocument* document : form.documents().documents())
+    for (PageDocument* document : pages.documents().documents())
         follow(document);
-    connect(&form.documents(), &DocumentManager::documentAdded, this, &ProblemsDock::follow);
+    connect(&pages.documents(), &DocumentManager::documentAdded, this, &ProblemsDock::follow);
+    connect(&output, &OutputSettings::outputChanged, this, [this] {
+        if (PageWindow* page = mPages.active())
+            pageChanged(page->document());
+    });
 }
 
 void ProblemsDock::follow(PageDocument* document)
 {
     connect(document, &PageDocument::contentChanged, this, [this, document] { pageChanged(*document); });
+    connect(document, &PageDocument::usedFilesChanged, this, [this, document] { pageChanged(*document); });
 }
 
 void ProblemsDock::checkPage()
 {
     mAllPages = false;
-    mCheckedPage = mForm.ActivePageWindow();
+    mCheckedPage = mPages.active();
     recheck();
 }
 
@@ -65,7 +69,7 @@ void ProblemsDock::recheck()
     mDebounce.stop();
     std::vector<PageWindow*> pages;
     if (mAllPages) {
-        for (PageWindow* page : mForm.pageWindows())
+        for (PageWindow* page : mPages.all())
             pages.push_back(page);
     } else if (mCheckedPage) {
         pages.push_back(mCheckedPage);
@@ -94,7 +98,7 @@ void ProblemsDock::fill(const std::vector<PageWindow*>& pages)
     // counts as a link target only while its file is there (with its labels
     // as on screen), so the same files give the same findings in both.
     SiteFiles site;
-    for (PageWindow* open : mForm.pageWindows())
+    for (PageWindow* open : mPages.all())
         if (pageFileExists(*open))
             site.addPage(open->pagePath(), open->page());
 
@@ -111,7 +115,7 @@ void ProblemsDock::fill(const std::vector<PageWindow*>& pages)
                                       "the page file is no longer on disk, so links to this page find nothing; "
                                       "Save File writes it again",
                                       "", -1, 1}});
-        for (Finding& finding : webloom::checkPage({page->page(), path, {}}, mForm.htmlOutput(mForm.version(), path), site))
+        for (Finding& finding : webloom::checkPage({page->page(), path, {}}, mOutput.htmlOutput(mOutput.version(), path), site))
             entries.push_back({page, std::move(finding)});
         std::stable_sort(entries.begin() + static_cast<std::ptrdiff_t>(first), entries.end(),
                          [](const Entry& a, const Entry& b) { return a.finding.line < b.finding.line; });
@@ -166,8 +170,7 @@ PageWindow* ProblemsDock::selectFinding(int row)
     PageWindow* page = entry.page;
     if (!page)
         return nullptr; // its window has closed since
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(page->parentWidget()))
-        mForm.mdiArea().setActiveSubWindow(frame);
+    mPages.bringForward(*page, false);
     const int index = entry.finding.objectIndex;
     if (index < 0 || index >= page->page().count())
         return page;

@@ -13,23 +13,25 @@ class QListWidgetItem;
 
 namespace webloom {
 
-class MainWindow;
+class OutputSettings;
 class PageDocument;
 class PageWindow;
+class PageWindows;
 
 // The "Problems" dock: the page checker's findings for the active page or
 // for every open page, in the order of page path and line. The current
 // finding's page window comes forward with its object selected and scrolled
 // to, while the keyboard stays in the list; activating a finding (Enter, a
 // double-click) also gives the page the keyboard. After an edit the same
-// pages are checked again, once the edits pause for the preview's debounce.
+// pages are checked again, once the edits pause for the preview's debounce;
+// so they are after a change of a file they use or of the output.
 class ProblemsDock : public QDockWidget {
     Q_OBJECT
 
 public:
     static constexpr int DebounceMs = 150;
 
-    explicit ProblemsDock(MainWindow& form);
+    ProblemsDock(PageWindows& pages, OutputSettings& output, QWidget* parent);
 
     // Checks the active page only, or every open page, and shows the findings.
     void checkPage();
@@ -57,7 +59,8 @@ private:
     void showRow(int row);
     void fill(const std::vector<PageWindow*>& pages);
 
-    MainWindow& mForm;
+    PageWindows& mPages;
+    OutputSettings& mOutput;
     QListWidget* mList = nullptr;
     std::vector<Entry> mEntries;
     bool mAllPages = false;

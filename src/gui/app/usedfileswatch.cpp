@@ -1,8 +1,7 @@
 #include "gui/app/usedfileswatch.h"
 
 #include "core/check/usedfiles.h"
-#include "gui/app/mainwindow.h"
-#include "gui/app/pagewindow.h"
+#include "gui/app/pagedocument.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -11,16 +10,18 @@
 
 namespace webloom {
 
-UsedFilesWatch::UsedFilesWatch(PageWindow& page) : QObject(&page), mPage(page)
+UsedFilesWatch::UsedFilesWatch(PageDocument& document) : QObject(&document), mDocument(document)
 {
     mPause.setSingleShot(true);
     mPause.setInterval(PauseMs);
-    connect(&mPause, &QTimer::timeout, this, &UsedFilesWatch::filesChanged);
+    connect(&mPause, &QTimer::timeout, this, &UsedFilesWatch::filesChangedOnDisk);
     mRewatch.setSingleShot(true);
     mRewatch.setInterval(PauseMs);
     connect(&mRewatch, &QTimer::timeout, this, &UsedFilesWatch::watchNow);
     connect(&mWatcher, &QFileSystemWatcher::fileChanged, &mPause, qOverload<>(&QTimer::start));
     connect(&mWatcher, &QFileSystemWatcher::directoryChanged, &mPause, qOverload<>(&QTimer::start));
+    connect(&document, &PageDocument::contentChanged, this, &UsedFilesWatch::pageChanged);
+    connect(&document, &PageDocument::fileNameChanged, this, &UsedFilesWatch::pageChanged);
 }
 
 void UsedFilesWatch::pageChanged()
@@ -38,7 +39,7 @@ void UsedFilesWatch::watchNow()
     mRewatch.stop();
     QSet<QString> files;
     QSet<QString> folders;
-    for (const std::string& path : filesUsedByPage(mPage.page(), mPage.pageFolder())) {
+    for (const std::string& path : filesUsedByPage(mDocument.page(), mDocument.pageFolder())) {
         const QFileInfo file(QFile::decodeName(QByteArray::fromStdString(path)));
         if (file.isFile())
             files.insert(file.absoluteFilePath());
@@ -62,11 +63,11 @@ void UsedFilesWatch::watchNow()
         mWatcher.addPaths(added);
 }
 
-void UsedFilesWatch::filesChanged()
+void UsedFilesWatch::filesChangedOnDisk()
 {
     // A file deleted and made again is no longer the one watched.
     watchNow();
-    mPage.usedFilesChanged();
+    emit filesChanged();
 }
 
 } // namespace webloom

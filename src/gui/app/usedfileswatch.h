@@ -6,31 +6,33 @@
 
 namespace webloom {
 
-class PageWindow;
+class PageDocument;
 
-// Watches the files that a page window's page uses (its pictures and the
+// Watches the files that a document's page uses (its pictures and the
 // files its links lead to, with their folders, so that a file deleted,
-// renamed or made is seen as well as one rewritten). After a change the
-// page window measures and shows its objects again, and the preview and the
-// findings follow, once the changes pause as they do after an edit. What
-// is watched follows the page's edits.
+// renamed or made is seen as well as one rewritten), and tells of a change
+// once the changes pause as they do after an edit. What is watched follows
+// the page's edits and its file name.
 class UsedFilesWatch : public QObject {
     Q_OBJECT
 
 public:
     static constexpr int PauseMs = 150;
 
-    explicit UsedFilesWatch(PageWindow& page);
+    explicit UsedFilesWatch(PageDocument& document);
 
     // The page's content changed: soon watch what it uses now.
     void pageChanged();
     // Watches what the page uses now.
     void watchNow();
 
-private:
+signals:
     void filesChanged();
 
-    PageWindow& mPage;
+private:
+    void filesChangedOnDisk();
+
+    PageDocument& mDocument;
     QFileSystemWatcher mWatcher;
     QTimer mPause;     // gathers a burst of file events into one refresh
     QTimer mRewatch;   // gathers a burst of edits into one new list

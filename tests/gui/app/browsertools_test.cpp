@@ -3,6 +3,11 @@
 // given.
 
 #include "editorfixture.h"
+#include "gui/app/compilecommands.h"
+#include "gui/app/filecommands.h"
+#include "gui/app/outputsettings.h"
+#include "gui/app/pageoptions.h"
+#include "gui/app/previewcommands.h"
 
 #include "core/check/pagecheck.h"
 #include "core/files/pagefilereader.h"
@@ -80,7 +85,7 @@ private:
 
     void usePanel(MainWindow& form)
     {
-        form.setPreviewFactory([this](QWidget* parent, QString&) {
+        form.preview().setPreviewFactory([this](QWidget* parent, QString&) {
             auto panel = std::make_unique<RecordingPanel>(parent);
             mPanel = panel.get();
             return panel;
@@ -92,13 +97,13 @@ private slots:
     {
         EditorFixture fixture;
         auto form = fixture.start();
-        PageWindow* page = form->openPageFile(QStringLiteral(WEBLOOM_SOURCE_DIR "/examples/broken/broken.wbl"), true);
+        PageWindow* page = form->files().openPageFile(QStringLiteral(WEBLOOM_SOURCE_DIR "/examples/broken/broken.wbl"), true);
         QVERIFY(page);
         form->NewPage(QStringLiteral("page9")); // another window in front
         QCOMPARE(form->menus().compileCheckPage->text(), QStringLiteral("Check Page"));
         QCOMPARE(form->menus().compileCheckAll->text(), QStringLiteral("Check All"));
-        form->checkAllPages();
-        ProblemsDock* problems = form->problemsDock();
+        form->compiling().checkAllPages();
+        ProblemsDock* problems = form->compiling().problemsDock();
         QVERIFY(problems);
         QCOMPARE(problems->windowTitle(), QStringLiteral("Problems"));
         QVERIFY(problems->isVisible());
@@ -119,7 +124,7 @@ private slots:
         QCOMPARE(page->view().verticalScrollBar()->value(), page->page().heightBefore(8));
 
         // Check Page keeps to the active page.
-        form->checkActivePage();
+        form->compiling().checkActivePage();
         QCOMPARE(list.count(), 11);
     }
 
@@ -130,10 +135,10 @@ private slots:
     {
         EditorFixture fixture;
         auto form = fixture.start();
-        PageWindow* page = form->openPageFile(QStringLiteral(WEBLOOM_SOURCE_DIR "/examples/broken/broken.wbl"), true);
+        PageWindow* page = form->files().openPageFile(QStringLiteral(WEBLOOM_SOURCE_DIR "/examples/broken/broken.wbl"), true);
         QVERIFY(page);
-        form->checkAllPages();
-        QListWidget& list = form->problemsDock()->list();
+        form->compiling().checkAllPages();
+        QListWidget& list = form->compiling().problemsDock()->list();
         const int rows = list.count();
         QVERIFY(rows > 3);
         QSignalSpy rebuilt(list.model(), &QAbstractItemModel::modelReset);
@@ -169,22 +174,22 @@ private slots:
         const QString aboutFile = fixture.writePage(QStringLiteral("about.wbl"), {"About us"});
         const QString newsFile = fixture.writePage(QStringLiteral("news.wbl"), {"News"});
         auto form = fixture.start();
-        QVERIFY(form->openPageFile(indexFile, true));
-        QVERIFY(form->openPageFile(aboutFile, true));
-        QVERIFY(form->openPageFile(newsFile, true));
+        QVERIFY(form->files().openPageFile(indexFile, true));
+        QVERIFY(form->files().openPageFile(aboutFile, true));
+        QVERIFY(form->files().openPageFile(newsFile, true));
         QVERIFY(QFile::rename(aboutFile, fixture.path(QStringLiteral("renamed.wbl"))));
         QVERIFY(QFile::remove(newsFile));
 
-        form->checkAllPages();
+        form->compiling().checkAllPages();
         QStringList rows;
-        for (int row = 0; row < form->problemsDock()->list().count(); ++row)
-            rows << form->problemsDock()->list().item(row)->text();
+        for (int row = 0; row < form->compiling().problemsDock()->list().count(); ++row)
+            rows << form->compiling().problemsDock()->list().item(row)->text();
         // What the checker says of the index page from its file on disk.
         SiteFiles site;
         QStringList expected;
         const PageFileReadResult read = readPageFile(indexFile.toStdString());
         for (const Finding& finding : checkPage({read.page, indexFile.toStdString(), read.objectLines},
-                                                form->htmlOutput(form->version(), indexFile.toStdString()), site))
+                                                form->output().htmlOutput(form->output().version(), indexFile.toStdString()), site))
             expected << QStringLiteral("index.wbl:%1: %2 [%3]")
                             .arg(finding.line)
                             .arg(QString::fromLatin1(levelName(finding.level)))
@@ -211,11 +216,11 @@ private slots:
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         PageWindow* broken =
-            form->openPageFile(QStringLiteral(WEBLOOM_SOURCE_DIR "/examples/broken/broken.wbl"), true);
+            form->files().openPageFile(QStringLiteral(WEBLOOM_SOURCE_DIR "/examples/broken/broken.wbl"), true);
         QVERIFY(broken);
         PageWindow* other = form->NewPage(QStringLiteral("page9"));
-        form->checkAllPages();
-        QListWidget& list = form->problemsDock()->list();
+        form->compiling().checkAllPages();
+        QListWidget& list = form->compiling().problemsDock()->list();
         QVERIFY(list.count() > 3);
         QCOMPARE(list.item(0)->text(), QStringLiteral("broken.wbl:4: warning: the page has no title [title-missing]"));
         QCOMPARE(list.item(list.count() - 1)->text(),
@@ -246,19 +251,19 @@ private slots:
         QCOMPARE(form->SelectedIndex(), selected);
 
         // Pages without findings.
-        form->closeActivePage();
+        form->files().closeActivePage();
         EditorFixture::freeClosedWindows();
         QCOMPARE(form->ActivePageWindow(), other);
         fixture.interaction.inputAnswers.push_back(QStringLiteral("A title"));
-        form->editPageTitle();
-        form->checkActivePage();
+        form->pageOptions().editPageTitle();
+        form->compiling().checkActivePage();
         QCOMPARE(list.count(), 1);
         QCOMPARE(list.item(0)->text(), QStringLiteral("No problems found in 1 page"));
         QVERIFY(!(list.item(0)->flags() & Qt::ItemIsSelectable));
         form->NewPage(QStringLiteral("page10"));
         fixture.interaction.inputAnswers.push_back(QStringLiteral("Another title"));
-        form->editPageTitle();
-        form->checkAllPages();
+        form->pageOptions().editPageTitle();
+        form->compiling().checkAllPages();
         QCOMPARE(list.count(), 1);
         QCOMPARE(list.item(0)->text(), QStringLiteral("No problems found in 2 pages"));
     }
@@ -280,13 +285,13 @@ private slots:
         QVERIFY(writePageFile(file.toStdString(), record));
         auto form = fixture.start();
         usePanel(*form);
-        PageWindow* page = form->openPageFile(file, true);
+        PageWindow* page = form->files().openPageFile(file, true);
         QVERIFY(page);
         const int tallHeight = page->page().object(0).Height;
         QVERIFY(tallHeight >= 200);
-        form->toggleBrowserPreview();
-        form->checkAllPages();
-        QListWidget& list = form->problemsDock()->list();
+        form->preview().toggleBrowserPreview();
+        form->compiling().checkAllPages();
+        QListWidget& list = form->compiling().problemsDock()->list();
         QCOMPARE(list.item(0)->text(), QStringLiteral("No problems found in 1 page"));
         const int shown = mPanel->shown.size();
 
@@ -311,13 +316,13 @@ private slots:
         EditorFixture fixture;
         auto form = fixture.start();
         form->NewPage(QStringLiteral("page1"));
-        form->checkActivePage();
-        QListWidget& list = form->problemsDock()->list();
+        form->compiling().checkActivePage();
+        QListWidget& list = form->compiling().problemsDock()->list();
         QCOMPARE(list.count(), 1);
         const QString untitled = list.item(0)->text();
         QVERIFY(untitled.endsWith(QStringLiteral("[title-missing]")));
         fixture.interaction.inputAnswers.push_back(QStringLiteral("Home"));
-        form->editPageTitle();
+        form->pageOptions().editPageTitle();
         QCOMPARE(list.item(0)->text(), untitled); // not before the edits pause
         QTRY_COMPARE(list.item(0)->text(), QStringLiteral("No problems found in 1 page"));
     }
@@ -326,17 +331,17 @@ private slots:
     {
         EditorFixture fixture;
         auto form = fixture.start();
-        form->toggleBrowserPreview();
+        form->preview().toggleBrowserPreview();
         QCOMPARE(fixture.interaction.errors.size(), 1);
         QVERIFY(fixture.interaction.errors[0].startsWith(QStringLiteral("The browser preview cannot start: ")));
         QVERIFY(!form->menus().viewBrowserPreview->isChecked());
-        QVERIFY(!form->previewDock());
+        QVERIFY(!form->preview().previewDock());
 
-        form->setPreviewFactory([](QWidget*, QString& problem) {
+        form->preview().setPreviewFactory([](QWidget*, QString& problem) {
             problem = QStringLiteral("no engine here");
             return std::unique_ptr<PreviewPanel>();
         });
-        form->toggleBrowserPreview();
+        form->preview().toggleBrowserPreview();
         QCOMPARE(fixture.interaction.errors.last(), QStringLiteral("The browser preview cannot start: no engine here"));
     }
 
@@ -347,11 +352,11 @@ private slots:
         fixture.writeProfile("[Webloom]\r\nBrowser Preview=1\r\nBrowser Preview Width=300\r\n");
         {
             MainWindow form(fixture.interaction, ProfileFile(fixture.profilePath.toStdString()));
-            form.setBuiltWithoutPreview();
+            form.preview().setBuiltWithoutPreview();
             form.show();
             form.FormActivate();
             QVERIFY(fixture.interaction.errors.isEmpty());
-            QVERIFY(!form.previewDock());
+            QVERIFY(!form.preview().previewDock());
             QAction* item = form.menus().viewBrowserPreview;
             QCOMPARE(item->text(), QStringLiteral("Browser Preview"));
             // No menu's opening or closing gives the item back.
@@ -378,7 +383,7 @@ private slots:
         auto form = fixture.start();
         usePanel(*form);
         form->NewPage(QStringLiteral("page1"));
-        form->toggleBrowserPreview();
+        form->preview().toggleBrowserPreview();
         QVERIFY(mPanel && mPanel->linkHandler);
         const QUrl web(QStringLiteral("https://example.org/"));
         mPanel->linkHandler(web);
@@ -395,10 +400,10 @@ private slots:
         const QString file = fixture.writePage(QStringLiteral("index.wbl"), {"First", "Second"}, true);
         auto form = fixture.start();
         usePanel(*form);
-        PageWindow* page = form->openPageFile(file, true);
+        PageWindow* page = form->files().openPageFile(file, true);
         QCOMPARE(form->menus().viewBrowserPreview->text(), QStringLiteral("Browser Preview"));
         QCOMPARE(form->menus().viewBrowserPreview->shortcut(), QKeySequence(Qt::Key_F12));
-        form->toggleBrowserPreview();
+        form->preview().toggleBrowserPreview();
         QVERIFY(form->menus().viewBrowserPreview->isChecked());
         QVERIFY(mPanel);
         QCOMPARE(mPanel->shown.size(), 1);
@@ -407,7 +412,7 @@ private slots:
 
         // An edit reaches the preview once the edits pause; no HTML file is written.
         fixture.interaction.inputAnswers.push_back(QStringLiteral("Changed"));
-        form->editPageTitle();
+        form->pageOptions().editPageTitle();
         QCOMPARE(mPanel->shown.size(), 1);
         QTRY_COMPARE(mPanel->shown.size(), 2);
         QVERIFY(mPanel->shown[1].contains("<TITLE>Changed</TITLE>"));
@@ -435,11 +440,11 @@ private slots:
             auto form = fixture.start();
             form->resize(1000, 700);
             usePanel(*form);
-            form->toggleBrowserPreview();
-            QTRY_VERIFY(form->previewDock()->width() >= MainWindow::MinimumPreviewWidth);
+            form->preview().toggleBrowserPreview();
+            QTRY_VERIFY(form->preview().previewDock()->width() >= PreviewCommands::MinimumPreviewWidth);
             form->close();
         }
-        QVERIFY(std::stoi(fixture.profileValue("Browser Preview Width")) >= MainWindow::MinimumPreviewWidth);
+        QVERIFY(std::stoi(fixture.profileValue("Browser Preview Width")) >= PreviewCommands::MinimumPreviewWidth);
 
         fixture.writeProfile("[Webloom]\r\nForm Width=1000\r\nForm Height=700\r\nBrowser Preview=1\r\n"
                              "Browser Preview Width=58\r\n");
@@ -447,10 +452,10 @@ private slots:
         usePanel(*again);
         again->show();
         again->FormActivate();
-        QTRY_VERIFY(again->previewDock());
-        QTRY_VERIFY(again->previewDock()->width() >= MainWindow::MinimumPreviewWidth);
+        QTRY_VERIFY(again->preview().previewDock());
+        QTRY_VERIFY(again->preview().previewDock()->width() >= PreviewCommands::MinimumPreviewWidth);
         again->close();
-        QVERIFY(std::stoi(fixture.profileValue("Browser Preview Width")) >= MainWindow::MinimumPreviewWidth);
+        QVERIFY(std::stoi(fixture.profileValue("Browser Preview Width")) >= PreviewCommands::MinimumPreviewWidth);
     }
 
     // A browser view may make the desktop re-create the main window when it
@@ -461,18 +466,18 @@ private slots:
         EditorFixture fixture;
         auto form = fixture.start();
         form->resize(640, 480);
-        form->setPreviewFactory([](QWidget* parent, QString&) {
+        form->preview().setPreviewFactory([](QWidget* parent, QString&) {
             auto panel = std::make_unique<RecordingPanel>(parent);
             panel->widget()->installEventFilter(new StateDroppingFilter(panel->widget()));
             return panel;
         });
         form->showMaximized();
         QTRY_VERIFY(form->isMaximized());
-        form->toggleBrowserPreview();
+        form->preview().toggleBrowserPreview();
         QTest::qWait(50);
         QTRY_VERIFY(form->isMaximized());
-        form->toggleBrowserPreview(); // hidden
-        form->toggleBrowserPreview(); // and shown again
+        form->preview().toggleBrowserPreview(); // hidden
+        form->preview().toggleBrowserPreview(); // and shown again
         QTest::qWait(50);
         QTRY_VERIFY(form->isMaximized());
         form->close();
@@ -486,7 +491,7 @@ private slots:
         {
             auto form = fixture.start();
             usePanel(*form);
-            form->toggleBrowserPreview();
+            form->preview().toggleBrowserPreview();
             form->close();
         }
         QCOMPARE(fixture.profileValue("Browser Preview"), std::string("1"));
@@ -499,10 +504,10 @@ private slots:
         again->show();
         again->FormActivate();
         QTRY_VERIFY(mPanel);
-        QVERIFY(again->previewDock()->isVisible());
+        QVERIFY(again->preview().previewDock()->isVisible());
         QVERIFY(again->menus().viewBrowserPreview->isChecked());
-        again->toggleBrowserPreview(); // hidden again
-        QVERIFY(!again->previewDock()->isVisible());
+        again->preview().toggleBrowserPreview(); // hidden again
+        QVERIFY(!again->preview().previewDock()->isVisible());
         again->close();
         QCOMPARE(fixture.profileValue("Browser Preview"), std::string("0"));
     }
@@ -523,7 +528,7 @@ private slots:
             form.show();
             form.FormActivate();
             QCOMPARE(form.pageWindows().size(), 1);
-            QVERIFY(!form.previewDock());
+            QVERIFY(!form.preview().previewDock());
             form.close();
         }
         QVERIFY(!mPanel);
@@ -534,8 +539,8 @@ private slots:
         usePanel(*again);
         again->show();
         again->FormActivate();
-        QVERIFY(!again->previewDock());
-        QTRY_VERIFY(again->previewDock() && again->previewDock()->isVisible());
+        QVERIFY(!again->preview().previewDock());
+        QTRY_VERIFY(again->preview().previewDock() && again->preview().previewDock()->isVisible());
         QVERIFY(again->menus().viewBrowserPreview->isChecked());
         QVERIFY(mPanel);
         QTRY_VERIFY(!mPanel->shown.isEmpty());

@@ -1,6 +1,9 @@
 // The editor as a desktop program: its command line, files already open,
 // recent files, status messages, keys, screen readers and help.
 #include "editorfixture.h"
+#include "gui/app/compilecommands.h"
+#include "gui/app/filecommands.h"
+#include "gui/app/pageoptions.h"
 
 #include "core/files/recentfiles.h"
 #include "gui/app/commandline.h"
@@ -84,7 +87,7 @@ void DesktopTest::commandLineFilesOpenAfterTheProfiles()
     {
         auto form = fixture.start();
         fixture.interaction.openAnswers.push_back(missing);
-        form->openPage();
+        form->files().openPage();
     }
     QCOMPARE(fixture.interaction.errors.size(), 1);
     const QString openMessage = fixture.interaction.errors.takeFirst();
@@ -107,11 +110,11 @@ void DesktopTest::openingAnOpenFileBringsItForward()
     const QString second = fixture.writePage(QStringLiteral("second.wbl"), {"two"});
     auto form = fixture.start();
     for (const QString& path : {first, second})
-        form->openPageFile(path, true);
+        form->files().openPageFile(path, true);
     form->pageWindows().constLast()->parentWidget()->showMinimized();
 
     fixture.interaction.openAnswers.push_back(first);
-    form->openPage();
+    form->files().openPage();
     QCOMPARE(EditorFixture::captions(*form), (QStringList{first, second}));
     QCOMPARE(form->ActivePageWindow()->caption(), first);
     QVERIFY(!form->ActivePageWindow()->parentWidget()->isMinimized());
@@ -152,11 +155,11 @@ void DesktopTest::recentFilesListOpenedAndSavedPages()
 
     const QString other = fixture.writePage(QStringLiteral("other.wbl"), {"two"});
     fixture.interaction.openAnswers.push_back(other);
-    form->openPage();
+    form->files().openPage();
     const QString saved = fixture.path(QStringLiteral("saved&more.wbl"));
-    form->newPage();
+    form->files().newPage();
     fixture.interaction.saveAnswers.push_back(saved);
-    form->saveActivePage();
+    form->files().saveActivePage();
     QCOMPARE(recentItems(*form), (QStringList{"&1 " + fixture.path("saved&&more.wbl"), "&2 " + other}));
 
     // Chosen from the menu: the open page comes forward and to the top.
@@ -242,40 +245,40 @@ void DesktopTest::statusBarTellsWhatWasSavedAndCompiled()
     const QString first = fixture.writePage(QStringLiteral("first.wbl"), {"one", "two"}, true);
     const QString second = fixture.writePage(QStringLiteral("second.wbl"), {"three"});
     auto form = fixture.start();
-    form->openPageFile(second, true);
-    form->openPageFile(first, true);
+    form->files().openPageFile(second, true);
+    form->files().openPageFile(first, true);
     QStatusBar& status = *form->statusBar();
 
-    form->saveActivePage();
+    form->files().saveActivePage();
     QCOMPARE(status.currentMessage(), "Saved " + first);
 
     // A small page is counted in bytes, a page of a kilobyte or more in kilobytes.
-    form->compileActivePage();
+    form->compiling().compileActivePage();
     const QString html = fixture.path(QStringLiteral("first.htm"));
     const qint64 bytes = QFileInfo(html).size();
     QVERIFY(bytes > 0 && bytes < 1024);
     QCOMPARE(status.currentMessage(), QStringLiteral("Compiled %1 (3 objects, %2 bytes)").arg(html).arg(bytes));
     fixture.interaction.inputAnswers.push_back(QString(255, QLatin1Char('t')));
-    form->editPageTitle();
+    form->pageOptions().editPageTitle();
     PageWindow* firstPage = form->ActivePageWindow();
     for (int i = 0; i < 4; ++i)
         firstPage->page().append({"!@#NFFF", "Long" + std::to_string(i), std::string(250, 'x')});
-    form->compileActivePage();
+    form->compiling().compileActivePage();
     const qint64 large = QFileInfo(html).size();
     QVERIFY(large >= 1024);
     QCOMPARE(status.currentMessage(), QStringLiteral("Compiled %1 (7 objects, %2 KB)").arg(html).arg((large + 1023) / 1024));
 
-    form->compileAllPages();
+    form->compiling().compileAllPages();
     QCOMPARE(status.currentMessage(), QStringLiteral("Compiled 2 of 2 pages"));
 
     // Save All counts the pages it saved, as Compile All does.
-    form->saveAllPages();
+    form->files().saveAllPages();
     QCOMPARE(status.currentMessage(), QStringLiteral("Saved 2 of 2 pages"));
 
     // A page whose HTML file cannot be written is counted out; its error stays in a box.
     QVERIFY(QFile::remove(fixture.path(QStringLiteral("second.htm"))));
     QVERIFY(QDir().mkpath(fixture.path(QStringLiteral("second.htm/inside"))));
-    form->compileAllPages();
+    form->compiling().compileAllPages();
     QCOMPARE(status.currentMessage(), QStringLiteral("Compiled 1 of 2 pages"));
     QCOMPARE(fixture.interaction.errors.size(), 1);
 }
@@ -286,7 +289,7 @@ void DesktopTest::aModifiedPageShowsItsMark()
     // A "[*]" of the path is the path's, not a place for the mark.
     const QString file = fixture.writePage(QStringLiteral("odd[*].wbl"), {"one", "two"});
     auto form = fixture.start();
-    PageWindow* page = form->openPageFile(file, true);
+    PageWindow* page = form->files().openPageFile(file, true);
     QVERIFY(page);
     QWidget* frame = page->parentWidget();
     QMenu* menu = form->menus().windowMenu;
@@ -309,7 +312,7 @@ void DesktopTest::aModifiedPageShowsItsMark()
     QCOMPARE(page->caption(), file);
     QCOMPARE(QString::fromStdString(page->pagePath()), file);
 
-    form->saveActivePage();
+    form->files().saveActivePage();
     QVERIFY(!frame->isWindowModified());
     QCOMPARE(windowEntries(), QStringList{"&1 " + file});
 

@@ -1,5 +1,6 @@
 // A page file changed on disk by another program while its window is open.
 #include "editorfixture.h"
+#include "gui/app/filecommands.h"
 
 #include "gui/app/pageview.h"
 
@@ -57,7 +58,7 @@ void DiskChangeTest::yesReadsTheFileAgain()
     auto form = fixture.start();
     PageWindow* page = form->ActivePageWindow();
     QVERIFY(page == nullptr);
-    page = form->openPageFile(file, true);
+    page = form->files().openPageFile(file, true);
     QVERIFY(page);
 
     fixture.interaction.confirmAnswers = {Answer::Yes};
@@ -71,7 +72,7 @@ void DiskChangeTest::yesReadsTheFileAgain()
     QCOMPARE(page->page().object(1).Top, page->page().object(0).Height);
 
     // Read again, the file is the window's own: saving asks nothing more.
-    form->saveActivePage();
+    form->files().saveActivePage();
     QVERIFY(fixture.interaction.allAnswered());
 }
 
@@ -80,7 +81,7 @@ void DiskChangeTest::noKeepsTheWindowAndTheNextSaveAsks()
     EditorFixture fixture;
     const QString file = fixture.writePage(QStringLiteral("page.wbl"), {"mine"});
     auto form = fixture.start();
-    PageWindow* page = form->openPageFile(file, true);
+    PageWindow* page = form->files().openPageFile(file, true);
     page->page().append({"#*(", "HRuling0"});
     page->page().markModified();
 
@@ -100,7 +101,7 @@ void DiskChangeTest::noKeepsTheWindowAndTheNextSaveAsks()
     // window stays, and the other program's file is left alone.
     const QString overwrite = QStringLiteral("The file ") + file + QStringLiteral(" has been changed on disk. Overwrite it?");
     fixture.interaction.confirmAnswers = {Answer::Yes, Answer::No};
-    form->closeActivePage();
+    form->files().closeActivePage();
     EditorFixture::freeClosedWindows();
     QCOMPARE(form->pageWindows().size(), 1);
     QCOMPARE(fixture.interaction.confirmations.last(), overwrite);
@@ -108,7 +109,7 @@ void DiskChangeTest::noKeepsTheWindowAndTheNextSaveAsks()
     QVERIFY(page->page().modified());
 
     fixture.interaction.confirmAnswers = {Answer::Yes};
-    form->saveActivePage();
+    form->files().saveActivePage();
     QCOMPARE(fixture.interaction.confirmations.last(), overwrite);
     QCOMPARE(fileText(file), pageFileText(page->page()));
     QVERIFY(!page->page().modified());
@@ -121,15 +122,15 @@ void DiskChangeTest::ownSaveAsksNothing()
     const QString file = fixture.writePage(QStringLiteral("page.wbl"), {"mine"});
     const QString copy = fixture.path(QStringLiteral("copy.wbl"));
     auto form = fixture.start();
-    PageWindow* page = form->openPageFile(file, true);
+    PageWindow* page = form->files().openPageFile(file, true);
     page->page().markModified();
-    form->saveActivePage();
+    form->files().saveActivePage();
     waitForFileEvents();
     // Saved under another name, the watch follows the new file.
     fixture.interaction.saveAnswers = {copy};
-    form->saveActivePageAs();
+    form->files().saveActivePageAs();
     QCOMPARE(page->caption(), copy);
-    form->saveActivePage();
+    form->files().saveActivePage();
     waitForFileEvents();
     overwriteInPlace(file, "changed, but no longer this window's file");
     waitForFileEvents();
@@ -142,13 +143,13 @@ void DiskChangeTest::deletedFileKeepsTheWindowModified()
     EditorFixture fixture;
     const QString file = fixture.writePage(QStringLiteral("page.wbl"), {"mine"});
     auto form = fixture.start();
-    PageWindow* page = form->openPageFile(file, true);
+    PageWindow* page = form->files().openPageFile(file, true);
     const std::string before = pageFileText(page->page());
     QVERIFY(QFile::remove(file));
     QTRY_VERIFY(page->page().modified());
     QCOMPARE(pageFileText(page->page()), before);
 
-    form->saveActivePage();
+    form->files().saveActivePage();
     QCOMPARE(fileText(file), before);
     waitForFileEvents();
     QVERIFY(fixture.interaction.confirmations.isEmpty());
@@ -161,8 +162,8 @@ void DiskChangeTest::askedOnlyWhenActiveAndNotDragging()
     const QString file = fixture.writePage(QStringLiteral("page.wbl"), {"one", "two"});
     const QString front = fixture.writePage(QStringLiteral("front.wbl"), {"front"});
     auto form = fixture.start();
-    PageWindow* page = form->openPageFile(file, true);
-    PageWindow* other = form->openPageFile(front, true);
+    PageWindow* page = form->files().openPageFile(file, true);
+    PageWindow* other = form->files().openPageFile(front, true);
     QCOMPARE(form->ActivePageWindow(), other);
 
     fixture.interaction.confirmAnswers = {Answer::No};

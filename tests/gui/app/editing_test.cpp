@@ -2,6 +2,7 @@
 // the property dialogs, dragging objects with the mouse, and the clipboard
 // and undelete commands from the keyboard.
 #include "editorfixture.h"
+#include "gui/app/filecommands.h"
 
 #include "core/editing/editoutcome.h"
 #include "gui/app/mainmenu.h"
@@ -126,7 +127,7 @@ class EditingTest : public QObject {
     PageWindow* openPage(const QString& name, int objects)
     {
         const QString file = mFixture->writePage(name, letters(objects));
-        return mForm->openPageFile(file, true);
+        return mForm->files().openPageFile(file, true);
     }
 
     void click(PageWindow& page, QPoint point)
@@ -192,7 +193,7 @@ private slots:
 
     void paragraphsAndRulingsOpenNoDialog()
     {
-        mForm->newPage();
+        mForm->files().newPage();
         PageWindow* page = mForm->ActivePageWindow();
         for (int tool : {7, 7, 8}) {
             mForm->editing().setPaletteTool(tool);
@@ -363,7 +364,7 @@ private slots:
     void editCancelledLeavesTheLines()
     {
         const QString file = mFixture->writePage(QStringLiteral("a.wbl"), {"  caf\xE9 ", "B"});
-        PageWindow* page = mForm->openPageFile(file, true);
+        PageWindow* page = mForm->files().openPageFile(file, true);
         const Lines before = page->page().object(0).Lines;
         click(*page, centreOf(*page, 0));
         answers().dialogAnswers.push_back(cancel);
@@ -428,7 +429,7 @@ private slots:
     void paragraphOpensNothing()
     {
         const QString file = mFixture->writePage(QStringLiteral("p.wbl"), {"A", "B"}, true);
-        PageWindow* page = mForm->openPageFile(file, true);
+        PageWindow* page = mForm->files().openPageFile(file, true);
         doubleClickPress(page->view().viewport(), centreOf(*page, 1));
         QTest::mouseRelease(page->view().viewport(), Qt::LeftButton, {}, centreOf(*page, 1));
         QVERIFY(answers().dialogTitles.isEmpty());

@@ -7,6 +7,7 @@
 #include "gui/app/documentmanager.h"
 #include "gui/app/editcommands.h"
 #include "gui/app/mainwindow.h"
+#include "gui/app/pagerecovery.h"
 #include "gui/app/pagewindow.h"
 #include "pagenotechecker.h"
 #include "scriptedinteraction.h"
@@ -94,7 +95,7 @@ public:
     std::unique_ptr<MainWindow> start()
     {
         auto form = std::make_unique<MainWindow>(interaction, ProfileFile(profilePath.toStdString()));
-        form->setRecoveryFolder(recoveryPath.toStdString());
+        form->recovery().setRecoveryFolder(recoveryPath.toStdString());
         QObject::connect(&form->documents(), &DocumentManager::documentAdded, form.get(),
                          [faults = noteFaults](PageDocument* document) { new DocumentNoteCheck(*document, faults); });
         form->show();

@@ -2,6 +2,9 @@
 // built through the real property dialogs, reordered with the mouse, saved,
 // reopened and compiled, and its HTML compared with a golden file.
 #include "editorfixture.h"
+#include "gui/app/compilecommands.h"
+#include "gui/app/filecommands.h"
+#include "gui/app/pageoptions.h"
 
 #include "core/model/objectkinds.h"
 #include "gui/app/pageview.h"
@@ -218,7 +221,7 @@ private slots:
         EditorFixture fixture;
         ScriptedInteraction& answers = fixture.interaction;
         auto form = fixture.start();
-        form->newPage();
+        form->files().newPage();
         PageWindow* page = form->ActivePageWindow();
         QWidget* viewport = page->view().viewport();
 
@@ -252,22 +255,22 @@ private slots:
         QCOMPARE(page->page().object(8).line(1), std::string("Paragrpah0"));
 
         answers.inputAnswers = {QStringLiteral("Every kind")};
-        form->editPageTitle();
+        form->pageOptions().editPageTitle();
 
         const QString file = fixture.path(QStringLiteral("every-kind.wbl"));
         answers.saveAnswers = {file};
-        form->saveActivePage();
+        form->files().saveActivePage();
         QVERIFY(!page->page().modified());
         const std::vector<Lines> saved = allLines(*page);
-        form->closeActivePage();
+        form->files().closeActivePage();
         EditorFixture::freeClosedWindows();
         QVERIFY(form->pageWindows().isEmpty());
 
-        page = form->openPageFile(file, true);
+        page = form->files().openPageFile(file, true);
         QVERIFY(page);
         QCOMPARE(allLines(*page), saved);
         QCOMPARE(page->page().title(), std::string("Every kind"));
-        form->compileActivePage();
+        form->compiling().compileActivePage();
         QVERIFY(answers.allAnswered());
         QVERIFY(answers.errors.isEmpty());
 

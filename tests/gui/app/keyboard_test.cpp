@@ -2,6 +2,7 @@
 // windows, reaching the palette, where the keyboard focus stays, and how a
 // screen reader sees a page.
 #include "editorfixture.h"
+#include "gui/app/filecommands.h"
 
 #include "gui/app/palette.h"
 #include "gui/app/pageview.h"
@@ -53,7 +54,7 @@ private:
         form = fixture.start();
         form->activateWindow();
         [&] { QVERIFY(QTest::qWaitForWindowActive(form.get())); }();
-        return form->openOrActivate(file);
+        return form->files().openOrActivate(file);
     }
 };
 
@@ -270,7 +271,7 @@ void KeyboardTest::pageViewItemsAreNamedForScreenReaders()
     const QString file = fixture.path(QStringLiteral("kinds.wbl"));
     QVERIFY(writePageFile(file.toStdString(), record));
     std::unique_ptr<MainWindow> form = fixture.start();
-    PageWindow* page = form->openOrActivate(file);
+    PageWindow* page = form->files().openOrActivate(file);
     QVERIFY(page);
     page->page().select(3);
 

@@ -1,5 +1,9 @@
 // The main window: start-up, the profile, closing, menus, tool bar and palette.
 #include "editorfixture.h"
+#include "gui/app/compilecommands.h"
+#include "gui/app/filecommands.h"
+#include "gui/app/outputsettings.h"
+#include "gui/app/pagewindows.h"
 
 #include "core/model/objectkinds.h"
 #include "gui/app/aboutbox.h"
@@ -79,7 +83,7 @@ void MainWindowTest::firstRunHasTheDesignedWindowAndNoPages()
     QVERIFY(form->pageWindows().isEmpty());
     QVERIFY(fixture.interaction.reports.isEmpty());
     QVERIFY(form->menus().Non1->isChecked());
-    QCOMPARE(form->version(), OutputVersion::Server);
+    QCOMPARE(form->output().version(), OutputVersion::Server);
 
     // A second activation does nothing.
     form->FormActivate();
@@ -256,7 +260,7 @@ void MainWindowTest::reopenedPagesAreMeasuredWhenFirstRead()
         fixture.writeProfile("[Webloom]\nNumber of Files=2\nOpenFile1=" + back.toStdString() + "\nOpenFile2=" +
                              front.toStdString() + "\n");
         auto form = fixture.start();
-        PageWindow* behind = form->windowOfFile(back);
+        PageWindow* behind = form->pages().windowOfFile(back);
         QVERIFY(behind && behind != form->ActivePageWindow());
         QVERIFY2(behind->awaitsMeasuring(), reader.what);
         QCOMPARE(behind->page().object(0).Height, std::int16_t(0));
@@ -268,7 +272,7 @@ void MainWindowTest::reopenedPagesAreMeasuredWhenFirstRead()
         const QList<QRect> boxes = objectBoxes(*behind);
         QVERIFY(!behind->page().modified());
 
-        PageWindow* fresh = form->openPageFile(back, true);
+        PageWindow* fresh = form->files().openPageFile(back, true);
         QVERIFY(fresh && !fresh->awaitsMeasuring());
         fresh->parentWidget()->resize(behind->parentWidget()->size());
         QVERIFY2(objectBoxes(*fresh) == boxes, reader.what);
@@ -312,8 +316,8 @@ void MainWindowTest::untitledPagesAreNotRecorded()
     const QString saved = fixture.path(QStringLiteral("saved during exit.wbl"));
     {
         auto form = fixture.start();
-        form->newPage();
-        form->newPage();
+        form->files().newPage();
+        form->files().newPage();
         form->ActivePageWindow()->page().markModified();
         fixture.interaction.confirmAnswers = {Answer::Yes};
         fixture.interaction.saveAnswers = {saved};
@@ -348,16 +352,16 @@ void MainWindowTest::newFileNumbersCountPageWindows()
 {
     EditorFixture fixture;
     auto form = fixture.start();
-    form->newPage();
-    form->newPage();
+    form->files().newPage();
+    form->files().newPage();
     QCOMPARE(EditorFixture::captions(*form), (QStringList{"page2", "page1"}));
     QVERIFY(form->ActivePageWindow()->page().untitled());
 
     form->mdiArea().setActiveSubWindow(qobject_cast<QMdiSubWindow*>(form->pageWindows().last()->parentWidget()));
     QCOMPARE(form->ActivePageWindow()->caption(), QStringLiteral("page1"));
-    form->closeActivePage();
+    form->files().closeActivePage();
     EditorFixture::freeClosedWindows();
-    form->newPage();
+    form->files().newPage();
     QCOMPARE(EditorFixture::captions(*form), (QStringList{"page2", "page2"}));
 }
 
@@ -366,11 +370,11 @@ void MainWindowTest::closeAllAsksEveryWindow()
     EditorFixture fixture;
     auto form = fixture.start();
     for (int i = 0; i < 3; ++i) {
-        form->newPage();
+        form->files().newPage();
         form->ActivePageWindow()->page().markModified();
     }
     fixture.interaction.confirmAnswers = {Answer::No, Answer::Cancel, Answer::No};
-    form->closeAllPages();
+    form->files().closeAllPages();
     EditorFixture::freeClosedWindows();
     QCOMPARE(fixture.interaction.confirmations.size(), 3);
     QCOMPARE(EditorFixture::captions(*form), QStringList{"page2"});
@@ -394,7 +398,7 @@ void MainWindowTest::editMenuFollowsSelectionAndClipboard()
     emit menu.editMenu->aboutToShow();
     QCOMPARE(enabled(), (QList<bool>{false, false, false, false, false, false}));
 
-    form->openPageFile(file, true);
+    form->files().openPageFile(file, true);
     form->editing().objectClipboard.filled = true;
     emit menu.editMenu->aboutToShow();
     QCOMPARE(enabled(), (QList<bool>{false, false, false, true, false, false}));
@@ -422,7 +426,7 @@ void MainWindowTest::fileCompileAndOptionsMenusNeedAPage()
     const QList<QAction*> always{menu.fileNew, menu.fileOpen, menu.fileExit, menu.Version1};
     for (bool withPage : {false, true}) {
         if (withPage)
-            form->newPage();
+            form->files().newPage();
         emit menu.fileMenu->aboutToShow();
         emit menu.compileMenu->aboutToShow();
         emit menu.optionsMenu->aboutToShow();
@@ -443,10 +447,10 @@ void MainWindowTest::html5OutputAndPageLanguageKeptInTheProfile()
         EditorFixture fixture;
         QVERIFY(QFile::remove(fixture.profilePath));
         auto form = fixture.start();
-        QVERIFY(form->html5Output());
+        QVERIFY(form->output().html5Output());
         const QString page = fixture.writePage(QStringLiteral("p.wbl"), {"a <b>"});
-        QVERIFY(form->openPageFile(page, true));
-        form->compileActivePage();
+        QVERIFY(form->files().openPageFile(page, true));
+        form->compiling().compileActivePage();
         const std::string html = readWholeFile(fixture.path(QStringLiteral("p.htm")).toStdString()).bytes;
         QVERIFY2(html.starts_with("<!DOCTYPE html>\r\n<html lang=\""), html.c_str());
         QVERIFY2(html.find("a &lt;b&gt;") != std::string::npos, html.c_str());
@@ -458,20 +462,20 @@ void MainWindowTest::html5OutputAndPageLanguageKeptInTheProfile()
         EditorFixture fixture;
         fixture.writeProfile("[Webloom]\r\nForm State=Normal\r\n");
         auto form = fixture.start();
-        QVERIFY(!form->html5Output());
-        form->toggleHtml5Output();
+        QVERIFY(!form->output().html5Output());
+        form->output().toggleHtml5Output();
         QCOMPARE(fixture.profileValue("HTML5 Output"), std::string("1"));
         fixture.interaction.inputAnswers = {QStringLiteral("en_GB"), QStringLiteral(" de-CH ")};
-        form->editPageLanguage();
+        form->output().editPageLanguage();
         QCOMPARE(fixture.interaction.errors.size(), 1);
         QVERIFY2(fixture.interaction.errors[0].contains(QStringLiteral("not a well-formed language tag")),
                  qPrintable(fixture.interaction.errors[0]));
-        QCOMPARE(form->pageLanguage(), std::string("de-CH"));
+        QCOMPARE(form->output().pageLanguage(), std::string("de-CH"));
         QCOMPARE(fixture.profileValue("Page Language"), std::string("de-CH"));
         form->close();
         auto again = fixture.start();
-        QVERIFY(again->html5Output());
-        QCOMPARE(again->pageLanguage(), std::string("de-CH"));
+        QVERIFY(again->output().html5Output());
+        QCOMPARE(again->output().pageLanguage(), std::string("de-CH"));
     }
 }
 
@@ -506,10 +510,10 @@ void MainWindowTest::versionCaptionToggles()
     QCOMPARE(form->menus().Version1->text(), QStringLiteral("&Version: Server"));
     form->menus().Version1->trigger();
     QCOMPARE(form->menus().Version1->text(), QStringLiteral("&Version: Local"));
-    QCOMPARE(form->version(), OutputVersion::Local);
+    QCOMPARE(form->output().version(), OutputVersion::Local);
     form->menus().Version1->trigger();
     QCOMPARE(form->menus().Version1->text(), QStringLiteral("&Version: Server"));
-    QCOMPARE(form->version(), OutputVersion::Server);
+    QCOMPARE(form->output().version(), OutputVersion::Server);
 }
 
 void MainWindowTest::paletteSetsToolAndTabChangeResets()
@@ -623,8 +627,8 @@ void MainWindowTest::windowMenuListsPages()
 {
     EditorFixture fixture;
     auto form = fixture.start();
-    form->newPage();
-    form->newPage();
+    form->files().newPage();
+    form->files().newPage();
     QMenu* menu = form->menus().windowMenu;
     emit menu->aboutToShow();
     QStringList listed;

@@ -5,6 +5,10 @@
 // seed, WEBLOOM_MONKEY_STEPS sets the steps per seed.
 
 #include "editorfixture.h"
+#include "gui/app/compilecommands.h"
+#include "gui/app/filecommands.h"
+#include "gui/app/outputsettings.h"
+#include "gui/app/pageoptions.h"
 
 #include "core/files/atomicfile.h"
 #include "core/files/pagefilereader.h"
@@ -133,7 +137,7 @@ private:
         const int choice = pick(page ? 19 : 2);
         switch (choice) {
         case 0:
-            mForm.newPage();
+            mForm.files().newPage();
             noteStart(*mForm.ActivePageWindow());
             action = "File New";
             break;
@@ -150,9 +154,9 @@ private:
         case 5: mForm.editing().deleteSelectedObject(); action = "Delete"; break;
         case 6: mForm.editing().undeleteLastObject(); action = "Undelete"; break;
         case 7: mForm.editing().editSelectedObject(); action = "Properties"; break;
-        case 8: mForm.editPageTitle(); action = "Page Title"; break;
-        case 9: mForm.toggleNonVisual(); action = "Non-Visual Objects"; break;
-        case 10: mForm.switchVersion(); action = "Version"; break;
+        case 8: mForm.pageOptions().editPageTitle(); action = "Page Title"; break;
+        case 9: mForm.output().toggleNonVisual(); action = "Non-Visual Objects"; break;
+        case 10: mForm.output().switchVersion(); action = "Version"; break;
         case 11: {
             const int tool = pick(18);
             mForm.editing().setPaletteTool(tool);
@@ -287,8 +291,8 @@ private:
             return {};
         const QString path = mFixture.path(QStringLiteral("monkey%1.wbl").arg(step));
         mFixture.interaction.saveAnswers.push_back(path);
-        mForm.saveActivePageAs();
-        mForm.compileActivePage();
+        mForm.files().saveActivePageAs();
+        mForm.compiling().compileActivePage();
         mFixture.interaction.saveAnswers.clear();
         const std::string file = path.toStdString();
         const PageFileReadResult back = readPageFile(file);
@@ -296,7 +300,7 @@ private:
             return "the saved page reads back as: " + QString::fromStdString(back.message);
         if (pageFileText(back.page) != pageFileText(page->page()))
             return "the saved page reads back as another page";
-        if (readWholeFile(htmlFilePath(file)).bytes != compilePage(back.page, mForm.version()))
+        if (readWholeFile(htmlFilePath(file)).bytes != compilePage(back.page, mForm.output().version()))
             return "the editor's HTML differs from webloom-compile's for the saved file";
         return {};
     }
@@ -330,7 +334,7 @@ private slots:
             for (const QString& name : examples.entryList({QStringLiteral("*.wbl")}, QDir::Files)) {
                 const QString copy = fixture.path(name);
                 QFile::copy(examples.filePath(name), copy);
-                form->openPageFile(copy, true);
+                form->files().openPageFile(copy, true);
             }
             const QString problem = Monkey(seed, fixture, *form).run(steps);
             QVERIFY2(problem.isEmpty(), qPrintable(QStringLiteral("seed %1 (replay with WEBLOOM_MONKEY_SEED=%1): %2")

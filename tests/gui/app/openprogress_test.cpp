@@ -1,6 +1,8 @@
 // Opening a page: a slow open shows its progress and can be cancelled, and
 // a page measured in slices is the page measured at once.
 #include "core/files/pagefilereader.h"
+#include "gui/app/filecommands.h"
+#include "gui/app/pagewindows.h"
 #include "editorfixture.h"
 #include "gui/app/pageview.h"
 
@@ -63,24 +65,24 @@ void OpenProgressTest::cancelledOpenLeavesNoPage()
     EditorFixture fixture;
     const QString path = fixture.writePage(QStringLiteral("slow.wbl"), manyTexts(64), true);
     auto form = fixture.start();
-    form->setOpenProgressDelay(0);
+    form->files().setOpenProgressDelay(0);
     const std::string profileBefore = fixture.profileText();
 
     QStringList labels;
     cancelProgressOf(*form, labels);
-    QCOMPARE(form->openOrActivate(path), nullptr);
+    QCOMPARE(form->files().openOrActivate(path), nullptr);
     EditorFixture::freeClosedWindows();
     QCOMPARE(labels, QStringList{QStringLiteral("Opening ") + path});
     QVERIFY(form->pageWindows().isEmpty());
     QVERIFY(form->documents().documents().isEmpty());
-    QCOMPARE(form->windowOfFile(path), nullptr);
+    QCOMPARE(form->pages().windowOfFile(path), nullptr);
     QCOMPARE(fixture.profileText(), profileBefore); // not in Recent Files either
     QVERIFY(fixture.interaction.errors.isEmpty());
     QVERIFY(fixture.interaction.unexpected.isEmpty());
     QVERIFY(!QDir(fixture.recoveryPath).exists() || QDir(fixture.recoveryPath).isEmpty());
 
     // The next open of the same file is a whole one.
-    PageWindow* page = form->openOrActivate(path);
+    PageWindow* page = form->files().openOrActivate(path);
     QVERIFY(page && !page->awaitsMeasuring());
     QCOMPARE(page->page().count(), 64 * 2 - 1);
     QVERIFY(fixture.noteFaults->isEmpty());
@@ -95,8 +97,8 @@ void OpenProgressTest::pageMeasuredInSlicesIsThePageMeasuredAtOnce()
         EditorFixture fixture;
         const QString path = fixture.writePage(QStringLiteral("page.wbl"), manyTexts(40), true);
         auto form = fixture.start();
-        form->setOpenProgressDelay(delay);
-        PageWindow* opened = form->openPageFile(path, true);
+        form->files().setOpenProgressDelay(delay);
+        PageWindow* opened = form->files().openPageFile(path, true);
         QVERIFY(opened && !opened->awaitsMeasuring());
         QVERIFY(opened->updatesEnabled());
         QCOMPARE(form->findChild<QProgressDialog*>(), nullptr); // gone with its open
@@ -123,7 +125,7 @@ void OpenProgressTest::tooLargeFileIsRefusedOnOpenAndReload()
     EditorFixture fixture;
     const QString path = fixture.writePage(QStringLiteral("large.wbl"), {"small at first"});
     auto form = fixture.start();
-    PageWindow* page = form->openPageFile(path, true);
+    PageWindow* page = form->files().openPageFile(path, true);
     QVERIFY(page);
     // The file grows past what a page file may hold: a page signature and
     // then room enough.
@@ -131,7 +133,7 @@ void OpenProgressTest::tooLargeFileIsRefusedOnOpenAndReload()
     const QString message = QString::fromStdString(pageFileTooLargeMessage(path.toStdString()));
 
     // Read again: refused, and the page keeps what it showed.
-    QVERIFY(!form->reloadPage(*page));
+    QVERIFY(!page->document().reload());
     QCOMPARE(fixture.interaction.errors, QStringList{message});
     QCOMPARE(page->page().count(), 1);
     QCOMPARE(page->page().object(0).line(2), std::string("small at first"));
@@ -140,7 +142,7 @@ void OpenProgressTest::tooLargeFileIsRefusedOnOpenAndReload()
     // write over the file.
     page->document().markClosed();
     delete page->parentWidget();
-    QCOMPARE(form->openOrActivate(path), nullptr);
+    QCOMPARE(form->files().openOrActivate(path), nullptr);
     QCOMPARE(fixture.interaction.errors, (QStringList{message, message}));
     QVERIFY(form->pageWindows().isEmpty());
     QCOMPARE(std::filesystem::file_size(path.toStdString()), MaxPageFileBytes + 1);

@@ -1,6 +1,10 @@
 // The page windows and the commands on them: files, compiling, page options,
 // the view, presses and keys.
 #include "editorfixture.h"
+#include "gui/app/compilecommands.h"
+#include "gui/app/filecommands.h"
+#include "gui/app/outputsettings.h"
+#include "gui/app/pageoptions.h"
 
 #include "core/files/pagefilereader.h"
 #include "gui/app/mainmenu.h"
@@ -81,9 +85,9 @@ void PageCommandsTest::savePrompt()
     const QString namedFile = fixture.path(QStringLiteral("named.wbl"));
     auto form = fixture.start();
     if (untitled)
-        form->newPage();
+        form->files().newPage();
     else
-        form->openPageFile(titledFile, true);
+        form->files().openPageFile(titledFile, true);
     PageWindow* page = form->ActivePageWindow();
     page->page().setTitle("changed");
     page->page().markModified();
@@ -91,7 +95,7 @@ void PageCommandsTest::savePrompt()
     fixture.interaction.confirmAnswers = {Answer(answer)};
     if (untitled)
         fixture.interaction.saveAnswers = {saveDialogAnswered ? std::optional<QString>(namedFile) : std::nullopt};
-    form->closeActivePage();
+    form->files().closeActivePage();
     EditorFixture::freeClosedWindows();
 
     QVERIFY(fixture.interaction.allAnswered());
@@ -107,12 +111,12 @@ void PageCommandsTest::saveAsksOnlyForUntitledPages()
     EditorFixture fixture;
     const QString file = fixture.writePage(QStringLiteral("a.wbl"), {"one"});
     auto form = fixture.start();
-    form->openPageFile(file, true);
+    form->files().openPageFile(file, true);
     QVERIFY(writeFileAtomically(file.toStdString(), "replaced\r\n"));
     // Unchanged and titled: written again, without a dialog; the file that
     // another program replaced is overwritten only when the user agrees.
     fixture.interaction.confirmAnswers = {Answer::Yes};
-    form->saveActivePage();
+    form->files().saveActivePage();
     QVERIFY(fixture.interaction.saveRequests.empty());
     QCOMPARE(fixture.interaction.confirmations,
              QStringList{"The file " + file + " has been changed on disk. Overwrite it?"});
@@ -120,7 +124,7 @@ void PageCommandsTest::saveAsksOnlyForUntitledPages()
 
     const QString other = fixture.path(QStringLiteral("b.wbl"));
     fixture.interaction.saveAnswers = {other};
-    form->saveActivePageAs();
+    form->files().saveActivePageAs();
     QCOMPARE(fixture.interaction.saveRequests.size(), std::size_t(1));
     const FileDialogRequest& request = fixture.interaction.saveRequests.front();
     QCOMPARE(request.title, QStringLiteral("Save File As"));
@@ -136,15 +140,15 @@ void PageCommandsTest::saveAllSkipsADeclinedPage()
     EditorFixture fixture;
     const QString titled = fixture.writePage(QStringLiteral("titled.wbl"), {"one"});
     auto form = fixture.start();
-    form->openPageFile(titled, true);
-    form->newPage();
-    form->newPage();
+    form->files().openPageFile(titled, true);
+    form->files().newPage();
+    form->files().newPage();
     QVERIFY(writeFileAtomically(titled.toStdString(), "replaced\r\n"));
     const QString second = fixture.path(QStringLiteral("second.wbl"));
     // The front-most untitled page comes first and is declined.
     fixture.interaction.saveAnswers = {std::nullopt, second};
     fixture.interaction.confirmAnswers = {Answer::Yes}; // overwriting the replaced file
-    form->saveAllPages();
+    form->files().saveAllPages();
     QVERIFY(fixture.interaction.allAnswered());
     QCOMPARE(fixture.interaction.saveRequests.front().proposedName, QStringLiteral("page2"));
     QCOMPARE(EditorFixture::captions(*form), (QStringList{"page2", second, titled}));
@@ -157,12 +161,12 @@ void PageCommandsTest::failedWriteKeepsThePageModified()
 {
     EditorFixture fixture;
     auto form = fixture.start();
-    form->newPage();
+    form->files().newPage();
     PageWindow* page = form->ActivePageWindow();
     page->page().markModified();
     const QString unwritable = fixture.path(QStringLiteral("no/such/folder/a.wbl"));
     fixture.interaction.saveAnswers = {unwritable};
-    form->saveActivePage();
+    form->files().saveActivePage();
     QCOMPARE(fixture.interaction.errors.size(), 1);
     QVERIFY(fixture.interaction.errors.front().startsWith("The file " + unwritable + " could not be written: "));
     QVERIFY(page->page().modified());
@@ -172,7 +176,7 @@ void PageCommandsTest::failedWriteKeepsThePageModified()
     // Closing after a failed write in the save prompt keeps the window.
     fixture.interaction.confirmAnswers = {Answer::Yes};
     fixture.interaction.saveAnswers = {unwritable};
-    form->closeActivePage();
+    form->files().closeActivePage();
     EditorFixture::freeClosedWindows();
     QCOMPARE(form->pageWindows().size(), 1);
     QVERIFY(fixture.interaction.allAnswered());
@@ -185,10 +189,10 @@ void PageCommandsTest::readOnlyPageIsRefusedWithItsMessage()
     const QByteArray before = readWholeFile(file.toStdString()).bytes.c_str();
     QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
     auto form = fixture.start();
-    QVERIFY(form->openPageFile(file, true));
+    QVERIFY(form->files().openPageFile(file, true));
     PageWindow* page = form->ActivePageWindow();
     page->page().setTitle("Changed");
-    form->saveActivePage();
+    form->files().saveActivePage();
     QCOMPARE(fixture.interaction.errors, QStringList{"The file " + file + " is read-only"});
     QVERIFY(page->page().modified());
     QCOMPARE(QByteArray(readWholeFile(file.toStdString()).bytes.c_str()), before);
@@ -201,13 +205,13 @@ void PageCommandsTest::openReportsAnInvalidFile()
     QVERIFY(writeFileAtomically(invalid.toStdString(), "webloom-page-document-header-mark01\r\n"));
     auto form = fixture.start();
     fixture.interaction.openAnswers = {invalid};
-    form->openPage();
+    form->files().openPage();
     QCOMPARE(fixture.interaction.openRequests.front().title, QStringLiteral("Open File"));
     QCOMPARE(fixture.interaction.errors, QStringList{"The file " + invalid + " is invalid!"});
     QVERIFY(form->pageWindows().isEmpty());
 
     fixture.interaction.openAnswers = {std::nullopt};
-    form->openPage();
+    form->files().openPage();
     QVERIFY(form->pageWindows().isEmpty());
 }
 
@@ -219,7 +223,7 @@ void PageCommandsTest::openKeepsWhatPrecedesABadCountLine()
     QVERIFY(writeFileAtomically(file.toStdString(), bytes));
     auto form = fixture.start();
     fixture.interaction.openAnswers = {file};
-    form->openPage();
+    form->files().openPage();
     QCOMPARE(fixture.interaction.reports, QStringList{QStringLiteral("'' is not a valid integer value")});
     QCOMPARE(form->pageWindows().size(), 1);
     QCOMPARE(form->ActivePageWindow()->page().count(), 2);
@@ -230,23 +234,23 @@ void PageCommandsTest::compileFileSavesAnUntitledPageFirst()
 {
     EditorFixture fixture;
     auto form = fixture.start();
-    form->newPage();
+    form->files().newPage();
     form->ActivePageWindow()->page().setBackground("/pictures/bg.gif", "bg.gif");
     fixture.interaction.saveAnswers = {std::nullopt};
-    form->compileActivePage();
+    form->compiling().compileActivePage();
     QVERIFY(!fileExists(fixture.path(QStringLiteral("page1.htm"))));
 
     const QString file = fixture.path(QStringLiteral("site.wbl"));
     fixture.interaction.saveAnswers = {file};
-    form->compileActivePage();
+    form->compiling().compileActivePage();
     QVERIFY(fileExists(file));
     QVERIFY(fileText(fixture.path(QStringLiteral("site.htm"))).find("<BODY BACKGROUND=\"bg.gif\">") !=
             std::string::npos);
 
     // A titled page is compiled from the screen, not saved first.
-    form->switchVersion();
+    form->output().switchVersion();
     form->ActivePageWindow()->page().markModified();
-    form->compileActivePage();
+    form->compiling().compileActivePage();
     QVERIFY(form->ActivePageWindow()->page().modified());
     QVERIFY(fileText(fixture.path(QStringLiteral("site.htm")))
                 .find("<BODY BACKGROUND=\"file:///pictures/bg.gif\">") != std::string::npos);
@@ -258,10 +262,10 @@ void PageCommandsTest::compileAllStopsAtADeclinedSave()
     EditorFixture fixture;
     auto form = fixture.start();
     for (int i = 0; i < 3; ++i)
-        form->newPage();
+        form->files().newPage();
     // Front to back: page3, page2, page1.
     fixture.interaction.saveAnswers = {fixture.path(QStringLiteral("first.wbl")), std::nullopt};
-    form->compileAllPages();
+    form->compiling().compileAllPages();
     QVERIFY(fixture.interaction.allAnswered());
     QCOMPARE(fixture.interaction.saveRequests.size(), std::size_t(2));
     QVERIFY(fileExists(fixture.path(QStringLiteral("first.htm"))));
@@ -275,8 +279,8 @@ void PageCommandsTest::failedHtmlWriteIsReported()
     const QString htmlAsFolder = fixture.path(QStringLiteral("a.htm"));
     QVERIFY(QDir().mkpath(htmlAsFolder));
     auto form = fixture.start();
-    form->openPageFile(file, true);
-    form->compileActivePage();
+    form->files().openPageFile(file, true);
+    form->compiling().compileActivePage();
     QCOMPARE(fixture.interaction.errors.size(), 1);
     QVERIFY(fixture.interaction.errors.front().startsWith("The file " + htmlAsFolder + " could not be written: "));
     QVERIFY(!form->ActivePageWindow()->page().modified());
@@ -287,15 +291,15 @@ void PageCommandsTest::pageTitleOkMarksModified()
     EditorFixture fixture;
     const QString file = fixture.writePage(QStringLiteral("a.wbl"), {"one"});
     auto form = fixture.start();
-    form->openPageFile(file, true);
+    form->files().openPageFile(file, true);
     PageWindow* page = form->ActivePageWindow();
 
     fixture.interaction.inputAnswers = {std::nullopt};
-    form->editPageTitle();
+    form->pageOptions().editPageTitle();
     QVERIFY(!page->page().modified());
 
     fixture.interaction.inputAnswers = {QStringLiteral("Title of a.wbl")};
-    form->editPageTitle();
+    form->pageOptions().editPageTitle();
     QCOMPARE(fixture.interaction.inputCaptions.last(), QStringLiteral("Page Title"));
     QCOMPARE(fixture.interaction.inputPrompts.last(), QStringLiteral("Page Title:"));
     QCOMPARE(fixture.interaction.inputMaxLengths.back(), 255);
@@ -303,7 +307,7 @@ void PageCommandsTest::pageTitleOkMarksModified()
     QVERIFY(page->page().modified());
 
     fixture.interaction.inputAnswers = {QString()};
-    form->editPageTitle();
+    form->pageOptions().editPageTitle();
     QCOMPARE(page->page().title(), std::string());
 }
 
@@ -311,13 +315,13 @@ void PageCommandsTest::pageBackgroundFillsFromBrowse()
 {
     EditorFixture fixture;
     auto form = fixture.start();
-    form->newPage();
+    form->files().newPage();
     PageWindow* page = form->ActivePageWindow();
     page->page().setBackground("old.gif", "");
     page->page().markSaved(); // as if read so from a file
 
     fixture.interaction.dialogAnswers = {[](QDialog&) { return int(QDialog::Rejected); }};
-    form->editPageBackground();
+    form->pageOptions().editPageBackground();
     QVERIFY(!page->page().modified());
     QCOMPARE(page->page().backgroundPicture(), "old.gif");
 
@@ -328,7 +332,7 @@ void PageCommandsTest::pageBackgroundFillsFromBrowse()
         background.browse();
         return int(QDialog::Accepted);
     }};
-    form->editPageBackground();
+    form->pageOptions().editPageBackground();
     QVERIFY(fixture.interaction.allAnswered());
     QCOMPARE(fixture.interaction.dialogTitles.last(), QStringLiteral("Page Background"));
     QCOMPARE(page->page().backgroundPicture(), "/Pictures/Sky Blue.GIF");
@@ -342,7 +346,7 @@ void PageCommandsTest::pageBackgroundBrowseKeepsTheLineLimit()
 {
     EditorFixture fixture;
     auto form = fixture.start();
-    form->newPage();
+    form->files().newPage();
     PageWindow* page = form->ActivePageWindow();
 
     const std::string longPath = "/" + std::string(300, 'd') + "/Sky.GIF";
@@ -351,7 +355,7 @@ void PageCommandsTest::pageBackgroundBrowseKeepsTheLineLimit()
         static_cast<PageBackgroundDialog&>(dialog).browse();
         return int(QDialog::Accepted);
     }};
-    form->editPageBackground();
+    form->pageOptions().editPageBackground();
     QCOMPARE(page->page().backgroundPicture(), longPath.substr(0, 255));
     QCOMPARE(page->page().backgroundServerLocation(), "sky.gif");
 }
@@ -361,7 +365,7 @@ void PageCommandsTest::nonVisualTwiceRestoresParagraphSizes()
     EditorFixture fixture;
     const QString file = fixture.writePage(QStringLiteral("a.wbl"), {"one", "two", "three"}, true);
     auto form = fixture.start();
-    form->openPageFile(file, true);
+    form->files().openPageFile(file, true);
     PageRecord& page = form->ActivePageWindow()->page();
     auto sizes = [&] {
         QList<QSize> result;
@@ -372,15 +376,15 @@ void PageCommandsTest::nonVisualTwiceRestoresParagraphSizes()
     const QList<QSize> before = sizes();
     form->menus().Non1->trigger();
     QVERIFY(!form->menus().Non1->isChecked());
-    QVERIFY(!form->showNonVisual());
+    QVERIFY(!form->output().showNonVisual());
     form->menus().Non1->trigger();
     QVERIFY(form->menus().Non1->isChecked());
     QCOMPARE(sizes(), before);
 
     // Without a page window only the check mark changes.
-    form->closeAllPages();
+    form->files().closeAllPages();
     EditorFixture::freeClosedWindows();
-    form->toggleNonVisual();
+    form->output().toggleNonVisual();
     QVERIFY(!form->menus().Non1->isChecked());
 }
 
@@ -390,7 +394,7 @@ void PageCommandsTest::scrollingMovesTheColumn()
     std::vector<std::string> texts(40, "a line of text");
     const QString file = fixture.writePage(QStringLiteral("long.wbl"), texts);
     auto form = fixture.start();
-    PageWindow* page = form->openPageFile(file, true);
+    PageWindow* page = form->files().openPageFile(file, true);
     QVERIFY(page);
     QCOMPARE(page->page().object(0).Top, std::int16_t(0));
     QCOMPARE(page->page().object(0).Left, std::int16_t(5));
@@ -411,7 +415,7 @@ void PageCommandsTest::pressesSelectByRow()
     EditorFixture fixture;
     const QString file = fixture.writePage(QStringLiteral("a.wbl"), {"one", "two"});
     auto form = fixture.start();
-    PageWindow* page = form->openPageFile(file, true);
+    PageWindow* page = form->files().openPageFile(file, true);
     QWidget* viewport = page->view().viewport();
     const THTMLObject& second = page->page().object(1);
 
@@ -437,7 +441,7 @@ void PageCommandsTest::controlKeysReachTheCommands()
     EditorFixture fixture;
     const QString file = fixture.writePage(QStringLiteral("a.wbl"), {"one"});
     auto form = fixture.start();
-    PageWindow* page = form->openPageFile(file, true);
+    PageWindow* page = form->files().openPageFile(file, true);
     page->page().markModified();
     QTest::keyClick(&page->view(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     QVERIFY(!page->page().modified());
@@ -453,7 +457,7 @@ void PageCommandsTest::resizeStretchesFittingObjects()
     EditorFixture fixture;
     const QString file = fixture.writePage(QStringLiteral("a.wbl"), {"one", std::string(200, 'w')});
     auto form = fixture.start();
-    PageWindow* page = form->openPageFile(file, true);
+    PageWindow* page = form->files().openPageFile(file, true);
     auto* frame = qobject_cast<QMdiSubWindow*>(page->parentWidget());
     frame->resize(400, 300);
     QCOMPARE(page->page().object(0).Width, std::int16_t(400 - 35));

@@ -2,6 +2,8 @@
 // they have served, and offered back at the next start when the editor that
 // wrote them ended without saving.
 #include "editorfixture.h"
+#include "gui/app/filecommands.h"
+#include "gui/app/pageoptions.h"
 
 #include "gui/app/endsignals.h"
 
@@ -101,12 +103,12 @@ void RecoveryTest::copyFollowsChangesAndGoesWhenSaved()
     const QString file = fixture.writePage(QStringLiteral("site.wbl"), {"as saved"});
     const std::string saved = readWholeFile(file.toStdString()).bytes;
     auto form = fixture.start();
-    PageWindow* page = form->openPageFile(file, true);
+    PageWindow* page = form->files().openPageFile(file, true);
     const RecoveryFolder folder(fixture.recoveryPath.toStdString());
     QVERIFY(folder.copies().empty());
 
     fixture.interaction.inputAnswers = {QStringLiteral("A new title")};
-    form->editPageTitle();
+    form->pageOptions().editPageTitle();
     QTRY_COMPARE(folder.copies().size(), std::size_t(1));
     RecoveryCopy copy = std::move(folder.copies().front());
     QVERIFY(copy.readable());
@@ -120,10 +122,10 @@ void RecoveryTest::copyFollowsChangesAndGoesWhenSaved()
 
     // A later change reaches the copy too.
     fixture.interaction.inputAnswers = {QStringLiteral("A newer title")};
-    form->editPageTitle();
+    form->pageOptions().editPageTitle();
     QTRY_COMPARE(folder.readCopy(folder.copies().front()).page.title(), std::string("A newer title"));
 
-    form->saveActivePage();
+    form->files().saveActivePage();
     QVERIFY(folder.copies().empty());
     QTest::qWait(700); // no copy comes back after the save
     QCOMPARE(folderFiles(fixture), QStringList());
@@ -135,9 +137,9 @@ void RecoveryTest::selectingDoesNotRewriteTheCopy()
     EditorFixture fixture;
     const QString file = fixture.writePage(QStringLiteral("site.wbl"), {"one", "two"});
     auto form = fixture.start();
-    PageWindow* page = form->openPageFile(file, true);
+    PageWindow* page = form->files().openPageFile(file, true);
     fixture.interaction.inputAnswers = {QStringLiteral("A new title")};
-    form->editPageTitle();
+    form->pageOptions().editPageTitle();
     QTRY_VERIFY(!folderFiles(fixture).isEmpty());
     // With the copy taken away, only a new write brings it back.
     for (const QString& name : folderFiles(fixture))
@@ -150,7 +152,7 @@ void RecoveryTest::selectingDoesNotRewriteTheCopy()
 
     // A change of content still reaches it.
     fixture.interaction.inputAnswers = {QStringLiteral("A newer title")};
-    form->editPageTitle();
+    form->pageOptions().editPageTitle();
     QTRY_VERIFY(!folderFiles(fixture).isEmpty());
 }
 
@@ -166,9 +168,9 @@ void RecoveryTest::copyGoesWhenChangesAreGivenUp()
     QFETCH(bool, exit);
     EditorFixture fixture;
     auto form = fixture.start();
-    form->newPage();
+    form->files().newPage();
     fixture.interaction.inputAnswers = {QStringLiteral("Never saved")};
-    form->editPageTitle();
+    form->pageOptions().editPageTitle();
     const RecoveryFolder folder(fixture.recoveryPath.toStdString());
     QTRY_COMPARE(folder.copies().size(), std::size_t(1));
     QCOMPARE(folder.copies().front().record->pageName, std::string("page1"));
@@ -179,14 +181,14 @@ void RecoveryTest::copyGoesWhenChangesAreGivenUp()
     if (exit)
         QVERIFY(!form->close());
     else
-        form->closeActivePage();
+        form->files().closeActivePage();
     QCOMPARE(folder.copies().size(), std::size_t(1));
 
     fixture.interaction.confirmAnswers = {Answer::No};
     if (exit)
         QVERIFY(form->close());
     else
-        form->closeActivePage();
+        form->files().closeActivePage();
     QCOMPARE(folderFiles(fixture), QStringList());
     QVERIFY(fixture.interaction.allAnswered());
 }
@@ -334,12 +336,12 @@ void RecoveryTest::endSignalsEndAsExitWithoutQuestions()
     EndSignals endSignals;
     QVERIFY(endSignals.isActive());
     QObject::connect(&endSignals, &EndSignals::endRequested, form.get(), &MainWindow::endWithoutQuestions);
-    QVERIFY(form->openPageFile(other, true));
-    PageWindow* page = form->openPageFile(file, true);
+    QVERIFY(form->files().openPageFile(other, true));
+    PageWindow* page = form->files().openPageFile(file, true);
     fixture.interaction.inputAnswers = {QStringLiteral("Typed just before"), QStringLiteral("Never saved")};
-    form->editPageTitle();
-    form->newPage();
-    form->editPageTitle();
+    form->pageOptions().editPageTitle();
+    form->files().newPage();
+    form->pageOptions().editPageTitle();
 
     QVERIFY(::raise(signalNumber) == 0);
     QTRY_VERIFY(!form->isVisible());
@@ -367,9 +369,9 @@ void RecoveryTest::anOpenDialogDoesNotHoldTheEndUp()
     auto form = fixture.start();
     EndSignals endSignals;
     QObject::connect(&endSignals, &EndSignals::endRequested, form.get(), &MainWindow::endWithoutQuestions);
-    QVERIFY(form->openPageFile(file, true));
+    QVERIFY(form->files().openPageFile(file, true));
     fixture.interaction.inputAnswers = {QStringLiteral("Typed just before")};
-    form->editPageTitle();
+    form->pageOptions().editPageTitle();
 
     QDialog question(form.get());
     question.setModal(true);

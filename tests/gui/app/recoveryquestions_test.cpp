@@ -3,6 +3,8 @@
 // "Recover Pages" list shows each page's whole path; a recovered page whose
 // file is no longer the one it came from asks before its first save.
 #include "editorfixture.h"
+#include "gui/app/filecommands.h"
+#include "gui/app/pageoptions.h"
 
 #include "core/files/filestamp.h"
 #include "core/recovery/recoveryfolder.h"
@@ -66,9 +68,9 @@ void RecoveryQuestionsTest::anUnsafeRecoveryFolderIsNamedAtStart()
         QCOMPARE(status.st_mode & 0777, mode_t(0700));
     }
     // A change of a page after that brings no second box.
-    form->newPage();
+    form->files().newPage();
     fixture.interaction.inputAnswers = {QStringLiteral("Changed")};
-    form->editPageTitle();
+    form->pageOptions().editPageTitle();
     QTest::qWait(1500);
     QCOMPARE(fixture.interaction.errors.size(), 1);
     fixture.interaction.confirmAnswers = {Answer::No};
@@ -121,14 +123,14 @@ void RecoveryQuestionsTest::aRecoveredPageAsksBeforeWritingOverAChangedFile()
     auto form = fixture.start();
     QVERIFY(form->ActivePageWindow());
     fixture.interaction.confirmAnswers = {Answer::No};
-    form->saveActivePage();
+    form->files().saveActivePage();
     QCOMPARE(fixture.interaction.confirmations.size(), 1);
     QVERIFY2(fixture.interaction.confirmations[0].contains(file), qPrintable(fixture.interaction.confirmations[0]));
     QCOMPARE(readWholeFile(file.toStdString()).bytes, changed);
 
     // Asked and answered Yes, the page is written.
     fixture.interaction.confirmAnswers = {Answer::Yes};
-    form->saveActivePage();
+    form->files().saveActivePage();
     QVERIFY(readWholeFile(file.toStdString()).bytes.find("unsaved work") != std::string::npos);
     QVERIFY(fixture.interaction.allAnswered());
 }

@@ -3,6 +3,9 @@
 // the profile, File > Recent Files and its recovery copy's record all name
 // the same file from whatever folder the next start is made.
 #include "editorfixture.h"
+#include "gui/app/filecommands.h"
+#include "gui/app/pageoptions.h"
+#include "gui/app/pagerecovery.h"
 
 #include "core/files/recentfiles.h"
 #include "core/recovery/recoveryfolder.h"
@@ -49,7 +52,7 @@ void RelativePathsTest::aPageOpenedByARelativePathIsKeptByItsAbsolutePath()
     const QString absolute = QDir(fixture.path(QStringLiteral("site"))).absoluteFilePath(QStringLiteral("page.wbl"));
 
     auto form = std::make_unique<MainWindow>(fixture.interaction, ProfileFile(fixture.profilePath.toStdString()));
-    form->setRecoveryFolder(fixture.recoveryPath.toStdString());
+    form->recovery().setRecoveryFolder(fixture.recoveryPath.toStdString());
     {
         WorkingFolder site(fixture.path(QStringLiteral("site")));
         form->setFilesToOpen({QStringLiteral("page.wbl")});
@@ -61,13 +64,13 @@ void RelativePathsTest::aPageOpenedByARelativePathIsKeptByItsAbsolutePath()
     QCOMPARE(RecentFiles(form->profile()).paths().front(), absolute.toStdString());
 
     fixture.interaction.inputAnswers = {QStringLiteral("Changed")};
-    form->editPageTitle();
+    form->pageOptions().editPageTitle();
     const RecoveryFolder folder(fixture.recoveryPath.toStdString());
     QTRY_COMPARE(folder.copies().size(), std::size_t(1));
     QCOMPARE(folder.copies().front().record->pageName, absolute.toStdString());
 
     // Saved from the other folder, the page goes to its own file.
-    form->saveActivePage();
+    form->files().saveActivePage();
     QCOMPARE(readWholeFile(absolute.toStdString()).bytes.find("Changed") != std::string::npos, true);
     QCOMPARE(readWholeFile(fixture.path(QStringLiteral("elsewhere/page.wbl")).toStdString()).bytes.find("Changed"),
              std::string::npos);
@@ -104,14 +107,14 @@ void RelativePathsTest::everyWayOfNamingAPageKeepsItsAbsolutePath()
     form.FormActivate();
     if (way == QLatin1String("open")) {
         fixture.interaction.openAnswers = {relative};
-        form.openPage();
+        form.files().openPage();
     } else if (way == QLatin1String("recent")) {
-        form.openRecentFile(relative);
+        form.files().openRecentFile(relative);
     } else if (way == QLatin1String("save as")) {
         QVERIFY(QFile::remove(absolute));
-        form.newPage();
+        form.files().newPage();
         fixture.interaction.saveAnswers = {relative};
-        form.saveActivePage();
+        form.files().saveActivePage();
     }
     QCOMPARE(EditorFixture::captions(form), QStringList{absolute});
     QVERIFY(fixture.interaction.allAnswered());
@@ -138,7 +141,7 @@ void RelativePathsTest::aCopyRecordedByARelativePathTakesNoFile()
     auto form = fixture.start();
     for (const PageWindow* page : form->pageWindows())
         QVERIFY(page->caption() != unrelated || page->page().untitled());
-    form->saveAllPages();
+    form->files().saveAllPages();
     QCOMPARE(readWholeFile(unrelated.toStdString()).bytes, before);
     // The copy is kept and named, so that the work is not lost either.
     QCOMPARE(fixture.interaction.errors.size(), 1);

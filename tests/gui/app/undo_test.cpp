@@ -3,6 +3,8 @@
 // active page window, and the modified mark, the close question and the
 // recovery copy following the history.
 #include "editorfixture.h"
+#include "gui/app/filecommands.h"
+#include "gui/app/pageoptions.h"
 
 #include "core/files/pagefilewriter.h"
 #include "core/recovery/recoveryfolder.h"
@@ -81,7 +83,7 @@ class UndoTest : public QObject {
 
     PageWindow* openPage(const QString& name, std::vector<std::string> texts)
     {
-        return mForm->openPageFile(mFixture->writePage(name, texts), true);
+        return mForm->files().openPageFile(mFixture->writePage(name, texts), true);
     }
 
 private slots:
@@ -138,12 +140,12 @@ private slots:
         QTest::newRow("undelete") << Act([](UndoTest& t, PageWindow& page) {
             click(page, 0);
             press(page, Qt::Key_Delete);
-            t.mForm->saveActivePage();
+            t.mForm->files().saveActivePage();
             t.mForm->editing().undeleteLastObject();
         }) << "Undelete";
         QTest::newRow("page title") << Act([](UndoTest& t, PageWindow&) {
             t.answers().inputAnswers = {QStringLiteral("Another title")};
-            t.mForm->editPageTitle();
+            t.mForm->pageOptions().editPageTitle();
         }) << "Page Title";
     }
 
@@ -222,7 +224,7 @@ private slots:
     {
         PageWindow* first = openPage(QStringLiteral("first.wbl"), {"A", "B"});
         answers().inputAnswers = {QStringLiteral("First title")};
-        mForm->editPageTitle();
+        mForm->pageOptions().editPageTitle();
         PageWindow* second = openPage(QStringLiteral("second.wbl"), {"A", "B"});
         MainMenu& menus = mForm->menus();
         QVERIFY(!menus.editUndo->isEnabled());
@@ -243,7 +245,7 @@ private slots:
 
         activate(*mForm, *second);
         QVERIFY(!menus.editRedo->isEnabled());
-        mForm->closeAllPages();
+        mForm->files().closeAllPages();
         EditorFixture::freeClosedWindows();
         QVERIFY(!menus.editUndo->isEnabled());
         QVERIFY(!menus.editRedo->isEnabled());
@@ -262,7 +264,7 @@ private slots:
         QVERIFY(folder.copies().empty());
         QTest::qWait(700); // and none comes back
         QVERIFY(folder.copies().empty());
-        mForm->closeActivePage();
+        mForm->files().closeActivePage();
         QVERIFY(answers().confirmations.isEmpty());
     }
 
@@ -271,7 +273,7 @@ private slots:
     void aPageWhoseFileWentAwayStaysModified()
     {
         const QString file = mFixture->writePage(QStringLiteral("gone.wbl"), {"A", "B"});
-        PageWindow* page = mForm->openPageFile(file, true);
+        PageWindow* page = mForm->files().openPageFile(file, true);
         drag(*page, 0, 1);
         press(*page, Qt::Key_Z);
         QVERIFY(!page->page().modified());
@@ -287,7 +289,7 @@ private slots:
     {
         PageWindow* page = openPage(QStringLiteral("abc.wbl"), {"A", "B", "C"});
         drag(*page, 0, 2);
-        QVERIFY(mForm->reloadPage(*page));
+        QVERIFY(page->document().reload());
         QVERIFY(!page->history().canUndo());
         QVERIFY(!mForm->menus().editUndo->isEnabled());
         QVERIFY(!page->page().modified());

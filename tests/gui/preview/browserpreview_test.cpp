@@ -2,6 +2,9 @@
 // reaches what the engine shows, and no HTML file is written.
 
 #include "editorfixture.h"
+#include "gui/app/filecommands.h"
+#include "gui/app/pageoptions.h"
+#include "gui/app/previewcommands.h"
 
 #include "gui/app/previewdock.h"
 #include "gui/preview/browserpreview.h"
@@ -29,11 +32,11 @@ private slots:
         EditorFixture fixture;
         const QString file = fixture.writePage(QStringLiteral("index.wbl"), {"First text"});
         auto form = fixture.start();
-        form->setPreviewFactory(&BrowserPreview::make);
-        QVERIFY(form->openPageFile(file, true));
-        form->toggleBrowserPreview();
+        form->preview().setPreviewFactory(&BrowserPreview::make);
+        QVERIFY(form->files().openPageFile(file, true));
+        form->preview().toggleBrowserPreview();
         QVERIFY2(fixture.interaction.errors.isEmpty(), qPrintable(fixture.interaction.errors.join(QLatin1Char('\n'))));
-        auto& preview = static_cast<BrowserPreview&>(form->previewDock()->panel());
+        auto& preview = static_cast<BrowserPreview&>(form->preview().previewDock()->panel());
         QWebEngineView& view = preview.view();
         QTRY_COMPARE_WITH_TIMEOUT(evaluate(view, QStringLiteral("document.title")).toString(),
                                   QStringLiteral("Title of index.wbl"), 15000);
@@ -41,7 +44,7 @@ private slots:
         QCOMPARE(view.url().adjusted(QUrl::RemoveFilename), QUrl::fromLocalFile(QFileInfo(file).absolutePath() + QLatin1Char('/')));
 
         fixture.interaction.inputAnswers.push_back(QStringLiteral("Edited title"));
-        form->editPageTitle();
+        form->pageOptions().editPageTitle();
         QTRY_COMPARE_WITH_TIMEOUT(evaluate(view, QStringLiteral("document.title")).toString(),
                                   QStringLiteral("Edited title"), 15000);
         QVERIFY(!QFile::exists(fixture.path(QStringLiteral("index.htm"))));

@@ -1,5 +1,5 @@
-// The main window's side of recovery: the copies of unsaved pages that an
-// earlier run left behind are offered back at start-up.
+#include "gui/app/pagerecovery.h"
+
 #include "core/files/filestamp.h"
 #include "gui/editing/interaction.h"
 #include "gui/app/pagefilewatch.h"
@@ -7,8 +7,8 @@
 #include "gui/app/recoverpagesdialog.h"
 #include "gui/app/recoverysession.h"
 #include "gui/app/documentmanager.h"
-#include "gui/app/mainwindow.h"
 #include "gui/app/pagewindow.h"
+#include "gui/app/pagewindows.h"
 
 #include <QFile>
 
@@ -16,31 +16,38 @@
 
 namespace webloom {
 
-void MainWindow::setRecoveryFolder(const std::string& folder)
+PageRecovery::PageRecovery(PageWindows& pages, Interaction& interaction, QWidget* dialogParent)
+    : mPages(pages), mInteraction(interaction), mDialogParent(dialogParent)
 {
-    mRecovery = std::make_unique<RecoverySession>(folder);
-    mDocuments->setRecoverySession(mRecovery.get());
 }
 
-void MainWindow::offerRecovery()
+PageRecovery::~PageRecovery() = default;
+
+void PageRecovery::setRecoveryFolder(const std::string& folder)
 {
-    if (!mRecovery)
+    mSession = std::make_unique<RecoverySession>(folder);
+    mPages.documents().setRecoverySession(mSession.get());
+}
+
+void PageRecovery::offerRecovery()
+{
+    if (!mSession)
         return;
-    const RecoveryFolderCheck& check = mRecovery->folderCheck();
+    const RecoveryFolderCheck& check = mSession->folderCheck();
     if (check.outcome != RecoveryFolderCheck::Outcome::Ready)
-        mInteraction.showError(this, QString::fromLocal8Bit(check.message));
+        mInteraction.showError(mDialogParent, QString::fromLocal8Bit(check.message));
     // A running editor's copies are its own business: only those of runs
     // that have ended are offered, and none is taken from a live one.
     std::vector<RecoveryCopy> readable;
     std::vector<RecoveryCopy> unreadable;
-    for (RecoveryCopy& copy : mRecovery->folder().copies()) {
+    for (RecoveryCopy& copy : mSession->folder().copies()) {
         if (isRunning(copy.writer))
             continue;
         (copy.readable() ? readable : unreadable).push_back(std::move(copy));
     }
 
     if (!readable.empty()) {
-        RecoverPagesDialog dialog(this);
+        RecoverPagesDialog dialog(mDialogParent);
         for (const RecoveryCopy& copy : readable)
             dialog.addCopy(copy);
         const int decision = mInteraction.runDialog(dialog);
@@ -50,7 +57,7 @@ void MainWindow::offerRecovery()
                     unreadable.push_back(std::move(copy));
         } else if (decision == RecoverPagesDialog::Discard) {
             for (RecoveryCopy& copy : readable)
-                if (!mRecovery->folder().removeCopy(copy.name))
+                if (!mSession->folder().removeCopy(copy.name))
                     unreadable.push_back(std::move(copy));
         }
     }
@@ -58,19 +65,19 @@ void MainWindow::offerRecovery()
     if (!unreadable.empty()) {
         // Named with the folder, so that the user can look at them there.
         QString text = QStringLiteral("These recovery copies are kept in ") +
-                       QFile::decodeName(QByteArray::fromStdString(mRecovery->folder().path())) + QStringLiteral(":");
+                       QFile::decodeName(QByteArray::fromStdString(mSession->folder().path())) + QStringLiteral(":");
         for (const RecoveryCopy& copy : unreadable)
             text += QStringLiteral("\n") + QString::fromStdString(copy.name) + QStringLiteral(": ") +
                     QString::fromLocal8Bit(copy.problem.empty() ? std::string("it could not be deleted") : copy.problem);
-        mInteraction.showError(this, text);
+        mInteraction.showError(mDialogParent, text);
     }
 }
 
-bool MainWindow::recoverPage(RecoveryCopy& copy)
+bool PageRecovery::recoverPage(RecoveryCopy& copy)
 {
     const RecoveryRecord& record = *copy.record;
     // Read only now that it is recovered; one that cannot be is kept and named.
-    PageFileReadResult read = mRecovery->folder().readCopy(copy);
+    PageFileReadResult read = mSession->folder().readCopy(copy);
     if (read.status != PageFileStatus::Ok) {
         copy.problem = read.message;
         return false;
@@ -78,12 +85,12 @@ bool MainWindow::recoverPage(RecoveryCopy& copy)
     const QString caption = QFile::decodeName(QByteArray::fromStdString(record.pageName));
     // The copy is newer than the file that the profile reopened for it.
     if (!record.untitled)
-        if (PageWindow* reopened = windowOfFile(caption))
+        if (PageWindow* reopened = mPages.windowOfFile(caption))
             if (!reopened->page().modified())
                 if (QWidget* frame = reopened->parentWidget())
                     frame->close();
 
-    PageWindow* page = NewPage(caption);
+    PageWindow* page = mPages.NewPage(caption);
     // Its flags are set before the window takes it, so that it is measured
     // with the folder it belongs to.
     PageRecord recovered = std::move(read.page);
@@ -102,7 +109,7 @@ bool MainWindow::recoverPage(RecoveryCopy& copy)
     }
     // The old copy goes only once this run holds its own, so that the page
     // survives a crash at any moment.
-    return page->recoveryCopy() && page->recoveryCopy()->writeNow() && mRecovery->folder().removeCopy(copy.name);
+    return page->recoveryCopy() && page->recoveryCopy()->writeNow() && mSession->folder().removeCopy(copy.name);
 }
 
 } // namespace webloom

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "core/html/htmloutput.h"
+#include "core/html/outputversion.h"
+
+#include <QObject>
+
+#include <string>
+
+class QWidget;
+
+namespace webloom {
+
+class Interaction;
+class ProfileFile;
+
+// How pages are shown and compiled, the same for every page: the view
+// switch "&Non-Visual Objects", the version that Compile writes (Server or
+// Local), and the HTML5 output with the page language it declares. The
+// HTML5 switch and the language are kept in the profile; whoever shows
+// the output follows outputChanged.
+class OutputSettings : public QObject {
+    Q_OBJECT
+
+public:
+    // Reads the HTML5 switch and the page language from the profile: a
+    // profile without the switch's key is off (what users had), a new
+    // profile on; the language defaults to the user's locale, else "en".
+    // The page language is asked for over dialogParent, which owns this.
+    OutputSettings(Interaction& interaction, ProfileFile& profile, QWidget* dialogParent);
+
+    bool showNonVisual() const { return mShowNonVisual; }
+    OutputVersion version() const { return mVersion; }
+    bool html5Output() const { return mHtml5Output; }
+    const std::string& pageLanguage() const { return mPageLanguage; }
+    // The output that compiling the page at pagePath writes, in version.
+    HtmlOutput htmlOutput(OutputVersion version, const std::string& pagePath) const;
+
+    // Writes the HTML5 switch and the page language to the profile.
+    void write();
+
+    void toggleNonVisual();
+    void switchVersion();
+    void toggleHtml5Output();
+    void editPageLanguage();
+
+signals:
+    void nonVisualChanged(bool shown);
+    void versionChanged(OutputVersion version);
+    // The HTML5 switch or the page language changed.
+    void outputChanged();
+
+private:
+    Interaction& mInteraction;
+    ProfileFile& mProfile;
+    QWidget* mDialogParent;
+    bool mShowNonVisual = true;
+    OutputVersion mVersion = OutputVersion::Server;
+    bool mHtml5Output = false;
+    std::string mPageLanguage = "en";
+};
+
+} // namespace webloom

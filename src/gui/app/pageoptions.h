@@ -1,0 +1,26 @@
+#pragma once
+
+class QWidget;
+
+namespace webloom {
+
+class Interaction;
+class PageWindows;
+
+// The Options menu's commands on the active page: its title and its
+// background, each a step of the page's history. The dialogs are shown
+// over dialogParent.
+class PageOptions {
+public:
+    PageOptions(PageWindows& pages, Interaction& interaction, QWidget* dialogParent);
+
+    void editPageTitle();
+    void editPageBackground();
+
+private:
+    PageWindows& mPages;
+    Interaction& mInteraction;
+    QWidget* mDialogParent;
+};
+
+} // namespace webloom
