@@ -18,6 +18,7 @@
 #include "gui/app/problemsdock.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -309,6 +310,52 @@ private slots:
         }
         QTRY_COMPARE(int(page->page().object(0).Height), tallHeight);
         QTRY_COMPARE(list.item(0)->text(), QStringLiteral("No problems found in 1 page"));
+    }
+
+    // The HTML5 switch and the page language reach the preview and the
+    // findings as an edit does, though the page itself does not change.
+    void theOutputSwitchesReachThePreviewAndTheFindings()
+    {
+        EditorFixture fixture;
+        // In a folder of its own, which the writes of the profile beside the
+        // page do not touch.
+        QVERIFY(QDir().mkpath(fixture.path(QStringLiteral("pictures"))));
+        {
+            QFile gif(fixture.path(QStringLiteral("pictures/dot.gif")));
+            QVERIFY(gif.open(QIODevice::WriteOnly));
+            gif.write(QByteArray("GIF89a\x01\x00\x01\x00", 10));
+        }
+        PageRecord record;
+        record.setTitle("Pictures");
+        // No caption: only the HTML5 output's alt text is found empty.
+        record.append({"!#$NFFFT", "Picture0", "pictures/dot.gif", "pictures/dot.gif", ""});
+        const QString file = fixture.path(QStringLiteral("captionless.wbl"));
+        QVERIFY(writePageFile(file.toStdString(), record));
+        auto form = fixture.start();
+        usePanel(*form);
+        QVERIFY(form->files().openPageFile(file, true));
+        form->preview().toggleBrowserPreview();
+        form->compiling().checkActivePage();
+        QListWidget& list = form->compiling().problemsDock()->list();
+        const auto findsTheCaption = [&list] {
+            return !list.findItems(QStringLiteral("[picture-without-text]"), Qt::MatchEndsWith).isEmpty();
+        };
+        const auto showsHtml5 = [this] { return mPanel->shown.last().startsWith("<!DOCTYPE html>"); };
+
+        for (int round = 0; round < 2; ++round) {
+            form->menus().html5Output->trigger();
+            const bool html5 = form->output().html5Output();
+            QCOMPARE(form->menus().html5Output->isChecked(), html5);
+            QTRY_COMPARE(findsTheCaption(), html5);
+            QTRY_COMPARE(showsHtml5(), html5);
+        }
+
+        if (!form->output().html5Output())
+            form->menus().html5Output->trigger();
+        QTRY_VERIFY(showsHtml5());
+        fixture.interaction.inputAnswers.push_back(QStringLiteral("de-CH"));
+        form->menus().pageLanguage->trigger();
+        QTRY_VERIFY(mPanel->shown.last().contains("<html lang=\"de-CH\""));
     }
 
     void theProblemsFollowEdits()
