@@ -57,6 +57,15 @@ private:
     QWidget* mWidget;
 };
 
+// The header of a GIF picture of width by height pixels, all that the
+// editor reads of it.
+bool writeGif(const QString& path, char width, char height)
+{
+    QFile gif(path);
+    const char header[] = {'G', 'I', 'F', '8', '9', 'a', width, 0, height, 0};
+    return gif.open(QIODevice::WriteOnly) && gif.write(header, sizeof header) == qint64(sizeof header);
+}
+
 // On the first showing of the widget it watches, puts the top-level window
 // into the normal state through the platform, as re-creating it does.
 class StateDroppingFilter : public QObject {
@@ -274,11 +283,7 @@ private slots:
     void aPictureChangedOnDiskRefreshesTheWindowThePreviewAndTheFindings()
     {
         EditorFixture fixture;
-        {
-            QFile gif(fixture.path(QStringLiteral("tall.gif")));
-            QVERIFY(gif.open(QIODevice::WriteOnly));
-            gif.write(QByteArray("GIF89a\x28\x00\xC8\x00", 10)); // 40 x 200
-        }
+        QVERIFY(writeGif(fixture.path(QStringLiteral("tall.gif")), 40, char(200)));
         PageRecord record;
         record.setTitle("Pictures");
         record.append({"!#$NFFFT", "Picture0", "tall.gif", "tall.gif", "Tall"});
@@ -303,11 +308,7 @@ private slots:
         QVERIFY(!page->page().modified());
 
         // Made again: watched again.
-        {
-            QFile gif(fixture.path(QStringLiteral("tall.gif")));
-            QVERIFY(gif.open(QIODevice::WriteOnly));
-            gif.write(QByteArray("GIF89a\x28\x00\xC8\x00", 10));
-        }
+        QVERIFY(writeGif(fixture.path(QStringLiteral("tall.gif")), 40, char(200)));
         QTRY_COMPARE(int(page->page().object(0).Height), tallHeight);
         QTRY_COMPARE(list.item(0)->text(), QStringLiteral("No problems found in 1 page"));
     }
@@ -320,11 +321,7 @@ private slots:
         // In a folder of its own, which the writes of the profile beside the
         // page do not touch.
         QVERIFY(QDir().mkpath(fixture.path(QStringLiteral("pictures"))));
-        {
-            QFile gif(fixture.path(QStringLiteral("pictures/dot.gif")));
-            QVERIFY(gif.open(QIODevice::WriteOnly));
-            gif.write(QByteArray("GIF89a\x01\x00\x01\x00", 10));
-        }
+        QVERIFY(writeGif(fixture.path(QStringLiteral("pictures/dot.gif")), 1, 1));
         PageRecord record;
         record.setTitle("Pictures");
         // No caption: only the HTML5 output's alt text is found empty.
