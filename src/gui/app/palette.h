@@ -17,7 +17,7 @@ namespace webloom {
 // The palette of object kinds: a notebook with one page of buttons per tab,
 // "Standard" and "Forms". Each page is its own exclusive group with the
 // pointer at the left, so a pressed button on one page does not release the
-// other page's; only the main window's palette tool tells which is current.
+// other page's; only the editing commands' palette tool tells which is current.
 class Palette : public QWidget {
     Q_OBJECT
 

@@ -7,7 +7,7 @@ namespace webloom {
 
 class PageRecord;
 
-// What a property dialog needs from the main window, passed in so that the
+// What a property dialog needs from the editor, passed in so that the
 // dialog never reaches into it. Nothing here is owned by the dialog.
 struct DialogContext {
     // The active page, for the name check and the Jump dialog's labels; null
@@ -16,7 +16,7 @@ struct DialogContext {
     // Empty for a new object; the edited object's name while editing, so
     // that the name check lets the object keep its own name.
     std::string editedObjectName;
-    // The main window's drag guard flag, which the item lists set and clear;
+    // The pages' shared drag guard flag, which the item lists set and clear;
     // null gives the dialog a flag of its own.
     bool* dragGuard = nullptr;
     // Captions of the open page windows in the frame's order, for the
