@@ -8,7 +8,6 @@ class QString;
 
 namespace webloom {
 
-class Interaction;
 class PageWindow;
 
 // What the page windows, and the commands on them, ask of the window that
