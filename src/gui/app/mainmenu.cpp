@@ -97,10 +97,10 @@ MainMenu::MainMenu(MainWindow& form, QMenuBar& bar) : QObject(&form), mForm(form
     pageLanguage = optionsMenu->addAction(QStringLiteral("Page &Language\u2026"));
 
     windowMenu = bar.addMenu(QStringLiteral("&Window"));
-    windowCascade = addItem(windowMenu, "&Cascade", form, &MainWindow::cascadeWindows);
-    windowTile = addItem(windowMenu, "&Tile", form, &MainWindow::tileWindows);
-    windowArrangeIcons = addItem(windowMenu, "&Arrange Icons", form, &MainWindow::arrangeIcons);
-    windowMinimizeAll = addItem(windowMenu, "&Minimize All", form, &MainWindow::minimizeAllWindows);
+    windowCascade = addItem(windowMenu, "&Cascade");
+    windowTile = addItem(windowMenu, "&Tile");
+    windowArrangeIcons = addItem(windowMenu, "&Arrange Icons");
+    windowMinimizeAll = addItem(windowMenu, "&Minimize All");
 
     helpMenu = bar.addMenu(QStringLiteral("&Help"));
     helpContents = addItem(helpMenu, "&Contents", form, &MainWindow::showHelpContents, QKeySequence(Qt::Key_F1));

@@ -18,6 +18,7 @@
 #include "gui/app/recoverysession.h"
 #include "gui/app/speedpanel.h"
 #include "gui/app/undoactions.h"
+#include "gui/app/windowcommands.h"
 #include "gui/app/windowfit.h"
 #include "gui/app/windowstatekeeper.h"
 #include "gui/app/pagewindow.h"
@@ -168,6 +169,7 @@ void MainWindow::makeCommands()
     mPreview = std::make_unique<PreviewCommands>(*this, *mMenu->viewBrowserPreview, *mPages, *mOutput, mInteraction,
                                                  mProfile, *mStateKeeper);
     mRecovery = std::make_unique<PageRecovery>(*mPages, mInteraction, this);
+    mWindows = std::make_unique<WindowCommands>(*mPages);
 }
 
 void MainWindow::connectCommands()
@@ -192,6 +194,10 @@ void MainWindow::connectCommands()
     dispatch(mMenu->pageBackground, [this] { mPageOptions->editPageBackground(); });
     dispatch(mMenu->html5Output, [this] { mOutput->toggleHtml5Output(); });
     dispatch(mMenu->pageLanguage, [this] { mOutput->editPageLanguage(); });
+    dispatch(mMenu->windowCascade, [this] { mWindows->cascadeWindows(); });
+    dispatch(mMenu->windowTile, [this] { mWindows->tileWindows(); });
+    dispatch(mMenu->windowArrangeIcons, [this] { mWindows->arrangeIcons(); });
+    dispatch(mMenu->windowMinimizeAll, [this] { mWindows->minimizeAllWindows(); });
 
     // The switches' items show the settings.
     connect(mOutput, &OutputSettings::nonVisualChanged, mMenu->Non1, &QAction::setChecked);
@@ -515,39 +521,6 @@ void MainWindow::closeEvent(QCloseEvent* event)
 void MainWindow::exitProgram()
 {
     close();
-}
-
-void MainWindow::cascadeWindows()
-{
-    mMdiArea->cascadeSubWindows();
-}
-
-void MainWindow::tileWindows()
-{
-    mMdiArea->tileSubWindows();
-}
-
-void MainWindow::arrangeIcons()
-{
-    // Minimised page windows in a row along the bottom of the frame.
-    int x = 0;
-    for (QMdiSubWindow* window : mMdiArea->subWindowList(QMdiArea::CreationOrder)) {
-        if (!window->isMinimized())
-            continue;
-        const QSize size = window->size();
-        if (x > 0 && x + size.width() > mMdiArea->viewport()->width())
-            x = 0;
-        window->move(x, mMdiArea->viewport()->height() - size.height());
-        x += size.width();
-    }
-}
-
-void MainWindow::minimizeAllWindows()
-{
-    const QList<PageWindow*> pages = pageWindows();
-    for (auto it = pages.crbegin(); it != pages.crend(); ++it)
-        if (QWidget* frame = (*it)->parentWidget())
-            frame->showMinimized();
 }
 
 void MainWindow::showHelpContents()

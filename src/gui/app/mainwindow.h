@@ -36,6 +36,7 @@ class PageWindows;
 class PreviewCommands;
 class SpeedPanel;
 class PageWindow;
+class WindowCommands;
 class WindowStateKeeper;
 
 // The main window: the frame of the page windows, with the menus, the tool
@@ -70,6 +71,7 @@ public:
     PageOptions& pageOptions() { return *mPageOptions; }
     PreviewCommands& preview() { return *mPreview; }
     PageRecovery& recovery() { return *mRecovery; }
+    WindowCommands& windows() { return *mWindows; }
 
     // The page windows in the frame's order: the front-most first.
     QList<PageWindow*> pageWindows() const override;
@@ -101,10 +103,6 @@ public slots:
     // are written and kept, so that the next start offers them.
     void endWithoutQuestions();
 
-    void cascadeWindows();
-    void tileWindows();
-    void arrangeIcons();
-    void minimizeAllWindows();
     void showHelpContents();
     void showAbout();
 
@@ -158,6 +156,7 @@ private:
     WindowStateKeeper* mStateKeeper = nullptr;
     std::unique_ptr<PreviewCommands> mPreview;
     std::unique_ptr<PageRecovery> mRecovery;
+    std::unique_ptr<WindowCommands> mWindows;
     SpeedPanel* mSpeedPanel = nullptr;
     std::unique_ptr<MainMenu> mMenu;
     bool mActivated = false;

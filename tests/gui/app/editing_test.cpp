@@ -2,6 +2,7 @@
 // the property dialogs, dragging objects with the mouse, and the clipboard
 // and undelete commands from the keyboard.
 #include "editorfixture.h"
+#include "gui/app/windowcommands.h"
 #include "gui/app/filecommands.h"
 
 #include "core/editing/editoutcome.h"
@@ -300,7 +301,7 @@ private slots:
     {
         PageWindow* other = openPage(QStringLiteral("other.wbl"), 2);
         PageWindow* page = openPage(QStringLiteral("abcd.wbl"), 4);
-        mForm->tileWindows();
+        mForm->windows().tileWindows();
         activate(*mForm, *page);
         QWidget* viewport = page->view().viewport();
         QWidget* otherViewport = other->view().viewport();

@@ -1,5 +1,6 @@
 // The main window: start-up, the profile, closing, menus, tool bar and palette.
 #include "editorfixture.h"
+#include "gui/app/windowcommands.h"
 #include "gui/app/compilecommands.h"
 #include "gui/app/filecommands.h"
 #include "gui/app/outputsettings.h"
@@ -639,7 +640,7 @@ void MainWindowTest::windowMenuListsPages()
     menu->actions().at(menu->actions().size() - 2)->trigger();
     QCOMPARE(form->ActivePageWindow()->caption(), QStringLiteral("page1"));
 
-    form->minimizeAllWindows();
+    form->windows().minimizeAllWindows();
     for (PageWindow* page : form->pageWindows())
         QVERIFY(page->parentWidget()->isMinimized());
 }

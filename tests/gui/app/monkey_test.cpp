@@ -5,6 +5,7 @@
 // seed, WEBLOOM_MONKEY_STEPS sets the steps per seed.
 
 #include "editorfixture.h"
+#include "gui/app/windowcommands.h"
 #include "gui/app/compilecommands.h"
 #include "gui/app/filecommands.h"
 #include "gui/app/outputsettings.h"
@@ -202,7 +203,7 @@ private:
             action = QString(alt ? "Alt+" : "") + (up ? "Up" : "Down");
             break;
         }
-        default: mForm.cascadeWindows(); action = "Cascade"; break;
+        default: mForm.windows().cascadeWindows(); action = "Cascade"; break;
         }
         mFixture.interaction.dialogAnswers.clear();
         mFixture.interaction.inputAnswers.clear();
