@@ -73,11 +73,13 @@ void DocumentManager::noteRecentFile(const QString& path)
 {
     // Kept as an absolute path, so the list means the same from any folder.
     RecentFiles(mProfile).add(QFile::encodeName(absolutePath(path)).toStdString());
+    emit recentFilesChanged();
 }
 
 void DocumentManager::forgetRecentFile(const QString& path)
 {
     RecentFiles(mProfile).remove(QFile::encodeName(path).toStdString());
+    emit recentFilesChanged();
 }
 
 } // namespace webloom

@@ -56,6 +56,8 @@ public:
 
 signals:
     void documentAdded(PageDocument* document);
+    // A file went onto File > Recent Files or off it.
+    void recentFilesChanged();
 
 private:
     Interaction& mInteraction;

@@ -3,6 +3,7 @@
 #include "core/editing/objectplacing.h"
 #include "core/model/objectkinds.h"
 #include "core/model/pagerecord.h"
+#include "gui/app/commandstates.h"
 #include "gui/app/pagehost.h"
 #include "gui/app/pageview.h"
 #include "gui/app/pagewindow.h"
@@ -15,18 +16,11 @@
 
 namespace webloom {
 
-namespace {
-
-bool hasSelection(const PageWindow* page)
+EditCommands::EditCommands(PageHost& host, CommandStates& states, Interaction& interaction, QWidget& dialogParent)
+    : QObject(&dialogParent), mHost(host), mStates(states), mInteraction(interaction), mDialogParent(dialogParent)
 {
-    return page && page->page().SelectedIndex() != PageRecord::NoSelection;
-}
-
-} // namespace
-
-EditCommands::EditCommands(PageHost& host, Interaction& interaction, QWidget& dialogParent)
-    : QObject(&dialogParent), mHost(host), mInteraction(interaction), mDialogParent(dialogParent)
-{
+    states.followClipboard(objectClipboard);
+    connect(this, &EditCommands::clipboardFilled, &states, &CommandStates::update);
 }
 
 void EditCommands::ResetPalette()
@@ -142,44 +136,40 @@ void EditCommands::goThroughHistory(PageHistory::Outcome (PageHistory::*go)(), c
 
 void EditCommands::undeleteLastObject()
 {
-    PageWindow* page = mHost.ActivePageWindow();
-    if (page && page->page().undeleteAvailable())
-        undeleteObject(*page);
+    if (mStates.holds(Command::Undelete))
+        undeleteObject(*mHost.ActivePageWindow());
 }
 
 void EditCommands::cutSelectedObject()
 {
-    PageWindow* page = mHost.ActivePageWindow();
-    if (hasSelection(page))
-        cutObject(*page);
+    if (mStates.holds(Command::Cut))
+        cutObject(*mHost.ActivePageWindow());
 }
 
 void EditCommands::copySelectedObject()
 {
-    PageWindow* page = mHost.ActivePageWindow();
-    if (hasSelection(page))
-        copyObject(*page);
+    if (mStates.holds(Command::Copy))
+        copyObject(*mHost.ActivePageWindow());
 }
 
 void EditCommands::pasteObjectHere()
 {
-    PageWindow* page = mHost.ActivePageWindow();
-    if (page && objectClipboard.filled)
-        pasteObject(*page);
+    if (mStates.holds(Command::Paste))
+        pasteObject(*mHost.ActivePageWindow());
 }
 
 void EditCommands::deleteSelectedObject()
 {
-    PageWindow* page = mHost.ActivePageWindow();
-    if (hasSelection(page))
-        deleteObject(*page);
+    if (mStates.holds(Command::Delete))
+        deleteObject(*mHost.ActivePageWindow());
 }
 
 void EditCommands::editSelectedObject()
 {
-    PageWindow* page = mHost.ActivePageWindow();
-    if (hasSelection(page))
-        editObject(*page, page->page().SelectedIndex());
+    if (mStates.holds(Command::Properties)) {
+        PageWindow& page = *mHost.ActivePageWindow();
+        editObject(page, page.page().SelectedIndex());
+    }
 }
 
 void EditCommands::undeleteObject(PageWindow& page)
@@ -190,11 +180,13 @@ void EditCommands::undeleteObject(PageWindow& page)
 void EditCommands::cutObject(PageWindow& page)
 {
     finishEdit(page, page.history().cutSelected(objectClipboard));
+    emit clipboardFilled();
 }
 
 void EditCommands::copyObject(PageWindow& page)
 {
     webloom::copyObject(page.page(), objectClipboard);
+    emit clipboardFilled();
 }
 
 void EditCommands::pasteObject(PageWindow& page)

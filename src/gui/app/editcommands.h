@@ -13,20 +13,24 @@ namespace webloom {
 
 struct DialogContext;
 struct EditOutcome;
+class CommandStates;
 class Interaction;
 class PageHost;
 class PageWindow;
 
 // The click routine, placing and editing objects, and the Edit commands on
 // the pages of a host, with the edit state that all those pages share: the
-// palette tool, the drag guard and the object clipboard. Each command
-// checks its own condition, since short-cuts reach it without the menu.
-// Errors and dialogs go through the Interaction, over dialogParent.
+// palette tool, the drag guard and the object clipboard. Each command acts
+// only when the command states say its condition holds, since short-cuts
+// and tool bar buttons reach it without the menu. Errors and dialogs go
+// through the Interaction, over dialogParent.
 class EditCommands : public QObject {
     Q_OBJECT
 
 public:
-    EditCommands(PageHost& host, Interaction& interaction, QWidget& dialogParent);
+    // The commands ask states whether they may act, and tell it of their
+    // clipboard.
+    EditCommands(PageHost& host, CommandStates& states, Interaction& interaction, QWidget& dialogParent);
 
     // The click routine of every press and click on a page: selects the
     // clicked object (clickedIndex 1024 for the page itself) and, with a
@@ -65,6 +69,8 @@ signals:
     // The palette tool went back to the pointer: the palette's pointer
     // buttons are to be pressed.
     void paletteReset();
+    // An object was copied or cut into the object clipboard.
+    void clipboardFilled();
 
 private:
     // The creation routine of a placing click: shows the tool's dialog and,
@@ -88,6 +94,7 @@ private:
     void deleteObject(PageWindow& page);
 
     PageHost& mHost;
+    const CommandStates& mStates;
     Interaction& mInteraction;
     QWidget& mDialogParent;
     int mPaletteTool = 0;

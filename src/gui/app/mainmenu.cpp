@@ -1,7 +1,6 @@
 #include "gui/app/mainmenu.h"
 
 #include "core/files/recentfiles.h"
-#include "core/model/pagerecord.h"
 #include "gui/app/editcommands.h"
 #include "gui/app/mainwindow.h"
 #include "gui/app/outputsettings.h"
@@ -132,12 +131,53 @@ QAction* MainMenu::commandOfControlKey(int key, Qt::KeyboardModifiers modifiers)
     return find(Qt::ControlModifier);
 }
 
+void MainMenu::showStatesOf(CommandStates& states)
+{
+    mStates = &states;
+    mStatedItems = {
+        {fileMenu, fileSave, Command::SaveFile},
+        {fileMenu, fileSaveAs, Command::SaveFileAs},
+        {fileMenu, fileSaveAll, Command::SaveAll},
+        {fileMenu, fileClose, Command::CloseFile},
+        {fileMenu, fileCloseAll, Command::CloseAll},
+        {fileMenu, fileRecent->menuAction(), Command::RecentFiles},
+        {editMenu, editUndelete, Command::Undelete},
+        {editMenu, editCut, Command::Cut},
+        {editMenu, editCopy, Command::Copy},
+        {editMenu, editPaste, Command::Paste},
+        {editMenu, editDelete, Command::Delete},
+        {editMenu, editProperties, Command::Properties},
+        {compileMenu, compileFile, Command::CompileFile},
+        {compileMenu, compileAll, Command::CompileAll},
+        {compileMenu, compileCheckPage, Command::CheckPage},
+        {compileMenu, compileCheckAll, Command::CheckAll},
+        {optionsMenu, pageTitle, Command::PageTitle},
+        {optionsMenu, pageBackground, Command::PageBackground},
+    };
+    connect(&states, &CommandStates::stateChanged, this, &MainMenu::stateChanged);
+}
+
+void MainMenu::showStates(QMenu* menu)
+{
+    if (!mStates)
+        return;
+    if (!mOpenMenus.contains(menu))
+        mOpenMenus << menu;
+    for (const StatedItem& stated : mStatedItems)
+        if (stated.menu == menu)
+            stated.item->setEnabled(mStates->holds(stated.command));
+}
+
+void MainMenu::stateChanged(Command command, bool holds)
+{
+    for (const StatedItem& stated : mStatedItems)
+        if (stated.command == command && mOpenMenus.contains(stated.menu))
+            stated.item->setEnabled(holds);
+}
+
 void MainMenu::fileMenuShow()
 {
-    const bool anyPage = mForm.ActivePageWindow() != nullptr;
-    for (QAction* item : {fileSave, fileSaveAs, fileSaveAll, fileClose, fileCloseAll})
-        item->setEnabled(anyPage);
-    fileRecent->menuAction()->setEnabled(!RecentFiles(mForm.profile()).paths().empty());
+    showStates(fileMenu);
 }
 
 void MainMenu::recentMenuShow()
@@ -155,33 +195,17 @@ void MainMenu::recentMenuShow()
 
 void MainMenu::editMenuShow()
 {
-    PageWindow* page = mForm.ActivePageWindow();
-    if (!page) {
-        for (QAction* item : {editUndelete, editCut, editCopy, editPaste, editDelete, editProperties})
-            item->setEnabled(false);
-        return;
-    }
-    const bool selected = mForm.SelectedIndex() != PageRecord::NoSelection;
-    editPaste->setEnabled(mForm.editing().objectClipboard.filled);
-    for (QAction* item : {editCut, editCopy, editDelete, editProperties})
-        item->setEnabled(selected);
-    editUndelete->setEnabled(page->page().undeleteAvailable());
+    showStates(editMenu);
 }
 
 void MainMenu::compileMenuShow()
 {
-    const bool anyPage = mForm.ActivePageWindow() != nullptr;
-    compileFile->setEnabled(anyPage);
-    compileAll->setEnabled(anyPage);
-    compileCheckPage->setEnabled(anyPage);
-    compileCheckAll->setEnabled(anyPage);
+    showStates(compileMenu);
 }
 
 void MainMenu::optionsMenuShow()
 {
-    const bool anyPage = mForm.ActivePageWindow() != nullptr;
-    pageTitle->setEnabled(anyPage);
-    pageBackground->setEnabled(anyPage);
+    showStates(optionsMenu);
 }
 
 void MainMenu::windowMenuShow()
@@ -217,6 +241,7 @@ void MainMenu::windowMenuShow()
 
 void MainMenu::enableAll()
 {
+    mOpenMenus.clear();
     for (QMenu* menu : {fileMenu, editMenu, compileMenu, optionsMenu})
         for (QAction* item : menu->actions())
             if (item != editUndo && item != editRedo)

@@ -1,6 +1,11 @@
 #pragma once
 
+#include "gui/app/commandstates.h"
+
+#include <QList>
 #include <QObject>
+
+#include <vector>
 
 class QAction;
 class QMenu;
@@ -10,10 +15,11 @@ namespace webloom {
 
 class MainWindow;
 
-// The main window's menu bar. Each menu marked for enabling computes its
-// items' enabled state when it opens and enables them all again when it
-// closes, so that the short-cuts always reach the commands, which check
-// their own conditions.
+// The main window's menu bar. While a menu that shows command states is
+// open, its items are enabled as the command states say, following them as
+// they change; when it closes they are all enabled again, so that the
+// short-cuts and the tool bar buttons (which share the items) always reach
+// the commands, which check the same states themselves.
 class MainMenu : public QObject {
     Q_OBJECT
 
@@ -75,7 +81,11 @@ public:
     // Ctrl+Shift+Z beside Undo's Ctrl+Z); null when no command has that key.
     QAction* commandOfControlKey(int key, Qt::KeyboardModifiers modifiers = {}) const;
 
+    // The states the menus show while open.
+    void showStatesOf(CommandStates& states);
+
 public slots:
+    // The menu opens: its items show the command states.
     void fileMenuShow();
     // The recent page files, most recent first, numbered for the keyboard.
     void recentMenuShow();
@@ -85,6 +95,7 @@ public slots:
     // The window list under the fixed items: one checkable item per page
     // window, the active one ticked.
     void windowMenuShow();
+    // A menu closed: every item of the menus that show states is enabled.
     void enableAll();
 
 signals:
@@ -92,8 +103,19 @@ signals:
     void recentFileChosen(const QString& path);
 
 private:
+    struct StatedItem {
+        QMenu* menu;
+        QAction* item;
+        Command command;
+    };
+    void showStates(QMenu* menu);
+    void stateChanged(Command command, bool holds);
+
     MainWindow& mForm;
     QList<QAction*> mWindowItems;
+    CommandStates* mStates = nullptr;
+    std::vector<StatedItem> mStatedItems;
+    QList<QMenu*> mOpenMenus; // the menus showing states now
 };
 
 } // namespace webloom

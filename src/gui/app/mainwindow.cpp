@@ -2,6 +2,7 @@
 
 #include "core/model/textrules.h"
 #include "gui/app/aboutbox.h"
+#include "gui/app/commandstates.h"
 #include "gui/app/compilecommands.h"
 #include "gui/app/documentmanager.h"
 #include "gui/app/editcommands.h"
@@ -98,7 +99,8 @@ MainWindow::MainWindow(Interaction& interaction, ProfileFile profile, QWidget* p
     : QMainWindow(parent), mInteraction(interaction), mProfile(std::move(profile)),
       mDocuments(new DocumentManager(interaction, mProfile, this)),
       mOutput(new OutputSettings(interaction, mProfile, this)),
-      mEditing(new EditCommands(*this, interaction, *this))
+      mStates(new CommandStates(*this, mProfile, this)),
+      mEditing(new EditCommands(*this, *mStates, interaction, *this))
 {
     setWindowTitle(QStringLiteral("Webloom 1.00"));
 
@@ -121,6 +123,9 @@ MainWindow::MainWindow(Interaction& interaction, ProfileFile profile, QWidget* p
     statusBar()->setObjectName(QStringLiteral("StatusBar"));
     makeCommands();
     connectCommands();
+    mStates->followFrame(*mMdiArea);
+    mMenu->showStatesOf(*mStates);
+    connect(mDocuments, &DocumentManager::recentFilesChanged, mStates, &CommandStates::update);
 
     Palette& palette = mSpeedPanel->palette();
     connect(&palette, &Palette::toolChosen, mEditing, &EditCommands::setPaletteTool);

@@ -25,6 +25,7 @@ namespace webloom {
 
 class CompileCommands;
 class DocumentManager;
+class CommandStates;
 class EditCommands;
 class FileCommands;
 class Interaction;
@@ -72,6 +73,8 @@ public:
     PreviewCommands& preview() { return *mPreview; }
     PageRecovery& recovery() { return *mRecovery; }
     WindowCommands& windows() { return *mWindows; }
+    // Whether each command's condition holds, for the active page window.
+    CommandStates& commandStates() { return *mStates; }
 
     // The page windows in the frame's order: the front-most first.
     QList<PageWindow*> pageWindows() const override;
@@ -147,6 +150,7 @@ private:
     ProfileFile mProfile;
     DocumentManager* mDocuments = nullptr;
     OutputSettings* mOutput = nullptr;
+    CommandStates* mStates = nullptr; // made before the commands that read it
     EditCommands* mEditing = nullptr;
     QMdiArea* mMdiArea = nullptr;
     std::unique_ptr<PageWindows> mPages;

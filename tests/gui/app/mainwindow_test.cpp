@@ -9,6 +9,8 @@
 #include "core/model/objectkinds.h"
 #include "gui/app/aboutbox.h"
 #include "gui/app/buttonglyphs.h"
+#include "gui/app/commandstates.h"
+#include "gui/app/editcommands.h"
 #include "gui/app/filefilter.h"
 #include "gui/app/mainmenu.h"
 #include "gui/app/pageview.h"
@@ -56,6 +58,8 @@ private slots:
     void closeAllAsksEveryWindow();
     void editMenuFollowsSelectionAndClipboard();
     void fileCompileAndOptionsMenusNeedAPage();
+    void openMenusFollowTheActivePage();
+    void commandStatesTellEveryChange();
     void menusHoldTheirItems();
     void versionCaptionToggles();
     void html5OutputAndPageLanguageKeptInTheProfile();
@@ -439,6 +443,129 @@ void MainWindowTest::fileCompileAndOptionsMenusNeedAPage()
     QCOMPARE(menu.fileSave->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
     QCOMPARE(menu.compileFile->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F9));
     QCOMPARE(menu.editDelete->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Delete));
+}
+
+// An open menu follows the states as they change, without being opened
+// again; once closed it leaves every item, and so the tool bar, enabled.
+void MainWindowTest::openMenusFollowTheActivePage()
+{
+    EditorFixture fixture;
+    const QString file = fixture.writePage(QStringLiteral("a.wbl"), {"one", "two"});
+    auto form = fixture.start();
+    MainMenu& menu = form->menus();
+    PageWindow* withObjects = form->files().openPageFile(file, true);
+    PageWindow* empty = form->NewPage(QStringLiteral("page1"));
+    const QList<QAction*> needSelection{menu.editCut, menu.editCopy, menu.editDelete, menu.editProperties};
+    auto selectionItems = [&](bool enabled) {
+        for (QAction* item : needSelection)
+            if (item->isEnabled() != enabled)
+                return false;
+        return true;
+    };
+    auto activate = [&](PageWindow* page) {
+        form->mdiArea().setActiveSubWindow(qobject_cast<QMdiSubWindow*>(page->parentWidget()));
+        QCOMPARE(form->ActivePageWindow(), page);
+    };
+
+    emit menu.editMenu->aboutToShow();
+    QVERIFY(selectionItems(false));
+    QVERIFY(!menu.editPaste->isEnabled());
+    activate(withObjects);
+    form->editing().clickRoutine(*withObjects, 1);
+    QVERIFY(selectionItems(true));
+    menu.editCopy->trigger();
+    QVERIFY(menu.editPaste->isEnabled());
+    activate(empty);
+    QVERIFY(selectionItems(false));
+    QVERIFY(menu.editPaste->isEnabled());
+    activate(withObjects);
+    QVERIFY(selectionItems(true));
+    form->editing().clickRoutine(*withObjects, PageRecord::NoSelection);
+    QVERIFY(selectionItems(false));
+    form->editing().clickRoutine(*withObjects, 0);
+    QVERIFY(selectionItems(true));
+
+    emit menu.editMenu->aboutToHide();
+    QVERIFY(selectionItems(true));
+    // Closed, the menu no longer follows, and the tool bar stays as it was;
+    // the command itself asks the states of the page it would act on.
+    activate(empty);
+    QVERIFY(selectionItems(true));
+    QToolButton* cut = form->speedPanel().button(QStringLiteral("Cut"));
+    QVERIFY(cut && cut->isEnabled());
+    cut->click();
+    QCOMPARE(withObjects->page().count(), 2);
+    activate(withObjects);
+    cut->click();
+    QCOMPARE(withObjects->page().count(), 1);
+    fixture.interaction.confirmAnswers = {Answer::No};
+
+    // A menu opened over the pages follows them as they close.
+    emit menu.compileMenu->aboutToShow();
+    QVERIFY(menu.compileFile->isEnabled());
+    form->files().closeAllPages();
+    EditorFixture::freeClosedWindows();
+    QCoreApplication::processEvents();
+    QVERIFY(!menu.compileFile->isEnabled());
+    QVERIFY(!menu.compileCheckAll->isEnabled());
+    emit menu.compileMenu->aboutToHide();
+    QVERIFY(menu.compileFile->isEnabled());
+    QVERIFY(fixture.interaction.unexpected.isEmpty());
+}
+
+// Every change of a condition is told, so that a follower that only
+// listens sees what holds() says, step after step.
+void MainWindowTest::commandStatesTellEveryChange()
+{
+    EditorFixture fixture;
+    const QString file = fixture.writePage(QStringLiteral("a.wbl"), {"one", "two"});
+    auto form = fixture.start();
+    CommandStates& states = form->commandStates();
+    std::array<bool, CommandCount> heard{};
+    for (int number = 0; number < CommandCount; ++number)
+        heard[static_cast<std::size_t>(number)] = states.holds(static_cast<Command>(number));
+    QVERIFY(!heard[static_cast<std::size_t>(Command::SaveFile)]);
+    connect(&states, &CommandStates::stateChanged, this,
+            [&](Command command, bool holds) { heard[static_cast<std::size_t>(command)] = holds; });
+    auto heardAsHeld = [&] {
+        for (int number = 0; number < CommandCount; ++number)
+            if (heard[static_cast<std::size_t>(number)] != states.holds(static_cast<Command>(number)))
+                return false;
+        return true;
+    };
+    auto held = [&](Command command) { return heard[static_cast<std::size_t>(command)]; };
+
+    QVERIFY(!held(Command::RecentFiles));
+    PageWindow* first = form->files().openOrActivate(file); // as File > Open does: onto Recent Files
+    QVERIFY(heardAsHeld());
+    QVERIFY(held(Command::SaveFile) && held(Command::PageBackground) && held(Command::RecentFiles));
+    QVERIFY(!held(Command::Cut) && !held(Command::Paste) && !held(Command::Undelete));
+    form->editing().clickRoutine(*first, 0);
+    QVERIFY(heardAsHeld());
+    QVERIFY(held(Command::Cut) && held(Command::Properties));
+    form->editing().copySelectedObject();
+    QVERIFY(heardAsHeld());
+    QVERIFY(held(Command::Paste));
+    form->editing().deleteSelectedObject();
+    QVERIFY(heardAsHeld());
+    QVERIFY(held(Command::Undelete) && !held(Command::Delete));
+    form->files().newPage();
+    QVERIFY(heardAsHeld());
+    QVERIFY(!held(Command::Undelete) && held(Command::Paste) && held(Command::CloseFile));
+    form->mdiArea().setActiveSubWindow(qobject_cast<QMdiSubWindow*>(first->parentWidget()));
+    QVERIFY(heardAsHeld());
+    QVERIFY(held(Command::Undelete));
+    form->editing().undeleteLastObject();
+    QVERIFY(heardAsHeld());
+    QVERIFY(!held(Command::Undelete) && held(Command::Cut));
+    fixture.interaction.confirmAnswers = {Answer::No};
+    form->files().closeAllPages();
+    EditorFixture::freeClosedWindows();
+    QCoreApplication::processEvents();
+    QVERIFY(heardAsHeld());
+    QVERIFY(!held(Command::SaveFile) && !held(Command::Cut) && !held(Command::Paste));
+    QVERIFY(held(Command::RecentFiles));
+    QVERIFY(fixture.interaction.unexpected.isEmpty());
 }
 
 void MainWindowTest::html5OutputAndPageLanguageKeptInTheProfile()

@@ -5,6 +5,7 @@
 #include "editorfixture.h"
 
 #include "core/model/objectkinds.h"
+#include "gui/app/commandstates.h"
 #include "gui/app/pagehost.h"
 #include "gui/app/pageview.h"
 
@@ -63,7 +64,8 @@ private slots:
         DocumentManager manager(fixture.interaction, profile);
         RecordingHost host;
         QWidget dialogParent;
-        EditCommands editing(host, fixture.interaction, dialogParent);
+        CommandStates states(host, profile);
+        EditCommands editing(host, states, fixture.interaction, dialogParent);
         const auto window = [&](const QString& caption, const std::vector<std::string>& objects) {
             std::unique_ptr<PageDocument> document = manager.create(caption);
             int number = 0;

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+#include <array>
+
+class QMdiArea;
+
+namespace webloom {
+
+struct ObjectClipboard;
+class PageDocument;
+class PageHost;
+class PageWindow;
+class ProfileFile;
+
+// The commands that act only when their condition holds.
+enum class Command {
+    SaveFile,
+    SaveFileAs,
+    SaveAll,
+    CloseFile,
+    CloseAll,
+    RecentFiles,
+    Undelete,
+    Cut,
+    Copy,
+    Paste,
+    Delete,
+    Properties,
+    CompileFile,
+    CompileAll,
+    CheckPage,
+    CheckAll,
+    PageTitle,
+    PageBackground,
+};
+constexpr int CommandCount = static_cast<int>(Command::PageBackground) + 1;
+
+// Whether each command's condition holds, for the active page window of a
+// host: the one place that decides it, for the commands themselves (which
+// short-cuts and tool bar buttons reach at any time) and for the menus that
+// show it. It follows the active page's document through its signals (the
+// frame's activation, a selection, a change of content or of its history,
+// its end) and tells when a state changes. What no document tells (the
+// object clipboard filled, Recent Files changed) is told through update().
+class CommandStates : public QObject {
+    Q_OBJECT
+
+public:
+    // Recent Files are read from profile.
+    CommandStates(const PageHost& host, ProfileFile& profile, QObject* parent = nullptr);
+
+    // Paste needs an object in this clipboard; without one it never holds.
+    void followClipboard(const ObjectClipboard& clipboard) { mClipboard = &clipboard; }
+
+    // Follows the page window that the frame activates.
+    void followFrame(QMdiArea& frame);
+
+    // Whether the command's condition holds now.
+    bool holds(Command command) const;
+    // The page window the commands act on; null without one.
+    PageWindow* activePage() const;
+
+public slots:
+    // Reads every condition again, and follows the page window now active.
+    void update();
+
+signals:
+    // The command's condition went from one state to the other.
+    void stateChanged(Command command, bool holds);
+
+private:
+    void follow(PageDocument* document);
+
+    const PageHost& mHost;
+    ProfileFile& mProfile;
+    const ObjectClipboard* mClipboard = nullptr;
+    QPointer<PageDocument> mDocument;
+    std::array<bool, CommandCount> mHeld{};
+};
+
+} // namespace webloom
