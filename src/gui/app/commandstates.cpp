@@ -69,14 +69,23 @@ void CommandStates::update()
     PageDocument* document = page ? &page->document() : nullptr;
     if (document != mDocument)
         follow(document);
-    for (int number = 0; number < CommandCount; ++number) {
-        const auto command = static_cast<Command>(number);
-        const bool now = holds(command);
-        bool& held = mHeld[static_cast<std::size_t>(number)];
-        if (now != held) {
-            held = now;
-            emit stateChanged(command, now);
-        }
+    for (int number = 0; number < CommandCount; ++number)
+        if (static_cast<Command>(number) != Command::RecentFiles)
+            tell(static_cast<Command>(number));
+}
+
+void CommandStates::updateRecentFiles()
+{
+    tell(Command::RecentFiles);
+}
+
+void CommandStates::tell(Command command)
+{
+    const bool now = holds(command);
+    bool& held = mHeld[static_cast<std::size_t>(command)];
+    if (now != held) {
+        held = now;
+        emit stateChanged(command, now);
     }
 }
 

@@ -44,7 +44,8 @@ constexpr int CommandCount = static_cast<int>(Command::PageBackground) + 1;
 // show it. It follows the active page's document through its signals (the
 // frame's activation, a selection, a change of content or of its history,
 // its end) and tells when a state changes. What no document tells (the
-// object clipboard filled, Recent Files changed) is told through update().
+// object clipboard filled) is told through update(), a change of Recent
+// Files through updateRecentFiles().
 class CommandStates : public QObject {
     Q_OBJECT
 
@@ -64,8 +65,12 @@ public:
     PageWindow* activePage() const;
 
 public slots:
-    // Reads every condition again, and follows the page window now active.
+    // Reads every condition about pages again, and follows the page window
+    // now active.
     void update();
+    // Reads Recent Files again: the profile, read from disk, is not read at
+    // every change of a page.
+    void updateRecentFiles();
 
 signals:
     // The command's condition went from one state to the other.
@@ -73,6 +78,8 @@ signals:
 
 private:
     void follow(PageDocument* document);
+    // Reads the command's condition and tells when it changed.
+    void tell(Command command);
 
     const PageHost& mHost;
     ProfileFile& mProfile;

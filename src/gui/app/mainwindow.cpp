@@ -125,7 +125,7 @@ MainWindow::MainWindow(Interaction& interaction, ProfileFile profile, QWidget* p
     connectCommands();
     mStates->followFrame(*mMdiArea);
     mMenu->showStatesOf(*mStates);
-    connect(mDocuments, &DocumentManager::recentFilesChanged, mStates, &CommandStates::update);
+    connect(mDocuments, &DocumentManager::recentFilesChanged, mStates, &CommandStates::updateRecentFiles);
 
     Palette& palette = mSpeedPanel->palette();
     connect(&palette, &Palette::toolChosen, mEditing, &EditCommands::setPaletteTool);
