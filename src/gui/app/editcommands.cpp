@@ -134,42 +134,40 @@ void EditCommands::goThroughHistory(PageHistory::Outcome (PageHistory::*go)(), c
     mHost.showStatus(told + lineToText(outcome.name));
 }
 
+void EditCommands::actWhenHolds(Command command, void (EditCommands::*act)(PageWindow& page))
+{
+    if (mStates.holds(command))
+        (this->*act)(*mHost.ActivePageWindow());
+}
+
 void EditCommands::undeleteLastObject()
 {
-    if (mStates.holds(Command::Undelete))
-        undeleteObject(*mHost.ActivePageWindow());
+    actWhenHolds(Command::Undelete, &EditCommands::undeleteObject);
 }
 
 void EditCommands::cutSelectedObject()
 {
-    if (mStates.holds(Command::Cut))
-        cutObject(*mHost.ActivePageWindow());
+    actWhenHolds(Command::Cut, &EditCommands::cutObject);
 }
 
 void EditCommands::copySelectedObject()
 {
-    if (mStates.holds(Command::Copy))
-        copyObject(*mHost.ActivePageWindow());
+    actWhenHolds(Command::Copy, &EditCommands::copyObject);
 }
 
 void EditCommands::pasteObjectHere()
 {
-    if (mStates.holds(Command::Paste))
-        pasteObject(*mHost.ActivePageWindow());
+    actWhenHolds(Command::Paste, &EditCommands::pasteObject);
 }
 
 void EditCommands::deleteSelectedObject()
 {
-    if (mStates.holds(Command::Delete))
-        deleteObject(*mHost.ActivePageWindow());
+    actWhenHolds(Command::Delete, &EditCommands::deleteObject);
 }
 
 void EditCommands::editSelectedObject()
 {
-    if (mStates.holds(Command::Properties)) {
-        PageWindow& page = *mHost.ActivePageWindow();
-        editObject(page, page.page().SelectedIndex());
-    }
+    actWhenHolds(Command::Properties, &EditCommands::editSelected);
 }
 
 void EditCommands::undeleteObject(PageWindow& page)
@@ -192,6 +190,11 @@ void EditCommands::copyObject(PageWindow& page)
 void EditCommands::pasteObject(PageWindow& page)
 {
     finishEdit(page, page.history().paste(objectClipboard));
+}
+
+void EditCommands::editSelected(PageWindow& page)
+{
+    editObject(page, page.page().SelectedIndex());
 }
 
 void EditCommands::deleteObject(PageWindow& page)

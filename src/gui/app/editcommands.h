@@ -14,6 +14,7 @@ namespace webloom {
 struct DialogContext;
 struct EditOutcome;
 class CommandStates;
+enum class Command;
 class Interaction;
 class PageHost;
 class PageWindow;
@@ -86,12 +87,15 @@ private:
     // and tells in the status bar, after told, which step it was.
     void goThroughHistory(PageHistory::Outcome (PageHistory::*go)(), const QString& told);
     // The editing commands on the active page, called once their conditions
-    // hold; cut, copy and delete act on its selected object.
+    // hold; cut, copy, delete and editSelected act on its selected object.
     void undeleteObject(PageWindow& page);
     void cutObject(PageWindow& page);
     void copyObject(PageWindow& page);
     void pasteObject(PageWindow& page);
     void deleteObject(PageWindow& page);
+    void editSelected(PageWindow& page);
+    // Runs act on the active page when the command's condition holds.
+    void actWhenHolds(Command command, void (EditCommands::*act)(PageWindow& page));
 
     PageHost& mHost;
     const CommandStates& mStates;
