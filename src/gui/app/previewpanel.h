@@ -11,10 +11,10 @@ class QWidget;
 
 namespace webloom {
 
-// The browser preview as the main window sees it. The browser engine lives
-// in a library of its own that only the program links, so the rest of the
-// editor and its tests never load it; the program hands the main window a
-// factory (setPreviewFactory).
+// The browser preview as the editor sees it. The browser engine lives in a
+// library of its own that only the program links, so the rest of the
+// editor and its tests never load it; the program hands the preview
+// commands a factory (PreviewCommands::setPreviewFactory).
 class PreviewPanel {
 public:
     virtual ~PreviewPanel() = default;
