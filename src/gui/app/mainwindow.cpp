@@ -96,12 +96,14 @@ std::vector<std::string> recordedFiles(const std::vector<std::pair<std::string, 
 } // namespace
 
 MainWindow::MainWindow(Interaction& interaction, ProfileFile profile, QWidget* parent)
-    : QMainWindow(parent), mInteraction(interaction), mProfile(std::move(profile)),
-      mDocuments(new DocumentManager(interaction, mProfile, this)),
-      mOutput(new OutputSettings(interaction, mProfile, this)),
-      mStates(new CommandStates(*this, mProfile, this)),
-      mEditing(new EditCommands(*this, *mStates, interaction, *this))
+    : QMainWindow(parent), mInteraction(interaction), mProfile(std::move(profile))
 {
+    // Made once every member is set: a child added tells this window's
+    // event(), which reaches the command objects.
+    mDocuments = new DocumentManager(interaction, mProfile, this);
+    mOutput = new OutputSettings(interaction, mProfile, this);
+    mStates = new CommandStates(*this, mProfile, this);
+    mEditing = new EditCommands(*this, *mStates, interaction, *this);
     setWindowTitle(QStringLiteral("Webloom 1.00"));
 
     auto* centre = new QWidget(this);
@@ -346,10 +348,13 @@ bool MainWindow::event(QEvent* event)
     // with a window that is gone.
     if (event->type() == QEvent::WindowActivate && !mActivated)
         QMetaObject::invokeMethod(this, &MainWindow::FormActivate, Qt::QueuedConnection);
-    mPreview->windowEventHandled(event->type());
+    // The commands are made in the constructor, which already has events.
+    if (mPreview)
+        mPreview->windowEventHandled(event->type());
     if ((event->type() == QEvent::Move || event->type() == QEvent::WindowStateChange) && mShown)
         fitWithFrameOnceKnown(false);
-    mStateKeeper->windowEventHandled(event->type());
+    if (mStateKeeper)
+        mStateKeeper->windowEventHandled(event->type());
     return handled;
 }
 
