@@ -12,7 +12,7 @@ class Palette;
 // The tool bar: ten command buttons in two rows, two white separators and
 // the palette, which reaches to 5 pixels from the right edge. Each button
 // is its menu item's action, so a command has one binding for its item, its
-// button and its key; their commands check their own conditions.
+// button and its key; the commands act only when their condition holds.
 class SpeedPanel : public QFrame {
     Q_OBJECT
 
