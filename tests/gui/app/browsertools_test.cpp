@@ -66,6 +66,18 @@ bool writeGif(const QString& path, char width, char height)
     return gif.open(QIODevice::WriteOnly) && gif.write(header, sizeof header) == qint64(sizeof header);
 }
 
+// A page file name in the fixture's folder, titled "Pictures", that holds
+// one picture of the file picture with the caption.
+QString writePicturePage(const EditorFixture& fixture, const QString& name, const std::string& picture,
+                         const std::string& caption)
+{
+    PageRecord record;
+    record.setTitle("Pictures");
+    record.append({"!#$NFFFT", "Picture0", picture, picture, caption});
+    const QString file = fixture.path(name);
+    return writePageFile(file.toStdString(), record) ? file : QString();
+}
+
 // On the first showing of the widget it watches, puts the top-level window
 // into the normal state through the platform, as re-creating it does.
 class StateDroppingFilter : public QObject {
@@ -284,11 +296,8 @@ private slots:
     {
         EditorFixture fixture;
         QVERIFY(writeGif(fixture.path(QStringLiteral("tall.gif")), 40, char(200)));
-        PageRecord record;
-        record.setTitle("Pictures");
-        record.append({"!#$NFFFT", "Picture0", "tall.gif", "tall.gif", "Tall"});
-        const QString file = fixture.path(QStringLiteral("pictures.wbl"));
-        QVERIFY(writePageFile(file.toStdString(), record));
+        const QString file = writePicturePage(fixture, QStringLiteral("pictures.wbl"), "tall.gif", "Tall");
+        QVERIFY(!file.isEmpty());
         auto form = fixture.start();
         usePanel(*form);
         PageWindow* page = form->files().openPageFile(file, true);
@@ -322,12 +331,9 @@ private slots:
         // page do not touch.
         QVERIFY(QDir().mkpath(fixture.path(QStringLiteral("pictures"))));
         QVERIFY(writeGif(fixture.path(QStringLiteral("pictures/dot.gif")), 1, 1));
-        PageRecord record;
-        record.setTitle("Pictures");
         // No caption: only the HTML5 output's alt text is found empty.
-        record.append({"!#$NFFFT", "Picture0", "pictures/dot.gif", "pictures/dot.gif", ""});
-        const QString file = fixture.path(QStringLiteral("captionless.wbl"));
-        QVERIFY(writePageFile(file.toStdString(), record));
+        const QString file = writePicturePage(fixture, QStringLiteral("captionless.wbl"), "pictures/dot.gif", "");
+        QVERIFY(!file.isEmpty());
         auto form = fixture.start();
         usePanel(*form);
         QVERIFY(form->files().openPageFile(file, true));
