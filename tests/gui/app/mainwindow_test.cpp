@@ -536,8 +536,13 @@ void MainWindowTest::commandStatesTellEveryChange()
     auto held = [&](Command command) { return heard[static_cast<std::size_t>(command)]; };
 
     QVERIFY(!held(Command::RecentFiles));
+    QAction* recent = form->menus().fileRecent->menuAction();
+    emit form->menus().fileMenu->aboutToShow();
+    QVERIFY(!recent->isEnabled());
     PageWindow* first = form->files().openOrActivate(file); // as File > Open does: onto Recent Files
     QVERIFY(heardAsHeld());
+    QVERIFY(recent->isEnabled());
+    emit form->menus().fileMenu->aboutToHide();
     QVERIFY(held(Command::SaveFile) && held(Command::PageBackground) && held(Command::RecentFiles));
     QVERIFY(!held(Command::Cut) && !held(Command::Paste) && !held(Command::Undelete));
     form->editing().clickRoutine(*first, 0);
