@@ -1,6 +1,6 @@
 // Measuring and painting full pages with the Qt canvases.
 
-#include "core/display/objectmeasure.h"
+#include "core/layout/objectmeasure.h"
 #include "core/model/pagerecord.h"
 #include "gui/display/fontmapping.h"
 #include "gui/display/measuringcanvas.h"
@@ -73,20 +73,22 @@ PageRecord fullPage()
 const DisplaySettings Settings{true, WindowWidth, {}};
 
 // As the page window measures: a fresh measuring canvas per object.
-void measureAll(PageRecord& page)
+void measureAll(const PageRecord& page, PageLayout& layout)
 {
     for (int i = 0; i < page.count(); ++i) {
         MeasuringCanvas canvas;
-        measureObject(page, i, canvas, Settings);
+        measureObject(page, i, layout, canvas, Settings);
     }
 }
 
 void BM_MeasureFullPage(benchmark::State& state)
 {
-    PageRecord page = fullPage();
+    const PageRecord page = fullPage();
+    PageLayout layout;
+    layout.reset(page.count());
     for (auto _ : state) {
-        measureAll(page);
-        benchmark::DoNotOptimize(page.object(0).Height);
+        measureAll(page, layout);
+        benchmark::DoNotOptimize(layout.box(0).height);
     }
     state.SetItemsProcessed(state.iterations() * page.count());
 }
@@ -97,10 +99,12 @@ BENCHMARK(BM_MeasureFullPage)->Unit(benchmark::kMillisecond);
 // clipped to its box.
 void BM_RepaintFullView(benchmark::State& state)
 {
-    PageRecord page = fullPage();
-    measureAll(page);
-    page.Relayout(0, 0);
-    page.stretchToWidth(WindowWidth);
+    const PageRecord page = fullPage();
+    PageLayout layout;
+    layout.reset(page.count());
+    measureAll(page, layout);
+    layout.Relayout();
+    layout.stretchToWidth(WindowWidth);
     QImage view(WindowWidth, ViewHeight, QImage::Format_RGB32);
     int painted = 0;
     for (auto _ : state) {
@@ -108,10 +112,10 @@ void BM_RepaintFullView(benchmark::State& state)
         painter.fillRect(view.rect(), qtColour(Colour::clBtnFace));
         painted = 0;
         for (int i = 0; i < page.count(); ++i) {
-            const THTMLObject& object = page.object(i);
-            if (object.Top >= ViewHeight)
+            const ObjectBox& box = layout.box(i);
+            if (box.top >= ViewHeight)
                 break;
-            paintObjectInBox(painter, object, Settings);
+            paintObjectInBox(painter, page.object(i), rectOf(box), selectionMarkOf(page, i), Settings);
             ++painted;
         }
     }

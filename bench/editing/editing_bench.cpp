@@ -62,8 +62,8 @@ public:
 
     QPoint centreOf(int index)
     {
-        const THTMLObject& object = mPage->page().object(index);
-        return {object.Left + 10, object.Top + object.Height / 2};
+        const QRect box = mPage->view().boxInView(index);
+        return {box.left() + 10, box.top() + box.height() / 2};
     }
 
 private:

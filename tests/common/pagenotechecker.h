@@ -66,7 +66,7 @@ private:
         for (int i = 0; i < mPage.count(); ++i) {
             mBefore.objects.push_back(&mPage.object(i));
             mBefore.lines.push_back(mPage.object(i).Lines);
-            mBefore.selected.push_back(mPage.object(i).selected);
+            mBefore.selected.push_back(mPage.isSelected(i));
         }
         mBefore.modified = mPage.modified();
         mBefore.untitled = mPage.untitled();
@@ -142,7 +142,7 @@ private:
                 fault("selection mark index out of range");
         if (change.inserted.empty() && change.removed.empty() && !change.moved)
             for (int i = 0; i < after; ++i)
-                if (mPage.object(i).selected != mBefore.selected[static_cast<std::size_t>(i)] &&
+                if (mPage.isSelected(i) != mBefore.selected[static_cast<std::size_t>(i)] &&
                     !contains(change.selectionMarks, i))
                     fault("a selection mark flipped without a note of it");
         if (!change.selectionMarks.empty() && !change.selectionChanged)

@@ -177,7 +177,8 @@ void drawPlaceholder(KindPaint& paint)
     paint.minimumWidthIsWidth = true;
 }
 
-MeasuredSize displayObject(const THTMLObject& object, Canvas& canvas, const DisplaySettings& settings)
+DisplayedObject displayObject(const THTMLObject& object, SelectionMark mark, Canvas& canvas,
+                              const DisplaySettings& settings)
 {
     resetCanvas(canvas);
     const Kind kind = KindOfTag(object.line(ObjectLine::Header));
@@ -186,8 +187,8 @@ MeasuredSize displayObject(const THTMLObject& object, Canvas& canvas, const Disp
 
     if (kind == Kind::NewParagraph && !settings.showNonVisual) {
         // Hidden, but it keeps its place in the column.
-        object.minimumWidth = 0;
-        return {settings.pageWindowWidth, clamp16(2 * static_cast<std::int64_t>(canvas.textHeight(NewParagraphText)))};
+        return {{settings.pageWindowWidth, clamp16(2 * static_cast<std::int64_t>(canvas.textHeight(NewParagraphText)))},
+                0};
     }
 
     KindPaint paint{object, kind, canvas, ObjectFont};
@@ -198,10 +199,9 @@ MeasuredSize displayObject(const THTMLObject& object, Canvas& canvas, const Disp
     drawKind(paint, kind, settings);
 
     const MeasuredSize size{clamp16(paint.width), clamp16(paint.height)};
-    object.minimumWidth = paint.minimumWidthIsWidth ? size.width : 0;
-    if (object.selected)
+    if (mark == SelectionMark::On)
         drawSelectionHandles(canvas, size.width, size.height);
-    return size;
+    return {size, paint.minimumWidthIsWidth ? size.width : std::int16_t(0)};
 }
 
 } // namespace webloom

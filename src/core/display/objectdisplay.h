@@ -23,9 +23,22 @@ struct DisplaySettings {
     std::string pageFolder;
 };
 
-// Draws the object from its property lines and returns the size of the box
-// it drew; stores the object's minimum width. Painting and measuring are the
-// same call: to measure only, pass a canvas that draws nothing.
-MeasuredSize displayObject(const THTMLObject& object, Canvas& canvas, const DisplaySettings& settings);
+// What one paint of an object found: the size of the box it drew, and the
+// narrowest width its content needs (0 when any width will do), below which
+// stretching never takes the object.
+struct DisplayedObject {
+    MeasuredSize size;
+    std::int16_t minimumWidth = 0;
+    bool operator==(const DisplayedObject&) const = default;
+};
+
+// Whether a paint draws the selection handles on the object.
+enum class SelectionMark { Off, On };
+
+// Draws the object from its property lines and returns what it drew.
+// Painting and measuring are the same call: to measure only, pass a canvas
+// that draws nothing.
+DisplayedObject displayObject(const THTMLObject& object, SelectionMark mark, Canvas& canvas,
+                              const DisplaySettings& settings);
 
 } // namespace webloom

@@ -9,7 +9,7 @@ inline constexpr const char* PageFullMessage = "There can be only 512 objects in
 
 // What an editing operation on a page did, for the window that shows it.
 // The page record has told its listeners what changed; the outcome adds what
-// only the command knows: a refusal to show, or where to scroll.
+// only the command knows: a refusal to show, or whether to scroll to the object.
 struct EditOutcome {
     enum class Status {
         NothingToDo, // no selection, empty clipboard, nothing to undelete: no message
@@ -18,8 +18,8 @@ struct EditOutcome {
     };
     Status status = Status::NothingToDo;
     int index = -1;          // the object placed, pasted, restored or removed
-    int scrollPosition = -1; // paste and undelete: the vertical scroll position that
-                             // brings the object's top edge to the top of the window
+    bool scrollToTop = false; // paste and undelete: the window scrolls the object's
+                              // top edge to its top
     std::string message;
 
     bool done() const { return status == Status::Done; }

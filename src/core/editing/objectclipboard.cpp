@@ -9,12 +9,12 @@ namespace webloom {
 namespace {
 
 // Pasted and undeleted objects are scrolled to the top of the window.
-EditOutcome broughtIn(const PageRecord& page, int index)
+EditOutcome broughtIn(int index)
 {
-    return {EditOutcome::Status::Done, index, page.heightBefore(index), {}};
+    return {EditOutcome::Status::Done, index, true, {}};
 }
 
-EditOutcome refusedFull() { return {EditOutcome::Status::Refused, -1, -1, PageFullMessage}; }
+EditOutcome refusedFull() { return {EditOutcome::Status::Refused, -1, false, PageFullMessage}; }
 
 } // namespace
 
@@ -25,7 +25,7 @@ EditOutcome copyObject(const PageRecord& page, ObjectClipboard& clipboard)
         return {};
     clipboard.lines = page.object(selected).Lines;
     clipboard.filled = true;
-    return {EditOutcome::Status::Done, selected, -1, {}};
+    return {EditOutcome::Status::Done, selected, false, {}};
 }
 
 EditOutcome deleteObject(PageRecord& page)
@@ -35,7 +35,7 @@ EditOutcome deleteObject(PageRecord& page)
         return {};
     page.keepForUndelete(page.object(selected).Lines, selected);
     page.remove(selected);
-    return {EditOutcome::Status::Done, selected, -1, {}};
+    return {EditOutcome::Status::Done, selected, false, {}};
 }
 
 EditOutcome cutObject(PageRecord& page, ObjectClipboard& clipboard)
@@ -62,7 +62,7 @@ EditOutcome pasteObject(PageRecord& page, const ObjectClipboard& clipboard)
             lines.resize(2);
         lines[ObjectLine::Name] = page.DefaultName(kind);
     }
-    return broughtIn(page, page.insert(std::move(lines), position, PageRecord::InsertMode::Paste));
+    return broughtIn(page.insert(std::move(lines), position, PageRecord::InsertMode::Paste));
 }
 
 EditOutcome undeleteObject(PageRecord& page)
@@ -71,7 +71,7 @@ EditOutcome undeleteObject(PageRecord& page)
         return {};
     if (page.isFull())
         return refusedFull();
-    return broughtIn(page, page.undelete());
+    return broughtIn(page.undelete());
 }
 
 } // namespace webloom

@@ -15,8 +15,8 @@ struct ObjectClipboard {
 
 // The Edit menu's commands on the selected object of page. Each checks its
 // own condition and does nothing (NothingToDo) when it does not hold. The
-// page's listeners hear each change; after Done the caller sets the scroll
-// position where one is given.
+// page's listeners hear each change; after Done the caller scrolls to the
+// object where the outcome asks.
 
 // Copies the selected object's lines; the page is not changed.
 EditOutcome copyObject(const PageRecord& page, ObjectClipboard& clipboard);

@@ -7,8 +7,8 @@ namespace webloom {
 EditOutcome checkPlacement(const PageRecord& page)
 {
     if (page.isFull())
-        return {EditOutcome::Status::Refused, -1, -1, PageFullMessage};
-    return {EditOutcome::Status::Done, -1, -1, {}};
+        return {EditOutcome::Status::Refused, -1, false, PageFullMessage};
+    return {EditOutcome::Status::Done, -1, false, {}};
 }
 
 EditOutcome placeObject(PageRecord& page, Lines lines, int clickedIndex)
@@ -18,7 +18,7 @@ EditOutcome placeObject(PageRecord& page, Lines lines, int clickedIndex)
                                   PageRecord::InsertMode::Place);
     if (index < 0)
         return checkPlacement(page);
-    return {EditOutcome::Status::Done, index, -1, {}};
+    return {EditOutcome::Status::Done, index, false, {}};
 }
 
 Lines linesWithoutDialog(Kind kind, const PageRecord& page)

@@ -69,10 +69,9 @@ struct PageChange {
 
 // Hears every change of a page record, once the change is complete. Called
 // synchronously from inside the operation, in the order the listeners were
-// added. A listener may read the page and write its layout (object sizes,
-// positions, widths), which reports nothing; an operation that changes the
-// page, called while the listeners hear a change, is refused (and stops a
-// debug build). The record does not own its listeners: one removes itself
+// added. A listener may read the page and lay out its own view of it; an
+// operation that changes the page, called while the listeners hear a change,
+// is refused (and stops a debug build). The record does not own its listeners: one removes itself
 // before it is destroyed, unless it outlives the record.
 class PageListener {
 public:

@@ -69,9 +69,8 @@ void PageRecord::rotate(int from, int to)
 std::vector<const THTMLObject*> PageRecord::deselectAll()
 {
     std::vector<const THTMLObject*> deselected;
-    for (auto& object : mObjects)
-        if (std::exchange(object->selected, false))
-            deselected.push_back(object.get());
+    if (mSelected.object)
+        deselected.push_back(std::exchange(mSelected.object, nullptr));
     return deselected;
 }
 
@@ -102,7 +101,8 @@ int PageRecord::insert(Lines lines, int position, InsertMode mode)
     if (mode == InsertMode::Paste)
         deselected = deselectAll();
     THTMLObject& object = appendObject(std::move(lines));
-    object.selected = mode == InsertMode::Paste;
+    if (mode == InsertMode::Paste)
+        mSelected.object = &object;
     const int index = std::clamp(position, 0, lastIndex());
     rotate(lastIndex(), index);
 
@@ -146,7 +146,9 @@ Lines PageRecord::remove(int index)
     if (refusedWhileNotifying())
         return {};
     const auto it = mObjects.begin() + index;
-    const bool wasSelected = (*it)->selected;
+    const bool wasSelected = it->get() == mSelected.object;
+    if (wasSelected)
+        mSelected.object = nullptr;
     Lines lines = std::move((*it)->Lines);
     mObjects.erase(it);
     PageChange change;
@@ -219,13 +221,13 @@ void PageRecord::select(int index)
     PageChange change;
     const std::vector<const THTMLObject*> deselected = deselectAll();
     if (index >= 0 && index < count()) {
-        THTMLObject& chosen = *mObjects[static_cast<std::size_t>(index)];
-        chosen.selected = true;
-        if (std::find(deselected.begin(), deselected.end(), &chosen) == deselected.end())
+        const THTMLObject* chosen = mObjects[static_cast<std::size_t>(index)].get();
+        mSelected.object = chosen;
+        if (std::find(deselected.begin(), deselected.end(), chosen) == deselected.end())
             change.selectionMarks.push_back(index);
     }
     for (const THTMLObject* object : deselected)
-        if (!object->selected)
+        if (object != mSelected.object)
             change.selectionMarks.push_back(IndexOfObject(object));
     // Even the object selected already counts as chosen again: whoever
     // follows the selection goes to it.
@@ -311,6 +313,7 @@ void PageRecord::startReading()
         return;
     closeReadObject();
     mBeforeReading = {mModified, mUntitled, SelectedIndex() != NoSelection};
+    mSelected.object = nullptr;
     // The last object read is handed out first again, so each object's
     // lines tend to meet lines of the same kind and length.
     while (!mObjects.empty()) {
@@ -343,12 +346,8 @@ void PageRecord::readObject()
         mObjects.push_back(std::make_unique<THTMLObject>());
     } else {
         // An earlier object, whose lines are overwritten in place.
-        std::unique_ptr<THTMLObject> object = std::move(mSpareObjects.back());
+        mObjects.push_back(std::move(mSpareObjects.back()));
         mSpareObjects.pop_back();
-        Lines lines = std::move(object->Lines);
-        *object = THTMLObject();
-        object->Lines = std::move(lines);
-        mObjects.push_back(std::move(object));
     }
     mReading.lines = &mObjects.back()->Lines;
     mReading.read = 0;
@@ -388,31 +387,6 @@ void PageRecord::finishReading()
         notifyWholePage(mBeforeReading.modified, mBeforeReading.untitled, mBeforeReading.selected);
 }
 
-void PageRecord::setObjectSize(int index, std::int16_t width, std::int16_t height)
-{
-    THTMLObject& object = *mObjects[static_cast<std::size_t>(index)];
-    object.Width = width;
-    object.Height = height;
-}
-
-void PageRecord::Relayout(int horizontalScroll, int verticalScroll)
-{
-    int y = -verticalScroll;
-    for (auto& object : mObjects) {
-        object->Top = y;
-        object->Left = 5 - horizontalScroll;
-        y += object->Height;
-    }
-}
-
-void PageRecord::stretchToWidth(int windowWidth)
-{
-    const int width = windowWidth - 35;
-    for (auto& object : mObjects)
-        if (object->minimumWidth <= width)
-            object->Width = static_cast<std::int16_t>(width);
-}
-
 int PageRecord::IndexOfObject(const THTMLObject* object) const
 {
     for (int i = 0; i < count(); ++i)
@@ -421,30 +395,12 @@ int PageRecord::IndexOfObject(const THTMLObject* object) const
     return -1;
 }
 
-int PageRecord::hitTest(int y) const
-{
-    for (int i = 0; i < count(); ++i) {
-        const THTMLObject& o = object(i);
-        if (o.Top <= y && y <= o.Top + o.Height)
-            return i;
-    }
-    return -1;
-}
-
 int PageRecord::SelectedIndex() const
 {
-    for (int i = 0; i < count(); ++i)
-        if (object(i).selected)
-            return i;
-    return NoSelection;
-}
-
-int PageRecord::heightBefore(int index) const
-{
-    int sum = 0;
-    for (int i = 0; i < index && i < count(); ++i)
-        sum += object(i).Height;
-    return sum;
+    if (!mSelected.object)
+        return NoSelection;
+    const int index = IndexOfObject(mSelected.object);
+    return index < 0 ? NoSelection : index;
 }
 
 bool PageRecord::NameExists(std::string_view name) const

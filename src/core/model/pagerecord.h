@@ -18,9 +18,9 @@ namespace webloom {
 // place that changes a page: every change goes through an operation below,
 // which sets the modified flag where editing does and then tells every
 // listener what happened (see PageChange). An operation called by a listener
-// while it hears a change is refused. The layout that a window writes
-// after a change (object sizes, positions, widths) is not a change of the
-// page: it sets no flag and tells nobody.
+// while it hears a change is refused. It keeps which object is selected;
+// where the objects stand and how large they are drawn is not the page's but
+// each view's own layout (PageLayout), which follows these notes.
 //
 // Any number of listeners may subscribe (the page window, and whatever else
 // wants to hear that the page changed); each hears every change once, in the
@@ -139,23 +139,13 @@ public:
     }
     void finishReading();
 
-    // Layout, written by whoever shows the page.
-    void setObjectSize(int index, std::int16_t width, std::int16_t height);
-    // Stacks the objects edge to edge from the top, 5 pixels from the left,
-    // shifted by the scroll positions.
-    void Relayout(int horizontalScroll, int verticalScroll);
-    // Sets the width of every object whose minimum width fits the window's
-    // outer width minus 35 to exactly that; the others keep theirs.
-    void stretchToWidth(int windowWidth);
-
     int IndexOfObject(const THTMLObject* object) const; // -1 when not on the page
-    // The first object whose band Top..Top+Height (both edges included)
-    // holds y; -1 when none does (the click is on the page itself).
-    int hitTest(int y) const;
-    // Index of the first selected object, NoSelection when none.
+    // Index of the selected object, NoSelection when none.
     int SelectedIndex() const;
-    // Sum of the heights of the objects before index.
-    int heightBefore(int index) const;
+    bool isSelected(int index) const
+    {
+        return mSelected.object && mSelected.object == mObjects[static_cast<std::size_t>(index)].get();
+    }
 
     // Whether some object's name (line 1) equals name, with only A..Z folded.
     bool NameExists(std::string_view name) const;
@@ -175,7 +165,7 @@ private:
 
     THTMLObject& appendObject(Lines lines);
     void rotate(int from, int to);
-    // Clears every selection mark and lists the objects that had one.
+    // Clears the selection and lists the object that had it, if any.
     std::vector<const THTMLObject*> deselectAll();
     void addIndices(std::vector<int>& indices, const std::vector<const THTMLObject*>& objects) const;
     void notify(const PageChange& change);
@@ -213,6 +203,19 @@ private:
         bool untitled = false;
         bool selected = false;
     } mBeforeReading; // for the one change that finishReading reports
+    // The selected object, held by identity so that it stays selected as
+    // others come, go and move; a move hands it to the record that now
+    // holds the object.
+    struct Selection {
+        const THTMLObject* object = nullptr;
+        Selection() = default;
+        Selection(Selection&& other) noexcept : object(std::exchange(other.object, nullptr)) {}
+        Selection& operator=(Selection&& other) noexcept
+        {
+            object = std::exchange(other.object, nullptr);
+            return *this;
+        }
+    } mSelected;
     std::string mTitle;
     std::string mBackgroundPicture;
     std::string mBackgroundServerLocation;

@@ -105,8 +105,8 @@ void EditCommands::finishEdit(PageWindow& page, const EditOutcome& outcome)
     }
     // The page window has shown the change already; its scroll range now
     // holds an object that came in.
-    if (outcome.done() && outcome.scrollPosition >= 0) {
-        page.view().verticalScrollBar()->setValue(outcome.scrollPosition);
+    if (outcome.done() && outcome.scrollToTop) {
+        page.view().verticalScrollBar()->setValue(page.layout().heightBefore(outcome.index));
         page.Relayout();
     }
 }

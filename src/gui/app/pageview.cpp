@@ -1,6 +1,7 @@
 #include "gui/app/pageview.h"
 
 #include "core/display/objectdisplay.h"
+#include "core/layout/objectmeasure.h"
 #include "core/model/pagerecord.h"
 #include "gui/app/objectkeys.h"
 #include "gui/app/pageviewaccessible.h"
@@ -46,16 +47,9 @@ void PageView::updateScrollRange()
 {
     if (mPage.awaitsMeasuring())
         return; // measuring sets the range
-    const PageRecord& page = mPage.page();
-    // The boxes are in window coordinates; the scroll positions turn them
-    // back into page coordinates.
-    int bottom = 0;
-    int right = 0;
-    for (int i = 0; i < page.count(); ++i) {
-        const THTMLObject& object = page.object(i);
-        right = std::max(right, object.Left + object.Width + horizontalPosition());
-    }
-    bottom = page.heightBefore(page.count());
+    const PageLayout& layout = mPage.layout();
+    const int bottom = layout.columnHeight();
+    const int right = layout.rightEdge();
     const int margin = mPage.outerHeight();
     const QSize area = viewport()->size();
     verticalScrollBar()->setPageStep(std::max(1, area.height()));
@@ -64,38 +58,51 @@ void PageView::updateScrollRange()
     horizontalScrollBar()->setRange(0, std::max(0, right - area.width()));
 }
 
+QPoint PageView::scrollOffset() const
+{
+    return {horizontalPosition(), verticalPosition()};
+}
+
+QRect PageView::boxInView(int index) const
+{
+    return rectOf(mPage.layout().box(index)).translated(-scrollOffset());
+}
+
 int PageView::objectAt(QPoint point) const
 {
     mPage.ensureMeasured();
-    const PageRecord& page = mPage.page();
-    for (int i = 0; i < page.count(); ++i) {
-        const THTMLObject& object = page.object(i);
-        if (QRect(object.Left, object.Top, object.Width, object.Height).contains(point))
+    const PageLayout& layout = mPage.layout();
+    const QPoint onPage = point + scrollOffset();
+    for (int i = 0; i < layout.count(); ++i)
+        if (rectOf(layout.box(i)).contains(onPage))
             return i;
-    }
     return -1;
+}
+
+int PageView::rowAt(int y) const
+{
+    mPage.ensureMeasured();
+    return mPage.layout().hitTest(y + verticalPosition());
 }
 
 void PageView::repaintObject(int index)
 {
     mPage.ensureMeasured();
-    const THTMLObject& object = mPage.page().object(index);
-    viewport()->update(object.Left, object.Top, object.Width, object.Height);
+    viewport()->update(boxInView(index));
 }
 
 void PageView::scrollToObject(int index)
 {
     mPage.ensureMeasured();
-    const PageRecord& page = mPage.page();
-    if (index < 0 || index >= page.count())
+    if (index < 0 || index >= mPage.page().count())
         return;
-    const THTMLObject& object = page.object(index);
+    const QRect box = boxInView(index);
     const int visible = viewport()->height();
     int shift = 0;
-    if (object.Top < 0 || object.Height > visible)
-        shift = object.Top;
-    else if (object.Top + object.Height > visible)
-        shift = object.Top + object.Height - visible;
+    if (box.top() < 0 || box.height() > visible)
+        shift = box.top();
+    else if (box.top() + box.height() > visible)
+        shift = box.top() + box.height() - visible;
     if (shift != 0)
         verticalScrollBar()->setValue(verticalScrollBar()->value() + shift);
 }
@@ -121,21 +128,27 @@ void PageView::paintEvent(QPaintEvent* event)
     const QRect dirty = event->rect();
     painter.fillRect(dirty, qtColour(Colour::clBtnFace));
     const PageRecord& page = mPage.page();
+    PageLayout& layout = mPage.layout();
     const DisplaySettings settings = mPage.displaySettings();
+    const QPoint scroll = scrollOffset();
     for (int i = 0; i < page.count(); ++i) {
-        const THTMLObject& object = page.object(i);
-        if (object.Top >= dirty.bottom() + 1)
+        const QRect box = rectOf(layout.box(i)).translated(-scroll);
+        if (box.top() >= dirty.bottom() + 1)
             break; // the column only goes down from here
-        const QRect box(object.Left, object.Top, object.Width, object.Height);
         if (!box.intersects(dirty))
             continue;
-        paintObjectInBox(painter, object, settings);
+        // Each paint notes again the width the content needs, as measuring does.
+        const DisplayedObject painted = paintObjectInBox(painter, page.object(i), box, selectionMarkOf(page, i), settings);
+        layout.noteMinimumWidth(i, painted.minimumWidth);
     }
 }
 
 void PageView::scrollContentsBy(int, int)
 {
-    mPage.Relayout();
+    // The boxes stay where they are on the page: only the view over it moved.
+    mPage.ensureMeasured();
+    updateScrollRange();
+    viewport()->update();
 }
 
 void PageView::resizeEvent(QResizeEvent* event)
@@ -160,7 +173,7 @@ void PageView::press(QPoint point, Qt::MouseButton button, int onObject)
         // A press beside or below the objects: the row it falls in decides.
         // The press is the page's, so its release leaves the drag guard.
         mPressedObject = -1;
-        const int hit = mPage.page().hitTest(point.y());
+        const int hit = rowAt(point.y());
         editing.clickRoutine(mPage, hit < 0 ? PageRecord::NoSelection : hit);
         return;
     }
@@ -193,7 +206,7 @@ int PageView::dropTarget(QPoint point, QPointF globalPoint) const
     const int onObject = objectAt(point);
     if (onObject >= 0)
         return onObject;
-    const int row = page.hitTest(point.y());
+    const int row = rowAt(point.y());
     return row >= 0 ? row : page.lastIndex();
 }
 

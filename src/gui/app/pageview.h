@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractScrollArea>
+#include <QRect>
 
 namespace webloom {
 
@@ -9,7 +10,9 @@ struct THTMLObject;
 
 // The scrolled surface of a page window. It keeps no copy of the page: it
 // paints the visible objects of its page window's record, each translated to
-// its box and clipped to it, and turns presses into the click routine.
+// its box and clipped to it, and turns presses into the click routine. The
+// boxes are the page window's layout, in page coordinates; the view applies
+// its scroll position where it paints and hit-tests, and nowhere else.
 class PageView : public QAbstractScrollArea {
     Q_OBJECT
 
@@ -23,8 +26,16 @@ public:
     void updateScrollRange();
     int horizontalPosition() const;
     int verticalPosition() const;
+    // Where the view stands over the page: the page point shown at the
+    // viewport's top left corner.
+    QPoint scrollOffset() const;
+    // The object's box where the view shows it, in viewport coordinates.
+    QRect boxInView(int index) const;
     // The object whose box holds the point, -1 when none does.
     int objectAt(QPoint point) const;
+    // The object whose row of the page holds the viewport row y (beside a
+    // narrow object too), -1 when none does.
+    int rowAt(int y) const;
     void repaintObject(int index);
     // Scrolls the least that brings the object's box into view (its top, when
     // it is taller than the view).

@@ -43,9 +43,8 @@ public:
     {
         if (!isValid())
             return {};
-        const THTMLObject& object = laidOutPage().object(mIndex);
-        const QPoint topLeft = mView->viewport()->mapToGlobal(QPoint(object.Left, object.Top));
-        return {topLeft, QSize(object.Width, object.Height)};
+        const QRect box = laidOutBox();
+        return {mView->viewport()->mapToGlobal(box.topLeft()), box.size()};
     }
     QAccessible::Role role() const override { return QAccessible::ListItem; }
 
@@ -56,12 +55,11 @@ public:
             state.invalid = true;
             return state;
         }
-        const THTMLObject& object = laidOutPage().object(mIndex);
+        const QRect box = laidOutBox();
         state.selectable = true;
         state.focusable = true;
-        state.selected = object.selected;
-        state.focused = object.selected && mView->hasFocus();
-        const QRect box(object.Left, object.Top, object.Width, object.Height);
+        state.selected = page().isSelected(mIndex);
+        state.focused = state.selected && mView->hasFocus();
         state.offscreen = !mView->viewport()->rect().intersects(box);
         return state;
     }
@@ -73,12 +71,11 @@ private:
         return mView ? mView->pageWindow().page() : none;
     }
 
-    // The page with its objects measured, for what reads their boxes.
-    const PageRecord& laidOutPage() const
+    // The object's box where the view shows it, measured first if it waits.
+    QRect laidOutBox() const
     {
-        if (mView)
-            mView->pageWindow().ensureMeasured();
-        return page();
+        mView->pageWindow().ensureMeasured();
+        return mView->boxInView(mIndex);
     }
 
     QPointer<PageView> mView;

@@ -1,6 +1,6 @@
 #include "gui/app/pagewindow.h"
 
-#include "core/display/objectmeasure.h"
+#include "core/layout/objectmeasure.h"
 #include "core/files/picturepath.h"
 #include "core/model/objectkinds.h"
 #include "gui/app/pagefilewatch.h"
@@ -16,6 +16,7 @@
 #include <QMdiSubWindow>
 #include <QVBoxLayout>
 
+#include <cassert>
 #include <limits>
 #include <utility>
 
@@ -24,6 +25,7 @@ namespace webloom {
 PageWindow::PageWindow(PageHost& host, EditCommands& editing, std::unique_ptr<PageDocument> document)
     : mHost(host), mEditing(editing), mDocument(std::move(document))
 {
+    mLayout.reset(page().count());
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     mView = new PageView(*this);
@@ -116,6 +118,8 @@ void PageWindow::usedFilesChanged()
 
 void PageWindow::show(const PageChange& change)
 {
+    mLayout.follow(change);
+    assert(mLayout.count() == page().count() && "the layout heard every change of its page");
     // A whole new page replaces whatever still waits to be measured.
     if (change.pageReplaced && (mMeasureWhenSeen || mAwaitsMeasuring)) {
         mMeasureWhenSeen = false;
@@ -160,14 +164,14 @@ bool PageWindow::measureWaiting(int count)
     // fit to the width the window had.
     const int end = page().count() - mWaitingMeasured > count ? mWaitingMeasured + count : page().count();
     for (; mWaitingMeasured < end; ++mWaitingMeasured)
-        mMeasured = webloom::measureObject(page(), mWaitingMeasured, mMeasuring, mWaitingSettings);
+        mMeasured = webloom::measureObject(page(), mWaitingMeasured, mLayout, mMeasuring, mWaitingSettings);
     if (mWaitingMeasured < page().count())
         return true;
     mAwaitsMeasuring = false;
     mWaitingMeasured = 0;
-    page().Relayout(mView->horizontalPosition(), mView->verticalPosition());
+    mLayout.Relayout();
     for (int width : std::exchange(mWaitingWidths, {}))
-        page().stretchToWidth(width);
+        mLayout.stretchToWidth(width);
     mView->updateScrollRange();
     mView->viewport()->update();
     return false;
@@ -181,13 +185,13 @@ bool PageWindow::isFrameMinimized() const
 
 void PageWindow::measureObject(int index)
 {
-    mMeasured = webloom::measureObject(page(), index, mMeasuring, displaySettings());
+    mMeasured = webloom::measureObject(page(), index, mLayout, mMeasuring, displaySettings());
 }
 
 void PageWindow::Relayout()
 {
     ensureMeasured();
-    page().Relayout(mView->horizontalPosition(), mView->verticalPosition());
+    mLayout.Relayout();
     mView->updateScrollRange();
     mView->viewport()->update();
 }
@@ -204,7 +208,7 @@ void PageWindow::FormResize()
     // A minimised window's width says nothing about the page.
     if (isFrameMinimized())
         return;
-    page().stretchToWidth(outerWidth());
+    mLayout.stretchToWidth(outerWidth());
     mView->updateScrollRange();
     mView->viewport()->update();
 }

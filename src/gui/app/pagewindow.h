@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/display/objectdisplay.h"
+#include "core/layout/pagelayout.h"
 #include "core/model/pagerecord.h"
 #include "gui/app/pagedocument.h"
 #include "gui/display/measuringcanvas.h"
@@ -22,10 +23,12 @@ class PageRecoveryCopy;
 class PageView;
 
 // One page window: it shows one page document through a page view, under
-// the document's name as its caption. It follows its document: every change
-// reaches the screen by one path (measure what changed, relayout, fit the
-// widths where the change asks, repaint). Others who want to hear of
-// changes follow the document too.
+// the document's name as its caption, and owns the page's layout (the
+// objects' boxes, in page coordinates; the view's scroll position is applied
+// only where it paints and hit-tests). It follows its document: every change
+// reaches the screen by one path (the layout follows the change, then
+// measure what changed, relayout, fit the widths where the change asks,
+// repaint). Others who want to hear of changes follow the document too.
 class PageWindow : public QWidget {
     Q_OBJECT
 
@@ -43,6 +46,11 @@ public:
     const PageHistory& history() const { return mDocument->history(); }
     PageView& view() { return *mView; }
     const PageView& view() const { return *mView; }
+    // Where the objects stand on the page and how large they are. A page
+    // waiting to be measured has boxes without size: readers that need the
+    // sizes call ensureMeasured first.
+    PageLayout& layout() { return mLayout; }
+    const PageLayout& layout() const { return mLayout; }
     PageFileWatch& fileWatch() { return mDocument->fileWatch(); }
     // The page's recovery copy; none when the editor keeps no copies.
     PageRecoveryCopy* recoveryCopy() { return mDocument->recoveryCopy(); }
@@ -74,7 +82,7 @@ public:
     // The next page read into this window is measured only when it is
     // first painted, when anything reads its layout, or when the editor
     // has time (pages reopened at start behind the front one). Until then
-    // its objects have no size; afterwards they are what measuring at once
+    // its boxes have no size; afterwards they are what measuring at once
     // would have given.
     void measureWhenSeen() { mMeasureWhenSeen = true; }
     bool awaitsMeasuring() const { return mAwaitsMeasuring; }
@@ -101,7 +109,7 @@ public:
     const std::string& editedObjectName() const { return mEditedObjectName; }
     void setEditedObjectName(std::string name) { mEditedObjectName = std::move(name); }
 
-    // Stacks the objects as a column under the current scroll position.
+    // Stacks the objects' boxes as a column and shows them.
     void Relayout();
     // Scroll margin of one window height, then every object whose content
     // fits is stretched to the window's width minus 35.
@@ -127,7 +135,7 @@ protected:
 
 private:
     // The size protocol: measures the object with the display, without
-    // drawing, and gives it the measured size.
+    // drawing, and gives its box the measured size.
     void measureObject(int index);
     bool isFrameMinimized() const;
     // The one path from a change to the screen.
@@ -140,6 +148,7 @@ private:
     EditCommands& mEditing;
     std::unique_ptr<PageDocument> mDocument;
     PageView* mView = nullptr;
+    PageLayout mLayout;
     // Kept for the window's life, so its fonts are made once.
     MeasuringCanvas mMeasuring;
     MeasuredSize mMeasured;

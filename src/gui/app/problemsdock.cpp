@@ -176,7 +176,7 @@ PageWindow* ProblemsDock::selectFinding(int row)
         return page;
     page->page().select(index);
     page->ensureMeasured();
-    page->view().verticalScrollBar()->setValue(page->page().heightBefore(index));
+    page->view().verticalScrollBar()->setValue(page->layout().heightBefore(index));
     return page;
 }
 

@@ -6,14 +6,16 @@
 
 namespace webloom {
 
-void paintObjectInBox(QPainter& painter, const THTMLObject& object, const DisplaySettings& settings)
+DisplayedObject paintObjectInBox(QPainter& painter, const THTMLObject& object, const QRect& box, SelectionMark mark,
+                                 const DisplaySettings& settings)
 {
     painter.save();
-    painter.translate(object.Left, object.Top);
+    painter.translate(box.left(), box.top());
     QtCanvas canvas(painter);
-    canvas.setClip(object.Width, object.Height);
-    displayObject(object, canvas, settings);
+    canvas.setClip(box.width(), box.height());
+    const DisplayedObject displayed = displayObject(object, mark, canvas, settings);
     painter.restore();
+    return displayed;
 }
 
 } // namespace webloom

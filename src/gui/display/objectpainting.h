@@ -1,14 +1,21 @@
 #pragma once
 
 #include "core/display/objectdisplay.h"
+#include "core/layout/pagelayout.h"
+
+#include <QRect>
 
 class QPainter;
 
 namespace webloom {
 
-// Paints the object where the page layout put it: the painter's origin moved
-// to (Left, Top) and the drawing clipped to the object's box. The painter is
-// left as it was.
-void paintObjectInBox(QPainter& painter, const THTMLObject& object, const DisplaySettings& settings);
+// The object's box as a rectangle in page coordinates.
+inline QRect rectOf(const ObjectBox& box) { return {box.left, box.top, box.width, box.height}; }
+
+// Paints the object in box, in the painter's coordinates: the painter's
+// origin moved to the box's top left corner and the drawing clipped to its
+// size. Returns what the display drew. The painter is left as it was.
+DisplayedObject paintObjectInBox(QPainter& painter, const THTMLObject& object, const QRect& box, SelectionMark mark,
+                                 const DisplaySettings& settings);
 
 } // namespace webloom

@@ -1,7 +1,7 @@
 #include "gui/display/pagepicture.h"
 
-#include "core/display/objectmeasure.h"
 #include "core/display/rounding.h"
+#include "core/layout/objectmeasure.h"
 #include "gui/display/fontmapping.h"
 #include "gui/display/measuringcanvas.h"
 #include "gui/display/objectpainting.h"
@@ -14,18 +14,19 @@
 
 namespace webloom {
 
-PagePicture::PagePicture(PageRecord& page, int windowWidth, const std::string& pageFolder)
+PagePicture::PagePicture(const PageRecord& page, int windowWidth, const std::string& pageFolder)
     : mPage(page)
     , mSettings{true, clamp16(windowWidth), pageFolder}
     , mWidth(std::clamp(windowWidth, 1, static_cast<int>(std::numeric_limits<std::int16_t>::max())))
 {
     std::int64_t columnHeight = 0;
     MeasuringCanvas measuring;
+    mLayout.reset(page.count());
     for (int i = 0; i < page.count(); ++i) {
-        columnHeight += std::max<int>(measureObject(page, i, measuring, mSettings).height, 0);
+        columnHeight += std::max<int>(measureObject(page, i, mLayout, measuring, mSettings).height, 0);
     }
-    page.Relayout(0, 0);
-    page.stretchToWidth(windowWidth);
+    mLayout.Relayout();
+    mLayout.stretchToWidth(windowWidth);
     // 512 objects of at most 32,767 rows each stay far inside an int.
     mHeight = static_cast<int>(std::max<std::int64_t>(columnHeight, 1));
 }
@@ -39,11 +40,11 @@ void PagePicture::drawRows(QImage& band, int top) const
     // however far down the page the band lies.
     painter.translate(0, -top);
     for (int i = 0; i < mPage.count(); ++i) {
-        const THTMLObject& object = mPage.object(i);
-        if (object.Top >= bottom || object.Top >= mHeight)
+        const ObjectBox& box = mLayout.box(i);
+        if (box.top >= bottom || box.top >= mHeight)
             break;
-        if (object.Top + object.Height > top)
-            paintObjectInBox(painter, object, mSettings);
+        if (box.top + box.height > top)
+            paintObjectInBox(painter, mPage.object(i), rectOf(box), selectionMarkOf(mPage, i), mSettings);
     }
 }
 

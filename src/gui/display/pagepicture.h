@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/display/objectdisplay.h"
+#include "core/layout/pagelayout.h"
 #include "core/model/pagerecord.h"
 
 #include <QImage>
@@ -10,7 +11,8 @@
 namespace webloom {
 
 // A whole page drawn as its page window shows it at the top, unscrolled:
-// every object measured, laid out and stretched to windowWidth, then painted
+// every object measured, laid out and stretched to windowWidth (in a layout
+// of its own, as a page window lays out its page), then painted
 // translated to its place and clipped to its box on the page colour. The
 // picture is windowWidth wide (within the 16-bit range) and as high as the
 // column of objects, however high: it is drawn a band of rows at a time, so
@@ -19,10 +21,12 @@ namespace webloom {
 // current folder). The page must outlive the picture.
 class PagePicture {
 public:
-    PagePicture(PageRecord& page, int windowWidth, const std::string& pageFolder);
+    PagePicture(const PageRecord& page, int windowWidth, const std::string& pageFolder);
 
     int width() const { return mWidth; }
     int height() const { return mHeight; }
+    // Where the picture drew each object.
+    const PageLayout& layout() const { return mLayout; }
 
     // Draws the rows from top, as many as band is high, into band (width()
     // wide, Format_RGB32): the same pixels those rows have in the whole
@@ -30,7 +34,8 @@ public:
     void drawRows(QImage& band, int top) const;
 
 private:
-    PageRecord& mPage;
+    const PageRecord& mPage;
+    PageLayout mLayout;
     DisplaySettings mSettings;
     int mWidth = 1;
     int mHeight = 1;

@@ -224,7 +224,7 @@ TEST(FormFieldDisplayTest, ShortFormObjectsDrawWithEmptyLines)
         const PaintedObject painted = paintObject(lines, true);
         EXPECT_GT(painted.size.width, 0);
         EXPECT_GT(painted.size.height, 0);
-        EXPECT_EQ(painted.object.minimumWidth, painted.size.width);
+        EXPECT_EQ(painted.minimumWidth, painted.size.width);
     }
 }
 

@@ -43,7 +43,7 @@ TEST(ObjectDisplayTest, TextRowsStandOneRowHeightApart)
             EXPECT_EQ(texts[static_cast<std::size_t>(n)].args, args({0, c.firstTop + n * c.h}));
         EXPECT_EQ(texts[1].text, "bb");
         EXPECT_EQ(painted.size, (MeasuredSize{14, static_cast<std::int16_t>(3 * (c.h + c.firstTop))}));
-        EXPECT_EQ(painted.object.minimumWidth, 14);
+        EXPECT_EQ(painted.minimumWidth, 14);
     }
 }
 
@@ -113,7 +113,7 @@ TEST(ObjectDisplayTest, KindsWithNothingToDrawShowTheirPlaceholder)
         EXPECT_EQ(texts[0].font.family, FontFamily::System);
         const auto width = static_cast<std::int16_t>(7 * c.text.size());
         EXPECT_EQ(painted.size, (MeasuredSize{width, 15}));
-        EXPECT_EQ(painted.object.minimumWidth, width);
+        EXPECT_EQ(painted.minimumWidth, width);
     }
 }
 
@@ -132,7 +132,7 @@ TEST(ObjectDisplayTest, UnknownTagDrawsNothingAndMeasuresZero)
         const PaintedObject painted = paintObject(lines, true);
         EXPECT_EQ(painted.size, (MeasuredSize{0, 0}));
         EXPECT_TRUE(painted.canvas.drawings().empty());
-        EXPECT_EQ(painted.object.minimumWidth, 999);
+        EXPECT_EQ(painted.minimumWidth, 0);
     }
 }
 
@@ -223,10 +223,12 @@ TEST_F(PictureTest, RelativePathsAreLookedUpInThePageFolder)
     THTMLObject object;
     object.Lines = {"!#$NFFFT", "Picture0", name, "", ""};
     RecordingCanvas inPageFolder;
-    EXPECT_EQ(displayObject(object, inPageFolder, DisplaySettings{true, TestWindowWidth, mFolder.string() + "/"}),
+    EXPECT_EQ(displayObject(object, SelectionMark::Off, inPageFolder,
+                            DisplaySettings{true, TestWindowWidth, mFolder.string() + "/"})
+                  .size,
               (MeasuredSize{114, 55}));
     RecordingCanvas inCurrentFolder;
-    displayObject(object, inCurrentFolder, DisplaySettings{true, TestWindowWidth, {}});
+    displayObject(object, SelectionMark::Off, inCurrentFolder, DisplaySettings{true, TestWindowWidth, {}});
     EXPECT_TRUE(inCurrentFolder.callsOf("rectangle").empty());
 }
 
@@ -271,7 +273,7 @@ TEST(ObjectDisplayTest, NewParagraphIsBlueTextOrHiddenWithItsPlaceKept)
     const PaintedObject hidden = paintObject({"#*%", "Paragrpah0"}, true, false);
     EXPECT_TRUE(hidden.canvas.drawings().empty()); // not even selection handles
     EXPECT_EQ(hidden.size, (MeasuredSize{TestWindowWidth, 30}));
-    EXPECT_EQ(hidden.object.minimumWidth, 0);
+    EXPECT_EQ(hidden.minimumWidth, 0);
 }
 
 TEST(ObjectDisplayTest, RulingIsABlackBarAcrossTheWindow)
@@ -284,12 +286,13 @@ TEST(ObjectDisplayTest, RulingIsABlackBarAcrossTheWindow)
         EXPECT_EQ(bars[0].args, args({0, 7, 2000, 14}));
         EXPECT_EQ(bars[0].brush, Colour::clBlack);
         EXPECT_EQ(painted.size, (MeasuredSize{TestWindowWidth - 20, 19}));
-        EXPECT_EQ(painted.object.minimumWidth, 0);
+        EXPECT_EQ(painted.minimumWidth, 0);
     }
     THTMLObject narrow;
     narrow.Lines = {"#*(", "HRuling0"};
     RecordingCanvas canvas;
-    EXPECT_EQ(displayObject(narrow, canvas, DisplaySettings{true, 12, {}}), (MeasuredSize{0, 19}));
+    EXPECT_EQ(displayObject(narrow, SelectionMark::Off, canvas, DisplaySettings{true, 12, {}}),
+              (DisplayedObject{{0, 19}, 0}));
 }
 
 TEST(ObjectDisplayTest, LabelShowsItsCaptionInItsOwnFont)

@@ -13,6 +13,7 @@ struct PaintedObject {
     THTMLObject object;
     RecordingCanvas canvas;
     MeasuredSize size;
+    std::int16_t minimumWidth = 0;
 
     std::vector<CanvasCall> texts() const { return canvas.callsOf("textOut"); }
 };
@@ -23,9 +24,11 @@ inline PaintedObject paintObject(std::vector<std::string> lines, bool selected =
 {
     PaintedObject painted;
     painted.object.Lines = std::move(lines);
-    painted.object.selected = selected;
-    painted.object.minimumWidth = 999; // shows whether the paint wrote it
-    painted.size = displayObject(painted.object, painted.canvas, DisplaySettings{showNonVisual, TestWindowWidth, {}});
+    const DisplayedObject displayed =
+        displayObject(painted.object, selected ? SelectionMark::On : SelectionMark::Off, painted.canvas,
+                      DisplaySettings{showNonVisual, TestWindowWidth, {}});
+    painted.size = displayed.size;
+    painted.minimumWidth = displayed.minimumWidth;
     return painted;
 }
 

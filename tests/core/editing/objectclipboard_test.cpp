@@ -6,18 +6,13 @@ using namespace webloom;
 
 namespace {
 
-// A page of objects A, B, C, D (Text objects), each 10 pixels high.
+// A page of objects A, B, C, D (Text objects).
 class Clipboard : public ::testing::Test {
 protected:
     void SetUp() override
     {
         for (const char* name : {"A", "B", "C", "D"})
-            appendSized(page, {"!@#NFFF", name}, 10);
-    }
-    static void appendSized(PageRecord& p, Lines lines, std::int16_t height)
-    {
-        p.append(std::move(lines));
-        p.setObjectSize(p.lastIndex(), 0, height);
+            page.append({"!@#NFFF", name});
     }
     void select(PageRecord& p, int index) { p.select(index); }
     std::vector<std::string> names(const PageRecord& p) const
@@ -55,16 +50,16 @@ TEST_F(Clipboard, CopyOnOnePagePasteOnAnotherUnderAFreshName)
     EXPECT_FALSE(page.modified());
 
     PageRecord other;
-    appendSized(other, {"!@#NFFF", "Text0"}, 7);
-    appendSized(other, {"#*%", "Paragrpah0"}, 5);
+    other.append({"!@#NFFF", "Text0"});
+    other.append({"#*%", "Paragrpah0"});
     other.select(1);
     const EditOutcome pasted = pasteObject(other, clipboard);
     ASSERT_TRUE(pasted.done());
     EXPECT_EQ(pasted.index, 1);
-    EXPECT_EQ(pasted.scrollPosition, 7);
+    EXPECT_TRUE(pasted.scrollToTop);
     EXPECT_EQ(names(other), (Names{"Text0", "Text1", "Paragrpah0"}));
     EXPECT_EQ(other.SelectedIndex(), 1);
-    EXPECT_FALSE(other.object(2).selected);
+    EXPECT_FALSE(other.isSelected(2));
     EXPECT_TRUE(other.modified());
     EXPECT_EQ(names(page), (Names{"A", "B", "C", "D"}));
 }
@@ -74,7 +69,7 @@ TEST_F(Clipboard, PasteWithoutSelectionGoesFirstAndScrollsToTheTop)
     clipboard = {{"!@#NFFF", "X", "text"}, true};
     const EditOutcome pasted = pasteObject(page, clipboard);
     EXPECT_EQ(pasted.index, 0);
-    EXPECT_EQ(pasted.scrollPosition, 0);
+    EXPECT_TRUE(pasted.scrollToTop);
     EXPECT_EQ(page.object(0).Lines, (Lines{"!@#NFFF", "Text0", "text"}));
 }
 
@@ -101,6 +96,7 @@ TEST_F(Clipboard, DeleteThenUndeleteRestoresAtTheOldIndex)
     select(page, 1);
     const EditOutcome deleted = deleteObject(page);
     EXPECT_EQ(deleted.index, 1);
+    EXPECT_FALSE(deleted.scrollToTop);
     EXPECT_EQ(names(page), (Names{"A", "C", "D"}));
     EXPECT_EQ(page.SelectedIndex(), PageRecord::NoSelection);
     EXPECT_TRUE(page.modified());
@@ -110,7 +106,7 @@ TEST_F(Clipboard, DeleteThenUndeleteRestoresAtTheOldIndex)
     const EditOutcome restored = undeleteObject(page);
     ASSERT_TRUE(restored.done());
     EXPECT_EQ(restored.index, 1);
-    EXPECT_EQ(restored.scrollPosition, 10);
+    EXPECT_TRUE(restored.scrollToTop);
     EXPECT_EQ(names(page), (Names{"A", "B", "C", "D"}));
     EXPECT_EQ(page.SelectedIndex(), 1);
     EXPECT_TRUE(page.modified());
@@ -192,7 +188,7 @@ TEST_F(Clipboard, UndeleteNeverDuplicatesANameThatAPasteTookMeanwhile)
 {
     PageRecord texts;
     for (const char* name : {"Text0", "Text1"})
-        appendSized(texts, {"!@#NFFF", name}, 10);
+        texts.append({"!@#NFFF", name});
     select(texts, 1);
     ASSERT_TRUE(cutObject(texts, clipboard).done());
     ASSERT_TRUE(pasteObject(texts, clipboard).done());

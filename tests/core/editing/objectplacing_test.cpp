@@ -27,7 +27,7 @@ TEST(Placing, AtTheClickedIndexTheClickedObjectMovesDown)
     EXPECT_EQ(placed.index, 3);
     EXPECT_EQ(page.count(), 7);
     EXPECT_EQ(page.object(3).line(1), "New");
-    EXPECT_FALSE(page.object(3).selected);
+    EXPECT_FALSE(page.isSelected(3));
     EXPECT_EQ(page.object(4).line(1), "Text3");
     EXPECT_EQ(page.SelectedIndex(), 4);
     EXPECT_TRUE(page.modified());

@@ -184,19 +184,6 @@ TEST(PageListener, EveryListenerHearsEachChangeAndStaysWithItsRecord)
     EXPECT_EQ(page.title(), "V");
 }
 
-TEST(PageListener, LayoutIsNoChange)
-{
-    PageRecord page = pageOfThree();
-    RecordingListener listener;
-    page.addListener(listener);
-    page.setObjectSize(0, 100, 20);
-    page.Relayout(0, 0);
-    page.stretchToWidth(400);
-    EXPECT_TRUE(listener.changes.empty());
-    EXPECT_FALSE(page.modified());
-    EXPECT_EQ(page.object(1).Top, 20);
-}
-
 // A listener that changes the page while it hears a change would leave the
 // listeners after it with a note that no longer holds: refused, loudly in a
 // debug build.

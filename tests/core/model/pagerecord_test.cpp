@@ -1,19 +1,15 @@
 #include "core/model/objectkinds.h"
 #include "core/model/pagerecord.h"
+#include "namedpage.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
 
 using namespace webloom;
 
 namespace {
-
-PageRecord pageNamed(std::initializer_list<const char*> names)
-{
-    PageRecord page;
-    for (const char* name : names)
-        page.append({"!@#NFFF", name});
-    return page;
-}
 
 std::string order(const PageRecord& page)
 {
@@ -30,8 +26,6 @@ TEST(PageRecord, EmptyPage)
     PageRecord page;
     EXPECT_EQ(page.lastIndex(), -1);
     EXPECT_EQ(page.SelectedIndex(), PageRecord::NoSelection);
-    EXPECT_EQ(page.hitTest(0), -1);
-    page.Relayout(0, 0);
     EXPECT_FALSE(page.modified());
 }
 
@@ -45,47 +39,6 @@ TEST(PageRecord, MoveObjectTakesOutAndPutsBackIn)
         EXPECT_EQ(order(page), c.result) << c.from << "->" << c.to;
         EXPECT_EQ(page.modified(), c.from != c.to);
     }
-}
-
-TEST(PageRecord, RelayoutStacksFromTheScrollPositions)
-{
-    PageRecord page = pageNamed({"A", "B", "C"});
-    page.setObjectSize(0, 0, 20);
-    page.setObjectSize(1, 0, 30);
-    page.setObjectSize(2, 0, 10);
-    page.Relayout(3, 40);
-    EXPECT_EQ(page.object(0).Top, -40);
-    EXPECT_EQ(page.object(1).Top, -20);
-    EXPECT_EQ(page.object(2).Top, 10);
-    EXPECT_EQ(page.object(2).Left, 2);
-    EXPECT_EQ(page.heightBefore(2), 50);
-}
-
-TEST(PageRecord, HitTestIncludesBothEdgesOfABand)
-{
-    PageRecord page = pageNamed({"A", "B"});
-    page.setObjectSize(0, 0, 20);
-    page.setObjectSize(1, 0, 30);
-    page.Relayout(0, 0);
-    struct Case { int y, index; };
-    for (const Case& c : {Case{0, 0}, Case{20, 0}, Case{21, 1}, Case{50, 1}, Case{51, -1}, Case{-1, -1}})
-        EXPECT_EQ(page.hitTest(c.y), c.index) << c.y;
-}
-
-TEST(PageRecord, StretchingLeavesObjectsThatDoNotFit)
-{
-    PageRecord page = pageNamed({"A", "B"});
-    page.object(0).minimumWidth = 100;
-    page.setObjectSize(0, 100, 0);
-    page.object(1).minimumWidth = 300;
-    page.setObjectSize(1, 300, 0);
-    page.stretchToWidth(235);
-    EXPECT_EQ(page.object(0).Width, 200);
-    EXPECT_EQ(page.object(1).Width, 300);
-    page.stretchToWidth(135);
-    EXPECT_EQ(page.object(0).Width, 100);
-    page.stretchToWidth(535);
-    EXPECT_EQ(page.object(1).Width, 500);
 }
 
 TEST(PageRecord, NamesFoldOnlyAsciiLetters)
@@ -130,14 +83,45 @@ TEST(PageRecord, SelectionAndIdentity)
     EXPECT_EQ(order(page), "AB");
 }
 
-TEST(PageRecord, TallPagesKeepTheirPositions)
+// The record keeps the selection itself: it stays with its object while
+// others come, go and move, leaves with it, and goes with the page when the
+// record is moved.
+TEST(PageRecord, SelectionFollowsItsObject)
 {
-    PageRecord page;
-    for (int i = 0; i < PageRecord::MaxObjects; ++i)
-        page.append({"!@#NFFF", "T"});
-    for (int i = 0; i < PageRecord::MaxObjects; ++i)
-        page.setObjectSize(i, 0, 100);
-    page.Relayout(0, 0);
-    EXPECT_EQ(page.object(511).Top, 51100);
-    EXPECT_EQ(page.hitTest(51150), 511);
+    PageRecord page = pageNamed({"A", "B", "C", "D"});
+    const auto selectedName = [&] {
+        std::string name;
+        for (int i = 0; i < page.count(); ++i)
+            if (page.isSelected(i))
+                name += page.object(i).line(1);
+        const int index = page.SelectedIndex();
+        EXPECT_EQ(name, index == PageRecord::NoSelection ? "" : page.object(index).line(1));
+        return name;
+    };
+    page.select(1);
+    struct Step { const char* what; std::function<void()> step; const char* selected; };
+    const Step steps[] = {
+        {"placed before it", [&] { page.insert({"!@#NFFF", "X"}, 0, PageRecord::InsertMode::Place); }, "B"},
+        {"another removed", [&] { page.remove(0); }, "B"},
+        {"moved itself", [&] { page.MoveObject(1, 3); }, "B"},
+        {"another moved past it", [&] { page.MoveObject(0, 3); }, "B"},
+        {"removed itself", [&] { page.remove(page.SelectedIndex()); }, ""},
+        {"pasted", [&] { page.insert({"!@#NFFF", "P"}, 1, PageRecord::InsertMode::Paste); }, "P"},
+        {"undeleted", [&] { page.keepForUndelete({"!@#NFFF", "U"}, 0); page.undelete(); }, "U"},
+        {"selected again", [&] { page.select(2); }, "P"},
+        {"none", [&] { page.select(PageRecord::NoSelection); }, ""},
+    };
+    for (const Step& s : steps) {
+        s.step();
+        EXPECT_EQ(selectedName(), s.selected) << s.what;
+    }
+
+    page.select(2);
+    const std::string before = page.object(2).line(1);
+    PageRecord moved = std::move(page);
+    EXPECT_EQ(moved.SelectedIndex(), 2);
+    EXPECT_EQ(moved.object(2).line(1), before);
+    moved.load(pageNamed({"R"}));
+    EXPECT_EQ(moved.SelectedIndex(), PageRecord::NoSelection);
+    EXPECT_FALSE(moved.isSelected(0));
 }

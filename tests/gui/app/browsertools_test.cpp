@@ -143,7 +143,7 @@ private slots:
         problems->activateRow(pictureRow);
         QCOMPARE(form->ActivePageWindow(), page);
         QCOMPARE(form->SelectedIndex(), 8);
-        QCOMPARE(page->view().verticalScrollBar()->value(), page->page().heightBefore(8));
+        QCOMPARE(page->view().verticalScrollBar()->value(), page->layout().heightBefore(8));
 
         // Check Page keeps to the active page.
         form->compiling().checkActivePage();
@@ -302,7 +302,7 @@ private slots:
         usePanel(*form);
         PageWindow* page = form->files().openPageFile(file, true);
         QVERIFY(page);
-        const int tallHeight = page->page().object(0).Height;
+        const int tallHeight = page->layout().box(0).height;
         QVERIFY(tallHeight >= 200);
         form->preview().toggleBrowserPreview();
         form->compiling().checkAllPages();
@@ -311,14 +311,14 @@ private slots:
         const int shown = mPanel->shown.size();
 
         QVERIFY(QFile::remove(fixture.path(QStringLiteral("tall.gif"))));
-        QTRY_VERIFY(page->page().object(0).Height < tallHeight);
+        QTRY_VERIFY(page->layout().box(0).height < tallHeight);
         QTRY_VERIFY(list.item(0)->text().endsWith(QStringLiteral("[picture-missing]")));
         QTRY_VERIFY(mPanel->shown.size() > shown);
         QVERIFY(!page->page().modified());
 
         // Made again: watched again.
         QVERIFY(writeGif(fixture.path(QStringLiteral("tall.gif")), 40, char(200)));
-        QTRY_COMPARE(int(page->page().object(0).Height), tallHeight);
+        QTRY_COMPARE(int(page->layout().box(0).height), tallHeight);
         QTRY_COMPARE(list.item(0)->text(), QStringLiteral("No problems found in 1 page"));
     }
 

@@ -68,8 +68,8 @@ void DiskChangeTest::yesReadsTheFileAgain()
     QCOMPARE(page->page().object(0).Lines.at(2), std::string("theirs"));
     QCOMPARE(page->page().title(), std::string("Title of other.wbl"));
     QVERIFY(!page->page().modified());
-    QVERIFY(page->page().object(1).Height > 0); // measured and laid out
-    QCOMPARE(page->page().object(1).Top, page->page().object(0).Height);
+    QVERIFY(page->layout().box(1).height > 0); // measured and laid out
+    QCOMPARE(page->view().boxInView(1).top(), page->layout().box(0).height);
 
     // Read again, the file is the window's own: saving asks nothing more.
     form->files().saveActivePage();

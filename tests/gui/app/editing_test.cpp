@@ -69,14 +69,14 @@ QStringList names(const PageWindow& page)
 
 QPoint centreOf(const PageWindow& page, int index)
 {
-    const THTMLObject& object = page.page().object(index);
-    return {object.Left + 10, object.Top + object.Height / 2};
+    const QRect box = page.view().boxInView(index);
+    return {box.left() + 10, box.top() + box.height() / 2};
 }
 
 QPoint belowLast(const PageWindow& page)
 {
-    const THTMLObject& last = page.page().object(page.page().lastIndex());
-    return {20, last.Top + last.Height + 20};
+    const QRect last = page.view().boxInView(page.page().lastIndex());
+    return {20, last.top() + last.height() + 20};
 }
 
 // A press, moves with the button held, and the release at the last point.
@@ -170,14 +170,14 @@ private slots:
         QCOMPARE(offeredName, QStringLiteral("Text6"));
         QCOMPARE(order(*page), QStringLiteral("ABCnewDEF"));
         QCOMPARE(page->page().SelectedIndex(), 4); // the clicked object, moved down
-        QVERIFY(!page->page().object(3).selected);
+        QVERIFY(!page->page().isSelected(3));
         QVERIFY(page->page().modified());
         QCOMPARE(mForm->editing().paletteTool(), 0);
         // Measured and laid out in the column.
-        const THTMLObject& placed = page->page().object(3);
-        QVERIFY(placed.Height > 0);
-        QCOMPARE(int(page->measuredSize().height), int(placed.Height));
-        QCOMPARE(int(page->page().object(4).Top), placed.Top + placed.Height);
+        const QRect placed = page->view().boxInView(3);
+        QVERIFY(placed.height() > 0);
+        QCOMPARE(int(page->measuredSize().height), placed.height());
+        QCOMPARE(page->view().boxInView(4).top(), placed.top() + placed.height());
     }
 
     void placingBelowTheLastObjectAppends()
@@ -264,8 +264,9 @@ private slots:
         QVERIFY(page->page().modified());
         QVERIFY(!mForm->editing().dragGuard);
         QCOMPARE(viewport->cursor().shape(), Qt::ArrowCursor);
+        const PageLayout& layout = page->layout();
         for (int i = 1; i < page->page().count(); ++i)
-            QCOMPARE(int(page->page().object(i).Top), page->page().object(i - 1).Top + page->page().object(i - 1).Height);
+            QCOMPARE(layout.box(i).top, layout.box(i - 1).top + layout.box(i - 1).height);
     }
 
     void dragOntoItselfLeavesTheModifiedFlag()
@@ -291,8 +292,8 @@ private slots:
         QFETCH(QString, result);
         PageWindow* page = openPage(QStringLiteral("abcd.wbl"), 4);
         // From the bottom edge of A into B: only a drag moves A.
-        const THTMLObject& first = page->page().object(0);
-        const QPoint start(20, first.Top + first.Height - 2);
+        const QRect first = page->view().boxInView(0);
+        const QPoint start(20, first.top() + first.height() - 2);
         drag(page->view().viewport(), start, {start + QPoint(0, distance)});
         QCOMPARE(order(*page), result);
     }
@@ -450,8 +451,8 @@ private slots:
         QCOMPARE(names(*second).first(), QStringLiteral("Text3"));
         QCOMPARE(second->page().SelectedIndex(), 0);
         QCOMPARE(second->view().verticalScrollBar()->value(), 0);
-        QCOMPARE(int(second->page().object(0).Top), 0);
-        QVERIFY(second->page().object(0).Height > 0);
+        QCOMPARE(second->view().boxInView(0).top(), 0);
+        QVERIFY(second->layout().box(0).height > 0);
         QVERIFY(second->page().modified());
         QCOMPARE(order(*first), QStringLiteral("AB"));
         QVERIFY(!first->page().modified());
@@ -468,11 +469,11 @@ private slots:
         QCOMPARE(order(*page), QStringLiteral("ACCBC"));
         QCOMPARE(names(*page), (QStringList{"Text0", "Text4", "Text3", "Text1", "Text2"}));
         QCOMPARE(page->page().SelectedIndex(), 1);
-        const int scroll = page->page().object(0).Height;
+        const int scroll = page->layout().box(0).height;
         QCOMPARE(page->view().verticalScrollBar()->value(), scroll);
-        QCOMPARE(int(page->page().object(1).Top), 0);
+        QCOMPARE(page->view().boxInView(1).top(), 0);
         // Fitted to the window's width like every other object.
-        QCOMPARE(page->page().object(1).Width, page->page().object(0).Width);
+        QCOMPARE(page->layout().box(1).width, page->layout().box(0).width);
     }
 
     void deleteThenUndelete()
@@ -490,8 +491,8 @@ private slots:
         QCOMPARE(names(*page).at(2), QStringLiteral("Text2"));
         QCOMPARE(page->page().SelectedIndex(), 2);
         // Scrolled so that the restored object's top edge is at the top.
-        QCOMPARE(page->view().verticalScrollBar()->value(), page->page().heightBefore(2));
-        QCOMPARE(int(page->page().object(2).Top), 0);
+        QCOMPARE(page->view().verticalScrollBar()->value(), page->layout().heightBefore(2));
+        QCOMPARE(page->view().boxInView(2).top(), 0);
         QVERIFY(page->page().modified());
         QVERIFY(!page->page().undeleteAvailable());
     }

@@ -192,14 +192,14 @@ QPoint belowLast(const PageWindow& page)
     const PageRecord& record = page.page();
     if (record.count() == 0)
         return {20, 10};
-    const THTMLObject& last = record.object(record.lastIndex());
-    return {20, last.Top + last.Height + 10};
+    const QRect last = page.view().boxInView(record.lastIndex());
+    return {20, last.top() + last.height() + 10};
 }
 
 QPoint centreOf(const PageWindow& page, int index)
 {
-    const THTMLObject& object = page.page().object(index);
-    return {object.Left + 10, object.Top + object.Height / 2};
+    const QRect box = page.view().boxInView(index);
+    return {box.left() + 10, box.top() + box.height() / 2};
 }
 
 std::vector<Lines> allLines(const PageWindow& page)

@@ -158,8 +158,8 @@ void KeyboardTest::aLongPageScrollsToTheSelection()
     PageWindow* page = openPage(fixture, form, texts);
     QVERIFY(page);
     const auto shown = [page](int index) {
-        const THTMLObject& object = page->page().object(index);
-        return object.Top >= 0 && object.Top + object.Height <= page->view().viewport()->height();
+        const QRect box = page->view().boxInView(index);
+        return box.top() >= 0 && box.top() + box.height() <= page->view().viewport()->height();
     };
     QTest::keyClick(&page->view(), Qt::Key_End);
     QVERIFY(page->view().verticalScrollBar()->value() > 0);

@@ -223,10 +223,8 @@ namespace {
 QList<QRect> objectBoxes(const PageWindow& page)
 {
     QList<QRect> boxes;
-    for (int i = 0; i < page.page().count(); ++i) {
-        const THTMLObject& object = page.page().object(i);
-        boxes << QRect(object.Left, object.Top, object.Width, object.Height);
-    }
+    for (int i = 0; i < page.page().count(); ++i)
+        boxes << page.view().boxInView(i);
     return boxes;
 }
 
@@ -268,7 +266,7 @@ void MainWindowTest::reopenedPagesAreMeasuredWhenFirstRead()
         PageWindow* behind = form->pages().windowOfFile(back);
         QVERIFY(behind && behind != form->ActivePageWindow());
         QVERIFY2(behind->awaitsMeasuring(), reader.what);
-        QCOMPARE(behind->page().object(0).Height, std::int16_t(0));
+        QCOMPARE(behind->layout().box(0).height, std::int16_t(0));
         // The title bar has the caption, given once the window is in its frame.
         QCOMPARE(behind->parentWidget()->windowTitle(), back + QStringLiteral("[*]"));
 

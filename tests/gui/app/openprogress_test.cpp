@@ -40,10 +40,8 @@ std::vector<std::string> manyTexts(int count)
 QList<QRect> objectBoxes(const PageWindow& page)
 {
     QList<QRect> boxes;
-    for (int i = 0; i < page.page().count(); ++i) {
-        const THTMLObject& object = page.page().object(i);
-        boxes << QRect(object.Left, object.Top, object.Width, object.Height);
-    }
+    for (int i = 0; i < page.page().count(); ++i)
+        boxes << page.view().boxInView(i);
     return boxes;
 }
 

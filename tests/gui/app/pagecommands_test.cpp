@@ -12,6 +12,7 @@
 #include "gui/editing/lineedit.h"
 #include "gui/editing/pagebackgrounddialog.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -227,7 +228,7 @@ void PageCommandsTest::openKeepsWhatPrecedesABadCountLine()
     QCOMPARE(fixture.interaction.reports, QStringList{QStringLiteral("'' is not a valid integer value")});
     QCOMPARE(form->pageWindows().size(), 1);
     QCOMPARE(form->ActivePageWindow()->page().count(), 2);
-    QVERIFY(form->ActivePageWindow()->page().object(1).Height > 0);
+    QVERIFY(form->ActivePageWindow()->layout().box(1).height > 0);
 }
 
 void PageCommandsTest::compileFileSavesAnUntitledPageFirst()
@@ -366,11 +367,11 @@ void PageCommandsTest::nonVisualTwiceRestoresParagraphSizes()
     const QString file = fixture.writePage(QStringLiteral("a.wbl"), {"one", "two", "three"}, true);
     auto form = fixture.start();
     form->files().openPageFile(file, true);
-    PageRecord& page = form->ActivePageWindow()->page();
+    const PageLayout& layout = form->ActivePageWindow()->layout();
     auto sizes = [&] {
         QList<QSize> result;
-        for (int i = 0; i < page.count(); ++i)
-            result << QSize(page.object(i).Width, page.object(i).Height);
+        for (int i = 0; i < layout.count(); ++i)
+            result << QSize(layout.box(i).width, layout.box(i).height);
         return result;
     };
     const QList<QSize> before = sizes();
@@ -396,18 +397,39 @@ void PageCommandsTest::scrollingMovesTheColumn()
     auto form = fixture.start();
     PageWindow* page = form->files().openPageFile(file, true);
     QVERIFY(page);
-    QCOMPARE(page->page().object(0).Top, std::int16_t(0));
-    QCOMPARE(page->page().object(0).Left, std::int16_t(5));
-    QVERIFY(page->page().object(0).Height > 0);
-    QCOMPARE(page->page().object(1).Top, page->page().object(0).Height);
+    const PageView& view = page->view();
+    const PageLayout& layout = page->layout();
+    QCOMPARE(view.boxInView(0).top(), 0);
+    QCOMPARE(view.boxInView(0).left(), 5);
+    QVERIFY(layout.box(0).height > 0);
+    QCOMPARE(view.boxInView(1).top(), int(layout.box(0).height));
 
     // The range reaches one window height below the last object.
     QScrollBar* bar = page->view().verticalScrollBar();
-    QCOMPARE(bar->maximum(), page->page().heightBefore(page->page().count()) + page->outerHeight() -
+    QCOMPARE(bar->maximum(), layout.heightBefore(page->page().count()) + page->outerHeight() -
                                  page->view().viewport()->height());
+    std::vector<ObjectBox> laidOut;
+    for (int i = 0; i < layout.count(); ++i)
+        laidOut.push_back(layout.box(i));
     bar->setValue(40);
-    QCOMPARE(page->page().object(0).Top, std::int16_t(-40));
-    QCOMPARE(page->page().object(1).Top, std::int16_t(page->page().object(0).Height - 40));
+    QCOMPARE(view.boxInView(0).top(), -40);
+    QCOMPARE(view.boxInView(1).top(), layout.box(0).height - 40);
+    // The page stays as it was laid out: only the view over it moved.
+    for (int i = 0; i < layout.count(); ++i)
+        QVERIFY(layout.box(i) == laidOut[static_cast<std::size_t>(i)]);
+
+    // Presses, beside an object and on it, and the accessible boxes are
+    // where the scrolled view shows the objects.
+    QWidget* viewport = page->view().viewport();
+    const int atTop = layout.hitTest(40 + 1);
+    QVERIFY(atTop > 0);
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(viewport->width() - 2, 1));
+    QCOMPARE(form->SelectedIndex(), atTop);
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(10, view.boxInView(atTop + 1).top() + 1));
+    QCOMPARE(form->SelectedIndex(), atTop + 1);
+    QAccessibleInterface* item = QAccessible::queryAccessibleInterface(&page->view())->child(atTop);
+    QCOMPARE(item->rect(), QRect(viewport->mapToGlobal(view.boxInView(atTop).topLeft()), view.boxInView(atTop).size()));
+    QVERIFY(item->rect().top() < viewport->mapToGlobal(QPoint(0, 2)).y());
 }
 
 void PageCommandsTest::pressesSelectByRow()
@@ -417,10 +439,10 @@ void PageCommandsTest::pressesSelectByRow()
     auto form = fixture.start();
     PageWindow* page = form->files().openPageFile(file, true);
     QWidget* viewport = page->view().viewport();
-    const THTMLObject& second = page->page().object(1);
+    const QRect second = page->view().boxInView(1);
 
     // Right of the objects, in the second row: that object.
-    QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(viewport->width() - 2, second.Top + 1));
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(viewport->width() - 2, second.top() + 1));
     QCOMPARE(form->SelectedIndex(), 1);
     // On the object itself, with the pointer: selected on the press.
     QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(10, 2));
@@ -429,7 +451,7 @@ void PageCommandsTest::pressesSelectByRow()
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(10, 2));
     QVERIFY(!form->editing().dragGuard);
     // Below the last object: nothing.
-    QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(10, second.Top + second.Height + 20));
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(10, second.top() + second.height() + 20));
     QCOMPARE(form->SelectedIndex(), int(PageRecord::NoSelection));
     // A right press on the object itself selects nothing.
     QTest::mouseClick(viewport, Qt::RightButton, {}, QPoint(10, 2));
@@ -460,12 +482,13 @@ void PageCommandsTest::resizeStretchesFittingObjects()
     PageWindow* page = form->files().openPageFile(file, true);
     auto* frame = qobject_cast<QMdiSubWindow*>(page->parentWidget());
     frame->resize(400, 300);
-    QCOMPARE(page->page().object(0).Width, std::int16_t(400 - 35));
-    const std::int16_t wide = page->page().object(1).Width;
-    QVERIFY(page->page().object(1).minimumWidth > 400 - 35);
+    const PageLayout& layout = page->layout();
+    QCOMPARE(layout.box(0).width, std::int16_t(400 - 35));
+    const std::int16_t wide = layout.box(1).width;
+    QVERIFY(layout.box(1).minimumWidth > 400 - 35);
     frame->resize(380, 300);
-    QCOMPARE(page->page().object(0).Width, std::int16_t(380 - 35));
-    QCOMPARE(page->page().object(1).Width, wide);
+    QCOMPARE(layout.box(0).width, std::int16_t(380 - 35));
+    QCOMPARE(layout.box(1).width, wide);
 }
 
 QTEST_MAIN(PageCommandsTest)

@@ -6,6 +6,7 @@
 #include "gui/app/pageoptions.h"
 
 #include "gui/app/endsignals.h"
+#include "gui/app/pageview.h"
 
 #include "core/recovery/recoveryfolder.h"
 #include "gui/app/recoverpagesdialog.h"
@@ -222,7 +223,7 @@ void RecoveryTest::recoverOpensTheCopiesModified()
     QCOMPARE(pageFileText(recoveredNew->page()), pageFileText(untitled));
     QVERIFY(recoveredNew->page().modified());
     QVERIFY(recoveredNew->page().untitled());
-    QCOMPARE(recoveredFile->page().object(1).Top, recoveredFile->page().object(0).Height);
+    QCOMPARE(recoveredFile->view().boxInView(1).top(), recoveredFile->layout().box(0).height);
     // The page file itself is not touched.
     QCOMPARE(readPageFile(file.toStdString()).page.object(0).Lines.at(2), std::string("as saved"));
 

@@ -41,8 +41,8 @@ std::function<int(QDialog&)> typeText(const QString& text)
 
 QPoint centreOf(const PageWindow& page, int index)
 {
-    const THTMLObject& object = page.page().object(index);
-    return {object.Left + 10, object.Top + object.Height / 2};
+    const QRect box = page.view().boxInView(index);
+    return {box.left() + 10, box.top() + box.height() / 2};
 }
 
 void click(PageWindow& page, int index)

@@ -60,10 +60,10 @@ private slots:
     {
         PageRecord page = tallPage();
         const PagePicture picture(page, 640, std::string());
-        const THTMLObject& last = page.object(page.lastIndex());
+        const ObjectBox& last = picture.layout().box(page.lastIndex());
         QVERIFY(picture.height() > 32767);
-        QCOMPARE(picture.height(), last.Top + last.Height);
-        QVERIFY(hasInk(rowsInBands(picture, last.Top, last.Height, 512)));
+        QCOMPARE(picture.height(), last.top + last.height);
+        QVERIFY(hasInk(rowsInBands(picture, last.top, last.height, 512)));
     }
 
     // Where the bands are cut changes no pixel, also in an object that
@@ -72,8 +72,8 @@ private slots:
     {
         PageRecord page = tallPage();
         const PagePicture picture(page, 640, std::string());
-        const int top = page.object(150).Top - 7;
-        const int height = page.object(150).Height * 3;
+        const int top = picture.layout().box(150).top - 7;
+        const int height = picture.layout().box(150).height * 3;
         const QImage whole = rowsInBands(picture, top, height, height);
         QCOMPARE(rowsInBands(picture, top, height, 97), whole);
         QCOMPARE(rowsInBands(picture, top, height, 2048), whole);

@@ -34,18 +34,17 @@ QRect blackBounds(const QImage& image)
 }
 
 // Paints one object as the page view does, at (left, top), clipped to its box.
-MeasuredSize paintAt(QImage& image, THTMLObject& object, int left, int top)
+DisplayedObject paintAt(QImage& image, const THTMLObject& object, int left, int top,
+                        SelectionMark mark = SelectionMark::Off)
 {
     MeasuringCanvas measuring;
     const DisplaySettings settings{true, static_cast<std::int16_t>(image.width()), {}};
-    const MeasuredSize size = displayObject(object, measuring, settings);
-    object.Width = size.width;
-    object.Height = size.height;
+    const MeasuredSize size = displayObject(object, mark, measuring, settings).size;
     QPainter painter(&image);
     painter.translate(left, top);
     QtCanvas canvas(painter);
-    canvas.setClip(object.Width, object.Height);
-    return displayObject(object, canvas, settings);
+    canvas.setClip(size.width, size.height);
+    return displayObject(object, mark, canvas, settings);
 }
 
 } // namespace
@@ -115,7 +114,7 @@ private slots:
         THTMLObject rule;
         rule.Lines = {"#*(", "HRuling0"};
         QImage image = pageSurface(300, 30);
-        const MeasuredSize size = paintAt(image, rule, 0, 0);
+        const MeasuredSize size = paintAt(image, rule, 0, 0).size;
         QCOMPARE(size, (MeasuredSize{280, 19}));
         QCOMPARE(blackBounds(image), QRect(0, 7, 280, 7)); // clipped to the object's box
         for (int x = 0; x < 280; x += 17)
@@ -127,9 +126,8 @@ private slots:
     {
         THTMLObject paragraph;
         paragraph.Lines = {"#*%", "Paragrpah0"};
-        paragraph.selected = true;
         QImage image = pageSurface(300, 60);
-        const MeasuredSize size = paintAt(image, paragraph, 5, 3);
+        const MeasuredSize size = paintAt(image, paragraph, 5, 3, SelectionMark::On).size;
         const int w = size.width;
         const int h = size.height;
         const QPoint corners[] = {{0, 0}, {0, h - 5}, {w - 5, 0}, {w - 5, h - 5}, {(w - 5) / 2, 0}, {(w - 5) / 2, h - 5}};
@@ -141,7 +139,6 @@ private slots:
         QVERIFY(!isBlack(image, 4, 3));
         QVERIFY(!isBlack(image, 10, 3));
 
-        paragraph.selected = false;
         QImage plain = pageSurface(300, 60);
         paintAt(plain, paragraph, 5, 3);
         QVERIFY(!isBlack(plain, 5, 3));
@@ -185,13 +182,15 @@ private slots:
             THTMLObject measured;
             measured.Lines = lines;
             MeasuringCanvas measuring;
-            const MeasuredSize expected = displayObject(measured, measuring, DisplaySettings{true, 640, {}});
+            const DisplayedObject expected =
+                displayObject(measured, SelectionMark::Off, measuring, DisplaySettings{true, 640, {}});
             THTMLObject painted;
             painted.Lines = lines;
             QImage image = pageSurface(700, 200);
-            QCOMPARE(paintAt(image, painted, 0, 0), expected);
-            QCOMPARE(painted.minimumWidth, measured.minimumWidth);
-            QVERIFY2(expected.width > 0 && expected.height > 0, lines[0].c_str());
+            const DisplayedObject shown = paintAt(image, painted, 0, 0);
+            QCOMPARE(shown.size, expected.size);
+            QCOMPARE(shown.minimumWidth, expected.minimumWidth);
+            QVERIFY2(expected.size.width > 0 && expected.size.height > 0, lines[0].c_str());
         }
     }
 

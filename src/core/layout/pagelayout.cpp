@@ -1,0 +1,97 @@
+#include "core/layout/pagelayout.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace webloom {
+
+void PageLayout::follow(const PageChange& change)
+{
+    if (change.pageReplaced) {
+        reset(static_cast<int>(change.inserted.size()));
+        return;
+    }
+    // Removed objects are counted before the change, inserted ones after it:
+    // the last removed goes first, so that the earlier indices still hold,
+    // and the first inserted comes first, so that the later ones do.
+    std::vector<int> removed = change.removed;
+    std::sort(removed.begin(), removed.end(), std::greater<>());
+    for (int index : removed)
+        mBoxes.erase(mBoxes.begin() + index);
+    std::vector<int> inserted = change.inserted;
+    std::sort(inserted.begin(), inserted.end());
+    for (int index : inserted)
+        mBoxes.insert(mBoxes.begin() + index, ObjectBox{});
+    if (change.moved) {
+        const auto first = mBoxes.begin();
+        const auto [from, to] = *change.moved;
+        if (from > to)
+            std::rotate(first + to, first + from, first + from + 1);
+        else if (from < to)
+            std::rotate(first + from, first + from + 1, first + to + 1);
+    }
+}
+
+void PageLayout::reset(int count)
+{
+    mBoxes.assign(static_cast<std::size_t>(std::max(count, 0)), ObjectBox{});
+}
+
+void PageLayout::setObjectSize(int index, const DisplayedObject& measured)
+{
+    ObjectBox& box = mBoxes[static_cast<std::size_t>(index)];
+    box.width = measured.size.width;
+    box.height = measured.size.height;
+    box.minimumWidth = measured.minimumWidth;
+}
+
+void PageLayout::noteMinimumWidth(int index, std::int16_t minimumWidth)
+{
+    mBoxes[static_cast<std::size_t>(index)].minimumWidth = minimumWidth;
+}
+
+void PageLayout::Relayout()
+{
+    int y = 0;
+    for (ObjectBox& box : mBoxes) {
+        box.top = y;
+        box.left = LeftMargin;
+        y += box.height;
+    }
+}
+
+void PageLayout::stretchToWidth(int windowWidth)
+{
+    const int width = windowWidth - StretchMargin;
+    for (ObjectBox& box : mBoxes)
+        if (box.minimumWidth <= width)
+            box.width = static_cast<std::int16_t>(width);
+}
+
+int PageLayout::hitTest(int y) const
+{
+    for (int i = 0; i < count(); ++i) {
+        const ObjectBox& b = box(i);
+        if (b.top <= y && y <= b.top + b.height)
+            return i;
+    }
+    return -1;
+}
+
+int PageLayout::heightBefore(int index) const
+{
+    int sum = 0;
+    for (int i = 0; i < index && i < count(); ++i)
+        sum += box(i).height;
+    return sum;
+}
+
+int PageLayout::rightEdge() const
+{
+    int right = 0;
+    for (const ObjectBox& box : mBoxes)
+        right = std::max(right, box.left + box.width);
+    return right;
+}
+
+} // namespace webloom

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "core/display/objectdisplay.h"
+#include "core/model/pagechange.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace webloom {
+
+// Where one object stands on its page and how large it is, in page
+// coordinates: the column starts at the top whatever a view has scrolled to.
+struct ObjectBox {
+    // Positions are ints: a page of 512 objects may be taller than the
+    // 16-bit range that sizes and drawing coordinates keep to.
+    int left = 0;
+    int top = 0;
+    std::int16_t width = 0;
+    std::int16_t height = 0;
+    // The display's note of the narrowest width the object's content needs.
+    std::int16_t minimumWidth = 0;
+
+    bool operator==(const ObjectBox&) const = default;
+};
+
+// The layout of one page as one view shows it: a box for each object, in
+// page order. The page record knows nothing of it. It follows its page
+// through the page's change notes, which name every object that came, went
+// or moved: boxes go along with their objects, a new object's box has no
+// size until it is measured, and a page replaced as a whole starts again
+// with unmeasured boxes. It must hear every note of its page (or be reset).
+class PageLayout {
+public:
+    // The column's distance from the left edge of the page.
+    static constexpr int LeftMargin = 5;
+    // What the window's outer width loses to its frame and scroll bar when
+    // objects are stretched to it.
+    static constexpr int StretchMargin = 35;
+
+    int count() const { return static_cast<int>(mBoxes.size()); }
+    const ObjectBox& box(int index) const { return mBoxes[static_cast<std::size_t>(index)]; }
+
+    // Takes in one change of the page: the boxes of removed objects go, new
+    // objects get empty boxes at their places, a moved object's box moves
+    // with it. Boxes are not laid out again: that is Relayout.
+    void follow(const PageChange& change);
+    // count unmeasured boxes, as for a page just read.
+    void reset(int count);
+
+    // The size protocol's last step: the object's box takes the measured
+    // size and minimum width.
+    void setObjectSize(int index, const DisplayedObject& measured);
+    // A paint's note of the minimum width: painting finds it as measuring does.
+    void noteMinimumWidth(int index, std::int16_t minimumWidth);
+
+    // Stacks the boxes edge to edge from the top of the page, LeftMargin
+    // pixels from its left edge.
+    void Relayout();
+    // Sets the width of every object whose minimum width fits the window's
+    // outer width minus StretchMargin to exactly that; the others keep theirs.
+    void stretchToWidth(int windowWidth);
+
+    // The first object whose band top..top+height (both edges included)
+    // holds the page row y; -1 when none does (the row is the page's own).
+    int hitTest(int y) const;
+    // Sum of the heights of the objects before index.
+    int heightBefore(int index) const;
+    // The height of the whole column.
+    int columnHeight() const { return heightBefore(count()); }
+    // The right edge of the widest box (0 on an empty page).
+    int rightEdge() const;
+
+private:
+    std::vector<ObjectBox> mBoxes;
+};
+
+} // namespace webloom

@@ -1,0 +1,221 @@
+#include "core/layout/objectmeasure.h"
+#include "core/layout/pagelayout.h"
+#include "core/model/pagerecord.h"
+#include "namedpage.h"
+#include "recordingcanvas.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace webloom;
+
+namespace {
+
+// A layout that hears its page's notes, as a page window's does.
+class FollowingLayout : public PageListener {
+public:
+    explicit FollowingLayout(PageRecord& page) : mPage(page)
+    {
+        layout.reset(page.count());
+        mPage.addListener(*this);
+    }
+    ~FollowingLayout() { mPage.removeListener(*this); }
+    FollowingLayout(const FollowingLayout&) = delete;
+    FollowingLayout& operator=(const FollowingLayout&) = delete;
+
+    void pageChanged(const PageChange& change) override
+    {
+        layout.follow(change);
+        ++notes;
+    }
+
+    PageLayout layout;
+    int notes = 0;
+
+private:
+    PageRecord& mPage;
+};
+
+// A size that tells the objects apart: each name's own.
+DisplayedObject sizeOf(const std::string& name)
+{
+    const auto n = static_cast<std::int16_t>(name.front());
+    return {{static_cast<std::int16_t>(n * 2), n}, static_cast<std::int16_t>(n + 1)};
+}
+
+PageLayout laidOut(std::initializer_list<std::int16_t> heights)
+{
+    PageLayout layout;
+    layout.reset(static_cast<int>(heights.size()));
+    int i = 0;
+    for (std::int16_t height : heights)
+        layout.setObjectSize(i++, {{0, height}, 0});
+    layout.Relayout();
+    return layout;
+}
+
+} // namespace
+
+// Every box goes with its object through whatever the page does; a new
+// object's box waits unmeasured, a page read anew starts over.
+TEST(PageLayout, BoxesGoWithTheirObjects)
+{
+    PageRecord page = pageNamed({"A", "B", "C", "D"});
+    FollowingLayout following(page);
+    const auto measureNew = [&] {
+        for (int i = 0; i < page.count(); ++i)
+            if (following.layout.box(i) == ObjectBox{})
+                following.layout.setObjectSize(i, sizeOf(page.object(i).line(1)));
+    };
+    measureNew();
+    struct Step {
+        const char* what;
+        std::function<void()> step;
+        std::vector<const char*> unmeasured;
+    };
+    const Step steps[] = {
+        {"placed", [&] { page.insert({"!@#NFFF", "X"}, 1, PageRecord::InsertMode::Place); }, {"X"}},
+        {"pasted", [&] { page.insert({"!@#NFFF", "P"}, 0, PageRecord::InsertMode::Paste); }, {"P"}},
+        {"appended", [&] { page.append({"!@#NFFF", "E"}); }, {"E"}},
+        {"removed", [&] { page.remove(2); }, {}},
+        {"moved down", [&] { page.MoveObject(0, 4); }, {}},
+        {"moved up", [&] { page.MoveObject(5, 1); }, {}},
+        {"dropped on its place", [&] { page.MoveObject(2, 2); }, {}},
+        {"new lines", [&] { page.replaceLines(0, {"!@#NFFF", page.object(0).line(1), "more"}); }, {}},
+        {"selected", [&] { page.select(3); }, {}},
+        {"undeleted", [&] { page.keepForUndelete({"!@#NFFF", "U"}, 2); page.undelete(); }, {"U"}},
+        {"title", [&] { page.setTitle("T"); }, {}},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        s.step();
+        ASSERT_EQ(following.layout.count(), page.count());
+        for (int i = 0; i < page.count(); ++i) {
+            const std::string name = page.object(i).line(1);
+            const bool isNew = std::find(s.unmeasured.begin(), s.unmeasured.end(), name) != s.unmeasured.end();
+            const ObjectBox& box = following.layout.box(i);
+            if (isNew) {
+                EXPECT_EQ(box, ObjectBox{}) << name;
+            } else {
+                EXPECT_EQ(box.height, sizeOf(name).size.height) << name;
+                EXPECT_EQ(box.width, sizeOf(name).size.width) << name;
+                EXPECT_EQ(box.minimumWidth, sizeOf(name).minimumWidth) << name;
+            }
+        }
+        measureNew();
+    }
+
+    page.load(pageNamed({"R", "S"}));
+    ASSERT_EQ(following.layout.count(), 2);
+    EXPECT_EQ(following.layout.box(1), ObjectBox{});
+
+    // A page read into the record in place is one note too.
+    page.startReading();
+    for (int i = 0; i < 3; ++i) {
+        page.readObject();
+        page.readLine("!@#NFFF");
+    }
+    page.finishReading();
+    EXPECT_EQ(following.layout.count(), 3);
+}
+
+// Only the view's scroll position moves what it shows: the boxes are in page
+// coordinates, from the top of the page and 5 pixels from its left edge.
+TEST(PageLayout, RelayoutStacksFromTheTopOfThePage)
+{
+    PageLayout layout = laidOut({20, 30, 10});
+    EXPECT_EQ(layout.box(0).top, 0);
+    EXPECT_EQ(layout.box(1).top, 20);
+    EXPECT_EQ(layout.box(2).top, 50);
+    for (int i = 0; i < layout.count(); ++i)
+        EXPECT_EQ(layout.box(i).left, 5);
+    EXPECT_EQ(layout.heightBefore(2), 50);
+    EXPECT_EQ(layout.heightBefore(9), 60);
+    EXPECT_EQ(layout.columnHeight(), 60);
+    layout.setObjectSize(1, {{40, 30}, 0});
+    EXPECT_EQ(layout.rightEdge(), 45);
+}
+
+TEST(PageLayout, EmptyPage)
+{
+    PageLayout layout;
+    layout.Relayout();
+    layout.stretchToWidth(400);
+    EXPECT_EQ(layout.count(), 0);
+    EXPECT_EQ(layout.hitTest(0), -1);
+    EXPECT_EQ(layout.columnHeight(), 0);
+    EXPECT_EQ(layout.rightEdge(), 0);
+}
+
+TEST(PageLayout, HitTestIncludesBothEdgesOfABand)
+{
+    const PageLayout layout = laidOut({20, 30});
+    struct Case { int y, index; };
+    for (const Case& c : {Case{0, 0}, Case{20, 0}, Case{21, 1}, Case{50, 1}, Case{51, -1}, Case{-1, -1}})
+        EXPECT_EQ(layout.hitTest(c.y), c.index) << c.y;
+}
+
+TEST(PageLayout, StretchingLeavesObjectsThatDoNotFit)
+{
+    PageLayout layout;
+    layout.reset(2);
+    layout.setObjectSize(0, {{100, 0}, 100});
+    layout.setObjectSize(1, {{300, 0}, 300});
+    layout.stretchToWidth(235);
+    EXPECT_EQ(layout.box(0).width, 200);
+    EXPECT_EQ(layout.box(1).width, 300);
+    layout.stretchToWidth(135);
+    EXPECT_EQ(layout.box(0).width, 100);
+    layout.stretchToWidth(535);
+    EXPECT_EQ(layout.box(1).width, 500);
+    // A paint that finds a wider content keeps it from the next stretch.
+    layout.noteMinimumWidth(0, 450);
+    layout.stretchToWidth(435);
+    EXPECT_EQ(layout.box(0).width, 500);
+}
+
+TEST(PageLayout, TallPagesKeepTheirPositions)
+{
+    PageLayout layout;
+    layout.reset(PageRecord::MaxObjects);
+    for (int i = 0; i < PageRecord::MaxObjects; ++i)
+        layout.setObjectSize(i, {{0, 100}, 0});
+    layout.Relayout();
+    EXPECT_EQ(layout.box(511).top, 51100);
+    EXPECT_EQ(layout.hitTest(51150), 511);
+}
+
+// Measuring gives the box the display's size and minimum width; it, the
+// column and the stretching are no change of the page: no flag, no note.
+TEST(PageLayout, MeasuringAndLayingOutAreNoChangeOfThePage)
+{
+    PageRecord page;
+    page.append({"!@#NFFF", "Text0", "a", "bb"});
+    page.append({"#*(", "HRuling0"});
+    page.select(0);
+    page.markSaved();
+    FollowingLayout following(page);
+    const DisplaySettings settings{true, 640, {}};
+    for (int i = 0; i < page.count(); ++i) {
+        RecordingCanvas measuring;
+        const MeasuredSize size = measureObject(page, i, following.layout, measuring, settings);
+        RecordingCanvas painting;
+        const DisplayedObject displayed = displayObject(page.object(i), selectionMarkOf(page, i), painting, settings);
+        EXPECT_EQ(size, displayed.size);
+        EXPECT_EQ(following.layout.box(i).width, displayed.size.width);
+        EXPECT_EQ(following.layout.box(i).height, displayed.size.height);
+        EXPECT_EQ(following.layout.box(i).minimumWidth, displayed.minimumWidth);
+        // The selected object is measured with its handles, as it is painted.
+        EXPECT_EQ(measuring.callsOf("drawImage").size(), i == 0 ? 6u : 0u);
+    }
+    following.layout.Relayout();
+    following.layout.stretchToWidth(400);
+    EXPECT_EQ(following.notes, 0);
+    EXPECT_FALSE(page.modified());
+    EXPECT_EQ(following.layout.box(1).top, following.layout.box(0).height);
+    EXPECT_EQ(following.layout.box(1).width, 400 - 35); // a ruling fits any width
+}
