@@ -1,9 +1,6 @@
 #include "gui/app/mainmenu.h"
 
 #include "core/files/recentfiles.h"
-#include "gui/app/editcommands.h"
-#include "gui/app/mainwindow.h"
-#include "gui/app/outputsettings.h"
 #include "gui/app/pagewindow.h"
 
 #include <QFile>
@@ -17,18 +14,6 @@ namespace webloom {
 
 namespace {
 
-// An item whose command is a slot of receiver, whichever object holds it.
-template <typename Receiver>
-QAction* addItem(QMenu* menu, const char* caption, Receiver& receiver, void (Receiver::*command)(),
-                 const QKeySequence& shortcut = {})
-{
-    QAction* action = menu->addAction(QString::fromLatin1(caption));
-    if (!shortcut.isEmpty())
-        action->setShortcut(shortcut);
-    QObject::connect(action, &QAction::triggered, &receiver, command);
-    return action;
-}
-
 // An item whose command the main window connects.
 QAction* addItem(QMenu* menu, const char* caption, const QKeySequence& shortcut = {})
 {
@@ -40,7 +25,8 @@ QAction* addItem(QMenu* menu, const char* caption, const QKeySequence& shortcut 
 
 } // namespace
 
-MainMenu::MainMenu(MainWindow& form, QMenuBar& bar) : QObject(&form), mForm(form)
+MainMenu::MainMenu(QObject& owner, QMenuBar& bar, ProfileFile& profile, bool html5Checked)
+    : QObject(&owner), mProfile(profile)
 {
     fileMenu = bar.addMenu(QStringLiteral("&File"));
     fileNew = addItem(fileMenu, "New &File", QKeySequence(Qt::CTRL | Qt::Key_N));
@@ -54,21 +40,20 @@ MainMenu::MainMenu(MainWindow& form, QMenuBar& bar) : QObject(&form), mForm(form
     fileClose = addItem(fileMenu, "&Close File");
     fileCloseAll = addItem(fileMenu, "Close A&ll");
     fileMenu->addSeparator();
-    fileExit = addItem(fileMenu, "E&xit", form, &MainWindow::exitProgram);
+    fileExit = addItem(fileMenu, "E&xit");
 
     editMenu = bar.addMenu(QStringLiteral("&Edit"));
-    EditCommands& editing = form.editing();
-    editUndo = addItem(editMenu, "&Undo", editing, &EditCommands::undoStep, QKeySequence(Qt::CTRL | Qt::Key_Z));
-    editRedo = addItem(editMenu, "&Redo", editing, &EditCommands::redoStep);
+    editUndo = addItem(editMenu, "&Undo", QKeySequence(Qt::CTRL | Qt::Key_Z));
+    editRedo = addItem(editMenu, "&Redo");
     editRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    editUndelete = addItem(editMenu, "&Undelete", editing, &EditCommands::undeleteLastObject);
+    editUndelete = addItem(editMenu, "&Undelete");
     editMenu->addSeparator();
-    editCut = addItem(editMenu, "Cu&t", editing, &EditCommands::cutSelectedObject, QKeySequence(Qt::CTRL | Qt::Key_X));
-    editCopy = addItem(editMenu, "&Copy", editing, &EditCommands::copySelectedObject, QKeySequence(Qt::CTRL | Qt::Key_C));
-    editPaste = addItem(editMenu, "&Paste", editing, &EditCommands::pasteObjectHere, QKeySequence(Qt::CTRL | Qt::Key_V));
-    editDelete = addItem(editMenu, "&Delete", editing, &EditCommands::deleteSelectedObject, QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    editCut = addItem(editMenu, "Cu&t", QKeySequence(Qt::CTRL | Qt::Key_X));
+    editCopy = addItem(editMenu, "&Copy", QKeySequence(Qt::CTRL | Qt::Key_C));
+    editPaste = addItem(editMenu, "&Paste", QKeySequence(Qt::CTRL | Qt::Key_V));
+    editDelete = addItem(editMenu, "&Delete", QKeySequence(Qt::CTRL | Qt::Key_Delete));
     editMenu->addSeparator();
-    editProperties = addItem(editMenu, "P&roperties", editing, &EditCommands::editSelectedObject, QKeySequence(Qt::CTRL | Qt::Key_E));
+    editProperties = addItem(editMenu, "P&roperties", QKeySequence(Qt::CTRL | Qt::Key_E));
 
     viewMenu = bar.addMenu(QStringLiteral("&View"));
     Non1 = addItem(viewMenu, "&Non-Visual Objects");
@@ -92,7 +77,7 @@ MainMenu::MainMenu(MainWindow& form, QMenuBar& bar) : QObject(&form), mForm(form
     optionsMenu->addSeparator();
     html5Output = addItem(optionsMenu, "&HTML5 Output");
     html5Output->setCheckable(true);
-    html5Output->setChecked(form.output().html5Output());
+    html5Output->setChecked(html5Checked);
     pageLanguage = optionsMenu->addAction(QStringLiteral("Page &Language\u2026"));
 
     windowMenu = bar.addMenu(QStringLiteral("&Window"));
@@ -102,8 +87,8 @@ MainMenu::MainMenu(MainWindow& form, QMenuBar& bar) : QObject(&form), mForm(form
     windowMinimizeAll = addItem(windowMenu, "&Minimize All");
 
     helpMenu = bar.addMenu(QStringLiteral("&Help"));
-    helpContents = addItem(helpMenu, "&Contents", form, &MainWindow::showHelpContents, QKeySequence(Qt::Key_F1));
-    helpAbout = addItem(helpMenu, "&About", form, &MainWindow::showAbout);
+    helpContents = addItem(helpMenu, "&Contents", QKeySequence(Qt::Key_F1));
+    helpAbout = addItem(helpMenu, "&About");
 
     connect(fileMenu, &QMenu::aboutToShow, this, &MainMenu::fileMenuShow);
     connect(fileRecent, &QMenu::aboutToShow, this, &MainMenu::recentMenuShow);
@@ -184,7 +169,7 @@ void MainMenu::recentMenuShow()
 {
     fileRecent->clear();
     int number = 1;
-    for (const std::string& path : RecentFiles(mForm.profile()).paths()) {
+    for (const std::string& path : RecentFiles(mProfile).paths()) {
         QString caption = QFile::decodeName(QByteArray::fromStdString(path));
         const QString file = caption;
         caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
@@ -215,11 +200,13 @@ void MainMenu::windowMenuShow()
         item->deleteLater();
     }
     mWindowItems.clear();
-    const QList<QMdiSubWindow*> windows = mForm.mdiArea().subWindowList(QMdiArea::CreationOrder);
+    if (!mFrame)
+        return;
+    const QList<QMdiSubWindow*> windows = mFrame->subWindowList(QMdiArea::CreationOrder);
     if (windows.isEmpty())
         return;
     mWindowItems << windowMenu->addSeparator();
-    QMdiSubWindow* active = mForm.mdiArea().currentSubWindow();
+    QMdiSubWindow* active = mFrame->currentSubWindow();
     int number = 1;
     for (QMdiSubWindow* window : windows) {
         auto* page = qobject_cast<PageWindow*>(window->widget());
@@ -228,7 +215,7 @@ void MainMenu::windowMenuShow()
         QAction* item = windowMenu->addAction(number < 10 ? QStringLiteral("&%1 %2").arg(number).arg(caption) : caption);
         item->setCheckable(true);
         item->setChecked(window == active);
-        QMdiArea* area = &mForm.mdiArea();
+        QMdiArea* area = mFrame;
         QPointer<QMdiSubWindow> target(window);
         connect(item, &QAction::triggered, area, [area, target] {
             if (target)

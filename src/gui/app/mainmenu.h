@@ -9,13 +9,15 @@
 
 class QAction;
 class QMenu;
+class QMdiArea;
 class QMenuBar;
 
 namespace webloom {
 
-class MainWindow;
+class ProfileFile;
 
-// The main window's menu bar. While a menu that shows command states is
+// The main window's menu bar: its items, with their captions and keys; the
+// main window connects each item to its command. While a menu that shows command states is
 // open, its items are enabled as the command states say, following them as
 // they change; when it closes they are all enabled again, so that the
 // short-cuts and the tool bar buttons (which share the items) always reach
@@ -24,7 +26,8 @@ class MainMenu : public QObject {
     Q_OBJECT
 
 public:
-    MainMenu(MainWindow& form, QMenuBar& bar);
+    // Recent Files lists the profile's; html5Checked is the HTML5 switch's first check.
+    MainMenu(QObject& owner, QMenuBar& bar, ProfileFile& profile, bool html5Checked);
 
     QMenu* fileMenu = nullptr;
     QAction* fileNew = nullptr;
@@ -83,6 +86,8 @@ public:
 
     // The states the menus show while open.
     void showStatesOf(CommandStates& states);
+    // The frame whose page windows the Window menu lists.
+    void listWindowsOf(QMdiArea& frame) { mFrame = &frame; }
 
 public slots:
     // The menu opens: its items show the command states.
@@ -111,7 +116,8 @@ private:
     void showStates(QMenu* menu);
     void stateChanged(Command command, bool holds);
 
-    MainWindow& mForm;
+    ProfileFile& mProfile;
+    QMdiArea* mFrame = nullptr;
     QList<QAction*> mWindowItems;
     CommandStates* mStates = nullptr;
     std::vector<StatedItem> mStatedItems;

@@ -110,7 +110,7 @@ MainWindow::MainWindow(Interaction& interaction, ProfileFile profile, QWidget* p
     auto* layout = new QVBoxLayout(centre);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    mMenu = std::make_unique<MainMenu>(*this, *menuBar());
+    mMenu = std::make_unique<MainMenu>(*this, *menuBar(), mProfile, mOutput->html5Output());
     setMenuHints(*mMenu);
     mSpeedPanel = new SpeedPanel(centre, *mMenu);
     layout->addWidget(mSpeedPanel);
@@ -127,6 +127,7 @@ MainWindow::MainWindow(Interaction& interaction, ProfileFile profile, QWidget* p
     connectCommands();
     mStates->followFrame(*mMdiArea);
     mMenu->showStatesOf(*mStates);
+    mMenu->listWindowsOf(*mMdiArea);
     connect(mDocuments, &DocumentManager::recentFilesChanged, mStates, &CommandStates::updateRecentFiles);
 
     Palette& palette = mSpeedPanel->palette();
@@ -189,7 +190,16 @@ void MainWindow::connectCommands()
     dispatch(mMenu->fileSaveAll, [this] { mFiles->saveAllPages(); });
     dispatch(mMenu->fileClose, [this] { mFiles->closeActivePage(); });
     dispatch(mMenu->fileCloseAll, [this] { mFiles->closeAllPages(); });
+    dispatch(mMenu->fileExit, [this] { exitProgram(); });
     connect(mMenu.get(), &MainMenu::recentFileChosen, this, [this](const QString& path) { mFiles->openRecentFile(path); });
+    dispatch(mMenu->editUndo, [this] { mEditing->undoStep(); });
+    dispatch(mMenu->editRedo, [this] { mEditing->redoStep(); });
+    dispatch(mMenu->editUndelete, [this] { mEditing->undeleteLastObject(); });
+    dispatch(mMenu->editCut, [this] { mEditing->cutSelectedObject(); });
+    dispatch(mMenu->editCopy, [this] { mEditing->copySelectedObject(); });
+    dispatch(mMenu->editPaste, [this] { mEditing->pasteObjectHere(); });
+    dispatch(mMenu->editDelete, [this] { mEditing->deleteSelectedObject(); });
+    dispatch(mMenu->editProperties, [this] { mEditing->editSelectedObject(); });
     dispatch(mMenu->Non1, [this] { mOutput->toggleNonVisual(); });
     dispatch(mMenu->viewBrowserPreview, [this] { mPreview->toggleBrowserPreview(); });
     dispatch(mMenu->compileFile, [this] { mCompiling->compileActivePage(); });
@@ -205,6 +215,8 @@ void MainWindow::connectCommands()
     dispatch(mMenu->windowTile, [this] { mWindows->tileWindows(); });
     dispatch(mMenu->windowArrangeIcons, [this] { mWindows->arrangeIcons(); });
     dispatch(mMenu->windowMinimizeAll, [this] { mWindows->minimizeAllWindows(); });
+    dispatch(mMenu->helpContents, [this] { showHelpContents(); });
+    dispatch(mMenu->helpAbout, [this] { showAbout(); });
 
     // The switches' items show the settings.
     connect(mOutput, &OutputSettings::nonVisualChanged, mMenu->Non1, &QAction::setChecked);
