@@ -119,7 +119,14 @@ void PageWindow::usedFilesChanged()
 void PageWindow::show(const PageChange& change)
 {
     mLayout.follow(change);
-    assert(mLayout.count() == page().count() && "the layout heard every change of its page");
+    if (mLayout.count() != page().count()) {
+        // Only a note that never came leaves the layout behind its page; the
+        // boxes are made again rather than read out of range.
+        assert(!"the layout hears every change of its page");
+        mLayout.reset(page().count());
+        for (int i = 0; i < page().count(); ++i)
+            measureObject(i);
+    }
     // A whole new page replaces whatever still waits to be measured.
     if (change.pageReplaced && (mMeasureWhenSeen || mAwaitsMeasuring)) {
         mMeasureWhenSeen = false;
