@@ -269,6 +269,26 @@ private slots:
             QCOMPARE(layout.box(i).top, layout.box(i - 1).top + layout.box(i - 1).height);
     }
 
+    // Scrolled, the press, the drop on an object and the drop beside one
+    // find the objects where the view shows them, not where they stand on
+    // the page.
+    void dropsOnAScrolledPageLandWhereTheViewShows()
+    {
+        PageWindow* page = openPage(QStringLiteral("letters.wbl"), 8);
+        QWidget* viewport = page->view().viewport();
+        const int scroll = page->layout().heightBefore(3);
+        page->view().verticalScrollBar()->setValue(scroll);
+        QCOMPARE(page->view().verticalScrollBar()->value(), scroll);
+        const QPoint start = centreOf(*page, 3);
+        QCOMPARE(start.y(), page->layout().box(3).height / 2);
+        drag(viewport, start, {start + QPoint(0, 6), centreOf(*page, 5)});
+        QCOMPARE(order(*page), QStringLiteral("ABCEFDGH"));
+        const QPoint besideG(viewport->width() - 2, centreOf(*page, 6).y());
+        drag(viewport, centreOf(*page, 5), {centreOf(*page, 5) + QPoint(0, 6), besideG});
+        QCOMPARE(order(*page), QStringLiteral("ABCEFGDH"));
+        QCOMPARE(page->view().verticalScrollBar()->value(), scroll);
+    }
+
     void dragOntoItselfLeavesTheModifiedFlag()
     {
         PageWindow* page = openPage(QStringLiteral("abcd.wbl"), 4);
