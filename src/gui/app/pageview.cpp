@@ -138,7 +138,8 @@ void PageView::paintEvent(QPaintEvent* event)
         if (!box.intersects(dirty))
             continue;
         // Each paint notes again the width the content needs, as measuring does.
-        const DisplayedObject painted = paintObjectInBox(painter, page.object(i), box, selectionMarkOf(page, i), settings);
+        const DisplayedObject painted =
+            paintObjectInBox(painter, page.object(i), box, selectionMarkOf(page, i), settings);
         layout.noteMinimumWidth(i, painted.minimumWidth);
     }
 }
