@@ -91,7 +91,7 @@ void PageWindow::setPage(PageRecord read)
 
 void PageWindow::pageChanged(const PageChange& change)
 {
-    show(change);
+    showChange(change);
     if (change.selectionChanged)
         mView->announceSelection(page().SelectedIndex());
 }
@@ -116,7 +116,7 @@ void PageWindow::usedFilesChanged()
     FormResize();
 }
 
-void PageWindow::show(const PageChange& change)
+void PageWindow::showChange(const PageChange& change)
 {
     mLayout.follow(change);
     if (mLayout.count() != page().count()) {

@@ -139,7 +139,7 @@ private:
     void measureObject(int index);
     bool isFrameMinimized() const;
     // The one path from a change to the screen.
-    void show(const PageChange& change);
+    void showChange(const PageChange& change);
 
     // The title bar shows the caption, with the modified mark.
     void showCaption(const QString& caption);

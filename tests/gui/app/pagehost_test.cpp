@@ -72,7 +72,7 @@ private slots:
             for (const std::string& text : objects)
                 document->page().append({"!@#NFFF", "Text" + std::to_string(number++), text});
             auto page = std::make_unique<PageWindow>(host, editing, std::move(document));
-            page->QWidget::show();
+            page->show();
             page->showTitle();
             host.pages << page.get();
             return page;
