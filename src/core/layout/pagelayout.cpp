@@ -16,15 +16,21 @@ void PageLayout::follow(const PageChange& change)
     // and the first inserted comes first, so that the later ones do.
     std::vector<int> removed = change.removed;
     std::sort(removed.begin(), removed.end(), std::greater<>());
+    // An index off the boxes (a note of another page) is passed over: the
+    // count then disagrees with the page's, which its window mends by reset.
     for (int index : removed)
-        mBoxes.erase(mBoxes.begin() + index);
+        if (index >= 0 && index < count())
+            mBoxes.erase(mBoxes.begin() + index);
     std::vector<int> inserted = change.inserted;
     std::sort(inserted.begin(), inserted.end());
     for (int index : inserted)
-        mBoxes.insert(mBoxes.begin() + index, ObjectBox{});
+        if (index >= 0 && index <= count())
+            mBoxes.insert(mBoxes.begin() + index, ObjectBox{});
     if (change.moved) {
         const auto first = mBoxes.begin();
         const auto [from, to] = *change.moved;
+        if (from < 0 || to < 0 || from >= count() || to >= count())
+            return;
         if (from > to)
             std::rotate(first + to, first + from, first + from + 1);
         else if (from < to)

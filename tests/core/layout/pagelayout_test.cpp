@@ -151,6 +151,27 @@ TEST(PageLayout, EmptyPage)
     EXPECT_EQ(layout.rightEdge(), 0);
 }
 
+// A note that names objects the layout does not hold (one meant for another
+// page) touches no box out of range; the count then tells the window that
+// the layout has lost its page.
+TEST(PageLayout, NoteOffTheBoxesIsPassedOver)
+{
+    struct Case { const char* what; PageChange note; int count; };
+    const Case cases[] = {
+        {"removed past the end", [] { PageChange c; c.removed = {2, 7}; return c; }(), 2},
+        {"removed before the start", [] { PageChange c; c.removed = {-1}; return c; }(), 2},
+        {"inserted past the end", [] { PageChange c; c.inserted = {5}; return c; }(), 2},
+        {"moved off the page", [] { PageChange c; c.moved = ObjectMove{1, 9}; return c; }(), 2},
+        {"moved from before the start", [] { PageChange c; c.moved = ObjectMove{-3, 0}; return c; }(), 2},
+    };
+    for (const Case& c : cases) {
+        PageLayout layout = laidOut({20, 30});
+        layout.follow(c.note);
+        EXPECT_EQ(layout.count(), c.count) << c.what;
+        EXPECT_EQ(layout.box(0).height, 20) << c.what;
+    }
+}
+
 TEST(PageLayout, HitTestIncludesBothEdgesOfABand)
 {
     const PageLayout layout = laidOut({20, 30});
