@@ -9,16 +9,9 @@ build=$(realpath "$1")
 source=$(realpath "$2")
 shift 2
 programs=("$@")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+. "$(dirname "${BASH_SOURCE[0]}")/../common/shellchecks.sh"
 root=$work/root
 prefix=/usr/local
-failures=0
-
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
 
 if ! DESTDIR=$root cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1; then
     cat "$work/install.log"
@@ -89,8 +82,4 @@ for size in 16 22 24 32 48 64 128 256; do
     fi
 done
 
-if [ "$failures" -ne 0 ]; then
-    echo "$failures failure(s)"
-    exit 1
-fi
-echo "install: all checks passed"
+endChecks "install: all checks passed"

@@ -15,14 +15,7 @@ if ! command -v dpkg-query >/dev/null; then
     echo "SKIPPED: not a Debian system (no dpkg-query)"
     exit 77
 fi
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
+. "$(dirname "${BASH_SOURCE[0]}")/../common/shellchecks.sh"
 
 # Where the programs of a fresh Debian machine are; other folders on this
 # machine's PATH (a user's own tools) do not count.
@@ -228,8 +221,4 @@ for i in "${!needs[@]}"; do
     fail "package $missing is missing from $(basename "$installer"): it provides $file (${reasons[$i]}), and no package the list names depends on it"
 done
 
-if [ "$failures" -ne 0 ]; then
-    echo "$failures failure(s)"
-    exit 1
-fi
-echo "package list: the ${#listed[@]} packages named bring all ${#needs[@]} files the build and the tests use"
+endChecks "package list: the ${#listed[@]} packages named bring all ${#needs[@]} files the build and the tests use"

@@ -5,23 +5,7 @@
 set -u
 checker=$(realpath "$1")
 source=$(realpath "$2")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
-
-# expect STATUS COMMAND...: runs COMMAND from the work folder, keeps its output.
-expect() {
-    local wanted=$1
-    shift
-    (cd "$work" && "$@" >"$work/.out" 2>"$work/.err")
-    local got=$?
-    [ "$got" -eq "$wanted" ] || fail "$* exited $got, wanted $wanted; stderr: $(cat "$work/.err")"
-}
+. "$(dirname "${BASH_SOURCE[0]}")/../common/shellchecks.sh"
 
 # The samples, checked from another folder, for both outputs.
 for version in --server --local; do
@@ -102,8 +86,4 @@ grep -qs "^usage: webloom-check" "$work/.out" || fail "--help prints no usage"
 expect 0 "$checker" --version
 [ "$(cat "$work/.out")" = "webloom-check 1.00" ] || fail "--version printed $(cat "$work/.out")"
 
-if [ "$failures" -ne 0 ]; then
-    echo "$failures failure(s)"
-    exit 1
-fi
-echo "webloom-check: all checks passed"
+endChecks "webloom-check: all checks passed"

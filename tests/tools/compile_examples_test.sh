@@ -4,23 +4,7 @@
 set -u
 compiler=$(realpath "$1")
 source=$(realpath "$2")
-work=$(mktemp -d)
-trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
-failures=0
-
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
-
-# expect STATUS COMMAND...: runs COMMAND in the work folder, keeps its output.
-expect() {
-    local wanted=$1
-    shift
-    (cd "$work" && "$@" >"$work/.out" 2>"$work/.err")
-    local got=$?
-    [ "$got" -eq "$wanted" ] || fail "$* exited $got, wanted $wanted; stderr: $(cat "$work/.err")"
-}
+. "$(dirname "${BASH_SOURCE[0]}")/../common/shellchecks.sh"
 
 cp "$source"/examples/*.wbl "$source"/examples/*.gif "$work"/
 pages=(index news form)
@@ -132,5 +116,4 @@ grep -qs "^usage: webloom-compile" "$work/.out" || fail "--help prints no usage"
 expect 0 "$compiler" --version
 [ "$(cat "$work/.out")" = "webloom-compile 1.00" ] || fail "--version printed $(cat "$work/.out")"
 
-[ "$failures" -eq 0 ] && echo "webloom-compile: all checks passed"
-[ "$failures" -eq 0 ]
+endChecks "webloom-compile: all checks passed"

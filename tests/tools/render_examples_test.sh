@@ -5,14 +5,7 @@
 set -u
 renderer=$(realpath "$1")
 source=$(realpath "$2")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
+. "$(dirname "${BASH_SOURCE[0]}")/../common/shellchecks.sh"
 
 is_png() { [ "$(head -c 8 "$1" | od -An -tx1 | tr -d ' \n')" = "89504e470d0a1a0a" ]; }
 
@@ -126,8 +119,4 @@ done
 render "$work" -- --version out.png
 [ $? -eq 1 ] || fail "after --, --version is not a page file"
 
-if [ "$failures" -ne 0 ]; then
-    echo "$failures failure(s)"
-    exit 1
-fi
-echo "webloom-render: all checks passed"
+endChecks "webloom-render: all checks passed"

@@ -7,23 +7,7 @@ set -u
 checker=$(realpath "$1")
 compiler=$(realpath "$2")
 renderer=${3:+$(realpath "$3")}
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
-
-# expect STATUS COMMAND...: runs COMMAND from the work folder, keeps its output.
-expect() {
-    local wanted=$1
-    shift
-    (cd "$work" && "$@" >"$work/.out" 2>"$work/.err")
-    local got=$?
-    [ "$got" -eq "$wanted" ] || fail "$* exited $got, wanted $wanted; stderr: $(cat "$work/.err")"
-}
+. "$(dirname "${BASH_SOURCE[0]}")/../common/shellchecks.sh"
 
 # A page whose file name holds a line feed, a forged finding and bytes that
 # are not UTF-8 (a stray byte, a surrogate, an overlong slash), and whose
@@ -80,5 +64,4 @@ grep -q '^webloom-compile: cannot write locked/page.htm' "$work/.err" || fail "c
 # One file that cannot be read besides still gives 2.
 expect 2 "$compiler" locked/page.wbl missing.wbl
 
-[ "$failures" -eq 0 ] || exit 1
-echo "all tool output checks passed"
+endChecks "all tool output checks passed"
