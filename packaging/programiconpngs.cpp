@@ -1,7 +1,7 @@
 // Writes the program's icon, as the editor draws it, into a hicolor icon
 // tree: OUTDIR/NxN/apps/webloom.png for each size given. Run at build time.
 
-#include "gui/app/buttonglyphs.h"
+#include "gui/app/shell/buttonglyphs.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -3,12 +3,12 @@
 #include "core/files/pagefilewriter.h"
 #include "fullpage.h"
 #include "core/files/profilefile.h"
-#include "gui/app/buttonglyphs.h"
+#include "gui/app/shell/buttonglyphs.h"
 #include "silentinteraction.h"
-#include "gui/app/pageview.h"
-#include "gui/app/mainwindow.h"
-#include "gui/app/filecommands.h"
-#include "gui/app/pagewindow.h"
+#include "gui/app/windows/pageview.h"
+#include "gui/app/shell/mainwindow.h"
+#include "gui/app/commands/filecommands.h"
+#include "gui/app/windows/pagewindow.h"
 
 #include <benchmark/benchmark.h>
 

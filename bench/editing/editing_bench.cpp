@@ -5,11 +5,11 @@
 #include "core/files/profilefile.h"
 #include "fullpage.h"
 #include "silentinteraction.h"
-#include "gui/app/pageview.h"
-#include "gui/app/editcommands.h"
-#include "gui/app/mainwindow.h"
-#include "gui/app/filecommands.h"
-#include "gui/app/pagewindow.h"
+#include "gui/app/windows/pageview.h"
+#include "gui/app/commands/editcommands.h"
+#include "gui/app/shell/mainwindow.h"
+#include "gui/app/commands/filecommands.h"
+#include "gui/app/windows/pagewindow.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/app/previewpanel.h"
+#include "gui/app/docks/previewpanel.h"
 
 #include <QPointF>
 

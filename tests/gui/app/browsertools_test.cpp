@@ -3,19 +3,19 @@
 // given.
 
 #include "editorfixture.h"
-#include "gui/app/compilecommands.h"
-#include "gui/app/filecommands.h"
-#include "gui/app/outputsettings.h"
-#include "gui/app/pageoptions.h"
-#include "gui/app/previewcommands.h"
+#include "gui/app/commands/compilecommands.h"
+#include "gui/app/commands/filecommands.h"
+#include "gui/app/documents/outputsettings.h"
+#include "gui/app/commands/pageoptions.h"
+#include "gui/app/commands/previewcommands.h"
 
 #include "core/check/pagecheck.h"
 #include "core/files/pagefilereader.h"
 
-#include "gui/app/mainmenu.h"
-#include "gui/app/pageview.h"
-#include "gui/app/previewdock.h"
-#include "gui/app/problemsdock.h"
+#include "gui/app/shell/mainmenu.h"
+#include "gui/app/windows/pageview.h"
+#include "gui/app/docks/previewdock.h"
+#include "gui/app/docks/problemsdock.h"
 
 #include <QApplication>
 #include <QDir>

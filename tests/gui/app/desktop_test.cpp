@@ -1,13 +1,13 @@
 // The editor as a desktop program: its command line, files already open,
 // recent files, status messages, keys, screen readers and help.
 #include "editorfixture.h"
-#include "gui/app/compilecommands.h"
-#include "gui/app/filecommands.h"
-#include "gui/app/pageoptions.h"
+#include "gui/app/commands/compilecommands.h"
+#include "gui/app/commands/filecommands.h"
+#include "gui/app/commands/pageoptions.h"
 
 #include "core/files/recentfiles.h"
-#include "gui/app/commandline.h"
-#include "gui/app/mainmenu.h"
+#include "gui/app/shell/commandline.h"
+#include "gui/app/shell/mainmenu.h"
 #include "gui/editing/helpwindow.h"
 
 #include <QAction>

@@ -1,8 +1,8 @@
 // A page file changed on disk by another program while its window is open.
 #include "editorfixture.h"
-#include "gui/app/filecommands.h"
+#include "gui/app/commands/filecommands.h"
 
-#include "gui/app/pageview.h"
+#include "gui/app/windows/pageview.h"
 
 #include <QFile>
 #include <QMdiArea>

@@ -2,12 +2,12 @@
 // the property dialogs, dragging objects with the mouse, and the clipboard
 // and undelete commands from the keyboard.
 #include "editorfixture.h"
-#include "gui/app/windowcommands.h"
-#include "gui/app/filecommands.h"
+#include "gui/app/commands/windowcommands.h"
+#include "gui/app/commands/filecommands.h"
 
 #include "core/editing/editoutcome.h"
-#include "gui/app/mainmenu.h"
-#include "gui/app/pageview.h"
+#include "gui/app/shell/mainmenu.h"
+#include "gui/app/windows/pageview.h"
 #include "gui/editing/framedialog.h"
 #include "gui/editing/lineedit.h"
 #include "gui/editing/propertydialog.h"

@@ -2,12 +2,12 @@
 // built through the real property dialogs, reordered with the mouse, saved,
 // reopened and compiled, and its HTML compared with a golden file.
 #include "editorfixture.h"
-#include "gui/app/compilecommands.h"
-#include "gui/app/filecommands.h"
-#include "gui/app/pageoptions.h"
+#include "gui/app/commands/compilecommands.h"
+#include "gui/app/commands/filecommands.h"
+#include "gui/app/commands/pageoptions.h"
 
 #include "core/model/objectkinds.h"
-#include "gui/app/pageview.h"
+#include "gui/app/windows/pageview.h"
 #include "gui/editing/anchordialog.h"
 #include "gui/editing/buttongroupdialog.h"
 #include "gui/editing/buttongroupitemdialog.h"

@@ -2,11 +2,11 @@
 // windows, reaching the palette, where the keyboard focus stays, and how a
 // screen reader sees a page.
 #include "editorfixture.h"
-#include "gui/app/filecommands.h"
+#include "gui/app/commands/filecommands.h"
 
-#include "gui/app/palette.h"
-#include "gui/app/pageview.h"
-#include "gui/app/speedpanel.h"
+#include "gui/app/shell/palette.h"
+#include "gui/app/windows/pageview.h"
+#include "gui/app/shell/speedpanel.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

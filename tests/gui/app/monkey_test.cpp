@@ -5,18 +5,18 @@
 // seed, WEBLOOM_MONKEY_STEPS sets the steps per seed.
 
 #include "editorfixture.h"
-#include "gui/app/windowcommands.h"
-#include "gui/app/compilecommands.h"
-#include "gui/app/filecommands.h"
-#include "gui/app/outputsettings.h"
-#include "gui/app/pageoptions.h"
+#include "gui/app/commands/windowcommands.h"
+#include "gui/app/commands/compilecommands.h"
+#include "gui/app/commands/filecommands.h"
+#include "gui/app/documents/outputsettings.h"
+#include "gui/app/commands/pageoptions.h"
 
 #include "core/files/atomicfile.h"
 #include "core/files/pagefilereader.h"
 #include "core/files/pagefilewriter.h"
 #include "core/html/htmlcompiler.h"
 #include "core/html/htmlpaths.h"
-#include "gui/app/pageview.h"
+#include "gui/app/windows/pageview.h"
 
 #include <QClipboard>
 #include <QDialog>

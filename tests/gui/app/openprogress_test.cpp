@@ -1,10 +1,10 @@
 // Opening a page: a slow open shows its progress and can be cancelled, and
 // a page measured in slices is the page measured at once.
 #include "core/files/pagefilereader.h"
-#include "gui/app/filecommands.h"
-#include "gui/app/pagewindows.h"
+#include "gui/app/commands/filecommands.h"
+#include "gui/app/windows/pagewindows.h"
 #include "editorfixture.h"
-#include "gui/app/pageview.h"
+#include "gui/app/windows/pageview.h"
 
 #include <QMdiSubWindow>
 #include <QProgressDialog>

@@ -1,14 +1,14 @@
 // The page windows and the commands on them: files, compiling, page options,
 // the view, presses and keys.
 #include "editorfixture.h"
-#include "gui/app/compilecommands.h"
-#include "gui/app/filecommands.h"
-#include "gui/app/outputsettings.h"
-#include "gui/app/pageoptions.h"
+#include "gui/app/commands/compilecommands.h"
+#include "gui/app/commands/filecommands.h"
+#include "gui/app/documents/outputsettings.h"
+#include "gui/app/commands/pageoptions.h"
 
 #include "core/files/pagefilereader.h"
-#include "gui/app/mainmenu.h"
-#include "gui/app/pageview.h"
+#include "gui/app/shell/mainmenu.h"
+#include "gui/app/windows/pageview.h"
 #include "gui/editing/lineedit.h"
 #include "gui/editing/pagebackgrounddialog.h"
 

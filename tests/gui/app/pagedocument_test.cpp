@@ -3,7 +3,7 @@
 // document manager finds an open file under another spelling of its path.
 #include "editorfixture.h"
 
-#include "gui/app/documentmanager.h"
+#include "gui/app/documents/documentmanager.h"
 
 #include <QDir>
 #include <QFile>

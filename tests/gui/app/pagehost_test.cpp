@@ -5,9 +5,9 @@
 #include "editorfixture.h"
 
 #include "core/model/objectkinds.h"
-#include "gui/app/commandstates.h"
-#include "gui/app/pagehost.h"
-#include "gui/app/pageview.h"
+#include "gui/app/commands/commandstates.h"
+#include "gui/app/windows/pagehost.h"
+#include "gui/app/windows/pageview.h"
 
 #include <QAction>
 #include <QSignalSpy>

@@ -2,14 +2,14 @@
 // they have served, and offered back at the next start when the editor that
 // wrote them ended without saving.
 #include "editorfixture.h"
-#include "gui/app/filecommands.h"
-#include "gui/app/pageoptions.h"
+#include "gui/app/commands/filecommands.h"
+#include "gui/app/commands/pageoptions.h"
 
-#include "gui/app/endsignals.h"
-#include "gui/app/pageview.h"
+#include "gui/app/shell/endsignals.h"
+#include "gui/app/windows/pageview.h"
 
 #include "core/recovery/recoveryfolder.h"
-#include "gui/app/recoverpagesdialog.h"
+#include "gui/app/session/recoverpagesdialog.h"
 
 #include <QDialog>
 #include <QDir>

@@ -3,12 +3,12 @@
 // "Recover Pages" list shows each page's whole path; a recovered page whose
 // file is no longer the one it came from asks before its first save.
 #include "editorfixture.h"
-#include "gui/app/filecommands.h"
-#include "gui/app/pageoptions.h"
+#include "gui/app/commands/filecommands.h"
+#include "gui/app/commands/pageoptions.h"
 
 #include "core/files/filestamp.h"
 #include "core/recovery/recoveryfolder.h"
-#include "gui/app/recoverpagesdialog.h"
+#include "gui/app/session/recoverpagesdialog.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,13 +3,13 @@
 // the profile, File > Recent Files and its recovery copy's record all name
 // the same file from whatever folder the next start is made.
 #include "editorfixture.h"
-#include "gui/app/filecommands.h"
-#include "gui/app/pageoptions.h"
-#include "gui/app/pagerecovery.h"
+#include "gui/app/commands/filecommands.h"
+#include "gui/app/commands/pageoptions.h"
+#include "gui/app/session/pagerecovery.h"
 
 #include "core/files/recentfiles.h"
 #include "core/recovery/recoveryfolder.h"
-#include "gui/app/recoverpagesdialog.h"
+#include "gui/app/session/recoverpagesdialog.h"
 
 #include <QDir>
 

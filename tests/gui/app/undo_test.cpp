@@ -3,14 +3,14 @@
 // active page window, and the modified mark, the close question and the
 // recovery copy following the history.
 #include "editorfixture.h"
-#include "gui/app/filecommands.h"
-#include "gui/app/pageoptions.h"
+#include "gui/app/commands/filecommands.h"
+#include "gui/app/commands/pageoptions.h"
 
 #include "core/files/pagefilewriter.h"
 #include "core/recovery/recoveryfolder.h"
-#include "gui/app/mainmenu.h"
-#include "gui/app/pagerecoverycopy.h"
-#include "gui/app/pageview.h"
+#include "gui/app/shell/mainmenu.h"
+#include "gui/app/documents/pagerecoverycopy.h"
+#include "gui/app/windows/pageview.h"
 #include "gui/editing/propertydialog.h"
 #include "gui/editing/textdialog.h"
 

@@ -1,5 +1,5 @@
 // Fitting a window, frame included, onto the available part of the screen.
-#include "gui/app/windowfit.h"
+#include "gui/app/windows/windowfit.h"
 
 #include <QTest>
 

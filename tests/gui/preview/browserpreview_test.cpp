@@ -2,11 +2,11 @@
 // reaches what the engine shows, and no HTML file is written.
 
 #include "editorfixture.h"
-#include "gui/app/filecommands.h"
-#include "gui/app/pageoptions.h"
-#include "gui/app/previewcommands.h"
+#include "gui/app/commands/filecommands.h"
+#include "gui/app/commands/pageoptions.h"
+#include "gui/app/commands/previewcommands.h"
 
-#include "gui/app/previewdock.h"
+#include "gui/app/docks/previewdock.h"
 #include "gui/preview/browserpreview.h"
 #include "gui/preview/webenginestart.h"
 #include "previewscript.h"

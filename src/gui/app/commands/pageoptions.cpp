@@ -1,0 +1,45 @@
+#include "gui/app/commands/pageoptions.h"
+
+#include "gui/app/windows/pagewindow.h"
+#include "gui/app/windows/pagewindows.h"
+#include "gui/display/linetext.h"
+#include "gui/editing/editedline.h"
+#include "gui/editing/interaction.h"
+#include "gui/editing/lineedit.h"
+#include "gui/editing/pagebackgrounddialog.h"
+
+namespace webloom {
+
+PageOptions::PageOptions(PageWindows& pages, Interaction& interaction, QWidget* dialogParent)
+    : mPages(pages), mInteraction(interaction), mDialogParent(dialogParent)
+{
+}
+
+void PageOptions::editPageTitle()
+{
+    PageWindow* page = mPages.active();
+    if (!page)
+        return;
+    const PageRecord& record = page->page();
+    const std::optional<QString> title = mInteraction.inputText(
+        mDialogParent, QStringLiteral("Page Title"), QStringLiteral("Page Title:"), lineToText(record.title()), 255);
+    if (!title)
+        return;
+    page->history().setTitle(editedLine(record.title(), *title));
+}
+
+void PageOptions::editPageBackground()
+{
+    PageWindow* page = mPages.active();
+    if (!page)
+        return;
+    const PageRecord& record = page->page();
+    PageBackgroundDialog dialog(mInteraction, mDialogParent);
+    dialog.picturePath()->setLine(record.backgroundPicture());
+    dialog.serverLocation()->setLine(record.backgroundServerLocation());
+    if (mInteraction.runDialog(dialog) != QDialog::Accepted)
+        return;
+    page->history().setBackground(dialog.picturePath()->line(), dialog.serverLocation()->line());
+}
+
+} // namespace webloom

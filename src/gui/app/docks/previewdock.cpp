@@ -1,0 +1,90 @@
+#include "gui/app/docks/previewdock.h"
+
+#include "core/html/htmlcompiler.h"
+#include "gui/app/documents/documentmanager.h"
+#include "gui/app/documents/outputsettings.h"
+#include "gui/app/windows/pagewindow.h"
+#include "gui/app/windows/pagewindows.h"
+#include "gui/editing/interaction.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QStatusBar>
+#include <QUrl>
+
+namespace webloom {
+
+PreviewDock::PreviewDock(PageWindows& pages, OutputSettings& output, Interaction& interaction, QStatusBar& status,
+                         std::unique_ptr<PreviewPanel> panel, QWidget* parent)
+    : QDockWidget(QStringLiteral("Browser Preview"), parent), mPages(pages), mOutput(output),
+      mInteraction(interaction), mStatus(status), mPanel(std::move(panel))
+{
+    setObjectName(QStringLiteral("BrowserPreviewDock"));
+    setWidget(mPanel->widget());
+    mPanel->setLinkHandler([this](const QUrl& url) { openLink(url); });
+    mDebounce.setSingleShot(true);
+    mDebounce.setInterval(DebounceMs);
+    connect(&mDebounce, &QTimer::timeout, this, &PreviewDock::refresh);
+    for (PageDocument* document : pages.documents().documents())
+        follow(document);
+    connect(&pages.documents(), &DocumentManager::documentAdded, this, &PreviewDock::follow);
+    connect(&pages.frame(), &QMdiArea::subWindowActivated, this, &PreviewDock::activePageChanged);
+    connect(&output, &OutputSettings::outputChanged, this, &PreviewDock::activePageChanged);
+}
+
+void PreviewDock::follow(PageDocument* document)
+{
+    connect(document, &PageDocument::contentChanged, this, [this, document] { pageChanged(*document, false); });
+    connect(document, &PageDocument::selectionChanged, this, [this, document] { pageChanged(*document, true); });
+    connect(document, &PageDocument::usedFilesChanged, this, [this, document] { pageChanged(*document, false); });
+}
+
+PreviewDock::~PreviewDock() = default;
+
+void PreviewDock::openLink(const QUrl& url)
+{
+    const QString shown = url.toDisplayString(QUrl::PreferLocalFile);
+    if (!mInteraction.openInBrowser(url))
+        mStatus.showMessage(QStringLiteral("The link %1 could not be opened.").arg(shown));
+}
+
+void PreviewDock::pageChanged(PageDocument& document, bool selectionChanged)
+{
+    const PageWindow* active = mPages.active();
+    if (!active || &document != &active->document())
+        return;
+    mScrollToSelection = mScrollToSelection || selectionChanged;
+    mDebounce.start();
+}
+
+void PreviewDock::activePageChanged()
+{
+    mScrollToSelection = false;
+    mDebounce.start();
+}
+
+void PreviewDock::refresh()
+{
+    mDebounce.stop();
+    if (!isVisible())
+        return;
+    PageWindow* page = mPages.active();
+    if (!page) {
+        mPanel->showHtml(QByteArray(), QUrl(), false);
+        return;
+    }
+    const PageRecord& record = page->page();
+    const int selected = record.SelectedIndex();
+    const std::string mark = std::string("<SPAN ID=\"") + PreviewMarkId + "\"></SPAN>";
+    const std::string html = compilePageWithMark(record, mOutput.htmlOutput(OutputVersion::Local, page->pagePath()), selected, mark);
+    const QString folder = QFile::decodeName(QByteArray::fromStdString(page->pageFolder()));
+    const QUrl base = QUrl::fromLocalFile(QDir(folder.isEmpty() ? QDir::currentPath() : folder).absolutePath() +
+                                          QLatin1Char('/'));
+    const bool scroll = mScrollToSelection && selected != PageRecord::NoSelection;
+    mScrollToSelection = false;
+    mPanel->showHtml(QByteArray::fromStdString(html), base, scroll);
+}
+
+} // namespace webloom

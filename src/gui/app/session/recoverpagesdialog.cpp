@@ -1,0 +1,69 @@
+#include "gui/app/session/recoverpagesdialog.h"
+
+#include "core/recovery/recoveryfolder.h"
+
+#include <QDateTime>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace webloom {
+
+RecoverPagesDialog::RecoverPagesDialog(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("RecoverPagesDialog"));
+    setWindowTitle(QStringLiteral("Recover Pages"));
+    setModal(true);
+
+    auto* layout = new QVBoxLayout(this);
+    auto* label = new QLabel(QStringLiteral("These pages had unsaved changes when the editor last ended:"), this);
+    layout->addWidget(label);
+
+    mList = new QTreeWidget(this);
+    mList->setObjectName(QStringLiteral("copyList"));
+    mList->setHeaderLabels({QStringLiteral("Page"), QStringLiteral("Copy written"), QStringLiteral("Objects")});
+    mList->setRootIsDecorated(false);
+    mList->setSelectionMode(QAbstractItemView::NoSelection);
+    // A path too long for its column loses its middle, not the file's name;
+    // the whole path is in the row's tooltip.
+    mList->setTextElideMode(Qt::ElideMiddle);
+    mList->header()->setStretchLastSection(false);
+    mList->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    // The time and the count are shown whole; the page's path takes the rest.
+    mList->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    mList->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+    layout->addWidget(mList);
+
+    auto* buttons = new QDialogButtonBox(this);
+    mRecover = buttons->addButton(QStringLiteral("&Recover"), QDialogButtonBox::AcceptRole);
+    mRecover->setObjectName(QStringLiteral("recoverButton"));
+    mDiscard = buttons->addButton(QStringLiteral("&Discard"), QDialogButtonBox::DestructiveRole);
+    mDiscard->setObjectName(QStringLiteral("discardButton"));
+    mLater = buttons->addButton(QStringLiteral("Decide &Later"), QDialogButtonBox::RejectRole);
+    mLater->setObjectName(QStringLiteral("laterButton"));
+    mRecover->setDefault(true);
+    connect(mRecover, &QPushButton::clicked, this, [this] { done(Recover); });
+    connect(mDiscard, &QPushButton::clicked, this, [this] { done(Discard); });
+    connect(mLater, &QPushButton::clicked, this, [this] { done(Later); });
+    layout->addWidget(buttons);
+    resize(520, 260);
+}
+
+void RecoverPagesDialog::addCopy(const RecoveryCopy& copy)
+{
+    const QString page = copy.record ? QFile::decodeName(QByteArray::fromStdString(copy.record->pageName)) : QString();
+    const QString written =
+        copy.record ? QDateTime::fromSecsSinceEpoch(copy.record->writtenAt).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))
+                    : QString();
+    // From the record: the copy itself is read only when it is recovered.
+    const int objects = copy.record ? copy.record->objects : -1;
+    auto* row = new QTreeWidgetItem(mList, {page, written, objects >= 0 ? QString::number(objects) : QString()});
+    row->setToolTip(0, page);
+    row->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+}
+
+} // namespace webloom

@@ -1,0 +1,559 @@
+#include "gui/app/shell/mainwindow.h"
+
+#include "core/model/textrules.h"
+#include "gui/app/shell/aboutbox.h"
+#include "gui/app/commands/commandstates.h"
+#include "gui/app/commands/compilecommands.h"
+#include "gui/app/documents/documentmanager.h"
+#include "gui/app/commands/editcommands.h"
+#include "gui/app/commands/filecommands.h"
+#include "gui/app/shell/mainmenu.h"
+#include "gui/app/shell/menuhints.h"
+#include "gui/app/documents/outputsettings.h"
+#include "gui/app/commands/pageoptions.h"
+#include "gui/app/session/pagerecovery.h"
+#include "gui/app/documents/pagerecoverycopy.h"
+#include "gui/app/windows/pagewindows.h"
+#include "gui/app/shell/palette.h"
+#include "gui/app/commands/previewcommands.h"
+#include "gui/app/documents/recoverysession.h"
+#include "gui/app/shell/speedpanel.h"
+#include "gui/app/commands/undoactions.h"
+#include "gui/app/commands/windowcommands.h"
+#include "gui/app/windows/windowfit.h"
+#include "gui/app/windows/windowstatekeeper.h"
+#include "gui/app/windows/pagewindow.h"
+#include "gui/editing/helpwindow.h"
+#include "gui/editing/interaction.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+#include <QShortcut>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <filesystem>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace webloom {
+
+namespace {
+
+constexpr const char* Section = "Webloom";
+
+// Window sizes are 16-bit values; anything outside gives no usable window.
+int windowExtent(int value)
+{
+    return std::clamp(value, 1, 32767);
+}
+
+// The values of the keys "OpenFile1" to "OpenFile" + count, in the order of
+// their numbers. Only the keys that are there are looked at, so a huge count
+// costs no more than the profile's own lines.
+std::vector<std::string> recordedFiles(const std::vector<std::pair<std::string, std::string>>& entries,
+                                       int count)
+{
+    constexpr std::string_view Prefix = "openfile";
+    std::vector<std::pair<int, std::string>> numbered;
+    for (const auto& [key, value] : entries) {
+        const std::string name = lowerAscii(key);
+        if (!name.starts_with(Prefix))
+            continue;
+        const std::string_view digits = std::string_view(name).substr(Prefix.size());
+        // Written as the key would be: decimal digits without a leading zero.
+        if (digits.empty() || digits.size() > 10 || digits.front() == '0' ||
+            digits.find_first_not_of("0123456789") != std::string_view::npos)
+            continue;
+        const long long number = std::stoll(std::string(digits));
+        if (number <= count)
+            numbered.emplace_back(static_cast<int>(number), value);
+    }
+    std::sort(numbered.begin(), numbered.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::string> paths;
+    for (auto& entry : numbered)
+        paths.push_back(std::move(entry.second));
+    return paths;
+}
+
+} // namespace
+
+MainWindow::MainWindow(Interaction& interaction, ProfileFile profile, QWidget* parent)
+    : QMainWindow(parent), mInteraction(interaction), mProfile(std::move(profile))
+{
+    // Made once every member is set: a child added tells this window's
+    // event(), which reaches the command objects.
+    mDocuments = new DocumentManager(interaction, mProfile, this);
+    mOutput = new OutputSettings(interaction, mProfile, this);
+    mStates = new CommandStates(*this, mProfile, this);
+    mEditing = new EditCommands(*this, *mStates, interaction, *this);
+    setWindowTitle(QStringLiteral("Webloom 1.00"));
+
+    auto* centre = new QWidget(this);
+    auto* layout = new QVBoxLayout(centre);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    mMenu = std::make_unique<MainMenu>(*this, *menuBar(), mProfile, mOutput->html5Output());
+    setMenuHints(*mMenu);
+    mSpeedPanel = new SpeedPanel(centre, *mMenu);
+    layout->addWidget(mSpeedPanel);
+    mMdiArea = new QMdiArea(centre);
+    // Parented to the frame, whose page windows they follow.
+    new UndoActions(*mMenu->editUndo, *mMenu->editRedo, *mMdiArea);
+    mMdiArea->setBackground(QColor(192, 192, 192));
+    layout->addWidget(mMdiArea, 1);
+    setCentralWidget(centre);
+    setAcceptDrops(true);
+    // Made now, so the menus' hints have a place from the start.
+    statusBar()->setObjectName(QStringLiteral("StatusBar"));
+    makeCommands();
+    connectCommands();
+    mStates->followFrame(*mMdiArea);
+    mMenu->showStatesOf(*mStates);
+    mMenu->listWindowsOf(*mMdiArea);
+    connect(mDocuments, &DocumentManager::recentFilesChanged, mStates, &CommandStates::updateRecentFiles);
+
+    Palette& palette = mSpeedPanel->palette();
+    connect(&palette, &Palette::toolChosen, mEditing, &EditCommands::setPaletteTool);
+    connect(&palette, &Palette::pageChanged, mEditing, &EditCommands::ResetPalette);
+    connect(&palette, &Palette::leaveRequested, mEditing, &EditCommands::focusActivePage);
+    connect(mEditing, &EditCommands::paletteReset, &palette, &Palette::pressPointers);
+    // Ctrl+1 and Ctrl+2 reach the palette's "Standard" and "Forms" pages.
+    for (int page = 0; page < 2; ++page) {
+        auto* reach = new QShortcut(QKeySequence(Qt::CTRL | (Qt::Key_1 + page)), this);
+        connect(reach, &QShortcut::activated, this, [this, page] { mSpeedPanel->palette().focusPage(page); });
+    }
+    // Ctrl+Tab and Ctrl+Shift+Tab go round the page windows in the order they
+    // were opened, from anywhere in the window; the frame's own switching
+    // goes by recent use and waits for Ctrl to be let go.
+    auto* nextPage = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this);
+    connect(nextPage, &QShortcut::activated, mMdiArea, &QMdiArea::activateNextSubWindow);
+    auto* previousPage = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), this);
+    connect(previousPage, &QShortcut::activated, mMdiArea, &QMdiArea::activatePreviousSubWindow);
+    connect(mMdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
+        if (window)
+            mEditing->focusActivePage();
+    });
+
+    restoreWindow();
+}
+
+MainWindow::~MainWindow()
+{
+    // The page windows go first, while the commands that they and the
+    // frame's signals reach are still there.
+    delete centralWidget();
+}
+
+void MainWindow::makeCommands()
+{
+    mPages = std::make_unique<PageWindows>(*mMdiArea, *mDocuments, [this](std::unique_ptr<PageDocument> document) {
+        return new PageWindow(*this, *mEditing, std::move(document));
+    });
+    connect(mDocuments, &DocumentManager::documentAdded, this, [this](PageDocument* document) {
+        connect(document, &PageDocument::saved, this, [this](const QString& path) { showStatus(QStringLiteral("Saved ") + path); });
+    });
+    mFiles = std::make_unique<FileCommands>(*mPages, mInteraction, *statusBar(), this);
+    mCompiling = std::make_unique<CompileCommands>(*mPages, *mOutput, *statusBar(), *this);
+    mPageOptions = std::make_unique<PageOptions>(*mPages, mInteraction, this);
+    mStateKeeper = new WindowStateKeeper(*this);
+    mPreview = std::make_unique<PreviewCommands>(*this, *mMenu->viewBrowserPreview, *mPages, *mOutput, mInteraction,
+                                                 mProfile, *mStateKeeper);
+    mRecovery = std::make_unique<PageRecovery>(*mPages, mInteraction, this);
+    mWindows = std::make_unique<WindowCommands>(*mPages);
+}
+
+void MainWindow::connectCommands()
+{
+    const auto dispatch = [this](QAction* action, auto command) { connect(action, &QAction::triggered, this, command); };
+    dispatch(mMenu->fileNew, [this] { mFiles->newPage(); });
+    dispatch(mMenu->fileOpen, [this] { mFiles->openPage(); });
+    dispatch(mMenu->fileSave, [this] { mFiles->saveActivePage(); });
+    dispatch(mMenu->fileSaveAs, [this] { mFiles->saveActivePageAs(); });
+    dispatch(mMenu->fileSaveAll, [this] { mFiles->saveAllPages(); });
+    dispatch(mMenu->fileClose, [this] { mFiles->closeActivePage(); });
+    dispatch(mMenu->fileCloseAll, [this] { mFiles->closeAllPages(); });
+    dispatch(mMenu->fileExit, [this] { exitProgram(); });
+    connect(mMenu.get(), &MainMenu::recentFileChosen, this, [this](const QString& path) { mFiles->openRecentFile(path); });
+    dispatch(mMenu->editUndo, [this] { mEditing->undoStep(); });
+    dispatch(mMenu->editRedo, [this] { mEditing->redoStep(); });
+    dispatch(mMenu->editUndelete, [this] { mEditing->undeleteLastObject(); });
+    dispatch(mMenu->editCut, [this] { mEditing->cutSelectedObject(); });
+    dispatch(mMenu->editCopy, [this] { mEditing->copySelectedObject(); });
+    dispatch(mMenu->editPaste, [this] { mEditing->pasteObjectHere(); });
+    dispatch(mMenu->editDelete, [this] { mEditing->deleteSelectedObject(); });
+    dispatch(mMenu->editProperties, [this] { mEditing->editSelectedObject(); });
+    dispatch(mMenu->Non1, [this] { mOutput->toggleNonVisual(); });
+    dispatch(mMenu->viewBrowserPreview, [this] { mPreview->toggleBrowserPreview(); });
+    dispatch(mMenu->compileFile, [this] { mCompiling->compileActivePage(); });
+    dispatch(mMenu->compileAll, [this] { mCompiling->compileAllPages(); });
+    dispatch(mMenu->compileCheckPage, [this] { mCompiling->checkActivePage(); });
+    dispatch(mMenu->compileCheckAll, [this] { mCompiling->checkAllPages(); });
+    dispatch(mMenu->Version1, [this] { mOutput->switchVersion(); });
+    dispatch(mMenu->pageTitle, [this] { mPageOptions->editPageTitle(); });
+    dispatch(mMenu->pageBackground, [this] { mPageOptions->editPageBackground(); });
+    dispatch(mMenu->html5Output, [this] { mOutput->toggleHtml5Output(); });
+    dispatch(mMenu->pageLanguage, [this] { mOutput->editPageLanguage(); });
+    dispatch(mMenu->windowCascade, [this] { mWindows->cascadeWindows(); });
+    dispatch(mMenu->windowTile, [this] { mWindows->tileWindows(); });
+    dispatch(mMenu->windowArrangeIcons, [this] { mWindows->arrangeIcons(); });
+    dispatch(mMenu->windowMinimizeAll, [this] { mWindows->minimizeAllWindows(); });
+    dispatch(mMenu->helpContents, [this] { showHelpContents(); });
+    dispatch(mMenu->helpAbout, [this] { showAbout(); });
+
+    // The switches' items show the settings.
+    connect(mOutput, &OutputSettings::nonVisualChanged, mMenu->Non1, &QAction::setChecked);
+    connect(mOutput, &OutputSettings::nonVisualChanged, this, [this] {
+        if (PageWindow* page = ActivePageWindow())
+            page->nonVisualSwitched();
+    });
+    connect(mOutput, &OutputSettings::versionChanged, mMenu->Version1, [this](OutputVersion version) {
+        mMenu->Version1->setText(version == OutputVersion::Local ? QStringLiteral("&Version: Local")
+                                                                 : QStringLiteral("&Version: Server"));
+    });
+    connect(mOutput, &OutputSettings::outputChanged, mMenu->html5Output,
+            [this] { mMenu->html5Output->setChecked(mOutput->html5Output()); });
+}
+
+std::optional<int> MainWindow::profileInteger(const char* key, const char* defaultValue)
+{
+    const std::string text = mProfile.GetProfileString(Section, key, defaultValue);
+    const std::optional<std::int32_t> value = parseInteger(text);
+    if (!value)
+        mInteraction.reportError(this, QString::fromStdString(invalidIntegerMessage(text)));
+    return value;
+}
+
+void MainWindow::restoreWindow()
+{
+    resize(DesignedWidth, DesignedHeight);
+    const Qt::WindowState state = restoreSize();
+    fitOnScreen();
+    // Centred on the size it got, before a state that keeps it as its normal place.
+    centreOnScreen();
+    if (state != Qt::WindowNoState)
+        setWindowState(state);
+}
+
+Qt::WindowState MainWindow::restoreSize()
+{
+    const std::optional<int> height = profileInteger("Form Height", "480");
+    if (!height)
+        return Qt::WindowNoState;
+    resize(width(), windowExtent(*height));
+    const std::optional<int> width = profileInteger("Form Width", "608");
+    if (!width)
+        return Qt::WindowNoState;
+    resize(windowExtent(*width), this->height());
+    const std::string state = mProfile.GetProfileString(Section, "Form State", "Normal");
+    if (state == "Minimized")
+        return Qt::WindowMinimized;
+    if (state == "Maximized")
+        return Qt::WindowMaximized;
+    return Qt::WindowNoState;
+}
+
+bool MainWindow::fitOnScreen()
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return false;
+    const QRect fitted = fittedClientGeometry(geometry(), frameMargins(), screen->availableGeometry());
+    if (fitted == geometry())
+        return false;
+    setGeometry(fitted);
+    return true;
+}
+
+QMargins MainWindow::frameMargins() const
+{
+    const QRect client = geometry();
+    const QRect frame = frameGeometry();
+    return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+            frame.bottom() - client.bottom()};
+}
+
+void MainWindow::centreOnScreen()
+{
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+QList<PageWindow*> MainWindow::pageWindows() const
+{
+    return mPages->all();
+}
+
+PageWindow* MainWindow::ActivePageWindow() const
+{
+    return mPages->active();
+}
+
+bool MainWindow::showNonVisual() const
+{
+    return mOutput->showNonVisual();
+}
+
+int MainWindow::SelectedIndex() const
+{
+    const PageWindow* page = ActivePageWindow();
+    return page ? page->page().SelectedIndex() : PageRecord::NoSelection;
+}
+
+PageWindow* MainWindow::NewPage(const QString& caption)
+{
+    return mPages->NewPage(caption);
+}
+
+void MainWindow::showStatus(const QString& message)
+{
+    statusBar()->showMessage(message);
+}
+
+QAction* MainWindow::commandOfControlKey(int key, Qt::KeyboardModifiers modifiers) const
+{
+    return mMenu->commandOfControlKey(key, modifiers);
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (std::any_of(urls.cbegin(), urls.cend(), [](const QUrl& url) { return url.isLocalFile(); }))
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    event->acceptProposedAction();
+    for (const QUrl& url : urls)
+        if (url.isLocalFile())
+            mFiles->openOrActivate(url.toLocalFile());
+}
+
+bool MainWindow::event(QEvent* event)
+{
+    const bool handled = QMainWindow::event(event);
+    // The first activation's work (the About box's modal loop, reading pages,
+    // starting the browser engine, which makes the window anew) runs once the
+    // activation has been handled: inside it, the window system would go on
+    // with a window that is gone.
+    if (event->type() == QEvent::WindowActivate && !mActivated)
+        QMetaObject::invokeMethod(this, &MainWindow::FormActivate, Qt::QueuedConnection);
+    // The commands are made in the constructor, which already has events.
+    if (mPreview)
+        mPreview->windowEventHandled(event->type());
+    if ((event->type() == QEvent::Move || event->type() == QEvent::WindowStateChange) && mShown)
+        fitWithFrameOnceKnown(false);
+    if (mStateKeeper)
+        mStateKeeper->windowEventHandled(event->type());
+    return handled;
+}
+
+void MainWindow::FormActivate()
+{
+    if (mActivated)
+        return;
+    mActivated = true;
+    showAbout();
+    reopenRecordedFiles();
+    const QStringList files = std::exchange(mFilesToOpen, {});
+    for (const QString& path : files)
+        mFiles->openOrActivate(path);
+    mPreview->restoreAfterPaint();
+    mRecovery->offerRecovery();
+}
+
+void MainWindow::reopenRecordedFiles()
+{
+    const std::optional<int> count = profileInteger("Number of Files", "0");
+    if (!count)
+        return;
+    for (const std::string& path : recordedFiles(mProfile.GetProfileSection(Section), *count)) {
+        std::error_code ignored;
+        if (path.empty() || !std::filesystem::exists(path, ignored))
+            continue;
+        // Of the reopened pages only the front one is seen at once: the
+        // others are measured when seen or when the editor has time.
+        mFiles->reopenPageFile(QFile::decodeName(QByteArray::fromStdString(path)));
+    }
+    if (!mIdleMeasuring) {
+        // A zero timer fires once the events that wait have run.
+        mIdleMeasuring = new QTimer(this);
+        mIdleMeasuring->setInterval(0);
+        connect(mIdleMeasuring, &QTimer::timeout, this, &MainWindow::measureWaitingPage);
+    }
+    // It starts once the front page has had time to be painted, so that the
+    // first frame does not wait for pages behind it.
+    QTimer::singleShot(IdleMeasuringDelayMs, mIdleMeasuring, qOverload<>(&QTimer::start));
+}
+
+void MainWindow::measureWaitingPage()
+{
+    const QList<PageWindow*> pages = pageWindows();
+    auto waiting = std::find_if(pages.cbegin(), pages.cend(), [](PageWindow* page) { return page->awaitsMeasuring(); });
+    if (waiting == pages.cend())
+        mIdleMeasuring->stop();
+    else // a slice per round, so that a huge page holds no event up
+        (*waiting)->measureWaiting(PageWindow::ObjectsPerSlice);
+}
+
+bool MainWindow::pagesAgreeToClose()
+{
+    // Every page has its save prompt, in the frame's order, before anything
+    // is recorded; one refusal keeps the program running.
+    const QList<PageWindow*> pages = pageWindows();
+    QList<QPointer<PageWindow>> guarded(pages.cbegin(), pages.cend());
+    for (const QPointer<PageWindow>& page : guarded)
+        if (page && !page->FormCloseQuery())
+            return false;
+    return true;
+}
+
+// The profile writes at exit report nothing: the program is ending, there is
+// nothing left for the user to do about them, and a key that was not written
+// only means the next start finds an earlier run's value or the default.
+void MainWindow::FormCloseQuery()
+{
+    const QList<PageWindow*> pages = pageWindows();
+    int recorded = 0;
+    for (auto it = pages.crbegin(); it != pages.crend(); ++it) {
+        if ((*it)->page().untitled())
+            continue;
+        if (mProfile.WriteProfileString(Section, "OpenFile" + std::to_string(recorded + 1), (*it)->pagePath()))
+            ++recorded;
+    }
+    static_cast<void>(mProfile.WriteProfileString(Section, "Number of Files", std::to_string(recorded)));
+}
+
+void MainWindow::FormClose()
+{
+    const Qt::WindowStates state = windowState();
+    const char* stateText = state & Qt::WindowMinimized   ? "Minimized"
+                            : state & Qt::WindowMaximized ? "Maximized"
+                                                          : "Normal";
+    static_cast<void>(mProfile.WriteProfileString(Section, "Form State", stateText));
+    mOutput->write();
+    // The stored size is always that of the normal state.
+    const bool notNormal = state & (Qt::WindowMinimized | Qt::WindowMaximized);
+    const QSize kept = mStateKeeper->keptNormalSize();
+    const QSize normal = notNormal && kept.isValid() ? kept
+                         : notNormal && normalGeometry().isValid() ? normalGeometry().size()
+                                                                   : size();
+    static_cast<void>(mProfile.WriteProfileString(Section, "Form Height", std::to_string(normal.height())));
+    static_cast<void>(mProfile.WriteProfileString(Section, "Form Width", std::to_string(normal.width())));
+    mPreview->store();
+}
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    mShown = true;
+    fitWithFrameOnceKnown(true);
+}
+
+void MainWindow::fitWithFrameOnceKnown(bool now)
+{
+    // Where the frame is known at the show, the window is fitted with it at
+    // once. Elsewhere the window manager frames the window a moment later (a
+    // move of the window tells), and it is fitted again then, in a step of
+    // its own, so that the title bar and the bottom edge too stay on the
+    // screen. Only once: after that the window is the user's to place.
+    if (mFittedWithFrame || windowState() != Qt::WindowNoState || frameMargins().isNull())
+        return;
+    mFittedWithFrame = true;
+    if (now) {
+        fitOnScreen();
+        return;
+    }
+    QTimer::singleShot(0, this, [this] {
+        if (windowState() == Qt::WindowNoState)
+            fitOnScreen();
+    });
+}
+
+void MainWindow::endWithoutQuestions()
+{
+    mEndingWithoutQuestions = true;
+    // A dialog waiting for an answer would hold the end up: it is closed
+    // unanswered, and the end goes on once its event loop has returned.
+    // One that does not close is given up on after a while.
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && ++mEndAttempts <= MaxEndAttempts) {
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        else
+            modal->close();
+        QTimer::singleShot(0, this, &MainWindow::endWithoutQuestions);
+        return;
+    }
+    // The copies of the unsaved pages are brought up to date and kept, for
+    // the next start to offer; a copy that cannot be written is not asked
+    // about now.
+    if (RecoverySession* session = mRecovery->session())
+        session->failureReported = true;
+    for (PageWindow* page : pageWindows())
+        if (page->page().modified())
+            if (PageRecoveryCopy* copy = page->recoveryCopy())
+                copy->writeNow();
+    close();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (mEndingWithoutQuestions) {
+        FormCloseQuery();
+        FormClose();
+        event->accept();
+        return;
+    }
+    if (!pagesAgreeToClose()) {
+        event->ignore();
+        return;
+    }
+    FormCloseQuery();
+    FormClose();
+    // A clean exit: every change was saved or given up.
+    for (PageWindow* page : pageWindows())
+        if (PageRecoveryCopy* copy = page->recoveryCopy())
+            copy->remove();
+    event->accept();
+}
+
+void MainWindow::exitProgram()
+{
+    close();
+}
+
+void MainWindow::showHelpContents()
+{
+    HelpWindow::showSection(*this, QString());
+}
+
+void MainWindow::showAbout()
+{
+    AboutBox about(this);
+    mInteraction.runDialog(about);
+}
+
+} // namespace webloom

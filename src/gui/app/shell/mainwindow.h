@@ -1,0 +1,176 @@
+#pragma once
+
+#include "core/files/filestamp.h"
+#include "core/files/pagefilereader.h"
+#include "core/files/profilefile.h"
+#include "core/model/htmlobject.h"
+#include "gui/app/documents/pagedocument.h"
+#include "gui/app/windows/pagehost.h"
+
+#include <QList>
+#include <QMainWindow>
+#include <QStringList>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+class QAction;
+class QMdiArea;
+class QTimer;
+class QMdiSubWindow;
+
+namespace webloom {
+
+class CompileCommands;
+class DocumentManager;
+class CommandStates;
+class EditCommands;
+class FileCommands;
+class Interaction;
+class MainMenu;
+class OutputSettings;
+class PageOptions;
+class PageRecovery;
+class PageWindows;
+class PreviewCommands;
+class SpeedPanel;
+class PageWindow;
+class WindowCommands;
+class WindowStateKeeper;
+
+// The main window: the frame of the page windows, with the menus, the tool
+// bar and the palette. It makes the command objects (the editing commands
+// and the edit state that all pages share are its EditCommands') and
+// connects the menus' actions to them; of its own it keeps the window's
+// size and state, the first activation, closing and the files dropped on
+// it. Every modal question goes through the Interaction it is given.
+class MainWindow : public QMainWindow, public PageHost {
+    Q_OBJECT
+
+public:
+    static constexpr int DesignedWidth = 608;
+    static constexpr int DesignedHeight = 480;
+
+    // Restores the window's size and state from the profile; a value that is
+    // not a whole number is reported and the rest of the restoring skipped.
+    MainWindow(Interaction& interaction, ProfileFile profile, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    Interaction& interaction() { return mInteraction; }
+    ProfileFile& profile() { return mProfile; }
+    MainMenu& menus() { return *mMenu; }
+    SpeedPanel& speedPanel() { return *mSpeedPanel; }
+    QMdiArea& mdiArea() { return *mMdiArea; }
+    DocumentManager& documents() { return *mDocuments; }
+    EditCommands& editing() { return *mEditing; }
+    PageWindows& pages() { return *mPages; }
+    OutputSettings& output() { return *mOutput; }
+    FileCommands& files() { return *mFiles; }
+    CompileCommands& compiling() { return *mCompiling; }
+    PageOptions& pageOptions() { return *mPageOptions; }
+    PreviewCommands& preview() { return *mPreview; }
+    PageRecovery& recovery() { return *mRecovery; }
+    WindowCommands& windows() { return *mWindows; }
+    // Whether each command's condition holds, for the active page window.
+    CommandStates& commandStates() { return *mStates; }
+
+    // The page windows in the frame's order: the front-most first.
+    QList<PageWindow*> pageWindows() const override;
+    PageWindow* ActivePageWindow() const override;
+    // Index of the active page's first selected object; 1024 when there is
+    // no page window or nothing is selected.
+    int SelectedIndex() const;
+    // A new, empty page window with the caption, made the active one.
+    PageWindow* NewPage(const QString& caption);
+    // Page files to open at the first activation, after the profile's.
+    void setFilesToOpen(QStringList paths) { mFilesToOpen = std::move(paths); }
+    // The outcome of a command that otherwise says nothing, in the status
+    // bar until the next one; errors go to message boxes instead.
+    void showStatus(const QString& message) override;
+    // The command of the Ctrl key, as MainMenu::commandOfControlKey finds it.
+    QAction* commandOfControlKey(int key, Qt::KeyboardModifiers modifiers) const override;
+
+    bool showNonVisual() const override;
+
+    // The first activation: About box, then the page files that were open
+    // when the program last ended, the browser preview when it was shown,
+    // and the recovery copies of ended runs. Later calls do nothing.
+    void FormActivate();
+
+public slots:
+    void exitProgram();
+    // Ends as File > Exit does but asks nothing (the session is ending): the
+    // open pages are recorded and the recovery copies of the unsaved ones
+    // are written and kept, so that the next start offers them.
+    void endWithoutQuestions();
+
+    void showHelpContents();
+    void showAbout();
+
+protected:
+    bool event(QEvent* event) override;
+    // Page files dropped from a file manager open as with File > Open.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // Makes the command objects and connects the menus' actions to them.
+    void makeCommands();
+    void connectCommands();
+    void restoreWindow();
+    void reopenRecordedFiles();
+    // Measures one page window that waits to be measured; the idle timer
+    // lets other events run before the next.
+    void measureWaitingPage();
+    static constexpr int IdleMeasuringDelayMs = 100;
+    // The size from the profile and the state to take; stops at a value that
+    // is not a whole number, with the normal state.
+    Qt::WindowState restoreSize();
+    // Fits the window, frame included, into the screen's available area
+    // (fittedClientGeometry), so that a size stored on a larger screen keeps
+    // the title and menus in view. True when the window changed.
+    bool fitOnScreen();
+    // What the window manager's frame adds around the window; none until it
+    // has framed the window.
+    QMargins frameMargins() const;
+    // Fits the window again, once, when its frame is first known: now, or
+    // in a step after the event that told.
+    void fitWithFrameOnceKnown(bool now);
+    void centreOnScreen();
+    bool pagesAgreeToClose();
+    void FormCloseQuery();
+    void FormClose();
+    std::optional<int> profileInteger(const char* key, const char* defaultValue);
+
+    Interaction& mInteraction;
+    ProfileFile mProfile;
+    DocumentManager* mDocuments = nullptr;
+    OutputSettings* mOutput = nullptr;
+    CommandStates* mStates = nullptr; // made before the commands that read it
+    EditCommands* mEditing = nullptr;
+    QMdiArea* mMdiArea = nullptr;
+    std::unique_ptr<PageWindows> mPages;
+    std::unique_ptr<FileCommands> mFiles;
+    std::unique_ptr<CompileCommands> mCompiling;
+    std::unique_ptr<PageOptions> mPageOptions;
+    WindowStateKeeper* mStateKeeper = nullptr;
+    std::unique_ptr<PreviewCommands> mPreview;
+    std::unique_ptr<PageRecovery> mRecovery;
+    std::unique_ptr<WindowCommands> mWindows;
+    SpeedPanel* mSpeedPanel = nullptr;
+    std::unique_ptr<MainMenu> mMenu;
+    bool mActivated = false;
+    QTimer* mIdleMeasuring = nullptr;
+    QStringList mFilesToOpen;
+    bool mEndingWithoutQuestions = false;
+    int mEndAttempts = 0;
+    static constexpr int MaxEndAttempts = 100;
+    bool mShown = false;           // the window has been shown: its moves are the window manager's or the user's
+    bool mFittedWithFrame = false; // the window has been fitted with its frame known
+};
+
+} // namespace webloom

@@ -1,0 +1,291 @@
+#include "gui/app/windows/pagewindow.h"
+
+#include "core/layout/objectmeasure.h"
+#include "core/files/picturepath.h"
+#include "core/model/objectkinds.h"
+#include "gui/app/documents/pagefilewatch.h"
+#include "gui/app/windows/pagehost.h"
+#include "gui/app/documents/pagerecoverycopy.h"
+#include "gui/app/windows/pageview.h"
+#include "gui/editing/interaction.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFile>
+#include <QKeyEvent>
+#include <QMdiSubWindow>
+#include <QVBoxLayout>
+
+#include <cassert>
+#include <limits>
+#include <utility>
+
+namespace webloom {
+
+PageWindow::PageWindow(PageHost& host, EditCommands& editing, std::unique_ptr<PageDocument> document)
+    : mHost(host), mEditing(editing), mDocument(std::move(document))
+{
+    mLayout.reset(page().count());
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    mView = new PageView(*this);
+    layout->addWidget(mView);
+    setFocusProxy(mView);
+    mDocument->setDialogParent(this);
+    // A change of the file is asked about when its window is the one in use.
+    mDocument->fileWatch().setAskCondition(
+        [this] { return mHost.ActivePageWindow() == this && window()->isActiveWindow() && !mView->isDragging(); });
+    connect(mDocument.get(), &PageDocument::changed, this, &PageWindow::pageChanged);
+    connect(mDocument.get(), &PageDocument::modifiedChanged, this, &QWidget::setWindowModified);
+    connect(mDocument.get(), &PageDocument::fileNameChanged, this, &PageWindow::showCaption);
+    connect(mDocument.get(), &PageDocument::usedFilesChanged, this, &PageWindow::usedFilesChanged);
+}
+
+void PageWindow::showTitle()
+{
+    showCaption(mDocument->fileName());
+    setWindowModified(page().modified());
+}
+
+PageWindow::~PageWindow() = default;
+
+void PageWindow::setCaption(const QString& caption)
+{
+    mDocument->setFileName(caption);
+    showCaption(caption);
+}
+
+void PageWindow::showCaption(const QString& caption)
+{
+    // "[*]" is where the window puts its modified mark; one that belongs to
+    // the path is doubled so that it shows as written.
+    QString title = caption;
+    title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    setWindowTitle(title + QStringLiteral("[*]"));
+}
+
+QString PageWindow::markedCaption() const
+{
+    return isWindowModified() ? caption() + QLatin1Char('*') : caption();
+}
+
+std::string PageWindow::pagePath() const
+{
+    return mDocument->pagePath();
+}
+
+std::string PageWindow::pageFolder() const
+{
+    return mDocument->pageFolder();
+}
+
+DisplaySettings PageWindow::displaySettings() const
+{
+    return DisplaySettings{mHost.showNonVisual(), static_cast<std::int16_t>(outerWidth()), pageFolder()};
+}
+
+void PageWindow::setPage(PageRecord read)
+{
+    history().load(std::move(read));
+}
+
+void PageWindow::pageChanged(const PageChange& change)
+{
+    showChange(change);
+    if (change.selectionChanged)
+        mView->announceSelection(page().SelectedIndex());
+}
+
+void PageWindow::nonVisualSwitched()
+{
+    ensureMeasured();
+    for (int i = 0; i < page().count(); ++i)
+        if (KindOfTag(page().object(i).line(ObjectLine::Header)) == Kind::NewParagraph)
+            measureObject(i);
+    // The column is laid out again even without a paragraph on the page.
+    Relayout();
+    FormResize();
+}
+
+void PageWindow::usedFilesChanged()
+{
+    ensureMeasured();
+    for (int i = 0; i < page().count(); ++i)
+        measureObject(i);
+    Relayout();
+    FormResize();
+}
+
+void PageWindow::showChange(const PageChange& change)
+{
+    mLayout.follow(change);
+    if (mLayout.count() != page().count()) {
+        // Only a note that never came leaves the layout behind its page; the
+        // boxes are made again rather than read out of range.
+        assert(!"the layout hears every change of its page");
+        mLayout.reset(page().count());
+        for (int i = 0; i < page().count(); ++i)
+            measureObject(i);
+    }
+    // A whole new page replaces whatever still waits to be measured.
+    if (change.pageReplaced && (mMeasureWhenSeen || mAwaitsMeasuring)) {
+        mMeasureWhenSeen = false;
+        mAwaitsMeasuring = true;
+        mWaitingMeasured = 0;
+        mWaitingSettings = displaySettings();
+        mWaitingWidths.clear();
+        FormResize();
+        return;
+    }
+    // Objects measured in earlier slices may have moved since: all again.
+    mWaitingMeasured = 0;
+    ensureMeasured();
+    // Lines decide an object's size: new objects and new lines are measured.
+    for (int index : change.inserted)
+        measureObject(index);
+    for (int index : change.linesReplaced)
+        measureObject(index);
+    if (change.objectsChanged())
+        Relayout(); // repaints the whole view
+    else
+        for (int index : change.selectionMarks)
+            repaintObject(index);
+    // Deleting, pasting, undeleting and reading a whole page fit the objects
+    // to the window's width at once; a placed, edited or moved object keeps
+    // its measured width until the window is next resized.
+    const bool pasted = !change.inserted.empty() && change.insertion == PageChange::Insertion::Pasted;
+    if (change.pageReplaced || !change.removed.empty() || pasted)
+        FormResize();
+}
+
+void PageWindow::ensureMeasured()
+{
+    measureWaiting(std::numeric_limits<int>::max());
+}
+
+bool PageWindow::measureWaiting(int count)
+{
+    if (!mAwaitsMeasuring)
+        return false;
+    // What showing the read page would have done then: measure, lay out,
+    // fit to the width the window had.
+    const int end = page().count() - mWaitingMeasured > count ? mWaitingMeasured + count : page().count();
+    for (; mWaitingMeasured < end; ++mWaitingMeasured)
+        mMeasured = webloom::measureObject(page(), mWaitingMeasured, mLayout, mMeasuring, mWaitingSettings);
+    if (mWaitingMeasured < page().count())
+        return true;
+    mAwaitsMeasuring = false;
+    mWaitingMeasured = 0;
+    mLayout.Relayout();
+    for (int width : std::exchange(mWaitingWidths, {}))
+        mLayout.stretchToWidth(width);
+    mView->updateScrollRange();
+    mView->viewport()->update();
+    return false;
+}
+
+bool PageWindow::isFrameMinimized() const
+{
+    auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+    return frame && frame->isMinimized();
+}
+
+void PageWindow::measureObject(int index)
+{
+    mMeasured = webloom::measureObject(page(), index, mLayout, mMeasuring, displaySettings());
+}
+
+void PageWindow::Relayout()
+{
+    ensureMeasured();
+    mLayout.Relayout();
+    mView->updateScrollRange();
+    mView->viewport()->update();
+}
+
+void PageWindow::FormResize()
+{
+    if (mAwaitsMeasuring) {
+        // Fitted in turn once measured, as it would have been now.
+        if (!isFrameMinimized() && (mWaitingWidths.empty() || mWaitingWidths.back() != outerWidth()))
+            mWaitingWidths.push_back(outerWidth());
+        return;
+    }
+    mView->updateScrollRange();
+    // A minimised window's width says nothing about the page.
+    if (isFrameMinimized())
+        return;
+    mLayout.stretchToWidth(outerWidth());
+    mView->updateScrollRange();
+    mView->viewport()->update();
+}
+
+void PageWindow::repaintObject(int index)
+{
+    ensureMeasured();
+    mView->repaintObject(index);
+}
+
+int PageWindow::outerWidth() const
+{
+    return parentWidget() ? parentWidget()->width() : width();
+}
+
+int PageWindow::outerHeight() const
+{
+    return parentWidget() ? parentWidget()->height() : height();
+}
+
+bool PageWindow::FormCloseQuery()
+{
+    if (!page().modified())
+        return true;
+    const Answer answer =
+        mDocument->interaction().confirm(this, QStringLiteral("File ") + caption() + QStringLiteral(" has been changed. Save?"));
+    if (answer == Answer::Cancel)
+        return false;
+    if (answer == Answer::No)
+        return true;
+    // A declined file dialog closes without saving; a failed write, or a
+    // newer file on disk that the user would not overwrite, keeps the
+    // window, so that its changes are not lost.
+    const SaveOutcome outcome = mDocument->save(false);
+    return outcome == SaveOutcome::Saved || outcome == SaveOutcome::Cancelled;
+}
+
+bool PageWindow::FormKeyDown(QKeyEvent& event)
+{
+    if (!(event.modifiers() & Qt::ControlModifier))
+        return false;
+    QAction* command = mHost.commandOfControlKey(event.key(), event.modifiers());
+    if (!command)
+        return false;
+    command->trigger();
+    return true;
+}
+
+void PageWindow::closeEvent(QCloseEvent* event)
+{
+    if (isClosed() || FormCloseQuery()) {
+        mDocument->markClosed();
+        // Saved, or its changes given up: the copy has served.
+        if (PageRecoveryCopy* copy = recoveryCopy())
+            copy->remove();
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void PageWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    FormResize();
+}
+
+QSize PageWindow::sizeHint() const
+{
+    return {420, 300};
+}
+
+} // namespace webloom

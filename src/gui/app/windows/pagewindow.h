@@ -1,0 +1,165 @@
+#pragma once
+
+#include "core/display/objectdisplay.h"
+#include "core/layout/pagelayout.h"
+#include "core/model/pagerecord.h"
+#include "gui/app/documents/pagedocument.h"
+#include "gui/display/measuringcanvas.h"
+
+#include <QWidget>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class QKeyEvent;
+
+namespace webloom {
+
+class EditCommands;
+class PageFileWatch;
+class PageHost;
+class PageRecoveryCopy;
+class PageView;
+
+// One page window: it shows one page document through a page view, under
+// the document's name as its caption, and owns the page's layout (the
+// objects' boxes, in page coordinates; the view's scroll position is applied
+// only where it paints and hit-tests). It follows its document: every change
+// reaches the screen by one path (the layout follows the change, then
+// measure what changed, relayout, fit the widths where the change asks,
+// repaint). Others who want to hear of changes follow the document too.
+class PageWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    // The host holds the window; the editing commands serve its view.
+    PageWindow(PageHost& host, EditCommands& editing, std::unique_ptr<PageDocument> document);
+    ~PageWindow() override;
+
+    EditCommands& editing() { return mEditing; }
+    PageDocument& document() { return *mDocument; }
+    const PageDocument& document() const { return *mDocument; }
+    PageRecord& page() { return mDocument->page(); }
+    const PageRecord& page() const { return mDocument->page(); }
+    PageHistory& history() { return mDocument->history(); }
+    const PageHistory& history() const { return mDocument->history(); }
+    PageView& view() { return *mView; }
+    const PageView& view() const { return *mView; }
+    // Where the objects stand on the page and how large they are. A page
+    // waiting to be measured has boxes without size: readers that need the
+    // sizes call ensureMeasured first.
+    PageLayout& layout() { return mLayout; }
+    const PageLayout& layout() const { return mLayout; }
+    PageFileWatch& fileWatch() { return mDocument->fileWatch(); }
+    // The page's recovery copy; none when the editor keeps no copies.
+    PageRecoveryCopy* recoveryCopy() { return mDocument->recoveryCopy(); }
+
+    // The caption is the page's identity; as a file name it is the page
+    // file's path. The title bar adds the modified mark to it while the page
+    // has unsaved changes; the caption itself never holds the mark.
+    QString caption() const { return mDocument->fileName(); }
+    void setCaption(const QString& caption);
+    // Gives the title bar the caption, once the window is in its frame: the
+    // frame shortens its title again at each step of its making.
+    void showTitle();
+    // The caption as the title bar shows it: with "*" after it while the
+    // page is modified.
+    QString markedCaption() const;
+    std::string pagePath() const;
+    // Where the page's relative paths are looked up: its file's folder, or
+    // the current folder while it is untitled.
+    std::string pageFolder() const;
+    // How this window's objects are drawn and measured.
+    DisplaySettings displaySettings() const;
+
+    // Takes the objects, title and background of a page read from a file,
+    // and shows them measured, laid out and fitted to the window. The page's
+    // history starts again.
+    void setPage(PageRecord page);
+
+    void pageChanged(const PageChange& change);
+    // The next page read into this window is measured only when it is
+    // first painted, when anything reads its layout, or when the editor
+    // has time (pages reopened at start behind the front one). Until then
+    // its boxes have no size; afterwards they are what measuring at once
+    // would have given.
+    void measureWhenSeen() { mMeasureWhenSeen = true; }
+    bool awaitsMeasuring() const { return mAwaitsMeasuring; }
+    // Every reader of the objects' boxes or of the column calls this first.
+    void ensureMeasured();
+    // Measures up to count more objects of the waiting page, and shows the
+    // page once the last is measured, as ensureMeasured would: true while
+    // some still wait. A huge page is so measured in slices between events.
+    bool measureWaiting(int count);
+    // Enough objects that a slice is worth an event round, few enough that
+    // the slowest (hundreds of long lines each) keep a round short.
+    static constexpr int ObjectsPerSlice = 8;
+    // The view switch "&Non-Visual Objects" changed: new paragraphs are
+    // measured again and the page shown as after a change of them.
+    void nonVisualSwitched();
+    // A picture or link target that the page uses changed on disk: every
+    // object is measured and shown again.
+    void usedFilesChanged();
+
+    // The size the display gave the object measured last.
+    MeasuredSize measuredSize() const { return mMeasured; }
+    // The name of the object whose dialog is open (empty for a new object),
+    // so that its name check lets it keep its own name.
+    const std::string& editedObjectName() const { return mEditedObjectName; }
+    void setEditedObjectName(std::string name) { mEditedObjectName = std::move(name); }
+
+    // Stacks the objects' boxes as a column and shows them.
+    void Relayout();
+    // Scroll margin of one window height, then every object whose content
+    // fits is stretched to the window's width minus 35.
+    void FormResize();
+    void repaintObject(int index);
+
+    int outerWidth() const;
+    int outerHeight() const;
+
+    // The save prompt; true when the window may close.
+    bool FormCloseQuery();
+    // Control-key combinations for the main commands (Alt is not looked at,
+    // nor Shift but for Ctrl+Shift+Z, Redo), through the commands' own
+    // actions; true when the key was one of them.
+    bool FormKeyDown(QKeyEvent& event);
+    // Whether the window has agreed to close and only waits to be freed.
+    bool isClosed() const { return mDocument->isClosed(); }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    QSize sizeHint() const override;
+
+private:
+    // The size protocol: measures the object with the display, without
+    // drawing, and gives its box the measured size.
+    void measureObject(int index);
+    bool isFrameMinimized() const;
+    // The one path from a change to the screen.
+    void showChange(const PageChange& change);
+
+    // The title bar shows the caption, with the modified mark.
+    void showCaption(const QString& caption);
+
+    PageHost& mHost;
+    EditCommands& mEditing;
+    std::unique_ptr<PageDocument> mDocument;
+    PageView* mView = nullptr;
+    PageLayout mLayout;
+    // Kept for the window's life, so its fonts are made once.
+    MeasuringCanvas mMeasuring;
+    MeasuredSize mMeasured;
+    std::string mEditedObjectName;
+    bool mMeasureWhenSeen = false;
+    bool mAwaitsMeasuring = false;
+    int mWaitingMeasured = 0; // how many objects of the waiting page are measured
+    // How the waiting page is measured (as when it was read) and the widths
+    // it is fitted to in turn (when it was read and at each resize since).
+    DisplaySettings mWaitingSettings;
+    std::vector<int> mWaitingWidths;
+};
+
+} // namespace webloom

@@ -1,0 +1,85 @@
+#include "gui/app/windows/pagewindows.h"
+
+#include "gui/app/documents/documentmanager.h"
+#include "gui/app/windows/pagewindow.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace webloom {
+
+PageWindows::PageWindows(QMdiArea& frame, DocumentManager& documents, WindowMaker makeWindow)
+    : mFrame(frame), mDocuments(documents), mMakeWindow(std::move(makeWindow))
+{
+}
+
+QList<PageWindow*> PageWindows::all() const
+{
+    QList<PageWindow*> pages;
+    const QList<QMdiSubWindow*> windows = mFrame.subWindowList(QMdiArea::StackingOrder);
+    for (auto it = windows.crbegin(); it != windows.crend(); ++it) {
+        auto* page = qobject_cast<PageWindow*>((*it)->widget());
+        if (page && !page->isClosed())
+            pages << page;
+    }
+    return pages;
+}
+
+PageWindow* PageWindows::active() const
+{
+    if (QMdiSubWindow* current = mFrame.currentSubWindow()) {
+        auto* page = qobject_cast<PageWindow*>(current->widget());
+        if (page && !page->isClosed())
+            return page;
+    }
+    const QList<PageWindow*> pages = all();
+    return pages.isEmpty() ? nullptr : pages.constFirst();
+}
+
+PageWindow* PageWindows::windowOfFile(const QString& path) const
+{
+    return windowOf(mDocuments.documentOfFile(path));
+}
+
+PageWindow* PageWindows::windowOf(const PageDocument* document) const
+{
+    if (!document)
+        return nullptr;
+    for (PageWindow* page : all())
+        if (&page->document() == document)
+            return page;
+    return nullptr;
+}
+
+PageWindow* PageWindows::NewPage(const QString& caption)
+{
+    return show(mDocuments.create(caption));
+}
+
+PageWindow* PageWindows::show(std::unique_ptr<PageDocument> document)
+{
+    PageWindow* page = mMakeWindow(std::move(document));
+    QMdiSubWindow* frame = mFrame.addSubWindow(page);
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    frame->show();
+    mFrame.setActiveSubWindow(frame);
+    page->showTitle();
+    return page;
+}
+
+void PageWindows::bringForward(PageWindow& page, bool restoreMinimized)
+{
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(page.parentWidget())) {
+        if (restoreMinimized && frame->isMinimized())
+            frame->showNormal();
+        mFrame.setActiveSubWindow(frame);
+    }
+}
+
+void PageWindows::close(PageWindow& page)
+{
+    if (QWidget* frame = page.parentWidget())
+        frame->close();
+}
+
+} // namespace webloom
