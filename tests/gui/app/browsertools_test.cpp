@@ -402,6 +402,7 @@ private slots:
         fixture.writeProfile("[Webloom]\r\nBrowser Preview=1\r\nBrowser Preview Width=300\r\n");
         {
             MainWindow form(fixture.interaction, ProfileFile(fixture.profilePath.toStdString()));
+            fixture.checkNotesOf(form.documents());
             form.preview().setBuiltWithoutPreview();
             form.show();
             form.FormActivate();
@@ -499,6 +500,7 @@ private slots:
         fixture.writeProfile("[Webloom]\r\nForm Width=1000\r\nForm Height=700\r\nBrowser Preview=1\r\n"
                              "Browser Preview Width=58\r\n");
         auto again = std::make_unique<MainWindow>(fixture.interaction, ProfileFile(fixture.profilePath.toStdString()));
+        fixture.checkNotesOf(again->documents());
         usePanel(*again);
         again->show();
         again->FormActivate();
@@ -550,6 +552,7 @@ private slots:
 
         mPanel = nullptr;
         auto again = std::make_unique<MainWindow>(fixture.interaction, ProfileFile(fixture.profilePath.toStdString()));
+        fixture.checkNotesOf(again->documents());
         usePanel(*again);
         again->show();
         again->FormActivate();
@@ -574,6 +577,7 @@ private slots:
         mPanel = nullptr;
         {
             MainWindow form(fixture.interaction, ProfileFile(fixture.profilePath.toStdString()));
+            fixture.checkNotesOf(form.documents());
             usePanel(form);
             form.show();
             form.FormActivate();
@@ -586,6 +590,7 @@ private slots:
         QCOMPARE(fixture.profileValue("Browser Preview Width"), std::string("320"));
 
         auto again = std::make_unique<MainWindow>(fixture.interaction, ProfileFile(fixture.profilePath.toStdString()));
+        fixture.checkNotesOf(again->documents());
         usePanel(*again);
         again->show();
         again->FormActivate();

@@ -93,6 +93,7 @@ void DesktopTest::commandLineFilesOpenAfterTheProfiles()
     const QString openMessage = fixture.interaction.errors.takeFirst();
 
     auto form = std::make_unique<MainWindow>(fixture.interaction, ProfileFile(fixture.profilePath.toStdString()));
+    fixture.checkNotesOf(form->documents());
     // The recorded file given again, by another spelling of its path, is not opened twice.
     const QString otherSpelling = fixture.path(QStringLiteral("./recorded.wbl"));
     form->setFilesToOpen({given, missing, otherSpelling});

@@ -47,7 +47,10 @@ private:
 };
 
 // A temporary folder with the editor's profile in it, scripted answers, and
-// helpers to make page files and start the main window.
+// helpers to make page files and start the main window. Every document made
+// by a main window it started, or by a manager it was given, has its change
+// notes checked, and the fixture's end fails the running test with each note
+// that did not match its page.
 class EditorFixture {
 public:
     EditorFixture()
@@ -61,6 +64,22 @@ public:
         // legacy output unless they turn the switch on (or remove the file).
         writeProfile("[Webloom]\r\nHTML5 Output=0\r\n");
     }
+    // Declared before the windows and documents of a test, the fixture ends
+    // after them, when every note has been heard.
+    ~EditorFixture()
+    {
+        if (noteFaults->isEmpty())
+            return;
+        const QString report = QStringLiteral("change notes that do not match their page:\n") +
+                               noteFaults->join(QLatin1Char('\n'));
+        // Past the last test function there is no test to fail but the program.
+        if (QTest::currentTestFunction())
+            QTest::qFail(qPrintable(report), __FILE__, __LINE__);
+        else
+            qFatal("%s", qPrintable(report));
+    }
+    EditorFixture(const EditorFixture&) = delete;
+    EditorFixture& operator=(const EditorFixture&) = delete;
 
     QString path(const QString& name) const { return mFolder.filePath(name); }
 
@@ -96,11 +115,17 @@ public:
     {
         auto form = std::make_unique<MainWindow>(interaction, ProfileFile(profilePath.toStdString()));
         form->recovery().setRecoveryFolder(recoveryPath.toStdString());
-        QObject::connect(&form->documents(), &DocumentManager::documentAdded, form.get(),
-                         [faults = noteFaults](PageDocument* document) { new DocumentNoteCheck(*document, faults); });
+        checkNotesOf(form->documents());
         form->show();
         form->FormActivate();
         return form;
+    }
+
+    // Every document manager makes from now on has its notes checked.
+    void checkNotesOf(DocumentManager& manager)
+    {
+        QObject::connect(&manager, &DocumentManager::documentAdded, &manager,
+                         [faults = noteFaults](PageDocument* document) { new DocumentNoteCheck(*document, faults); });
     }
 
     // Frees the page windows that closed.

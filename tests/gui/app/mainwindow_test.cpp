@@ -113,6 +113,7 @@ void MainWindowTest::restoresSizeAndState()
     EditorFixture fixture;
     fixture.writeProfile("[Webloom]\nForm Height=300\nForm Width=400\nForm State=" + state.toStdString() + "\n");
     MainWindow form(fixture.interaction, ProfileFile(fixture.profilePath.toStdString()));
+    fixture.checkNotesOf(form.documents());
     QCOMPARE(int(form.windowState()), expected);
     const QSize normal = expected == Qt::WindowNoState ? form.size() : form.normalGeometry().size();
     QCOMPARE(normal, QSize(400, 300));
@@ -180,6 +181,7 @@ void MainWindowTest::badFormWidthIsReportedAndTheRestSkipped()
     EditorFixture fixture;
     fixture.writeProfile("[Webloom]\nForm Height=350\nForm Width=12a\nForm State=Maximized\n");
     MainWindow form(fixture.interaction, ProfileFile(fixture.profilePath.toStdString()));
+    fixture.checkNotesOf(form.documents());
     QCOMPARE(fixture.interaction.reports, QStringList{QStringLiteral("'12a' is not a valid integer value")});
     QCOMPARE(form.size(), QSize(608, 350));
     QCOMPARE(form.windowState(), Qt::WindowNoState);

@@ -20,6 +20,7 @@ private slots:
         EditorFixture fixture;
         ProfileFile profile(fixture.profilePath.toStdString());
         DocumentManager manager(fixture.interaction, profile);
+        fixture.checkNotesOf(manager);
         std::unique_ptr<PageDocument> document = manager.create(QStringLiteral("page1"));
         PageRecord& page = document->page();
         page.append({"!@#NFFF", "Text0", "one"});
@@ -59,6 +60,7 @@ private slots:
         const QString file = fixture.writePage(QStringLiteral("a.wbl"), {"one"});
         ProfileFile profile(fixture.profilePath.toStdString());
         DocumentManager manager(fixture.interaction, profile);
+        fixture.checkNotesOf(manager);
         std::optional<OpenedPage> opened = manager.open(file, true, nullptr);
         QVERIFY(opened);
         opened->takeInto(*opened->document);

@@ -62,6 +62,7 @@ private slots:
         EditorFixture fixture;
         ProfileFile profile(fixture.profilePath.toStdString());
         DocumentManager manager(fixture.interaction, profile);
+        fixture.checkNotesOf(manager);
         RecordingHost host;
         QWidget dialogParent;
         CommandStates states(host, profile);

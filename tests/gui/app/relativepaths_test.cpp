@@ -52,6 +52,7 @@ void RelativePathsTest::aPageOpenedByARelativePathIsKeptByItsAbsolutePath()
     const QString absolute = QDir(fixture.path(QStringLiteral("site"))).absoluteFilePath(QStringLiteral("page.wbl"));
 
     auto form = std::make_unique<MainWindow>(fixture.interaction, ProfileFile(fixture.profilePath.toStdString()));
+    fixture.checkNotesOf(form->documents());
     form->recovery().setRecoveryFolder(fixture.recoveryPath.toStdString());
     {
         WorkingFolder site(fixture.path(QStringLiteral("site")));
@@ -101,6 +102,7 @@ void RelativePathsTest::everyWayOfNamingAPageKeepsItsAbsolutePath()
         fixture.writeProfile("[Webloom]\r\nHTML5 Output=0\r\nNumber of Files=1\r\nOpenFile1=./page.wbl\r\n");
 
     MainWindow form(fixture.interaction, ProfileFile(fixture.profilePath.toStdString()));
+    fixture.checkNotesOf(form.documents());
     if (way == QLatin1String("command line"))
         form.setFilesToOpen({relative});
     form.show();

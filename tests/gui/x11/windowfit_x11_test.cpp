@@ -28,6 +28,7 @@ private slots:
         fixture.writeProfile("[Webloom]\nForm Height=" + std::to_string(stored.height()) +
                              "\nForm Width=" + std::to_string(stored.width()) + "\n");
         MainWindow form(fixture.interaction, ProfileFile(fixture.profilePath.toStdString()));
+        fixture.checkNotesOf(form.documents());
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         // The window manager frames the window a moment after it is shown.
