@@ -17,7 +17,7 @@ namespace webloom {
 class PageNoteChecker : public PageListener {
 public:
     // Without subscribe, whoever holds the checker passes it the notes.
-    explicit PageNoteChecker(PageRecord& page, bool subscribe = true) : mPage(page), mSubscribed(subscribe)
+    explicit PageNoteChecker(const PageRecord& page, bool subscribe = true) : mPage(page), mSubscribed(subscribe)
     {
         takeSnapshot();
         if (mSubscribed)
@@ -158,7 +158,7 @@ private:
             fault("a saved page is still modified");
     }
 
-    PageRecord& mPage;
+    const PageRecord& mPage;
     bool mSubscribed;
     Snapshot mBefore;
     std::vector<std::string> mFaults;

@@ -9,12 +9,12 @@
 
 namespace webloom {
 
-void PageRecord::addListener(PageListener& listener)
+void PageRecord::addListener(PageListener& listener) const
 {
     mListeners.list.push_back(&listener);
 }
 
-void PageRecord::removeListener(PageListener& listener)
+void PageRecord::removeListener(PageListener& listener) const
 {
     std::erase(mListeners.list, &listener);
 }

@@ -41,8 +41,10 @@ public:
     PageRecord(PageRecord&&) noexcept = default;
     PageRecord& operator=(PageRecord&&) noexcept = default;
 
-    void addListener(PageListener& listener);
-    void removeListener(PageListener& listener);
+    // Hearing a page's changes is no change of it: a reader that holds the
+    // record only to look at it may subscribe too.
+    void addListener(PageListener& listener) const;
+    void removeListener(PageListener& listener) const;
 
     // Objects, in page order.
     int count() const { return static_cast<int>(mObjects.size()); }
@@ -224,7 +226,7 @@ private:
     bool mUndeleteAvailable = false;
     Lines mUndeleteLines;
     int mUndeletePosition = 0;
-    Listeners mListeners;
+    mutable Listeners mListeners;
 };
 
 } // namespace webloom

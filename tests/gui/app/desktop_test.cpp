@@ -263,7 +263,7 @@ void DesktopTest::statusBarTellsWhatWasSavedAndCompiled()
     form->pageOptions().editPageTitle();
     PageWindow* firstPage = form->ActivePageWindow();
     for (int i = 0; i < 4; ++i)
-        firstPage->page().append({"!@#NFFF", "Long" + std::to_string(i), std::string(250, 'x')});
+        firstPage->document().history().place({"!@#NFFF", "Long" + std::to_string(i), std::string(250, 'x')}, -1);
     form->compiling().compileActivePage();
     const qint64 large = QFileInfo(html).size();
     QVERIFY(large >= 1024);
@@ -305,7 +305,7 @@ void DesktopTest::aModifiedPageShowsItsMark()
     QVERIFY(!frame->isWindowModified());
     QCOMPARE(windowEntries(), QStringList{"&1 " + file});
 
-    page->page().select(0);
+    page->document().select(0);
     form->editing().deleteSelectedObject();
     QVERIFY(frame->isWindowModified());
     QCOMPARE(windowEntries(), QStringList{"&1 " + file + "*"});

@@ -82,8 +82,8 @@ void DiskChangeTest::noKeepsTheWindowAndTheNextSaveAsks()
     const QString file = fixture.writePage(QStringLiteral("page.wbl"), {"mine"});
     auto form = fixture.start();
     PageWindow* page = form->files().openPageFile(file, true);
-    page->page().append({"#*(", "HRuling0"});
-    page->page().markModified();
+    page->document().history().place({"#*(", "HRuling0"}, -1);
+    page->document().history().markModified();
 
     // Replaced by a rename, as editors and version control do.
     const std::string theirs = fileText(fixture.writePage(QStringLiteral("theirs.wbl"), {"theirs"}));
@@ -123,7 +123,7 @@ void DiskChangeTest::ownSaveAsksNothing()
     const QString copy = fixture.path(QStringLiteral("copy.wbl"));
     auto form = fixture.start();
     PageWindow* page = form->files().openPageFile(file, true);
-    page->page().markModified();
+    page->document().history().markModified();
     form->files().saveActivePage();
     waitForFileEvents();
     // Saved under another name, the watch follows the new file.

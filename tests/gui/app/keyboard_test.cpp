@@ -133,7 +133,7 @@ void KeyboardTest::objectKeys()
     std::unique_ptr<MainWindow> form;
     PageWindow* page = openPage(fixture, form);
     QVERIFY(page);
-    page->page().select(selectedBefore);
+    page->document().select(selectedBefore);
     form->editing().setPaletteTool(tool);
     fixture.interaction.dialogTitles.clear();
 
@@ -230,7 +230,7 @@ void KeyboardTest::thePaletteIsReachedAndLeftByKeys()
     PageWindow* page = openPage(fixture, form);
     QVERIFY(page);
     Palette& palette = form->speedPanel().palette();
-    page->page().select(1);
+    page->document().select(1);
 
     // Ctrl+2: the "Forms" page's checked button, the pointer.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_2, Qt::ControlModifier);
@@ -273,7 +273,7 @@ void KeyboardTest::pageViewItemsAreNamedForScreenReaders()
     std::unique_ptr<MainWindow> form = fixture.start();
     PageWindow* page = form->files().openOrActivate(file);
     QVERIFY(page);
-    page->page().select(3);
+    page->document().select(3);
 
     QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&page->view());
     QVERIFY(list);

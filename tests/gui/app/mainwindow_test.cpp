@@ -323,7 +323,7 @@ void MainWindowTest::untitledPagesAreNotRecorded()
         auto form = fixture.start();
         form->files().newPage();
         form->files().newPage();
-        form->ActivePageWindow()->page().markModified();
+        form->ActivePageWindow()->document().history().markModified();
         fixture.interaction.confirmAnswers = {Answer::Yes};
         fixture.interaction.saveAnswers = {saved};
         QVERIFY(form->close());
@@ -343,7 +343,7 @@ void MainWindowTest::cancelDuringExitKeepsProgramAndProfile()
     const std::string before = fixture.profileText();
     auto form = fixture.start();
     for (PageWindow* page : form->pageWindows())
-        page->page().markModified();
+        page->document().history().markModified();
     fixture.interaction.confirmAnswers = {Answer::No, Answer::Cancel};
     QVERIFY(!form->close());
     QVERIFY(form->isVisible());
@@ -376,7 +376,7 @@ void MainWindowTest::closeAllAsksEveryWindow()
     auto form = fixture.start();
     for (int i = 0; i < 3; ++i) {
         form->files().newPage();
-        form->ActivePageWindow()->page().markModified();
+        form->ActivePageWindow()->document().history().markModified();
     }
     fixture.interaction.confirmAnswers = {Answer::No, Answer::Cancel, Answer::No};
     form->files().closeAllPages();
@@ -409,7 +409,10 @@ void MainWindowTest::editMenuFollowsSelectionAndClipboard()
     QCOMPARE(enabled(), (QList<bool>{false, false, false, true, false, false}));
 
     form->editing().objectClipboard.filled = false;
-    form->ActivePageWindow()->page().keepForUndelete({}, 0);
+    // Undelete is offered by a page read with something kept to undelete.
+    PageFileReadResult read = readPageFile(file.toStdString());
+    read.page.keepForUndelete({}, 0);
+    form->ActivePageWindow()->document().history().load(std::move(read.page));
     form->editing().clickRoutine(*form->ActivePageWindow(), 1);
     QCOMPARE(form->SelectedIndex(), 1);
     emit menu.editMenu->aboutToShow();

@@ -90,8 +90,8 @@ void PageCommandsTest::savePrompt()
     else
         form->files().openPageFile(titledFile, true);
     PageWindow* page = form->ActivePageWindow();
-    page->page().setTitle("changed");
-    page->page().markModified();
+    page->document().history().setTitle("changed");
+    page->document().history().markModified();
 
     fixture.interaction.confirmAnswers = {Answer(answer)};
     if (untitled)
@@ -164,7 +164,7 @@ void PageCommandsTest::failedWriteKeepsThePageModified()
     auto form = fixture.start();
     form->files().newPage();
     PageWindow* page = form->ActivePageWindow();
-    page->page().markModified();
+    page->document().history().markModified();
     const QString unwritable = fixture.path(QStringLiteral("no/such/folder/a.wbl"));
     fixture.interaction.saveAnswers = {unwritable};
     form->files().saveActivePage();
@@ -192,7 +192,7 @@ void PageCommandsTest::readOnlyPageIsRefusedWithItsMessage()
     auto form = fixture.start();
     QVERIFY(form->files().openPageFile(file, true));
     PageWindow* page = form->ActivePageWindow();
-    page->page().setTitle("Changed");
+    page->document().history().setTitle("Changed");
     form->files().saveActivePage();
     QCOMPARE(fixture.interaction.errors, QStringList{"The file " + file + " is read-only"});
     QVERIFY(page->page().modified());
@@ -236,7 +236,7 @@ void PageCommandsTest::compileFileSavesAnUntitledPageFirst()
     EditorFixture fixture;
     auto form = fixture.start();
     form->files().newPage();
-    form->ActivePageWindow()->page().setBackground("/pictures/bg.gif", "bg.gif");
+    form->ActivePageWindow()->document().history().setBackground("/pictures/bg.gif", "bg.gif");
     fixture.interaction.saveAnswers = {std::nullopt};
     form->compiling().compileActivePage();
     QVERIFY(!fileExists(fixture.path(QStringLiteral("page1.htm"))));
@@ -250,7 +250,7 @@ void PageCommandsTest::compileFileSavesAnUntitledPageFirst()
 
     // A titled page is compiled from the screen, not saved first.
     form->output().switchVersion();
-    form->ActivePageWindow()->page().markModified();
+    form->ActivePageWindow()->document().history().markModified();
     form->compiling().compileActivePage();
     QVERIFY(form->ActivePageWindow()->page().modified());
     QVERIFY(fileText(fixture.path(QStringLiteral("site.htm")))
@@ -318,8 +318,8 @@ void PageCommandsTest::pageBackgroundFillsFromBrowse()
     auto form = fixture.start();
     form->files().newPage();
     PageWindow* page = form->ActivePageWindow();
-    page->page().setBackground("old.gif", "");
-    page->page().markSaved(); // as if read so from a file
+    page->document().history().setBackground("old.gif", "");
+    page->document().history().markSaved(); // as if read so from a file
 
     fixture.interaction.dialogAnswers = {[](QDialog&) { return int(QDialog::Rejected); }};
     form->pageOptions().editPageBackground();
@@ -464,7 +464,7 @@ void PageCommandsTest::controlKeysReachTheCommands()
     const QString file = fixture.writePage(QStringLiteral("a.wbl"), {"one"});
     auto form = fixture.start();
     PageWindow* page = form->files().openPageFile(file, true);
-    page->page().markModified();
+    page->document().history().markModified();
     QTest::keyClick(&page->view(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     QVERIFY(!page->page().modified());
     QTest::keyClick(&page->view(), Qt::Key_F9, Qt::ControlModifier);

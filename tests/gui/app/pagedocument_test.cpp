@@ -22,23 +22,24 @@ private slots:
         DocumentManager manager(fixture.interaction, profile);
         fixture.checkNotesOf(manager);
         std::unique_ptr<PageDocument> document = manager.create(QStringLiteral("page1"));
-        PageRecord& page = document->page();
-        page.append({"!@#NFFF", "Text0", "one"});
-        page.append({"!@#NFFF", "Text1", "two"});
-        page.markUntitled();
+        PageRecord read;
+        read.append({"!@#NFFF", "Text0", "one"});
+        read.append({"!@#NFFF", "Text1", "two"});
+        read.markUntitled();
+        document->history().load(std::move(read));
         QSignalSpy content(document.get(), &PageDocument::contentChanged);
         QSignalSpy selection(document.get(), &PageDocument::selectionChanged);
         QSignalSpy modified(document.get(), &PageDocument::modifiedChanged);
         QSignalSpy saved(document.get(), &PageDocument::saved);
 
-        page.select(1);
-        page.select(PageRecord::NoSelection);
+        document->select(1);
+        document->select(PageRecord::NoSelection);
         QCOMPARE(selection.count(), 2);
         QCOMPARE(content.count(), 0);
         QCOMPARE(modified.count(), 0);
 
-        page.setTitle("A title");
-        page.MoveObject(0, 1);
+        document->history().setTitle("A title");
+        document->history().move(0, 1);
         QCOMPARE(content.count(), 2);
         QCOMPARE(modified.count(), 1); // two edits, one transition
         QCOMPARE(modified.at(0).at(0).toBool(), true);
@@ -79,6 +80,75 @@ private slots:
         QVERIFY(fixture.interaction.errors.isEmpty());
         QVERIFY(!manager.open(fixture.path(QStringLiteral("missing.wbl")), true, nullptr));
         QCOMPARE(fixture.interaction.errors.size(), 1);
+    }
+
+    // The modified flag is where the history stands against its clean point,
+    // for a new untitled page as for one read from its file: coming back to
+    // the point clears it, leaving it sets it, saving moves the point.
+    void modifiedFollowsTheCleanPoint_data()
+    {
+        QTest::addColumn<bool>("untitled");
+        QTest::newRow("new untitled page") << true;
+        QTest::newRow("page read from its file") << false;
+    }
+    void modifiedFollowsTheCleanPoint()
+    {
+        QFETCH(bool, untitled);
+        EditorFixture fixture;
+        ProfileFile profile(fixture.profilePath.toStdString());
+        DocumentManager manager(fixture.interaction, profile);
+        std::unique_ptr<PageDocument> document = manager.create(QStringLiteral("page1"));
+        PageRecord read;
+        read.append({"!@#NFFF", "Text0", "one"});
+        document->history().load(std::move(read));
+        if (untitled)
+            document->markUntitled();
+        QCOMPARE(document->untitled(), untitled);
+        PageHistory& history = document->history();
+        PageNoteChecker notes(document->page());
+        QSignalSpy transitions(document.get(), &PageDocument::modifiedChanged);
+        QList<bool> expected;
+        const auto expectModified = [&](bool modified, const char* after) {
+            if (document->modified() != modified || history.atCleanPoint() == modified)
+                QFAIL(qPrintable(QStringLiteral("after %1 the page is %2modified, %3 its clean point")
+                                     .arg(QLatin1String(after), document->modified() ? "" : "not ",
+                                          history.atCleanPoint() ? "at" : "away from")));
+            if (expected.isEmpty() ? modified : expected.last() != modified)
+                expected << modified;
+            QList<bool> heard;
+            for (const QList<QVariant>& signal : transitions)
+                heard << signal.at(0).toBool();
+            QCOMPARE(heard, expected);
+        };
+        expectModified(false, "the start");
+
+        history.setTitle("A title");
+        expectModified(true, "an edit");
+        document->select(0);
+        expectModified(true, "selecting");
+        history.undo();
+        expectModified(false, "undoing it");
+        history.redo();
+        expectModified(true, "redoing it");
+
+        QVERIFY(document->writeTo(fixture.path(QStringLiteral("saved.wbl"))));
+        QVERIFY(!document->untitled());
+        expectModified(false, "saving");
+        history.undo();
+        expectModified(true, "undoing past the save");
+        history.redo();
+        expectModified(false, "coming back to the save");
+
+        // A page whose file went away has no clean point to come back to.
+        history.move(0, 0);
+        expectModified(false, "a drop on its own place");
+        history.markModified();
+        expectModified(true, "losing its file");
+        history.setTitle("Another title");
+        history.undo();
+        history.undo();
+        expectModified(true, "undoing every step");
+        QVERIFY2(notes.faults().empty(), notes.report().c_str());
     }
 };
 

@@ -37,7 +37,7 @@ void EditCommands::focusActivePage()
 
 void EditCommands::clickRoutine(PageWindow& page, int clickedIndex)
 {
-    page.page().select(clickedIndex);
+    page.document().select(clickedIndex);
     if (mPaletteTool == 0)
         return;
     const bool placed = placeNewObject(page, clickedIndex).has_value();

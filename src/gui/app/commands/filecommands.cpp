@@ -87,7 +87,7 @@ void FileCommands::newPage()
         if (lowerAscii(page->caption().toStdString()).starts_with("page"))
             ++number;
     PageWindow* page = mPages.NewPage(QStringLiteral("page%1").arg(number));
-    page->page().markUntitled();
+    page->document().markUntitled();
 }
 
 void FileCommands::openPage()

@@ -36,7 +36,7 @@ void moveSelection(PageWindow& page, int key)
     const int target = selectionTarget(key, selected, record.count());
     // Only the selection changes: a placing tool waits for Insert.
     if (target != selected)
-        page.page().select(target);
+        page.document().select(target);
     page.view().scrollToObject(target);
 }
 

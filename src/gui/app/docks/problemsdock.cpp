@@ -174,7 +174,7 @@ PageWindow* ProblemsDock::selectFinding(int row)
     const int index = entry.finding.objectIndex;
     if (index < 0 || index >= page->page().count())
         return page;
-    page->page().select(index);
+    page->document().select(index);
     page->ensureMeasured();
     page->view().verticalScrollBar()->setValue(page->layout().heightBefore(index));
     return page;

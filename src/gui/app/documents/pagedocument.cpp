@@ -64,6 +64,16 @@ void PageDocument::historyChanged()
     emit historyStepsChanged();
 }
 
+void PageDocument::select(int index)
+{
+    mPage.select(index);
+}
+
+void PageDocument::markUntitled()
+{
+    mPage.markUntitled();
+}
+
 void PageDocument::setFileName(const QString& name)
 {
     if (name == mFileName)
@@ -85,10 +95,8 @@ std::string PageDocument::pageFolder() const
 void PageDocument::pageChanged(const PageChange& change)
 {
     emit changed(change);
-    if (mPage.modified() != mModified) {
-        mModified = mPage.modified();
-        emit modifiedChanged(mModified);
-    }
+    if (change.modified != PageChange::Transition::None)
+        emit modifiedChanged(change.modified == PageChange::Transition::Set);
     if (change.selectionChanged)
         emit selectionChanged();
     if (change.contentChanged() || change.markedModified)

@@ -42,8 +42,15 @@ FileDialogRequest pageFileRequest(const QString& title, const QString& proposedN
 // and passes it on as signals, so that whoever shows or follows the page
 // (its window, the docks, the copy) hears it directly. Questions and
 // failures go through the Interaction, over the widget set as the dialog
-// parent. Every change of the page's content goes through its history, so
-// that it can be undone; its modified flag follows that history.
+// parent.
+//
+// The record is the document's own: others see it only as const, so that
+// every change of the page's content goes through its history (and can be
+// undone), and the few changes that are no step (selecting, becoming
+// untitled) through the operations below. The page's modified flag is the
+// one place that says whether it has unsaved changes; the history alone
+// moves it, by its clean point (where the page was last saved, made or
+// read), and the record's notes tell each transition.
 class PageDocument : public QObject, public PageListener, public HistoryListener {
     Q_OBJECT
 
@@ -52,10 +59,19 @@ public:
     PageDocument(Interaction& interaction, RecoverySession* session, QObject* parent = nullptr);
     ~PageDocument() override;
 
-    PageRecord& page() { return mPage; }
     const PageRecord& page() const { return mPage; }
     PageHistory& history() { return mHistory; }
     const PageHistory& history() const { return mHistory; }
+
+    // Whether the page has changes that its file lacks, as its history's
+    // clean point says; an untitled page has no file yet.
+    bool modified() const { return mPage.modified(); }
+    bool untitled() const { return mPage.untitled(); }
+    // Makes the object at index the only selected one (NoSelection: none);
+    // no step of the history, and the modified flag stays.
+    void select(int index);
+    // The page has no file yet: its first save asks for a path.
+    void markUntitled();
 
     // The page's identity; as a file name it is the page file's path.
     QString fileName() const { return mFileName; }
@@ -130,7 +146,6 @@ private:
     UsedFilesWatch* mUsedFiles = nullptr;
     PageRecoveryCopy* mRecoveryCopy = nullptr;
     QWidget* mDialogParent = nullptr;
-    bool mModified = false;
     bool mClosed = false;
 };
 

@@ -40,7 +40,6 @@ public:
     EditCommands& editing() { return mEditing; }
     PageDocument& document() { return *mDocument; }
     const PageDocument& document() const { return *mDocument; }
-    PageRecord& page() { return mDocument->page(); }
     const PageRecord& page() const { return mDocument->page(); }
     PageHistory& history() { return mDocument->history(); }
     const PageHistory& history() const { return mDocument->history(); }
