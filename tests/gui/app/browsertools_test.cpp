@@ -12,6 +12,7 @@
 #include "core/check/pagecheck.h"
 #include "core/files/pagefilereader.h"
 
+#include "gui/app/commands/actionregistry.h"
 #include "gui/app/shell/mainmenu.h"
 #include "gui/app/windows/pageview.h"
 #include "gui/app/docks/previewdock.h"
@@ -122,8 +123,8 @@ private slots:
         PageWindow* page = form->files().openPageFile(QStringLiteral(WEBLOOM_SOURCE_DIR "/examples/broken/broken.wbl"), true);
         QVERIFY(page);
         form->NewPage(QStringLiteral("page9")); // another window in front
-        QCOMPARE(form->menus().compileCheckPage->text(), QStringLiteral("Check Page"));
-        QCOMPARE(form->menus().compileCheckAll->text(), QStringLiteral("Check All"));
+        QCOMPARE(form->actions().action("compile.checkPage").text(), QStringLiteral("Check Page"));
+        QCOMPARE(form->actions().action("compile.checkAll").text(), QStringLiteral("Check All"));
         form->compiling().checkAllPages();
         ProblemsDock* problems = form->compiling().problemsDock();
         QVERIFY(problems);
@@ -346,18 +347,18 @@ private slots:
         const auto showsHtml5 = [this] { return mPanel->shown.last().startsWith("<!DOCTYPE html>"); };
 
         for (int round = 0; round < 2; ++round) {
-            form->menus().html5Output->trigger();
+            form->actions().action("options.html5Output").trigger();
             const bool html5 = form->output().html5Output();
-            QCOMPARE(form->menus().html5Output->isChecked(), html5);
+            QCOMPARE(form->actions().action("options.html5Output").isChecked(), html5);
             QTRY_COMPARE(findsTheCaption(), html5);
             QTRY_COMPARE(showsHtml5(), html5);
         }
 
         if (!form->output().html5Output())
-            form->menus().html5Output->trigger();
+            form->actions().action("options.html5Output").trigger();
         QTRY_VERIFY(showsHtml5());
         fixture.interaction.inputAnswers.push_back(QStringLiteral("de-CH"));
-        form->menus().pageLanguage->trigger();
+        form->actions().action("options.pageLanguage").trigger();
         QTRY_VERIFY(mPanel->shown.last().contains("<html lang=\"de-CH\""));
     }
 
@@ -384,7 +385,7 @@ private slots:
         form->preview().toggleBrowserPreview();
         QCOMPARE(fixture.interaction.errors.size(), 1);
         QVERIFY(fixture.interaction.errors[0].startsWith(QStringLiteral("The browser preview cannot start: ")));
-        QVERIFY(!form->menus().viewBrowserPreview->isChecked());
+        QVERIFY(!form->actions().action("view.browserPreview").isChecked());
         QVERIFY(!form->preview().previewDock());
 
         form->preview().setPreviewFactory([](QWidget*, QString& problem) {
@@ -408,7 +409,7 @@ private slots:
             form.FormActivate();
             QVERIFY(fixture.interaction.errors.isEmpty());
             QVERIFY(!form.preview().previewDock());
-            QAction* item = form.menus().viewBrowserPreview;
+            QAction* item = &form.actions().action("view.browserPreview");
             QCOMPARE(item->text(), QStringLiteral("Browser Preview"));
             // No menu's opening or closing gives the item back.
             const QList<QMenu*> menus = form.menuBar()->findChildren<QMenu*>();
@@ -452,10 +453,10 @@ private slots:
         auto form = fixture.start();
         usePanel(*form);
         PageWindow* page = form->files().openPageFile(file, true);
-        QCOMPARE(form->menus().viewBrowserPreview->text(), QStringLiteral("Browser Preview"));
-        QCOMPARE(form->menus().viewBrowserPreview->shortcut(), QKeySequence(Qt::Key_F12));
+        QCOMPARE(form->actions().action("view.browserPreview").text(), QStringLiteral("Browser Preview"));
+        QCOMPARE(form->actions().action("view.browserPreview").shortcut(), QKeySequence(Qt::Key_F12));
         form->preview().toggleBrowserPreview();
-        QVERIFY(form->menus().viewBrowserPreview->isChecked());
+        QVERIFY(form->actions().action("view.browserPreview").isChecked());
         QVERIFY(mPanel);
         QCOMPARE(mPanel->shown.size(), 1);
         QVERIFY(mPanel->shown[0].contains("<TITLE>Title of index.wbl</TITLE>"));
@@ -558,7 +559,7 @@ private slots:
         again->FormActivate();
         QTRY_VERIFY(mPanel);
         QVERIFY(again->preview().previewDock()->isVisible());
-        QVERIFY(again->menus().viewBrowserPreview->isChecked());
+        QVERIFY(again->actions().action("view.browserPreview").isChecked());
         again->preview().toggleBrowserPreview(); // hidden again
         QVERIFY(!again->preview().previewDock()->isVisible());
         again->close();
@@ -596,7 +597,7 @@ private slots:
         again->FormActivate();
         QVERIFY(!again->preview().previewDock());
         QTRY_VERIFY(again->preview().previewDock() && again->preview().previewDock()->isVisible());
-        QVERIFY(again->menus().viewBrowserPreview->isChecked());
+        QVERIFY(again->actions().action("view.browserPreview").isChecked());
         QVERIFY(mPanel);
         QTRY_VERIFY(!mPanel->shown.isEmpty());
         QVERIFY(mPanel->shown.last().contains("First"));

@@ -7,6 +7,7 @@
 
 #include "core/files/recentfiles.h"
 #include "gui/app/shell/commandline.h"
+#include "gui/app/commands/actionregistry.h"
 #include "gui/app/shell/mainmenu.h"
 #include "gui/editing/helpwindow.h"
 
@@ -127,7 +128,7 @@ namespace {
 // The items of File > Recent Files as the menu shows them when opened.
 QStringList recentItems(MainWindow& form)
 {
-    QMenu& menu = *form.menus().fileRecent;
+    QMenu& menu = *form.actions().action("file.recent").menu();
     emit menu.aboutToShow();
     QStringList items;
     for (const QAction* item : menu.actions())
@@ -137,7 +138,7 @@ QStringList recentItems(MainWindow& form)
 
 void chooseRecent(MainWindow& form, int index)
 {
-    QMenu& menu = *form.menus().fileRecent;
+    QMenu& menu = *form.actions().action("file.recent").menu();
     emit menu.aboutToShow();
     menu.actions().at(index)->trigger();
 }
@@ -216,14 +217,14 @@ void DesktopTest::helpContentsOpensTheManual()
 {
     EditorFixture fixture;
     auto form = fixture.start();
-    form->menus().helpContents->trigger();
+    form->actions().action("help.contents").trigger();
     auto* help = form->findChild<HelpWindow*>();
     QVERIFY(help);
     QVERIFY(help->isVisible());
     QVERIFY(help->isWindow());
     QVERIFY(help->hasSection(QStringLiteral("contents")));
     QVERIFY(help->browser().toPlainText().contains(QStringLiteral("The command-line tools")));
-    form->menus().helpContents->trigger();
+    form->actions().action("help.contents").trigger();
     QCOMPARE(form->findChildren<HelpWindow*>().size(), 1);
 }
 
@@ -236,7 +237,7 @@ void DesktopTest::menuItemsShowTheirHints()
             if (!item->isSeparator())
                 QVERIFY2(!item->statusTip().isEmpty(), qPrintable(item->text()));
     // As an open menu does with the item under the pointer or the keyboard.
-    form->menus().editCut->showStatusText(form->menuBar());
+    form->actions().action("edit.cut").showStatusText(form->menuBar());
     QCOMPARE(form->statusBar()->currentMessage(), QStringLiteral("Cut to clipboard"));
 }
 
@@ -293,7 +294,7 @@ void DesktopTest::aModifiedPageShowsItsMark()
     PageWindow* page = form->files().openPageFile(file, true);
     QVERIFY(page);
     QWidget* frame = page->parentWidget();
-    QMenu* menu = form->menus().windowMenu;
+    QMenu* menu = &form->menus().menu("window");
     const auto windowEntries = [menu] {
         emit menu->aboutToShow();
         QStringList listed;

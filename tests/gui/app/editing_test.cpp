@@ -6,6 +6,7 @@
 #include "gui/app/commands/filecommands.h"
 
 #include "core/editing/editoutcome.h"
+#include "gui/app/commands/actionregistry.h"
 #include "gui/app/shell/mainmenu.h"
 #include "gui/app/windows/pageview.h"
 #include "gui/editing/framedialog.h"
@@ -16,6 +17,7 @@
 #include <QAction>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextEdit>
@@ -550,14 +552,14 @@ private slots:
         click(*first, centreOf(*first, 0));
         key(*first, Qt::Key_Delete);
         PageWindow* second = openPage(QStringLiteral("second.wbl"), 2);
-        mForm->menus().editMenuShow();
-        QVERIFY(!mForm->menus().editUndelete->isEnabled());
+        emit mForm->menus().menu("edit").aboutToShow();
+        QVERIFY(!mForm->actions().action("edit.undelete").isEnabled());
         undelete();
         QCOMPARE(order(*second), QStringLiteral("AB"));
         activate(*mForm, *first);
-        mForm->menus().editMenuShow();
-        QVERIFY(mForm->menus().editUndelete->isEnabled());
-        mForm->menus().editUndelete->trigger();
+        emit mForm->menus().menu("edit").aboutToShow();
+        QVERIFY(mForm->actions().action("edit.undelete").isEnabled());
+        mForm->actions().action("edit.undelete").trigger();
         QCOMPARE(order(*first), QStringLiteral("AB"));
     }
 
@@ -565,22 +567,23 @@ private slots:
     {
         PageWindow* page = openPage(QStringLiteral("ab.wbl"), 2);
         MainMenu& menus = mForm->menus();
-        menus.editMenuShow();
-        QVERIFY(!menus.editCopy->isEnabled());
-        QVERIFY(!menus.editPaste->isEnabled());
+        ActionRegistry& actions = mForm->actions();
+        emit menus.menu("edit").aboutToShow();
+        QVERIFY(!actions.action("edit.copy").isEnabled());
+        QVERIFY(!actions.action("edit.paste").isEnabled());
         click(*page, centreOf(*page, 0));
-        menus.editMenuShow();
-        QVERIFY(menus.editCopy->isEnabled());
-        menus.editCopy->trigger();
-        menus.editMenuShow();
-        QVERIFY(menus.editPaste->isEnabled());
-        menus.editPaste->trigger();
+        emit menus.menu("edit").aboutToShow();
+        QVERIFY(actions.action("edit.copy").isEnabled());
+        actions.action("edit.copy").trigger();
+        emit menus.menu("edit").aboutToShow();
+        QVERIFY(actions.action("edit.paste").isEnabled());
+        actions.action("edit.paste").trigger();
         QCOMPARE(order(*page), QStringLiteral("AAB"));
-        menus.editDelete->trigger();
+        actions.action("edit.delete").trigger();
         QCOMPARE(order(*page), QStringLiteral("AB"));
         answers().dialogAnswers.push_back(typeText(QStringLiteral("a")));
         click(*page, centreOf(*page, 0));
-        menus.editProperties->trigger();
+        actions.action("edit.properties").trigger();
         QCOMPARE(order(*page), QStringLiteral("aB"));
     }
 

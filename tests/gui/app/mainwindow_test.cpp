@@ -12,6 +12,7 @@
 #include "gui/app/commands/commandstates.h"
 #include "gui/app/commands/editcommands.h"
 #include "gui/app/shell/filefilter.h"
+#include "gui/app/commands/actionregistry.h"
 #include "gui/app/shell/mainmenu.h"
 #include "gui/app/windows/pageview.h"
 #include "gui/app/shell/palette.h"
@@ -87,7 +88,7 @@ void MainWindowTest::firstRunHasTheDesignedWindowAndNoPages()
     QCOMPARE(fixture.interaction.dialogTitles, QStringList{QStringLiteral("About Webloom")});
     QVERIFY(form->pageWindows().isEmpty());
     QVERIFY(fixture.interaction.reports.isEmpty());
-    QVERIFY(form->menus().Non1->isChecked());
+    QVERIFY(form->actions().action("view.nonVisual").isChecked());
     QCOMPARE(form->output().version(), OutputVersion::Server);
 
     // A second activation does nothing.
@@ -391,8 +392,10 @@ void MainWindowTest::editMenuFollowsSelectionAndClipboard()
     const QString file = fixture.writePage(QStringLiteral("a.wbl"), {"one", "two"});
     auto form = fixture.start();
     MainMenu& menu = form->menus();
-    const QList<QAction*> items{menu.editUndelete, menu.editCut,    menu.editCopy,
-                                menu.editPaste,    menu.editDelete, menu.editProperties};
+    ActionRegistry& actions = form->actions();
+    const QList<QAction*> items{&actions.action("edit.undelete"), &actions.action("edit.cut"),
+                                &actions.action("edit.copy"),     &actions.action("edit.paste"),
+                                &actions.action("edit.delete"),   &actions.action("edit.properties")};
     auto enabled = [&] {
         QList<bool> states;
         for (QAction* item : items)
@@ -400,12 +403,12 @@ void MainWindowTest::editMenuFollowsSelectionAndClipboard()
         return states;
     };
 
-    emit menu.editMenu->aboutToShow();
+    emit menu.menu("edit").aboutToShow();
     QCOMPARE(enabled(), (QList<bool>{false, false, false, false, false, false}));
 
     form->files().openPageFile(file, true);
     form->editing().objectClipboard.filled = true;
-    emit menu.editMenu->aboutToShow();
+    emit menu.menu("edit").aboutToShow();
     QCOMPARE(enabled(), (QList<bool>{false, false, false, true, false, false}));
 
     form->editing().objectClipboard.filled = false;
@@ -415,11 +418,11 @@ void MainWindowTest::editMenuFollowsSelectionAndClipboard()
     form->ActivePageWindow()->document().history().load(std::move(read.page));
     form->editing().clickRoutine(*form->ActivePageWindow(), 1);
     QCOMPARE(form->SelectedIndex(), 1);
-    emit menu.editMenu->aboutToShow();
+    emit menu.menu("edit").aboutToShow();
     QCOMPARE(enabled(), (QList<bool>{true, true, true, false, true, true}));
 
     // Closing the menu gives the short-cuts back to the commands.
-    emit menu.editMenu->aboutToHide();
+    emit menu.menu("edit").aboutToHide();
     QCOMPARE(enabled(), (QList<bool>{true, true, true, true, true, true}));
 }
 
@@ -428,24 +431,28 @@ void MainWindowTest::fileCompileAndOptionsMenusNeedAPage()
     EditorFixture fixture;
     auto form = fixture.start();
     MainMenu& menu = form->menus();
-    const QList<QAction*> needPage{menu.fileSave,    menu.fileSaveAs, menu.fileSaveAll, menu.fileClose,
-                                   menu.fileCloseAll, menu.compileFile, menu.compileAll, menu.pageTitle,
-                                   menu.pageBackground};
-    const QList<QAction*> always{menu.fileNew, menu.fileOpen, menu.fileExit, menu.Version1};
+    ActionRegistry& actions = form->actions();
+    const QList<QAction*> needPage{&actions.action("file.save"),         &actions.action("file.saveAs"),
+                                   &actions.action("file.saveAll"),      &actions.action("file.close"),
+                                   &actions.action("file.closeAll"),     &actions.action("compile.file"),
+                                   &actions.action("compile.all"),       &actions.action("options.pageTitle"),
+                                   &actions.action("options.pageBackground")};
+    const QList<QAction*> always{&actions.action("file.new"), &actions.action("file.open"),
+                                 &actions.action("file.exit"), &actions.action("compile.version")};
     for (bool withPage : {false, true}) {
         if (withPage)
             form->files().newPage();
-        emit menu.fileMenu->aboutToShow();
-        emit menu.compileMenu->aboutToShow();
-        emit menu.optionsMenu->aboutToShow();
+        emit menu.menu("file").aboutToShow();
+        emit menu.menu("compile").aboutToShow();
+        emit menu.menu("options").aboutToShow();
         for (QAction* item : needPage)
             QCOMPARE(item->isEnabled(), withPage);
         for (QAction* item : always)
             QVERIFY(item->isEnabled());
     }
-    QCOMPARE(menu.fileSave->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
-    QCOMPARE(menu.compileFile->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F9));
-    QCOMPARE(menu.editDelete->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    QCOMPARE(actions.action("file.save").shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+    QCOMPARE(actions.action("compile.file").shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F9));
+    QCOMPARE(actions.action("edit.delete").shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Delete));
 }
 
 // An open menu follows the states as they change, without being opened
@@ -456,9 +463,11 @@ void MainWindowTest::openMenusFollowTheActivePage()
     const QString file = fixture.writePage(QStringLiteral("a.wbl"), {"one", "two"});
     auto form = fixture.start();
     MainMenu& menu = form->menus();
+    ActionRegistry& actions = form->actions();
     PageWindow* withObjects = form->files().openPageFile(file, true);
     PageWindow* empty = form->NewPage(QStringLiteral("page1"));
-    const QList<QAction*> needSelection{menu.editCut, menu.editCopy, menu.editDelete, menu.editProperties};
+    const QList<QAction*> needSelection{&actions.action("edit.cut"), &actions.action("edit.copy"),
+                                        &actions.action("edit.delete"), &actions.action("edit.properties")};
     auto selectionItems = [&](bool enabled) {
         for (QAction* item : needSelection)
             if (item->isEnabled() != enabled)
@@ -470,17 +479,17 @@ void MainWindowTest::openMenusFollowTheActivePage()
         QCOMPARE(form->ActivePageWindow(), page);
     };
 
-    emit menu.editMenu->aboutToShow();
+    emit menu.menu("edit").aboutToShow();
     QVERIFY(selectionItems(false));
-    QVERIFY(!menu.editPaste->isEnabled());
+    QVERIFY(!actions.action("edit.paste").isEnabled());
     activate(withObjects);
     form->editing().clickRoutine(*withObjects, 1);
     QVERIFY(selectionItems(true));
-    menu.editCopy->trigger();
-    QVERIFY(menu.editPaste->isEnabled());
+    actions.action("edit.copy").trigger();
+    QVERIFY(actions.action("edit.paste").isEnabled());
     activate(empty);
     QVERIFY(selectionItems(false));
-    QVERIFY(menu.editPaste->isEnabled());
+    QVERIFY(actions.action("edit.paste").isEnabled());
     activate(withObjects);
     QVERIFY(selectionItems(true));
     form->editing().clickRoutine(*withObjects, PageRecord::NoSelection);
@@ -488,7 +497,7 @@ void MainWindowTest::openMenusFollowTheActivePage()
     form->editing().clickRoutine(*withObjects, 0);
     QVERIFY(selectionItems(true));
 
-    emit menu.editMenu->aboutToHide();
+    emit menu.menu("edit").aboutToHide();
     QVERIFY(selectionItems(true));
     // Closed, the menu no longer follows, and the tool bar stays as it was;
     // the command itself asks the states of the page it would act on.
@@ -504,15 +513,15 @@ void MainWindowTest::openMenusFollowTheActivePage()
     fixture.interaction.confirmAnswers = {Answer::No};
 
     // A menu opened over the pages follows them as they close.
-    emit menu.compileMenu->aboutToShow();
-    QVERIFY(menu.compileFile->isEnabled());
+    emit menu.menu("compile").aboutToShow();
+    QVERIFY(actions.action("compile.file").isEnabled());
     form->files().closeAllPages();
     EditorFixture::freeClosedWindows();
     QCoreApplication::processEvents();
-    QVERIFY(!menu.compileFile->isEnabled());
-    QVERIFY(!menu.compileCheckAll->isEnabled());
-    emit menu.compileMenu->aboutToHide();
-    QVERIFY(menu.compileFile->isEnabled());
+    QVERIFY(!actions.action("compile.file").isEnabled());
+    QVERIFY(!actions.action("compile.checkAll").isEnabled());
+    emit menu.menu("compile").aboutToHide();
+    QVERIFY(actions.action("compile.file").isEnabled());
     QVERIFY(fixture.interaction.unexpected.isEmpty());
 }
 
@@ -539,13 +548,13 @@ void MainWindowTest::commandStatesTellEveryChange()
     auto held = [&](Command command) { return heard[static_cast<std::size_t>(command)]; };
 
     QVERIFY(!held(Command::RecentFiles));
-    QAction* recent = form->menus().fileRecent->menuAction();
-    emit form->menus().fileMenu->aboutToShow();
+    QAction* recent = &form->actions().action("file.recent");
+    emit form->menus().menu("file").aboutToShow();
     QVERIFY(!recent->isEnabled());
     PageWindow* first = form->files().openOrActivate(file); // as File > Open does: onto Recent Files
     QVERIFY(heardAsHeld());
     QVERIFY(recent->isEnabled());
-    emit form->menus().fileMenu->aboutToHide();
+    emit form->menus().menu("file").aboutToHide();
     QVERIFY(held(Command::SaveFile) && held(Command::PageBackground) && held(Command::RecentFiles));
     QVERIFY(!held(Command::Cut) && !held(Command::Paste) && !held(Command::Undelete));
     form->editing().clickRoutine(*first, 0);
@@ -643,12 +652,12 @@ void MainWindowTest::versionCaptionToggles()
 {
     EditorFixture fixture;
     auto form = fixture.start();
-    QCOMPARE(form->menus().Version1->text(), QStringLiteral("&Version: Server"));
-    form->menus().Version1->trigger();
-    QCOMPARE(form->menus().Version1->text(), QStringLiteral("&Version: Local"));
+    QCOMPARE(form->actions().action("compile.version").text(), QStringLiteral("&Version: Server"));
+    form->actions().action("compile.version").trigger();
+    QCOMPARE(form->actions().action("compile.version").text(), QStringLiteral("&Version: Local"));
     QCOMPARE(form->output().version(), OutputVersion::Local);
-    form->menus().Version1->trigger();
-    QCOMPARE(form->menus().Version1->text(), QStringLiteral("&Version: Server"));
+    form->actions().action("compile.version").trigger();
+    QCOMPARE(form->actions().action("compile.version").text(), QStringLiteral("&Version: Server"));
     QCOMPARE(form->output().version(), OutputVersion::Server);
 }
 
@@ -736,12 +745,13 @@ void MainWindowTest::buttonsAndKeysAreTheMenuItemsActions()
 {
     EditorFixture fixture;
     auto form = fixture.start();
-    MainMenu& menu = form->menus();
+    ActionRegistry& actions = form->actions();
     const std::pair<const char*, QAction*> buttons[] = {
-        {"Open File", menu.fileOpen},     {"Save File", menu.fileSave},       {"New File", menu.fileNew},
-        {"Close File", menu.fileClose},   {"Compile File", menu.compileFile}, {"Compile All", menu.compileAll},
-        {"Undelete", menu.editUndelete}, {"Cut", menu.editCut},              {"Paste", menu.editPaste},
-        {"Copy", menu.editCopy}};
+        {"Open File", &actions.action("file.open")},       {"Save File", &actions.action("file.save")},
+        {"New File", &actions.action("file.new")},         {"Close File", &actions.action("file.close")},
+        {"Compile File", &actions.action("compile.file")}, {"Compile All", &actions.action("compile.all")},
+        {"Undelete", &actions.action("edit.undelete")},    {"Cut", &actions.action("edit.cut")},
+        {"Paste", &actions.action("edit.paste")},          {"Copy", &actions.action("edit.copy")}};
     for (const auto& [hint, action] : buttons) {
         QToolButton* button = form->speedPanel().button(QString::fromLatin1(hint));
         QVERIFY2(button && button->defaultAction() == action, hint);
@@ -749,13 +759,13 @@ void MainWindowTest::buttonsAndKeysAreTheMenuItemsActions()
     }
     // A page's Ctrl keys, with or without Shift, run the item's action.
     PageWindow* page = form->NewPage(QStringLiteral("page1"));
-    QSignalSpy copies(menu.editCopy, &QAction::triggered);
-    QSignalSpy edits(menu.editProperties, &QAction::triggered);
+    QSignalSpy copies(&actions.action("edit.copy"), &QAction::triggered);
+    QSignalSpy edits(&actions.action("edit.properties"), &QAction::triggered);
     QTest::keyClick(&page->view(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     QTest::keyClick(&page->view(), Qt::Key_E, Qt::ControlModifier | Qt::AltModifier);
     QCOMPARE(copies.count(), 1);
     QCOMPARE(edits.count(), 1);
-    QVERIFY(!menu.commandOfControlKey(Qt::Key_Q));
+    QVERIFY(!actions.commandOfControlKey(Qt::Key_Q));
     QVERIFY(fixture.interaction.unexpected.isEmpty());
 }
 
@@ -765,7 +775,7 @@ void MainWindowTest::windowMenuListsPages()
     auto form = fixture.start();
     form->files().newPage();
     form->files().newPage();
-    QMenu* menu = form->menus().windowMenu;
+    QMenu* menu = &form->menus().menu("window");
     emit menu->aboutToShow();
     QStringList listed;
     for (QAction* item : menu->actions())
@@ -784,7 +794,7 @@ void MainWindowTest::aboutBoxHasOnlyATitle()
 {
     EditorFixture fixture;
     auto form = fixture.start();
-    form->menus().helpAbout->trigger();
+    form->actions().action("help.about").trigger();
     QCOMPARE(fixture.interaction.dialogTitles.last(), QStringLiteral("About Webloom"));
 
     AboutBox about(form.get());

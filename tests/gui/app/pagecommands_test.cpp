@@ -7,6 +7,7 @@
 #include "gui/app/commands/pageoptions.h"
 
 #include "core/files/pagefilereader.h"
+#include "gui/app/commands/actionregistry.h"
 #include "gui/app/shell/mainmenu.h"
 #include "gui/app/windows/pageview.h"
 #include "gui/editing/lineedit.h"
@@ -375,18 +376,18 @@ void PageCommandsTest::nonVisualTwiceRestoresParagraphSizes()
         return result;
     };
     const QList<QSize> before = sizes();
-    form->menus().Non1->trigger();
-    QVERIFY(!form->menus().Non1->isChecked());
+    form->actions().action("view.nonVisual").trigger();
+    QVERIFY(!form->actions().action("view.nonVisual").isChecked());
     QVERIFY(!form->output().showNonVisual());
-    form->menus().Non1->trigger();
-    QVERIFY(form->menus().Non1->isChecked());
+    form->actions().action("view.nonVisual").trigger();
+    QVERIFY(form->actions().action("view.nonVisual").isChecked());
     QCOMPARE(sizes(), before);
 
     // Without a page window only the check mark changes.
     form->files().closeAllPages();
     EditorFixture::freeClosedWindows();
     form->output().toggleNonVisual();
-    QVERIFY(!form->menus().Non1->isChecked());
+    QVERIFY(!form->actions().action("view.nonVisual").isChecked());
 }
 
 void PageCommandsTest::scrollingMovesTheColumn()

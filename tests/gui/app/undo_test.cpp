@@ -8,6 +8,7 @@
 
 #include "core/files/pagefilewriter.h"
 #include "core/recovery/recoveryfolder.h"
+#include "gui/app/commands/actionregistry.h"
 #include "gui/app/shell/mainmenu.h"
 #include "gui/app/documents/pagerecoverycopy.h"
 #include "gui/app/windows/pageview.h"
@@ -154,9 +155,9 @@ private slots:
         QFETCH(std::function<void(UndoTest&, PageWindow&)>, act);
         QFETCH(QString, step);
         PageWindow* page = openPage(QStringLiteral("abc.wbl"), {"A", "B", "C"});
-        MainMenu& menus = mForm->menus();
-        QVERIFY(!menus.editUndo->isEnabled());
-        QCOMPARE(menus.editUndo->text(), QStringLiteral("&Undo"));
+        ActionRegistry& actions = mForm->actions();
+        QVERIFY(!actions.action("edit.undo").isEnabled());
+        QCOMPARE(actions.action("edit.undo").text(), QStringLiteral("&Undo"));
 
         act(*this, *page);
         // The state the step starts from: after its own preparations (a
@@ -172,17 +173,17 @@ private slots:
         QVERIFY(page->page().modified());
         QVERIFY(page->isWindowModified());
 
-        QVERIFY(menus.editUndo->isEnabled());
-        QCOMPARE(menus.editUndo->text(), "&Undo " + step);
-        QVERIFY(!menus.editRedo->isEnabled());
+        QVERIFY(actions.action("edit.undo").isEnabled());
+        QCOMPARE(actions.action("edit.undo").text(), "&Undo " + step);
+        QVERIFY(!actions.action("edit.redo").isEnabled());
         press(*page, Qt::Key_Z);
         QCOMPARE(pageFileText(page->page()), before);
         QCOMPARE(page->page().SelectedIndex(), selectedBefore);
         QVERIFY(!page->page().modified());
         QVERIFY(!page->isWindowModified());
         QCOMPARE(mForm->statusBar()->currentMessage(), "Undone: " + step);
-        QVERIFY(menus.editRedo->isEnabled());
-        QCOMPARE(menus.editRedo->text(), "&Redo " + step);
+        QVERIFY(actions.action("edit.redo").isEnabled());
+        QCOMPARE(actions.action("edit.redo").text(), "&Redo " + step);
 
         press(*page, Qt::Key_Y);
         QCOMPARE(pageFileText(page->page()), after);
@@ -190,7 +191,7 @@ private slots:
         QVERIFY(page->page().modified());
         QCOMPARE(mForm->statusBar()->currentMessage(), "Redone: " + step);
 
-        menus.editUndo->trigger();
+        actions.action("edit.undo").trigger();
         QCOMPARE(pageFileText(page->page()), before);
         press(*page, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(pageFileText(page->page()), after);
@@ -211,7 +212,7 @@ private slots:
         QCOMPARE(page->page().SelectedIndex(), 2);
         // Nothing deleted is left to undelete: the object is back already.
         QVERIFY(!page->page().undeleteAvailable());
-        QVERIFY(mForm->menus().editUndelete->shortcut().isEmpty());
+        QVERIFY(mForm->actions().action("edit.undelete").shortcut().isEmpty());
 
         click(*page, 0);
         press(*page, Qt::Key_Delete);
@@ -227,28 +228,29 @@ private slots:
         mForm->pageOptions().editPageTitle();
         PageWindow* second = openPage(QStringLiteral("second.wbl"), {"A", "B"});
         MainMenu& menus = mForm->menus();
-        QVERIFY(!menus.editUndo->isEnabled());
+        ActionRegistry& actions = mForm->actions();
+        QVERIFY(!actions.action("edit.undo").isEnabled());
         // Ctrl+Z on the second page takes nothing from the first.
         press(*second, Qt::Key_Z);
         QCOMPARE(first->page().title(), std::string("First title"));
 
         activate(*mForm, *first);
-        QVERIFY(menus.editUndo->isEnabled());
-        QCOMPARE(menus.editUndo->text(), QStringLiteral("&Undo Page Title"));
-        menus.editUndo->trigger();
-        QCOMPARE(menus.editRedo->text(), QStringLiteral("&Redo Page Title"));
+        QVERIFY(actions.action("edit.undo").isEnabled());
+        QCOMPARE(actions.action("edit.undo").text(), QStringLiteral("&Undo Page Title"));
+        actions.action("edit.undo").trigger();
+        QCOMPARE(actions.action("edit.redo").text(), QStringLiteral("&Redo Page Title"));
         // The Edit menu's opening and closing leave the two as the page has them.
-        emit menus.editMenu->aboutToShow();
-        emit menus.editMenu->aboutToHide();
-        QVERIFY(!menus.editUndo->isEnabled());
-        QVERIFY(menus.editRedo->isEnabled());
+        emit menus.menu("edit").aboutToShow();
+        emit menus.menu("edit").aboutToHide();
+        QVERIFY(!actions.action("edit.undo").isEnabled());
+        QVERIFY(actions.action("edit.redo").isEnabled());
 
         activate(*mForm, *second);
-        QVERIFY(!menus.editRedo->isEnabled());
+        QVERIFY(!actions.action("edit.redo").isEnabled());
         mForm->files().closeAllPages();
         EditorFixture::freeClosedWindows();
-        QVERIFY(!menus.editUndo->isEnabled());
-        QVERIFY(!menus.editRedo->isEnabled());
+        QVERIFY(!actions.action("edit.undo").isEnabled());
+        QVERIFY(!actions.action("edit.redo").isEnabled());
     }
 
     // Back at the clean point the page is as in its file: closing asks
@@ -291,7 +293,7 @@ private slots:
         drag(*page, 0, 2);
         QVERIFY(page->document().reload());
         QVERIFY(!page->history().canUndo());
-        QVERIFY(!mForm->menus().editUndo->isEnabled());
+        QVERIFY(!mForm->actions().action("edit.undo").isEnabled());
         QVERIFY(!page->page().modified());
     }
 };

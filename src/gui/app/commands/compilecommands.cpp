@@ -1,5 +1,6 @@
 #include "gui/app/commands/compilecommands.h"
 
+#include "gui/app/commands/actionregistry.h"
 #include "gui/app/documents/outputsettings.h"
 #include "gui/app/commands/pagesdone.h"
 #include "gui/app/windows/pagewindow.h"
@@ -15,6 +16,33 @@ namespace webloom {
 CompileCommands::CompileCommands(PageWindows& pages, OutputSettings& output, QStatusBar& status, QMainWindow& host)
     : mPages(pages), mOutput(output), mStatus(status), mHost(host)
 {
+}
+
+void CompileCommands::registerActions(ActionRegistry& actions)
+{
+    actions.add({.id = "compile.file",
+                 .text = "&Compile File",
+                 .keys = {QKeySequence(Qt::CTRL | Qt::Key_F9)},
+                 .hint = "Compile the active page to its HTML file",
+                 .state = Command::CompileFile,
+                 .glyph = ToolGlyph::CompileFile},
+                [this] { compileActivePage(); });
+    actions.add({.id = "compile.all",
+                 .text = "Compile &All",
+                 .hint = "Compile every open page to its HTML file",
+                 .state = Command::CompileAll,
+                 .glyph = ToolGlyph::CompileAll},
+                [this] { compileAllPages(); });
+    actions.add({.id = "compile.checkPage",
+                 .text = "Check Page",
+                 .hint = "Look for problems in the active page",
+                 .state = Command::CheckPage},
+                [this] { checkActivePage(); });
+    actions.add({.id = "compile.checkAll",
+                 .text = "Check All",
+                 .hint = "Look for problems in every open page",
+                 .state = Command::CheckAll},
+                [this] { checkAllPages(); });
 }
 
 CompileOutcome CompileCommands::compilePage(PageWindow& page)

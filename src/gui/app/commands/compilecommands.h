@@ -7,6 +7,7 @@ class QStatusBar;
 
 namespace webloom {
 
+class ActionRegistry;
 class OutputSettings;
 class PageWindow;
 class PageWindows;
@@ -19,6 +20,9 @@ class CompileCommands {
 public:
     // The Problems dock goes into host at its first use.
     CompileCommands(PageWindows& pages, OutputSettings& output, QStatusBar& status, QMainWindow& host);
+
+    // Adds the Compile menu's actions, each running its command below.
+    void registerActions(ActionRegistry& actions);
 
     void compileActivePage();
     void compileAllPages();

@@ -3,6 +3,7 @@
 #include "core/editing/objectplacing.h"
 #include "core/model/objectkinds.h"
 #include "core/model/pagerecord.h"
+#include "gui/app/commands/actionregistry.h"
 #include "gui/app/commands/commandstates.h"
 #include "gui/app/windows/pagehost.h"
 #include "gui/app/windows/pageview.h"
@@ -21,6 +22,59 @@ EditCommands::EditCommands(PageHost& host, CommandStates& states, Interaction& i
 {
     states.followClipboard(objectClipboard);
     connect(this, &EditCommands::clipboardFilled, &states, &CommandStates::update);
+}
+
+void EditCommands::registerActions(ActionRegistry& actions)
+{
+    actions.add({.id = "edit.undo",
+                 .text = "&Undo",
+                 .keys = {QKeySequence(Qt::CTRL | Qt::Key_Z)},
+                 .hint = "Take back the last change of the active page"},
+                [this] { undoStep(); });
+    actions.add({.id = "edit.redo",
+                 .text = "&Redo",
+                 .keys = {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
+                 .hint = "Make again the change taken back last"},
+                [this] { redoStep(); });
+    actions.add({.id = "edit.undelete",
+                 .text = "&Undelete",
+                 .hint = "Bring back the object deleted last",
+                 .state = Command::Undelete,
+                 .glyph = ToolGlyph::Undelete},
+                [this] { undeleteLastObject(); });
+    actions.add({.id = "edit.cut",
+                 .text = "Cu&t",
+                 .keys = {QKeySequence(Qt::CTRL | Qt::Key_X)},
+                 .hint = "Cut to clipboard",
+                 .state = Command::Cut,
+                 .glyph = ToolGlyph::Cut},
+                [this] { cutSelectedObject(); });
+    actions.add({.id = "edit.copy",
+                 .text = "&Copy",
+                 .keys = {QKeySequence(Qt::CTRL | Qt::Key_C)},
+                 .hint = "Copy to clipboard",
+                 .state = Command::Copy,
+                 .glyph = ToolGlyph::Copy},
+                [this] { copySelectedObject(); });
+    actions.add({.id = "edit.paste",
+                 .text = "&Paste",
+                 .keys = {QKeySequence(Qt::CTRL | Qt::Key_V)},
+                 .hint = "Paste from clipboard before the selected object",
+                 .state = Command::Paste,
+                 .glyph = ToolGlyph::Paste},
+                [this] { pasteObjectHere(); });
+    actions.add({.id = "edit.delete",
+                 .text = "&Delete",
+                 .keys = {QKeySequence(Qt::CTRL | Qt::Key_Delete)},
+                 .hint = "Delete the selected object",
+                 .state = Command::Delete},
+                [this] { deleteSelectedObject(); });
+    actions.add({.id = "edit.properties",
+                 .text = "P&roperties",
+                 .keys = {QKeySequence(Qt::CTRL | Qt::Key_E)},
+                 .hint = "Edit the properties of the selected object",
+                 .state = Command::Properties},
+                [this] { editSelectedObject(); });
 }
 
 void EditCommands::ResetPalette()

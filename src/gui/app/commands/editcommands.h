@@ -11,6 +11,7 @@ class QWidget;
 
 namespace webloom {
 
+class ActionRegistry;
 struct DialogContext;
 struct EditOutcome;
 class CommandStates;
@@ -32,6 +33,9 @@ public:
     // The commands ask states whether they may act, and tell it of their
     // clipboard.
     EditCommands(PageHost& host, CommandStates& states, Interaction& interaction, QWidget& dialogParent);
+
+    // Adds the Edit menu's actions, each running its command below.
+    void registerActions(ActionRegistry& actions);
 
     // The click routine of every press and click on a page: selects the
     // clicked object (clickedIndex 1024 for the page itself) and, with a

@@ -1,13 +1,16 @@
 #include "gui/app/commands/filecommands.h"
 
 #include "core/model/textrules.h"
+#include "gui/app/commands/actionregistry.h"
 #include "gui/app/documents/documentmanager.h"
 #include "gui/app/commands/pagesdone.h"
 #include "gui/app/windows/pagewindow.h"
 #include "gui/app/windows/pagewindows.h"
 #include "gui/editing/interaction.h"
 
+#include <QAction>
 #include <QFile>
+#include <QMenu>
 #include <QPointer>
 #include <QStatusBar>
 
@@ -18,6 +21,64 @@ namespace webloom {
 FileCommands::FileCommands(PageWindows& pages, Interaction& interaction, QStatusBar& status, QWidget* dialogParent)
     : mPages(pages), mInteraction(interaction), mStatus(status), mDialogParent(dialogParent)
 {
+}
+
+void FileCommands::registerActions(ActionRegistry& actions)
+{
+    actions.add({.id = "file.new",
+                 .text = "New &File",
+                 .keys = {QKeySequence(Qt::CTRL | Qt::Key_N)},
+                 .hint = "Make a new, empty page",
+                 .glyph = ToolGlyph::New},
+                [this] { newPage(); });
+    actions.add({.id = "file.open",
+                 .text = "&Open File...",
+                 .keys = {QKeySequence(Qt::CTRL | Qt::Key_O)},
+                 .hint = "Open a page file",
+                 .glyph = ToolGlyph::Open},
+                [this] { openPage(); });
+    QAction& recent = actions.add({.id = "file.recent",
+                                   .text = "Recent Files",
+                                   .hint = "Open one of the page files opened or saved last",
+                                   .state = Command::RecentFiles},
+                                  {});
+    mRecentMenu = new QMenu(recent.text(), mDialogParent);
+    recent.setMenu(mRecentMenu);
+    QObject::connect(mRecentMenu, &QMenu::aboutToShow, mRecentMenu, [this] { listRecentFiles(); });
+    actions.add({.id = "file.save",
+                 .text = "&Save File",
+                 .keys = {QKeySequence(Qt::CTRL | Qt::Key_S)},
+                 .hint = "Save the active page",
+                 .state = Command::SaveFile,
+                 .glyph = ToolGlyph::Save},
+                [this] { saveActivePage(); });
+    actions.add({.id = "file.saveAs",
+                 .text = "Save File &As...",
+                 .hint = "Save the active page under another name",
+                 .state = Command::SaveFileAs},
+                [this] { saveActivePageAs(); });
+    actions.add({.id = "file.saveAll", .text = "Sa&ve All", .hint = "Save every open page", .state = Command::SaveAll},
+                [this] { saveAllPages(); });
+    actions.add({.id = "file.close",
+                 .text = "&Close File",
+                 .hint = "Close the active page",
+                 .state = Command::CloseFile,
+                 .glyph = ToolGlyph::Close},
+                [this] { closeActivePage(); });
+    actions.add({.id = "file.closeAll", .text = "Close A&ll", .hint = "Close every page", .state = Command::CloseAll},
+                [this] { closeAllPages(); });
+}
+
+void FileCommands::listRecentFiles()
+{
+    mRecentMenu->clear();
+    int number = 1;
+    for (const QString& file : mPages.documents().recentFiles()) {
+        QString caption = file;
+        caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction* item = mRecentMenu->addAction(QStringLiteral("&%1 %2").arg(number++).arg(caption));
+        QObject::connect(item, &QAction::triggered, mRecentMenu, [this, file] { openRecentFile(file); });
+    }
 }
 
 PageWindow* FileCommands::openPageFile(const QString& path, bool reportInvalid)

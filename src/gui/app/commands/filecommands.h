@@ -4,11 +4,13 @@
 
 #include <QString>
 
+class QMenu;
 class QStatusBar;
 class QWidget;
 
 namespace webloom {
 
+class ActionRegistry;
 class Interaction;
 class PageWindow;
 class PageWindows;
@@ -20,6 +22,10 @@ class PageWindows;
 class FileCommands {
 public:
     FileCommands(PageWindows& pages, Interaction& interaction, QStatusBar& status, QWidget* dialogParent);
+
+    // Adds the File menu's actions, Exit apart, each running its command
+    // below; Recent Files is a submenu that lists the files when it opens.
+    void registerActions(ActionRegistry& actions);
 
     // Reads a page file into a new page window. An invalid or refused file
     // makes no window; its message is shown only with reportInvalid. A bad
@@ -52,12 +58,15 @@ public:
 
 private:
     PageWindow* read(const QString& path, bool reportInvalid, bool withProgress);
+    // The recent page files, most recent first, numbered for the keyboard.
+    void listRecentFiles();
 
     PageWindows& mPages;
     Interaction& mInteraction;
     QStatusBar& mStatus;
     QWidget* mDialogParent;
     int mOpenProgressDelay = OpenProgressDelay;
+    QMenu* mRecentMenu = nullptr;
 };
 
 } // namespace webloom

@@ -1,5 +1,6 @@
 #include "gui/app/commands/pageoptions.h"
 
+#include "gui/app/commands/actionregistry.h"
 #include "gui/app/windows/pagewindow.h"
 #include "gui/app/windows/pagewindows.h"
 #include "gui/display/linetext.h"
@@ -13,6 +14,20 @@ namespace webloom {
 PageOptions::PageOptions(PageWindows& pages, Interaction& interaction, QWidget* dialogParent)
     : mPages(pages), mInteraction(interaction), mDialogParent(dialogParent)
 {
+}
+
+void PageOptions::registerActions(ActionRegistry& actions)
+{
+    actions.add({.id = "options.pageTitle",
+                 .text = "Page &Title",
+                 .hint = "Set the title of the active page",
+                 .state = Command::PageTitle},
+                [this] { editPageTitle(); });
+    actions.add({.id = "options.pageBackground",
+                 .text = "Page &Background",
+                 .hint = "Set the background picture of the active page",
+                 .state = Command::PageBackground},
+                [this] { editPageBackground(); });
 }
 
 void PageOptions::editPageTitle()

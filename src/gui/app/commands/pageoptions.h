@@ -4,6 +4,7 @@ class QWidget;
 
 namespace webloom {
 
+class ActionRegistry;
 class Interaction;
 class PageWindows;
 
@@ -13,6 +14,9 @@ class PageWindows;
 class PageOptions {
 public:
     PageOptions(PageWindows& pages, Interaction& interaction, QWidget* dialogParent);
+
+    // Adds the Options menu's page items, each running its command below.
+    void registerActions(ActionRegistry& actions);
 
     void editPageTitle();
     void editPageBackground();

@@ -2,6 +2,7 @@
 
 #include "core/files/profilefile.h"
 #include "core/model/textrules.h"
+#include "gui/app/commands/actionregistry.h"
 #include "gui/app/docks/previewdock.h"
 #include "gui/app/windows/windowstatekeeper.h"
 #include "gui/editing/interaction.h"
@@ -26,9 +27,17 @@ constexpr const char* BuiltWithoutPreviewHint = "Not available: this program was
 
 } // namespace
 
-PreviewCommands::PreviewCommands(QMainWindow& window, QAction& item, PageWindows& pages, OutputSettings& output,
-                                 Interaction& interaction, ProfileFile& profile, WindowStateKeeper& keeper)
-    : mWindow(window), mItem(item), mPages(pages), mOutput(output), mInteraction(interaction), mProfile(profile),
+PreviewCommands::PreviewCommands(QMainWindow& window, ActionRegistry& actions, PageWindows& pages,
+                                 OutputSettings& output, Interaction& interaction, ProfileFile& profile,
+                                 WindowStateKeeper& keeper)
+    : mWindow(window),
+      mItem(actions.add({.id = "view.browserPreview",
+                         .text = "Browser Preview",
+                         .keys = {QKeySequence(Qt::Key_F12)},
+                         .hint = "Show or hide the active page as a browser shows it",
+                         .checkable = true},
+                        [this] { toggleBrowserPreview(); })),
+      mPages(pages), mOutput(output), mInteraction(interaction), mProfile(profile),
       mKeeper(keeper)
 {
 }

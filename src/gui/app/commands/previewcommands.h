@@ -13,6 +13,7 @@ class QStatusBar;
 
 namespace webloom {
 
+class ActionRegistry;
 class Interaction;
 class OutputSettings;
 class PageWindows;
@@ -32,8 +33,8 @@ public:
     static constexpr int DefaultPreviewWidth = 400;
     static constexpr int MinimumPreviewWidth = 200;
 
-    // item is the menu's "Browser Preview", checked while the dock shows.
-    PreviewCommands(QMainWindow& window, QAction& item, PageWindows& pages, OutputSettings& output,
+    // Adds View > "Browser Preview" to actions, checked while the dock shows.
+    PreviewCommands(QMainWindow& window, ActionRegistry& actions, PageWindows& pages, OutputSettings& output,
                     Interaction& interaction, ProfileFile& profile, WindowStateKeeper& keeper);
 
     // The browser engine of the preview, handed in by the program; without

@@ -1,5 +1,6 @@
 #include "gui/app/commands/windowcommands.h"
 
+#include "gui/app/commands/actionregistry.h"
 #include "gui/app/windows/pagewindow.h"
 #include "gui/app/windows/pagewindows.h"
 
@@ -10,6 +11,18 @@ namespace webloom {
 
 WindowCommands::WindowCommands(PageWindows& pages) : mPages(pages)
 {
+}
+
+void WindowCommands::registerActions(ActionRegistry& actions)
+{
+    actions.add({.id = "window.cascade", .text = "&Cascade", .hint = "Arrange the page windows overlapping"},
+                [this] { cascadeWindows(); });
+    actions.add({.id = "window.tile", .text = "&Tile", .hint = "Arrange the page windows side by side"},
+                [this] { tileWindows(); });
+    actions.add({.id = "window.arrangeIcons", .text = "&Arrange Icons", .hint = "Line up the minimised page windows"},
+                [this] { arrangeIcons(); });
+    actions.add({.id = "window.minimizeAll", .text = "&Minimize All", .hint = "Minimise every page window"},
+                [this] { minimizeAllWindows(); });
 }
 
 void WindowCommands::cascadeWindows()

@@ -2,6 +2,7 @@
 
 namespace webloom {
 
+class ActionRegistry;
 class PageWindows;
 
 // The Window menu's commands on the page windows in their frame: cascade,
@@ -9,6 +10,9 @@ class PageWindows;
 class WindowCommands {
 public:
     explicit WindowCommands(PageWindows& pages);
+
+    // Adds the Window menu's fixed items, each running its command below.
+    void registerActions(ActionRegistry& actions);
 
     void cascadeWindows();
     void tileWindows();

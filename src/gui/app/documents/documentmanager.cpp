@@ -69,6 +69,14 @@ QList<PageDocument*> DocumentManager::documents() const
     return open;
 }
 
+QStringList DocumentManager::recentFiles() const
+{
+    QStringList files;
+    for (const std::string& path : RecentFiles(mProfile).paths())
+        files << QFile::decodeName(QByteArray::fromStdString(path));
+    return files;
+}
+
 void DocumentManager::noteRecentFile(const QString& path)
 {
     // Kept as an absolute path, so the list means the same from any folder.

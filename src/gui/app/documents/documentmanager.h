@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
@@ -50,6 +51,8 @@ public:
     // The documents not yet closed, in the order they were made.
     QList<PageDocument*> documents() const;
 
+    // The page files of File > Recent Files, most recent first.
+    QStringList recentFiles() const;
     // Puts a page file opened or saved at the top of File > Recent Files.
     void noteRecentFile(const QString& path);
     void forgetRecentFile(const QString& path);

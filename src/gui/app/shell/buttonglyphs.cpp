@@ -171,6 +171,8 @@ void digit(QPainter& p, int number, int left, int top)
 void drawTool(QPainter& p, int which)
 {
     switch (static_cast<ToolGlyph>(which)) {
+    case ToolGlyph::None:
+        break;
     case ToolGlyph::Open:
         p.setPen(Qt::black);
         p.setBrush(QColor(255, 255, 0));

@@ -2,13 +2,14 @@
 
 #include "core/model/textrules.h"
 #include "gui/app/shell/aboutbox.h"
+#include "gui/app/commands/actionregistry.h"
 #include "gui/app/commands/commandstates.h"
 #include "gui/app/commands/compilecommands.h"
 #include "gui/app/documents/documentmanager.h"
 #include "gui/app/commands/editcommands.h"
 #include "gui/app/commands/filecommands.h"
 #include "gui/app/shell/mainmenu.h"
-#include "gui/app/shell/menuhints.h"
+#include "gui/app/commands/outputcommands.h"
 #include "gui/app/documents/outputsettings.h"
 #include "gui/app/commands/pageoptions.h"
 #include "gui/app/session/pagerecovery.h"
@@ -104,19 +105,20 @@ MainWindow::MainWindow(Interaction& interaction, ProfileFile profile, QWidget* p
     mOutput = new OutputSettings(interaction, mProfile, this);
     mStates = new CommandStates(*this, mProfile, this);
     mEditing = new EditCommands(*this, *mStates, interaction, *this);
+    mActions = new ActionRegistry(this);
+    mEditing->registerActions(*mActions);
     setWindowTitle(QStringLiteral("Webloom 1.00"));
 
     auto* centre = new QWidget(this);
     auto* layout = new QVBoxLayout(centre);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    mMenu = std::make_unique<MainMenu>(*this, *menuBar(), mProfile, mOutput->html5Output());
-    setMenuHints(*mMenu);
-    mSpeedPanel = new SpeedPanel(centre, *mMenu);
+    mSpeedPanel = new SpeedPanel(centre);
     layout->addWidget(mSpeedPanel);
     mMdiArea = new QMdiArea(centre);
     // Parented to the frame, whose page windows they follow.
-    new UndoActions(*mMenu->editUndo, *mMenu->editRedo, *mMdiArea);
+    new UndoActions(mActions->action(QStringLiteral("edit.undo")), mActions->action(QStringLiteral("edit.redo")),
+                    *mMdiArea);
     mMdiArea->setBackground(QColor(192, 192, 192));
     layout->addWidget(mMdiArea, 1);
     setCentralWidget(centre);
@@ -124,7 +126,12 @@ MainWindow::MainWindow(Interaction& interaction, ProfileFile profile, QWidget* p
     // Made now, so the menus' hints have a place from the start.
     statusBar()->setObjectName(QStringLiteral("StatusBar"));
     makeCommands();
-    connectCommands();
+    mMenu = std::make_unique<MainMenu>(*this, *menuBar(), *mActions);
+    mSpeedPanel->showActions(*mActions);
+    connect(mOutput, &OutputSettings::nonVisualChanged, this, [this] {
+        if (PageWindow* page = ActivePageWindow())
+            page->nonVisualSwitched();
+    });
     mStates->followFrame(*mMdiArea);
     mMenu->showStatesOf(*mStates);
     mMenu->listWindowsOf(*mMdiArea);
@@ -171,65 +178,32 @@ void MainWindow::makeCommands()
         connect(document, &PageDocument::saved, this, [this](const QString& path) { showStatus(QStringLiteral("Saved ") + path); });
     });
     mFiles = std::make_unique<FileCommands>(*mPages, mInteraction, *statusBar(), this);
+    mFiles->registerActions(*mActions);
+    mOutputCommands = std::make_unique<OutputCommands>(*mOutput);
+    mOutputCommands->registerActions(*mActions);
     mCompiling = std::make_unique<CompileCommands>(*mPages, *mOutput, *statusBar(), *this);
+    mCompiling->registerActions(*mActions);
     mPageOptions = std::make_unique<PageOptions>(*mPages, mInteraction, this);
+    mPageOptions->registerActions(*mActions);
     mStateKeeper = new WindowStateKeeper(*this);
-    mPreview = std::make_unique<PreviewCommands>(*this, *mMenu->viewBrowserPreview, *mPages, *mOutput, mInteraction,
-                                                 mProfile, *mStateKeeper);
+    mPreview = std::make_unique<PreviewCommands>(*this, *mActions, *mPages, *mOutput, mInteraction, mProfile,
+                                                 *mStateKeeper);
     mRecovery = std::make_unique<PageRecovery>(*mPages, mInteraction, this);
     mWindows = std::make_unique<WindowCommands>(*mPages);
+    mWindows->registerActions(*mActions);
+    registerActions();
 }
 
-void MainWindow::connectCommands()
+void MainWindow::registerActions()
 {
-    const auto dispatch = [this](QAction* action, auto command) { connect(action, &QAction::triggered, this, command); };
-    dispatch(mMenu->fileNew, [this] { mFiles->newPage(); });
-    dispatch(mMenu->fileOpen, [this] { mFiles->openPage(); });
-    dispatch(mMenu->fileSave, [this] { mFiles->saveActivePage(); });
-    dispatch(mMenu->fileSaveAs, [this] { mFiles->saveActivePageAs(); });
-    dispatch(mMenu->fileSaveAll, [this] { mFiles->saveAllPages(); });
-    dispatch(mMenu->fileClose, [this] { mFiles->closeActivePage(); });
-    dispatch(mMenu->fileCloseAll, [this] { mFiles->closeAllPages(); });
-    dispatch(mMenu->fileExit, [this] { exitProgram(); });
-    connect(mMenu.get(), &MainMenu::recentFileChosen, this, [this](const QString& path) { mFiles->openRecentFile(path); });
-    dispatch(mMenu->editUndo, [this] { mEditing->undoStep(); });
-    dispatch(mMenu->editRedo, [this] { mEditing->redoStep(); });
-    dispatch(mMenu->editUndelete, [this] { mEditing->undeleteLastObject(); });
-    dispatch(mMenu->editCut, [this] { mEditing->cutSelectedObject(); });
-    dispatch(mMenu->editCopy, [this] { mEditing->copySelectedObject(); });
-    dispatch(mMenu->editPaste, [this] { mEditing->pasteObjectHere(); });
-    dispatch(mMenu->editDelete, [this] { mEditing->deleteSelectedObject(); });
-    dispatch(mMenu->editProperties, [this] { mEditing->editSelectedObject(); });
-    dispatch(mMenu->Non1, [this] { mOutput->toggleNonVisual(); });
-    dispatch(mMenu->viewBrowserPreview, [this] { mPreview->toggleBrowserPreview(); });
-    dispatch(mMenu->compileFile, [this] { mCompiling->compileActivePage(); });
-    dispatch(mMenu->compileAll, [this] { mCompiling->compileAllPages(); });
-    dispatch(mMenu->compileCheckPage, [this] { mCompiling->checkActivePage(); });
-    dispatch(mMenu->compileCheckAll, [this] { mCompiling->checkAllPages(); });
-    dispatch(mMenu->Version1, [this] { mOutput->switchVersion(); });
-    dispatch(mMenu->pageTitle, [this] { mPageOptions->editPageTitle(); });
-    dispatch(mMenu->pageBackground, [this] { mPageOptions->editPageBackground(); });
-    dispatch(mMenu->html5Output, [this] { mOutput->toggleHtml5Output(); });
-    dispatch(mMenu->pageLanguage, [this] { mOutput->editPageLanguage(); });
-    dispatch(mMenu->windowCascade, [this] { mWindows->cascadeWindows(); });
-    dispatch(mMenu->windowTile, [this] { mWindows->tileWindows(); });
-    dispatch(mMenu->windowArrangeIcons, [this] { mWindows->arrangeIcons(); });
-    dispatch(mMenu->windowMinimizeAll, [this] { mWindows->minimizeAllWindows(); });
-    dispatch(mMenu->helpContents, [this] { showHelpContents(); });
-    dispatch(mMenu->helpAbout, [this] { showAbout(); });
-
-    // The switches' items show the settings.
-    connect(mOutput, &OutputSettings::nonVisualChanged, mMenu->Non1, &QAction::setChecked);
-    connect(mOutput, &OutputSettings::nonVisualChanged, this, [this] {
-        if (PageWindow* page = ActivePageWindow())
-            page->nonVisualSwitched();
-    });
-    connect(mOutput, &OutputSettings::versionChanged, mMenu->Version1, [this](OutputVersion version) {
-        mMenu->Version1->setText(version == OutputVersion::Local ? QStringLiteral("&Version: Local")
-                                                                 : QStringLiteral("&Version: Server"));
-    });
-    connect(mOutput, &OutputSettings::outputChanged, mMenu->html5Output,
-            [this] { mMenu->html5Output->setChecked(mOutput->html5Output()); });
+    mActions->add({.id = "file.exit", .text = "E&xit", .hint = "Leave Webloom"}, [this] { exitProgram(); });
+    mActions->add({.id = "help.contents",
+                   .text = "&Contents",
+                   .keys = {QKeySequence(Qt::Key_F1)},
+                   .hint = "Open the user manual"},
+                  [this] { showHelpContents(); });
+    mActions->add({.id = "help.about", .text = "&About", .hint = "Show the program's name and version"},
+                  [this] { showAbout(); });
 }
 
 std::optional<int> MainWindow::profileInteger(const char* key, const char* defaultValue)
@@ -332,7 +306,7 @@ void MainWindow::showStatus(const QString& message)
 
 QAction* MainWindow::commandOfControlKey(int key, Qt::KeyboardModifiers modifiers) const
 {
-    return mMenu->commandOfControlKey(key, modifiers);
+    return mActions->commandOfControlKey(key, modifiers);
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event)

@@ -23,6 +23,7 @@ class QMdiSubWindow;
 
 namespace webloom {
 
+class ActionRegistry;
 class CompileCommands;
 class DocumentManager;
 class CommandStates;
@@ -30,6 +31,7 @@ class EditCommands;
 class FileCommands;
 class Interaction;
 class MainMenu;
+class OutputCommands;
 class OutputSettings;
 class PageOptions;
 class PageRecovery;
@@ -42,8 +44,9 @@ class WindowStateKeeper;
 
 // The main window: the frame of the page windows, with the menus, the tool
 // bar and the palette. It makes the command objects (the editing commands
-// and the edit state that all pages share are its EditCommands') and
-// connects the menus' actions to them; of its own it keeps the window's
+// and the edit state that all pages share are its EditCommands'), which add
+// their actions to its action registry, and builds the menus and the tool
+// bar from the registry; of its own it keeps the window's
 // size and state, the first activation, closing and the files dropped on
 // it. Every modal question goes through the Interaction it is given.
 class MainWindow : public QMainWindow, public PageHost {
@@ -61,6 +64,8 @@ public:
     Interaction& interaction() { return mInteraction; }
     ProfileFile& profile() { return mProfile; }
     MainMenu& menus() { return *mMenu; }
+    // Every command's action, by its id.
+    ActionRegistry& actions() { return *mActions; }
     SpeedPanel& speedPanel() { return *mSpeedPanel; }
     QMdiArea& mdiArea() { return *mMdiArea; }
     DocumentManager& documents() { return *mDocuments; }
@@ -89,7 +94,7 @@ public:
     // The outcome of a command that otherwise says nothing, in the status
     // bar until the next one; errors go to message boxes instead.
     void showStatus(const QString& message) override;
-    // The command of the Ctrl key, as MainMenu::commandOfControlKey finds it.
+    // The command of the Ctrl key, as ActionRegistry::commandOfControlKey finds it.
     QAction* commandOfControlKey(int key, Qt::KeyboardModifiers modifiers) const override;
 
     bool showNonVisual() const override;
@@ -118,9 +123,10 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // Makes the command objects and connects the menus' actions to them.
+    // Makes the command objects, which add their actions.
     void makeCommands();
-    void connectCommands();
+    // The window's own commands: File > Exit and the Help menu.
+    void registerActions();
     void restoreWindow();
     void reopenRecordedFiles();
     // Measures one page window that waits to be measured; the idle timer
@@ -152,9 +158,11 @@ private:
     OutputSettings* mOutput = nullptr;
     CommandStates* mStates = nullptr; // made before the commands that read it
     EditCommands* mEditing = nullptr;
+    ActionRegistry* mActions = nullptr;
     QMdiArea* mMdiArea = nullptr;
     std::unique_ptr<PageWindows> mPages;
     std::unique_ptr<FileCommands> mFiles;
+    std::unique_ptr<OutputCommands> mOutputCommands;
     std::unique_ptr<CompileCommands> mCompiling;
     std::unique_ptr<PageOptions> mPageOptions;
     WindowStateKeeper* mStateKeeper = nullptr;

@@ -1,36 +1,29 @@
 #include "gui/app/shell/speedpanel.h"
 
+#include "gui/app/commands/actionregistry.h"
 #include "gui/app/shell/buttonglyphs.h"
 #include "gui/app/shell/palette.h"
-#include "gui/app/shell/mainmenu.h"
 
 #include <QAction>
 #include <QPainter>
 #include <QToolButton>
+
+#include <iterator>
 
 namespace webloom {
 
 namespace {
 
 struct CommandButton {
-    const char* hint;
+    const char* id;
     int row;
     int column;
-    ToolGlyph glyph;
-    QAction* MainMenu::*command;
 };
 
 constexpr CommandButton CommandButtons[] = {
-    {"Open File", 1, 1, ToolGlyph::Open, &MainMenu::fileOpen},
-    {"Save File", 1, 2, ToolGlyph::Save, &MainMenu::fileSave},
-    {"New File", 2, 1, ToolGlyph::New, &MainMenu::fileNew},
-    {"Close File", 2, 2, ToolGlyph::Close, &MainMenu::fileClose},
-    {"Compile File", 1, 3, ToolGlyph::CompileFile, &MainMenu::compileFile},
-    {"Compile All", 2, 3, ToolGlyph::CompileAll, &MainMenu::compileAll},
-    {"Undelete", 1, 4, ToolGlyph::Undelete, &MainMenu::editUndelete},
-    {"Cut", 2, 4, ToolGlyph::Cut, &MainMenu::editCut},
-    {"Paste", 1, 5, ToolGlyph::Paste, &MainMenu::editPaste},
-    {"Copy", 2, 5, ToolGlyph::Copy, &MainMenu::editCopy},
+    {"file.open", 1, 1},     {"file.save", 1, 2},      {"file.new", 2, 1},      {"file.close", 2, 2},
+    {"compile.file", 1, 3},  {"compile.all", 2, 3},    {"edit.undelete", 1, 4}, {"edit.cut", 2, 4},
+    {"edit.paste", 1, 5},    {"edit.copy", 2, 5},
 };
 
 constexpr int Margin = 2;
@@ -38,7 +31,7 @@ constexpr int SeparatorHeight = 53;
 
 } // namespace
 
-SpeedPanel::SpeedPanel(QWidget* parent, const MainMenu& menu) : QFrame(parent)
+SpeedPanel::SpeedPanel(QWidget* parent) : QFrame(parent)
 {
     setFixedHeight(PanelHeight);
     setAutoFillBackground(true);
@@ -46,13 +39,7 @@ SpeedPanel::SpeedPanel(QWidget* parent, const MainMenu& menu) : QFrame(parent)
     setAttribute(Qt::WA_AlwaysShowToolTips);
 
     for (const CommandButton& entry : CommandButtons) {
-        QAction* action = menu.*entry.command;
-        // The picture is the button's; the menu item keeps showing none.
-        action->setIcon(toolGlyph(entry.glyph));
-        action->setIconVisibleInMenu(false);
-        action->setToolTip(QString::fromLatin1(entry.hint));
         auto* button = new QToolButton(this);
-        button->setDefaultAction(action);
         button->setGeometry(Margin + 2 + (entry.column - 1) * ButtonSize, Margin + (entry.row - 1) * ButtonSize,
                             ButtonSize, ButtonSize);
         button->setIconSize(QSize(19, 19));
@@ -61,6 +48,18 @@ SpeedPanel::SpeedPanel(QWidget* parent, const MainMenu& menu) : QFrame(parent)
 
     mPalette = new Palette(this);
     mPalette->move(PaletteLeft, 1);
+}
+
+void SpeedPanel::showActions(const ActionRegistry& actions)
+{
+    for (std::size_t i = 0; i < std::size(CommandButtons); ++i) {
+        const QString id = QString::fromLatin1(CommandButtons[i].id);
+        QAction& action = actions.action(id);
+        // The picture is the button's; the menu item keeps showing none.
+        action.setIcon(toolGlyph(actions.glyph(id)));
+        action.setIconVisibleInMenu(false);
+        mButtons.at(static_cast<qsizetype>(i))->setDefaultAction(&action);
+    }
 }
 
 QToolButton* SpeedPanel::button(const QString& hint) const
