@@ -65,7 +65,7 @@ private slots:
         }
     }
 
-    void idsAreUniqueAndEachIsOnTheMenusOnce()
+    void idsAndKeysAreUniqueAndEachIdIsOnTheMenusOnce()
     {
         EditorFixture fixture;
         auto form = fixture.start();
@@ -81,6 +81,13 @@ private slots:
         QCOMPARE(items.size(), ids.size());
         for (const QString& id : ids)
             QVERIFY2(items.count(&form->actions().action(id)) == 1, qPrintable(id));
+        // A key that two actions shared would be ambiguous and run neither.
+        QSet<QKeySequence> keys;
+        for (const QString& id : ids)
+            for (const QKeySequence& key : form->actions().action(id).shortcuts()) {
+                QVERIFY2(!keys.contains(key), qPrintable(id + QLatin1Char(' ') + key.toString()));
+                keys << key;
+            }
     }
 
     void everyItemIsReachedByItsId_data()
