@@ -315,7 +315,7 @@ private slots:
         QTRY_VERIFY(page->layout().box(0).height < tallHeight);
         QTRY_VERIFY(list.item(0)->text().endsWith(QStringLiteral("[picture-missing]")));
         QTRY_VERIFY(mPanel->shown.size() > shown);
-        QVERIFY(!page->page().modified());
+        QVERIFY(!page->document().page().modified());
 
         // Made again: watched again.
         QVERIFY(writeGif(fixture.path(QStringLiteral("tall.gif")), 40, char(200)));

@@ -312,7 +312,7 @@ void DesktopTest::aModifiedPageShowsItsMark()
     QCOMPARE(windowEntries(), QStringList{"&1 " + file + "*"});
     // The stored caption keeps to the path.
     QCOMPARE(page->caption(), file);
-    QCOMPARE(QString::fromStdString(page->pagePath()), file);
+    QCOMPARE(QString::fromStdString(page->document().pagePath()), file);
 
     form->files().saveActivePage();
     QVERIFY(!frame->isWindowModified());

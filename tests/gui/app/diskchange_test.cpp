@@ -64,10 +64,10 @@ void DiskChangeTest::yesReadsTheFileAgain()
     fixture.interaction.confirmAnswers = {Answer::Yes};
     overwriteInPlace(file, fileText(other));
     QTRY_COMPARE(fixture.interaction.confirmations, QStringList{changedQuestion(file)});
-    QCOMPARE(page->page().count(), 2);
-    QCOMPARE(page->page().object(0).Lines.at(2), std::string("theirs"));
-    QCOMPARE(page->page().title(), std::string("Title of other.wbl"));
-    QVERIFY(!page->page().modified());
+    QCOMPARE(page->document().page().count(), 2);
+    QCOMPARE(page->document().page().object(0).Lines.at(2), std::string("theirs"));
+    QCOMPARE(page->document().page().title(), std::string("Title of other.wbl"));
+    QVERIFY(!page->document().page().modified());
     QVERIFY(page->layout().box(1).height > 0); // measured and laid out
     QCOMPARE(page->view().boxInView(1).top(), page->layout().box(0).height);
 
@@ -92,8 +92,8 @@ void DiskChangeTest::noKeepsTheWindowAndTheNextSaveAsks()
     QTRY_COMPARE(fixture.interaction.confirmations.size(), 1);
     QCOMPARE(fixture.interaction.confirmations.at(0),
              changedQuestion(file) + QStringLiteral(" The changes made in this window will be lost."));
-    QCOMPARE(page->page().count(), 2);
-    QVERIFY(page->page().modified());
+    QCOMPARE(page->document().page().count(), 2);
+    QVERIFY(page->document().page().modified());
     waitForFileEvents();
     QCOMPARE(fixture.interaction.confirmations.size(), 1);
 
@@ -106,13 +106,13 @@ void DiskChangeTest::noKeepsTheWindowAndTheNextSaveAsks()
     QCOMPARE(form->pageWindows().size(), 1);
     QCOMPARE(fixture.interaction.confirmations.last(), overwrite);
     QCOMPARE(fileText(file), theirs);
-    QVERIFY(page->page().modified());
+    QVERIFY(page->document().page().modified());
 
     fixture.interaction.confirmAnswers = {Answer::Yes};
     form->files().saveActivePage();
     QCOMPARE(fixture.interaction.confirmations.last(), overwrite);
-    QCOMPARE(fileText(file), pageFileText(page->page()));
-    QVERIFY(!page->page().modified());
+    QCOMPARE(fileText(file), pageFileText(page->document().page()));
+    QVERIFY(!page->document().page().modified());
     QVERIFY(fixture.interaction.allAnswered());
 }
 
@@ -144,10 +144,10 @@ void DiskChangeTest::deletedFileKeepsTheWindowModified()
     const QString file = fixture.writePage(QStringLiteral("page.wbl"), {"mine"});
     auto form = fixture.start();
     PageWindow* page = form->files().openPageFile(file, true);
-    const std::string before = pageFileText(page->page());
+    const std::string before = pageFileText(page->document().page());
     QVERIFY(QFile::remove(file));
-    QTRY_VERIFY(page->page().modified());
-    QCOMPARE(pageFileText(page->page()), before);
+    QTRY_VERIFY(page->document().page().modified());
+    QCOMPARE(pageFileText(page->document().page()), before);
 
     form->files().saveActivePage();
     QCOMPARE(fileText(file), before);

@@ -54,8 +54,8 @@ int cancel(QDialog&)
 QString order(const PageWindow& page)
 {
     QString result;
-    for (int i = 0; i < page.page().count(); ++i) {
-        const THTMLObject& object = page.page().object(i);
+    for (int i = 0; i < page.document().page().count(); ++i) {
+        const THTMLObject& object = page.document().page().object(i);
         result += QString::fromStdString(object.line(0).rfind("!@#", 0) == 0 ? object.line(2) : object.line(1));
     }
     return result;
@@ -64,8 +64,8 @@ QString order(const PageWindow& page)
 QStringList names(const PageWindow& page)
 {
     QStringList result;
-    for (int i = 0; i < page.page().count(); ++i)
-        result << QString::fromStdString(page.page().object(i).line(1));
+    for (int i = 0; i < page.document().page().count(); ++i)
+        result << QString::fromStdString(page.document().page().object(i).line(1));
     return result;
 }
 
@@ -77,7 +77,7 @@ QPoint centreOf(const PageWindow& page, int index)
 
 QPoint belowLast(const PageWindow& page)
 {
-    const QRect last = page.view().boxInView(page.page().lastIndex());
+    const QRect last = page.view().boxInView(page.document().page().lastIndex());
     return {20, last.top() + last.height() + 20};
 }
 
@@ -170,9 +170,9 @@ private slots:
         QCOMPARE(answers().dialogTitles, QStringList{"Text Object"});
         QCOMPARE(offeredName, QStringLiteral("Text6"));
         QCOMPARE(order(*page), QStringLiteral("ABCnewDEF"));
-        QCOMPARE(page->page().SelectedIndex(), 4); // the clicked object, moved down
-        QVERIFY(!page->page().isSelected(3));
-        QVERIFY(page->page().modified());
+        QCOMPARE(page->document().page().SelectedIndex(), 4); // the clicked object, moved down
+        QVERIFY(!page->document().page().isSelected(3));
+        QVERIFY(page->document().page().modified());
         QCOMPARE(mForm->editing().paletteTool(), 0);
         // Measured and laid out in the column.
         const QRect placed = page->view().boxInView(3);
@@ -189,7 +189,7 @@ private slots:
         answers().dialogAnswers.push_back(typeText(QStringLiteral("end")));
         click(*page, belowLast(*page));
         QCOMPARE(order(*page), QStringLiteral("ABend"));
-        QCOMPARE(page->page().SelectedIndex(), int(PageRecord::NoSelection));
+        QCOMPARE(page->document().page().SelectedIndex(), int(PageRecord::NoSelection));
         QCOMPARE(mForm->editing().paletteTool(), 0);
     }
 
@@ -203,7 +203,7 @@ private slots:
         }
         QVERIFY(answers().dialogTitles.isEmpty());
         QCOMPARE(names(*page), (QStringList{"Paragrpah0", "Paragrpah1", "HRuling0"}));
-        QCOMPARE(page->page().object(2).line(0), std::string("#*("));
+        QCOMPARE(page->document().page().object(2).line(0), std::string("#*("));
     }
 
     void cancelKeepsTheTool()
@@ -220,8 +220,8 @@ private slots:
         QCOMPARE(mForm->editing().paletteTool(), 1);
         click(*page, belowLast(*page));
         QCOMPARE(offered, (QStringList{"Text1", "Text1"}));
-        QCOMPARE(page->page().count(), 1);
-        QVERIFY(!page->page().modified());
+        QCOMPARE(page->document().page().count(), 1);
+        QVERIFY(!page->document().page().modified());
     }
 
     void fullPageRefusesPlacingBeforeAnyDialog()
@@ -232,7 +232,7 @@ private slots:
         QCOMPARE(answers().errors, QStringList{PageFullMessage});
         QVERIFY(answers().dialogTitles.isEmpty());
         QCOMPARE(mForm->editing().paletteTool(), 1);
-        QCOMPARE(page->page().count(), 512);
+        QCOMPARE(page->document().page().count(), 512);
     }
 
     void moves_data()
@@ -255,18 +255,18 @@ private slots:
         const QPoint start = centreOf(*page, from);
         const QPoint target = onto < 0 ? belowLast(*page) : centreOf(*page, onto);
         QTest::mousePress(viewport, Qt::LeftButton, {}, start);
-        QCOMPARE(page->page().SelectedIndex(), from); // selected on the press
+        QCOMPARE(page->document().page().SelectedIndex(), from); // selected on the press
         QTest::mouseMove(viewport, start + QPoint(6, 0));
         QTest::mouseMove(viewport, target);
         QCOMPARE(viewport->cursor().shape(), Qt::DragMoveCursor);
         QTest::mouseRelease(viewport, Qt::LeftButton, {}, target);
 
         QCOMPARE(order(*page), result);
-        QVERIFY(page->page().modified());
+        QVERIFY(page->document().page().modified());
         QVERIFY(!mForm->editing().dragGuard);
         QCOMPARE(viewport->cursor().shape(), Qt::ArrowCursor);
         const PageLayout& layout = page->layout();
-        for (int i = 1; i < page->page().count(); ++i)
+        for (int i = 1; i < page->document().page().count(); ++i)
             QCOMPARE(layout.box(i).top, layout.box(i - 1).top + layout.box(i - 1).height);
     }
 
@@ -296,7 +296,7 @@ private slots:
         const QPoint start = centreOf(*page, 1);
         drag(page->view().viewport(), start, {start + QPoint(30, 0)});
         QCOMPARE(order(*page), QStringLiteral("ABCD"));
-        QVERIFY(!page->page().modified());
+        QVERIFY(!page->document().page().modified());
     }
 
     void dragStartsAtFivePixels_data()
@@ -339,8 +339,8 @@ private slots:
         }
         QCOMPARE(order(*page), QStringLiteral("ABCD"));
         QCOMPARE(order(*other), QStringLiteral("AB"));
-        QVERIFY(!page->page().modified());
-        QVERIFY(!other->page().modified());
+        QVERIFY(!page->document().page().modified());
+        QVERIFY(!other->document().page().modified());
     }
 
     void placingToolArmsNoDrag()
@@ -355,9 +355,9 @@ private slots:
         mForm->editing().setPaletteTool(0);
         QWidget* viewport = page->view().viewport();
         QTest::mouseClick(viewport, Qt::RightButton, {}, centreOf(*page, 1));
-        QCOMPARE(page->page().SelectedIndex(), int(PageRecord::NoSelection));
+        QCOMPARE(page->document().page().SelectedIndex(), int(PageRecord::NoSelection));
         QTest::mouseClick(viewport, Qt::RightButton, {}, QPoint(viewport->width() - 2, centreOf(*page, 2).y()));
-        QCOMPARE(page->page().SelectedIndex(), 2);
+        QCOMPARE(page->document().page().SelectedIndex(), 2);
     }
 
     void doubleClickEditsAndArmsNoDrag()
@@ -380,27 +380,27 @@ private slots:
         QTest::mouseRelease(viewport, Qt::LeftButton, {}, centreOf(*page, 3));
         QCOMPARE(order(*page), QStringLiteral("AbCD"));
         QVERIFY(!mForm->editing().dragGuard);
-        QVERIFY(page->page().modified());
-        QCOMPARE(page->page().object(1).Lines, (Lines{"!@#NFFF", "Text1", "b"}));
+        QVERIFY(page->document().page().modified());
+        QCOMPARE(page->document().page().object(1).Lines, (Lines{"!@#NFFF", "Text1", "b"}));
     }
 
     void editCancelledLeavesTheLines()
     {
         const QString file = mFixture->writePage(QStringLiteral("a.wbl"), {"  caf\xE9 ", "B"});
         PageWindow* page = mForm->files().openPageFile(file, true);
-        const Lines before = page->page().object(0).Lines;
+        const Lines before = page->document().page().object(0).Lines;
         click(*page, centreOf(*page, 0));
         answers().dialogAnswers.push_back(cancel);
         key(*page, Qt::Key_E);
-        QCOMPARE(page->page().object(0).Lines, before);
-        QVERIFY(!page->page().modified());
+        QCOMPARE(page->document().page().object(0).Lines, before);
+        QVERIFY(!page->document().page().modified());
         QVERIFY(mForm->editing().dragGuard); // any dialog on an existing object sets it
         QCOMPARE(page->editedObjectName(), std::string("Text0"));
         // OK with nothing changed gives the same bytes back.
         answers().dialogAnswers.push_back(pressOK());
         key(*page, Qt::Key_E);
-        QCOMPARE(page->page().object(0).Lines, before);
-        QVERIFY(page->page().modified());
+        QCOMPARE(page->document().page().object(0).Lines, before);
+        QVERIFY(page->document().page().modified());
     }
 
     void dragGuardOutlivesAPressOnThePage()
@@ -416,14 +416,14 @@ private slots:
         QWidget* viewport = page->view().viewport();
         const QPoint start = centreOf(*page, 1);
         QTest::mousePress(viewport, Qt::LeftButton, {}, start);
-        QCOMPARE(page->page().SelectedIndex(), int(PageRecord::NoSelection));
+        QCOMPARE(page->document().page().SelectedIndex(), int(PageRecord::NoSelection));
         QVERIFY(!mForm->editing().dragGuard);
         QTest::mouseMove(viewport, start + QPoint(30, 0));
         QCOMPARE(viewport->cursor().shape(), Qt::ArrowCursor);
         QTest::mouseRelease(viewport, Qt::LeftButton, {}, start + QPoint(30, 0));
-        QCOMPARE(page->page().SelectedIndex(), 1);
+        QCOMPARE(page->document().page().SelectedIndex(), 1);
         QCOMPARE(order(*page), QStringLiteral("ABCD"));
-        QVERIFY(!page->page().modified());
+        QVERIFY(!page->document().page().modified());
     }
 
     void controlKeysIgnoreShiftAndAlt_data()
@@ -456,7 +456,7 @@ private slots:
         doubleClickPress(page->view().viewport(), centreOf(*page, 1));
         QTest::mouseRelease(page->view().viewport(), Qt::LeftButton, {}, centreOf(*page, 1));
         QVERIFY(answers().dialogTitles.isEmpty());
-        QVERIFY(!page->page().modified());
+        QVERIFY(!page->document().page().modified());
     }
 
     void copyOnOnePagePasteOnAnother()
@@ -470,13 +470,13 @@ private slots:
         key(*second, Qt::Key_V); // nothing selected: first in the page
         QCOMPARE(order(*second), QStringLiteral("BABC"));
         QCOMPARE(names(*second).first(), QStringLiteral("Text3"));
-        QCOMPARE(second->page().SelectedIndex(), 0);
+        QCOMPARE(second->document().page().SelectedIndex(), 0);
         QCOMPARE(second->view().verticalScrollBar()->value(), 0);
         QCOMPARE(second->view().boxInView(0).top(), 0);
         QVERIFY(second->layout().box(0).height > 0);
-        QVERIFY(second->page().modified());
+        QVERIFY(second->document().page().modified());
         QCOMPARE(order(*first), QStringLiteral("AB"));
-        QVERIFY(!first->page().modified());
+        QVERIFY(!first->document().page().modified());
     }
 
     void pasteTwice()
@@ -489,7 +489,7 @@ private slots:
         key(*page, Qt::Key_V);
         QCOMPARE(order(*page), QStringLiteral("ACCBC"));
         QCOMPARE(names(*page), (QStringList{"Text0", "Text4", "Text3", "Text1", "Text2"}));
-        QCOMPARE(page->page().SelectedIndex(), 1);
+        QCOMPARE(page->document().page().SelectedIndex(), 1);
         const int scroll = page->layout().box(0).height;
         QCOMPARE(page->view().verticalScrollBar()->value(), scroll);
         QCOMPARE(page->view().boxInView(1).top(), 0);
@@ -503,19 +503,19 @@ private slots:
         click(*page, centreOf(*page, 2));
         key(*page, Qt::Key_Delete);
         QCOMPARE(order(*page), QStringLiteral("ABD"));
-        QCOMPARE(page->page().SelectedIndex(), int(PageRecord::NoSelection));
-        QVERIFY(page->page().modified());
+        QCOMPARE(page->document().page().SelectedIndex(), int(PageRecord::NoSelection));
+        QVERIFY(page->document().page().modified());
         QVERIFY(!mForm->editing().objectClipboard.filled);
-        page->history().markSaved();
+        page->document().history().markSaved();
         undelete();
         QCOMPARE(order(*page), QStringLiteral("ABCD"));
         QCOMPARE(names(*page).at(2), QStringLiteral("Text2"));
-        QCOMPARE(page->page().SelectedIndex(), 2);
+        QCOMPARE(page->document().page().SelectedIndex(), 2);
         // Scrolled so that the restored object's top edge is at the top.
         QCOMPARE(page->view().verticalScrollBar()->value(), page->layout().heightBefore(2));
         QCOMPARE(page->view().boxInView(2).top(), 0);
-        QVERIFY(page->page().modified());
-        QVERIFY(!page->page().undeleteAvailable());
+        QVERIFY(page->document().page().modified());
+        QVERIFY(!page->document().page().undeleteAvailable());
     }
 
     void twoDeletesOneUndelete()
@@ -602,20 +602,20 @@ private slots:
         click(*page, centreOf(*page, 0));
         key(*page, Qt::Key_C);
         key(*page, Qt::Key_V);
-        QCOMPARE(page->page().count(), 512);
+        QCOMPARE(page->document().page().count(), 512);
         QCOMPARE(answers().errors, full ? QStringList{PageFullMessage} : QStringList{});
-        QCOMPARE(page->page().modified(), !full);
+        QCOMPARE(page->document().page().modified(), !full);
 
         // Undelete with the page at the same count again.
         key(*page, Qt::Key_Delete);
         if (full)
             key(*page, Qt::Key_V);
-        QCOMPARE(page->page().count(), objects);
+        QCOMPARE(page->document().page().count(), objects);
         answers().errors.clear();
         undelete();
-        QCOMPARE(page->page().count(), 512);
+        QCOMPARE(page->document().page().count(), 512);
         QCOMPARE(answers().errors, full ? QStringList{PageFullMessage} : QStringList{});
-        QCOMPARE(page->page().undeleteAvailable(), full);
+        QCOMPARE(page->document().page().undeleteAvailable(), full);
     }
 };
 

@@ -189,7 +189,7 @@ Answers answersFor(Kind kind)
 
 QPoint belowLast(const PageWindow& page)
 {
-    const PageRecord& record = page.page();
+    const PageRecord& record = page.document().page();
     if (record.count() == 0)
         return {20, 10};
     const QRect last = page.view().boxInView(record.lastIndex());
@@ -205,8 +205,8 @@ QPoint centreOf(const PageWindow& page, int index)
 std::vector<Lines> allLines(const PageWindow& page)
 {
     std::vector<Lines> result;
-    for (int i = 0; i < page.page().count(); ++i)
-        result.push_back(page.page().object(i).Lines);
+    for (int i = 0; i < page.document().page().count(); ++i)
+        result.push_back(page.document().page().object(i).Lines);
     return result;
 }
 
@@ -238,7 +238,7 @@ private slots:
             QVERIFY2(answers.errors.isEmpty(), qPrintable(answers.errors.join(QStringLiteral("; "))));
             QCOMPARE(form->editing().paletteTool(), 0);
         }
-        QCOMPARE(page->page().count(), 17);
+        QCOMPARE(page->document().page().count(), 17);
 
         // The ruling dragged onto the text goes first; the paragraph mark
         // is deleted and brought back in its place.
@@ -247,12 +247,12 @@ private slots:
         QTest::mouseMove(viewport, ruling + QPoint(0, -6));
         QTest::mouseMove(viewport, centreOf(*page, 0));
         QTest::mouseRelease(viewport, Qt::LeftButton, {}, centreOf(*page, 0));
-        QCOMPARE(page->page().object(0).line(1), std::string("HRuling0"));
+        QCOMPARE(page->document().page().object(0).line(1), std::string("HRuling0"));
         QTest::mouseClick(viewport, Qt::LeftButton, {}, centreOf(*page, 8));
-        QCOMPARE(page->page().object(8).line(1), std::string("Paragrpah0"));
+        QCOMPARE(page->document().page().object(8).line(1), std::string("Paragrpah0"));
         QTest::keyClick(&page->view(), Qt::Key_Delete, Qt::ControlModifier);
         QTest::keyClick(&page->view(), Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(page->page().object(8).line(1), std::string("Paragrpah0"));
+        QCOMPARE(page->document().page().object(8).line(1), std::string("Paragrpah0"));
 
         answers.inputAnswers = {QStringLiteral("Every kind")};
         form->pageOptions().editPageTitle();
@@ -260,7 +260,7 @@ private slots:
         const QString file = fixture.path(QStringLiteral("every-kind.wbl"));
         answers.saveAnswers = {file};
         form->files().saveActivePage();
-        QVERIFY(!page->page().modified());
+        QVERIFY(!page->document().page().modified());
         const std::vector<Lines> saved = allLines(*page);
         form->files().closeActivePage();
         EditorFixture::freeClosedWindows();
@@ -269,7 +269,7 @@ private slots:
         page = form->files().openPageFile(file, true);
         QVERIFY(page);
         QCOMPARE(allLines(*page), saved);
-        QCOMPARE(page->page().title(), std::string("Every kind"));
+        QCOMPARE(page->document().page().title(), std::string("Every kind"));
         form->compiling().compileActivePage();
         QVERIFY(answers.allAnswered());
         QVERIFY(answers.errors.isEmpty());

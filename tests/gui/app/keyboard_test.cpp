@@ -23,8 +23,8 @@ namespace {
 QString order(const PageWindow& page)
 {
     QStringList result;
-    for (int i = 0; i < page.page().count(); ++i) {
-        const THTMLObject& object = page.page().object(i);
+    for (int i = 0; i < page.document().page().count(); ++i) {
+        const THTMLObject& object = page.document().page().object(i);
         result << QString::fromStdString(object.line(0).rfind("!@#", 0) == 0 ? object.line(2)
                                                                               : object.line(0).substr(0, 3));
     }
@@ -142,8 +142,8 @@ void KeyboardTest::objectKeys()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
 
     QCOMPARE(order(*page), orderAfter);
-    QCOMPARE(page->page().SelectedIndex(), selectedAfter);
-    QCOMPARE(page->page().modified(), modified);
+    QCOMPARE(page->document().page().SelectedIndex(), selectedAfter);
+    QCOMPARE(page->document().page().modified(), modified);
     QCOMPARE(fixture.interaction.dialogTitles, dialogs);
     QCOMPARE(QApplication::focusWidget(), &page->view());
 }
@@ -170,8 +170,8 @@ void KeyboardTest::aLongPageScrollsToTheSelection()
     QTest::keyClick(&page->view(), Qt::Key_End);
     for (int i = 0; i < 40; ++i)
         QTest::keyClick(&page->view(), Qt::Key_Up, Qt::AltModifier);
-    QCOMPARE(page->page().SelectedIndex(), 19);
-    QCOMPARE(page->page().object(19).line(2), std::string("Line 59"));
+    QCOMPARE(page->document().page().SelectedIndex(), 19);
+    QCOMPARE(page->document().page().object(19).line(2), std::string("Line 59"));
     QVERIFY(shown(19));
 }
 

@@ -207,8 +207,8 @@ void MainWindowTest::reopensRecordedFilesBackToFront()
         auto form = fixture.start();
         QCOMPARE(EditorFixture::captions(*form), (QStringList{front, back}));
         QCOMPARE(form->ActivePageWindow()->caption(), front);
-        QCOMPARE(form->ActivePageWindow()->page().count(), 2);
-        QVERIFY(!form->ActivePageWindow()->page().modified());
+        QCOMPARE(form->ActivePageWindow()->document().page().count(), 2);
+        QVERIFY(!form->ActivePageWindow()->document().page().modified());
         QVERIFY(fixture.interaction.errors.isEmpty());
         QVERIFY(fixture.interaction.reports.isEmpty());
         QVERIFY(form->close());
@@ -226,7 +226,7 @@ namespace {
 QList<QRect> objectBoxes(const PageWindow& page)
 {
     QList<QRect> boxes;
-    for (int i = 0; i < page.page().count(); ++i)
+    for (int i = 0; i < page.document().page().count(); ++i)
         boxes << page.view().boxInView(i);
     return boxes;
 }
@@ -276,7 +276,7 @@ void MainWindowTest::reopenedPagesAreMeasuredWhenFirstRead()
         reader.read(*behind);
         QVERIFY2(!behind->awaitsMeasuring(), reader.what);
         const QList<QRect> boxes = objectBoxes(*behind);
-        QVERIFY(!behind->page().modified());
+        QVERIFY(!behind->document().page().modified());
 
         PageWindow* fresh = form->files().openPageFile(back, true);
         QVERIFY(fresh && !fresh->awaitsMeasuring());
@@ -361,7 +361,7 @@ void MainWindowTest::newFileNumbersCountPageWindows()
     form->files().newPage();
     form->files().newPage();
     QCOMPARE(EditorFixture::captions(*form), (QStringList{"page2", "page1"}));
-    QVERIFY(form->ActivePageWindow()->page().untitled());
+    QVERIFY(form->ActivePageWindow()->document().page().untitled());
 
     form->mdiArea().setActiveSubWindow(qobject_cast<QMdiSubWindow*>(form->pageWindows().last()->parentWidget()));
     QCOMPARE(form->ActivePageWindow()->caption(), QStringLiteral("page1"));
@@ -506,10 +506,10 @@ void MainWindowTest::openMenusFollowTheActivePage()
     QToolButton* cut = form->speedPanel().button(QStringLiteral("Cut"));
     QVERIFY(cut && cut->isEnabled());
     cut->click();
-    QCOMPARE(withObjects->page().count(), 2);
+    QCOMPARE(withObjects->document().page().count(), 2);
     activate(withObjects);
     cut->click();
-    QCOMPARE(withObjects->page().count(), 1);
+    QCOMPARE(withObjects->document().page().count(), 1);
     fixture.interaction.confirmAnswers = {Answer::No};
 
     // A menu opened over the pages follows them as they close.

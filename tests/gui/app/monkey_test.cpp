@@ -74,7 +74,7 @@ private:
     int pick(int limit) { return static_cast<int>(mRandom() % static_cast<unsigned>(limit)); }
 
     // The page file's text as the page's history began: read, or new.
-    void noteStart(const PageWindow& page) { mStart[&page] = pageFileText(page.page()); }
+    void noteStart(const PageWindow& page) { mStart[&page] = pageFileText(page.document().page()); }
 
     void remember(const QString& step)
     {
@@ -220,7 +220,7 @@ private:
         if (!mFixture.noteFaults->isEmpty())
             return QStringLiteral("a change note does not match its page: ") + mFixture.noteFaults->first();
         for (const PageWindow* page : mForm.pageWindows()) {
-            const PageRecord& record = page->page();
+            const PageRecord& record = page->document().page();
             if (record.count() > PageRecord::MaxObjects)
                 return QStringLiteral("%1 objects on %2").arg(record.count()).arg(page->caption());
             for (int i = 0; i < record.count(); ++i)
@@ -229,8 +229,8 @@ private:
         }
         const PageWindow* active = mForm.ActivePageWindow();
         const int selected = mForm.SelectedIndex();
-        if (active && selected != 1024 && (selected < 0 || selected >= active->page().count()))
-            return QStringLiteral("selection %1 outside a page of %2 objects").arg(selected).arg(active->page().count());
+        if (active && selected != 1024 && (selected < 0 || selected >= active->document().page().count()))
+            return QStringLiteral("selection %1 outside a page of %2 objects").arg(selected).arg(active->document().page().count());
         return {};
     }
 
@@ -261,20 +261,20 @@ private:
     QString undoneAndRedoneDiffer(PageWindow& page)
     {
         const auto start = mStart.find(&page);
-        const PageHistory& history = page.history();
+        const PageHistory& history = page.document().history();
         if (start == mStart.end() || history.droppedCount() > 0)
             return {};
-        const std::string last = pageFileText(page.page());
+        const std::string last = pageFileText(page.document().page());
         const std::size_t steps = history.undoCount();
         while (history.canUndo())
             mForm.editing().undoStep();
-        if (pageFileText(page.page()) != start->second)
+        if (pageFileText(page.document().page()) != start->second)
             return QStringLiteral("undoing all %1 steps of %2 does not give back the page as it began")
                 .arg(steps)
                 .arg(page.caption());
         for (std::size_t i = 0; i < steps; ++i)
             mForm.editing().redoStep();
-        if (pageFileText(page.page()) != last)
+        if (pageFileText(page.document().page()) != last)
             return QStringLiteral("redoing all %1 steps of %2 does not give back the last page")
                 .arg(steps)
                 .arg(page.caption());
@@ -299,7 +299,7 @@ private:
         const PageFileReadResult back = readPageFile(file);
         if (back.status != PageFileStatus::Ok)
             return "the saved page reads back as: " + QString::fromStdString(back.message);
-        if (pageFileText(back.page) != pageFileText(page->page()))
+        if (pageFileText(back.page) != pageFileText(page->document().page()))
             return "the saved page reads back as another page";
         if (readWholeFile(htmlFilePath(file)).bytes != compilePage(back.page, mForm.output().version()))
             return "the editor's HTML differs from webloom-compile's for the saved file";

@@ -40,7 +40,7 @@ std::vector<std::string> manyTexts(int count)
 QList<QRect> objectBoxes(const PageWindow& page)
 {
     QList<QRect> boxes;
-    for (int i = 0; i < page.page().count(); ++i)
+    for (int i = 0; i < page.document().page().count(); ++i)
         boxes << page.view().boxInView(i);
     return boxes;
 }
@@ -82,7 +82,7 @@ void OpenProgressTest::cancelledOpenLeavesNoPage()
     // The next open of the same file is a whole one.
     PageWindow* page = form->files().openOrActivate(path);
     QVERIFY(page && !page->awaitsMeasuring());
-    QCOMPARE(page->page().count(), 64 * 2 - 1);
+    QCOMPARE(page->document().page().count(), 64 * 2 - 1);
     QVERIFY(fixture.noteFaults->isEmpty());
 }
 
@@ -113,7 +113,7 @@ void OpenProgressTest::pageMeasuredInSlicesIsThePageMeasuredAtOnce()
         QVERIFY(boxes.back().bottom() > opened->outerHeight()); // a page that scrolls
         QCoreApplication::sendPostedEvents();
         QCOMPARE(opened->view().verticalScrollBar()->maximum(), atOnce->view().verticalScrollBar()->maximum());
-        QVERIFY(!opened->page().modified());
+        QVERIFY(!opened->document().page().modified());
         QVERIFY(fixture.interaction.unexpected.isEmpty());
     }
 }
@@ -133,8 +133,8 @@ void OpenProgressTest::tooLargeFileIsRefusedOnOpenAndReload()
     // Read again: refused, and the page keeps what it showed.
     QVERIFY(!page->document().reload());
     QCOMPARE(fixture.interaction.errors, QStringList{message});
-    QCOMPARE(page->page().count(), 1);
-    QCOMPARE(page->page().object(0).line(2), std::string("small at first"));
+    QCOMPARE(page->document().page().count(), 1);
+    QCOMPARE(page->document().page().object(0).line(2), std::string("small at first"));
 
     // Opened anew: refused, no empty page in its name that a save would
     // write over the file.

@@ -156,7 +156,7 @@ void PageCommandsTest::saveAllSkipsADeclinedPage()
     QCOMPARE(EditorFixture::captions(*form), (QStringList{"page2", second, titled}));
     QVERIFY(fileExists(second));
     QCOMPARE(readPageFile(titled.toStdString()).status, PageFileStatus::Ok);
-    QVERIFY(form->pageWindows().first()->page().untitled());
+    QVERIFY(form->pageWindows().first()->document().page().untitled());
 }
 
 void PageCommandsTest::failedWriteKeepsThePageModified()
@@ -171,8 +171,8 @@ void PageCommandsTest::failedWriteKeepsThePageModified()
     form->files().saveActivePage();
     QCOMPARE(fixture.interaction.errors.size(), 1);
     QVERIFY(fixture.interaction.errors.front().startsWith("The file " + unwritable + " could not be written: "));
-    QVERIFY(page->page().modified());
-    QVERIFY(page->page().untitled());
+    QVERIFY(page->document().page().modified());
+    QVERIFY(page->document().page().untitled());
     QCOMPARE(page->caption(), QStringLiteral("page1"));
 
     // Closing after a failed write in the save prompt keeps the window.
@@ -196,7 +196,7 @@ void PageCommandsTest::readOnlyPageIsRefusedWithItsMessage()
     page->document().history().setTitle("Changed");
     form->files().saveActivePage();
     QCOMPARE(fixture.interaction.errors, QStringList{"The file " + file + " is read-only"});
-    QVERIFY(page->page().modified());
+    QVERIFY(page->document().page().modified());
     QCOMPARE(QByteArray(readWholeFile(file.toStdString()).bytes.c_str()), before);
 }
 
@@ -228,7 +228,7 @@ void PageCommandsTest::openKeepsWhatPrecedesABadCountLine()
     form->files().openPage();
     QCOMPARE(fixture.interaction.reports, QStringList{QStringLiteral("'' is not a valid integer value")});
     QCOMPARE(form->pageWindows().size(), 1);
-    QCOMPARE(form->ActivePageWindow()->page().count(), 2);
+    QCOMPARE(form->ActivePageWindow()->document().page().count(), 2);
     QVERIFY(form->ActivePageWindow()->layout().box(1).height > 0);
 }
 
@@ -253,7 +253,7 @@ void PageCommandsTest::compileFileSavesAnUntitledPageFirst()
     form->output().switchVersion();
     form->ActivePageWindow()->document().history().markModified();
     form->compiling().compileActivePage();
-    QVERIFY(form->ActivePageWindow()->page().modified());
+    QVERIFY(form->ActivePageWindow()->document().page().modified());
     QVERIFY(fileText(fixture.path(QStringLiteral("site.htm")))
                 .find("<BODY BACKGROUND=\"file:///pictures/bg.gif\">") != std::string::npos);
     QVERIFY(fixture.interaction.allAnswered());
@@ -285,7 +285,7 @@ void PageCommandsTest::failedHtmlWriteIsReported()
     form->compiling().compileActivePage();
     QCOMPARE(fixture.interaction.errors.size(), 1);
     QVERIFY(fixture.interaction.errors.front().startsWith("The file " + htmlAsFolder + " could not be written: "));
-    QVERIFY(!form->ActivePageWindow()->page().modified());
+    QVERIFY(!form->ActivePageWindow()->document().page().modified());
 }
 
 void PageCommandsTest::pageTitleOkMarksModified()
@@ -298,7 +298,7 @@ void PageCommandsTest::pageTitleOkMarksModified()
 
     fixture.interaction.inputAnswers = {std::nullopt};
     form->pageOptions().editPageTitle();
-    QVERIFY(!page->page().modified());
+    QVERIFY(!page->document().page().modified());
 
     fixture.interaction.inputAnswers = {QStringLiteral("Title of a.wbl")};
     form->pageOptions().editPageTitle();
@@ -306,11 +306,11 @@ void PageCommandsTest::pageTitleOkMarksModified()
     QCOMPARE(fixture.interaction.inputPrompts.last(), QStringLiteral("Page Title:"));
     QCOMPARE(fixture.interaction.inputMaxLengths.back(), 255);
     QCOMPARE(fixture.interaction.inputTexts.last(), QStringLiteral("Title of a.wbl"));
-    QVERIFY(page->page().modified());
+    QVERIFY(page->document().page().modified());
 
     fixture.interaction.inputAnswers = {QString()};
     form->pageOptions().editPageTitle();
-    QCOMPARE(page->page().title(), std::string());
+    QCOMPARE(page->document().page().title(), std::string());
 }
 
 void PageCommandsTest::pageBackgroundFillsFromBrowse()
@@ -324,8 +324,8 @@ void PageCommandsTest::pageBackgroundFillsFromBrowse()
 
     fixture.interaction.dialogAnswers = {[](QDialog&) { return int(QDialog::Rejected); }};
     form->pageOptions().editPageBackground();
-    QVERIFY(!page->page().modified());
-    QCOMPARE(page->page().backgroundPicture(), "old.gif");
+    QVERIFY(!page->document().page().modified());
+    QCOMPARE(page->document().page().backgroundPicture(), "old.gif");
 
     fixture.interaction.openAnswers = {QStringLiteral("/Pictures/Sky Blue.GIF")};
     fixture.interaction.dialogAnswers = {[&](QDialog& dialog) {
@@ -337,9 +337,9 @@ void PageCommandsTest::pageBackgroundFillsFromBrowse()
     form->pageOptions().editPageBackground();
     QVERIFY(fixture.interaction.allAnswered());
     QCOMPARE(fixture.interaction.dialogTitles.last(), QStringLiteral("Page Background"));
-    QCOMPARE(page->page().backgroundPicture(), "/Pictures/Sky Blue.GIF");
-    QCOMPARE(page->page().backgroundServerLocation(), "sky blue.gif");
-    QVERIFY(page->page().modified());
+    QCOMPARE(page->document().page().backgroundPicture(), "/Pictures/Sky Blue.GIF");
+    QCOMPARE(page->document().page().backgroundServerLocation(), "sky blue.gif");
+    QVERIFY(page->document().page().modified());
 }
 
 // A browsed path longer than a line is cut when it is taken, not only when
@@ -358,8 +358,8 @@ void PageCommandsTest::pageBackgroundBrowseKeepsTheLineLimit()
         return int(QDialog::Accepted);
     }};
     form->pageOptions().editPageBackground();
-    QCOMPARE(page->page().backgroundPicture(), longPath.substr(0, 255));
-    QCOMPARE(page->page().backgroundServerLocation(), "sky.gif");
+    QCOMPARE(page->document().page().backgroundPicture(), longPath.substr(0, 255));
+    QCOMPARE(page->document().page().backgroundServerLocation(), "sky.gif");
 }
 
 void PageCommandsTest::nonVisualTwiceRestoresParagraphSizes()
@@ -407,7 +407,7 @@ void PageCommandsTest::scrollingMovesTheColumn()
 
     // The range reaches one window height below the last object.
     QScrollBar* bar = page->view().verticalScrollBar();
-    QCOMPARE(bar->maximum(), layout.heightBefore(page->page().count()) + page->outerHeight() -
+    QCOMPARE(bar->maximum(), layout.heightBefore(page->document().page().count()) + page->outerHeight() -
                                  page->view().viewport()->height());
     std::vector<ObjectBox> laidOut;
     for (int i = 0; i < layout.count(); ++i)
@@ -467,7 +467,7 @@ void PageCommandsTest::controlKeysReachTheCommands()
     PageWindow* page = form->files().openPageFile(file, true);
     page->document().history().markModified();
     QTest::keyClick(&page->view(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
-    QVERIFY(!page->page().modified());
+    QVERIFY(!page->document().page().modified());
     QTest::keyClick(&page->view(), Qt::Key_F9, Qt::ControlModifier);
     QVERIFY(fileExists(fixture.path(QStringLiteral("a.htm"))));
     // Ctrl+E with nothing selected does nothing.

@@ -88,26 +88,26 @@ private slots:
         host.commands[Qt::Key_Z] = &undo;
 
         press(*first, Qt::Key_Down);
-        QCOMPARE(first->page().SelectedIndex(), 0);
+        QCOMPARE(first->document().page().SelectedIndex(), 0);
         editing.copySelectedObject();
         press(*first, Qt::Key_Delete);
-        QCOMPARE(texts(first->page()), (std::vector<std::string>{"B"}));
+        QCOMPARE(texts(first->document().page()), (std::vector<std::string>{"B"}));
         press(*first, Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(texts(first->page()), (std::vector<std::string>{"A", "B"}));
+        QCOMPARE(texts(first->document().page()), (std::vector<std::string>{"A", "B"}));
         QCOMPARE(host.statuses, QStringList{QStringLiteral("Undone: Delete")});
 
         // The other page, once it is the active one, gets the copied object
         // and the palette's tool.
         host.active = second.get();
         editing.pasteObjectHere();
-        QCOMPARE(texts(second->page()), (std::vector<std::string>{"A", "C"}));
-        QCOMPARE(texts(first->page()), (std::vector<std::string>{"A", "B"}));
+        QCOMPARE(texts(second->document().page()), (std::vector<std::string>{"A", "C"}));
+        QCOMPARE(texts(first->document().page()), (std::vector<std::string>{"A", "B"}));
         QSignalSpy paletteReset(&editing, &EditCommands::paletteReset);
         editing.setPaletteTool(kindNumber(Kind::HorizontalRuling)); // placed without a dialog
         press(*second, Qt::Key_Home);
         press(*second, Qt::Key_Insert);
-        QCOMPARE(second->page().count(), 3);
-        QCOMPARE(KindOfTag(second->page().object(0).line(ObjectLine::Header)), Kind::HorizontalRuling);
+        QCOMPARE(second->document().page().count(), 3);
+        QCOMPARE(KindOfTag(second->document().page().object(0).line(ObjectLine::Header)), Kind::HorizontalRuling);
         QCOMPARE(editing.paletteTool(), 0);
         QCOMPARE(paletteReset.count(), 1);
         QVERIFY(fixture.interaction.errors.isEmpty());

@@ -113,13 +113,13 @@ void RecoveryTest::copyFollowsChangesAndGoesWhenSaved()
     QTRY_COMPARE(folder.copies().size(), std::size_t(1));
     RecoveryCopy copy = std::move(folder.copies().front());
     QVERIFY(copy.readable());
-    QCOMPARE(pageFileText(folder.readCopy(copy).page), pageFileText(page->page()));
+    QCOMPARE(pageFileText(folder.readCopy(copy).page), pageFileText(page->document().page()));
     QCOMPARE(copy.record->pageName, file.toStdString());
     QVERIFY(!copy.record->untitled);
     QCOMPARE(copy.writer, currentProcess());
     // The page file and the page's flag are the user's business.
     QCOMPARE(readWholeFile(file.toStdString()).bytes, saved);
-    QVERIFY(page->page().modified());
+    QVERIFY(page->document().page().modified());
 
     // A later change reaches the copy too.
     fixture.interaction.inputAnswers = {QStringLiteral("A newer title")};
@@ -216,13 +216,13 @@ void RecoveryTest::recoverOpensTheCopiesModified()
     // The reopened window of the file gives way to its newer copy.
     QCOMPARE(EditorFixture::captions(*form), (QStringList{"page1", file}));
     const PageWindow* recoveredFile = form->pageWindows().at(1);
-    QCOMPARE(pageFileText(recoveredFile->page()), pageFileText(titled));
-    QVERIFY(recoveredFile->page().modified());
-    QVERIFY(!recoveredFile->page().untitled());
+    QCOMPARE(pageFileText(recoveredFile->document().page()), pageFileText(titled));
+    QVERIFY(recoveredFile->document().page().modified());
+    QVERIFY(!recoveredFile->document().page().untitled());
     const PageWindow* recoveredNew = form->pageWindows().at(0);
-    QCOMPARE(pageFileText(recoveredNew->page()), pageFileText(untitled));
-    QVERIFY(recoveredNew->page().modified());
-    QVERIFY(recoveredNew->page().untitled());
+    QCOMPARE(pageFileText(recoveredNew->document().page()), pageFileText(untitled));
+    QVERIFY(recoveredNew->document().page().modified());
+    QVERIFY(recoveredNew->document().page().untitled());
     QCOMPARE(recoveredFile->view().boxInView(1).top(), recoveredFile->layout().box(0).height);
     // The page file itself is not touched.
     QCOMPARE(readPageFile(file.toStdString()).page.object(0).Lines.at(2), std::string("as saved"));
@@ -350,7 +350,7 @@ void RecoveryTest::endSignalsEndAsExitWithoutQuestions()
     QCOMPARE(fixture.profileValue("Number of Files"), std::string("2"));
     QCOMPARE(fixture.profileValue("OpenFile1"), other.toStdString());
     QCOMPARE(fixture.profileValue("OpenFile2"), file.toStdString());
-    QVERIFY(page->page().modified()); // nothing was saved
+    QVERIFY(page->document().page().modified()); // nothing was saved
     const RecoveryFolder folder(fixture.recoveryPath.toStdString());
     std::vector<RecoveryCopy> copies = folder.copies();
     QCOMPARE(copies.size(), std::size_t(2));

@@ -142,7 +142,7 @@ void RelativePathsTest::aCopyRecordedByARelativePathTakesNoFile()
     fixture.interaction.dialogAnswers.push_back([](QDialog&) { return int(RecoverPagesDialog::Recover); });
     auto form = fixture.start();
     for (const PageWindow* page : form->pageWindows())
-        QVERIFY(page->caption() != unrelated || page->page().untitled());
+        QVERIFY(page->caption() != unrelated || page->document().page().untitled());
     form->files().saveAllPages();
     QCOMPARE(readWholeFile(unrelated.toStdString()).bytes, before);
     // The copy is kept and named, so that the work is not lost either.

@@ -162,39 +162,39 @@ private slots:
         act(*this, *page);
         // The state the step starts from: after its own preparations (a
         // click selects, a save marks the clean point).
-        page->history().undo();
-        const std::string before = pageFileText(page->page());
-        const int selectedBefore = page->page().SelectedIndex();
-        QVERIFY(!page->page().modified());
-        page->history().redo();
-        const std::string after = pageFileText(page->page());
-        const int selectedAfter = page->page().SelectedIndex();
+        page->document().history().undo();
+        const std::string before = pageFileText(page->document().page());
+        const int selectedBefore = page->document().page().SelectedIndex();
+        QVERIFY(!page->document().page().modified());
+        page->document().history().redo();
+        const std::string after = pageFileText(page->document().page());
+        const int selectedAfter = page->document().page().SelectedIndex();
         QVERIFY(after != before);
-        QVERIFY(page->page().modified());
+        QVERIFY(page->document().page().modified());
         QVERIFY(page->isWindowModified());
 
         QVERIFY(actions.action("edit.undo").isEnabled());
         QCOMPARE(actions.action("edit.undo").text(), "&Undo " + step);
         QVERIFY(!actions.action("edit.redo").isEnabled());
         press(*page, Qt::Key_Z);
-        QCOMPARE(pageFileText(page->page()), before);
-        QCOMPARE(page->page().SelectedIndex(), selectedBefore);
-        QVERIFY(!page->page().modified());
+        QCOMPARE(pageFileText(page->document().page()), before);
+        QCOMPARE(page->document().page().SelectedIndex(), selectedBefore);
+        QVERIFY(!page->document().page().modified());
         QVERIFY(!page->isWindowModified());
         QCOMPARE(mForm->statusBar()->currentMessage(), "Undone: " + step);
         QVERIFY(actions.action("edit.redo").isEnabled());
         QCOMPARE(actions.action("edit.redo").text(), "&Redo " + step);
 
         press(*page, Qt::Key_Y);
-        QCOMPARE(pageFileText(page->page()), after);
-        QCOMPARE(page->page().SelectedIndex(), selectedAfter);
-        QVERIFY(page->page().modified());
+        QCOMPARE(pageFileText(page->document().page()), after);
+        QCOMPARE(page->document().page().SelectedIndex(), selectedAfter);
+        QVERIFY(page->document().page().modified());
         QCOMPARE(mForm->statusBar()->currentMessage(), "Redone: " + step);
 
         actions.action("edit.undo").trigger();
-        QCOMPARE(pageFileText(page->page()), before);
+        QCOMPARE(pageFileText(page->document().page()), before);
         press(*page, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-        QCOMPARE(pageFileText(page->page()), after);
+        QCOMPARE(pageFileText(page->document().page()), after);
     }
 
     // Right after a delete Ctrl+Z brings the object back where it was,
@@ -205,20 +205,20 @@ private slots:
         PageWindow* page = openPage(QStringLiteral("abcd.wbl"), {"A", "B", "C", "D"});
         click(*page, 2);
         press(*page, Qt::Key_Delete);
-        QCOMPARE(page->page().count(), 3);
+        QCOMPARE(page->document().page().count(), 3);
         press(*page, Qt::Key_Z);
-        QCOMPARE(page->page().count(), 4);
-        QCOMPARE(page->page().object(2).line(2), std::string("C"));
-        QCOMPARE(page->page().SelectedIndex(), 2);
+        QCOMPARE(page->document().page().count(), 4);
+        QCOMPARE(page->document().page().object(2).line(2), std::string("C"));
+        QCOMPARE(page->document().page().SelectedIndex(), 2);
         // Nothing deleted is left to undelete: the object is back already.
-        QVERIFY(!page->page().undeleteAvailable());
+        QVERIFY(!page->document().page().undeleteAvailable());
         QVERIFY(mForm->actions().action("edit.undelete").shortcut().isEmpty());
 
         click(*page, 0);
         press(*page, Qt::Key_Delete);
         mForm->editing().undeleteLastObject();
-        QCOMPARE(page->page().object(0).line(2), std::string("A"));
-        QCOMPARE(page->history().undoName(), "Undelete");
+        QCOMPARE(page->document().page().object(0).line(2), std::string("A"));
+        QCOMPARE(page->document().history().undoName(), "Undelete");
     }
 
     void undoAndRedoFollowTheActivePage()
@@ -232,7 +232,7 @@ private slots:
         QVERIFY(!actions.action("edit.undo").isEnabled());
         // Ctrl+Z on the second page takes nothing from the first.
         press(*second, Qt::Key_Z);
-        QCOMPARE(first->page().title(), std::string("First title"));
+        QCOMPARE(first->document().page().title(), std::string("First title"));
 
         activate(*mForm, *first);
         QVERIFY(actions.action("edit.undo").isEnabled());
@@ -260,7 +260,7 @@ private slots:
         PageWindow* page = openPage(QStringLiteral("abc.wbl"), {"A", "B", "C"});
         const RecoveryFolder folder(mFixture->recoveryPath.toStdString());
         drag(*page, 0, 2);
-        QVERIFY(page->recoveryCopy()->writeNow());
+        QVERIFY(page->document().recoveryCopy()->writeNow());
         QCOMPARE(folder.copies().size(), std::size_t(1));
         press(*page, Qt::Key_Z);
         QVERIFY(folder.copies().empty());
@@ -278,12 +278,12 @@ private slots:
         PageWindow* page = mForm->files().openPageFile(file, true);
         drag(*page, 0, 1);
         press(*page, Qt::Key_Z);
-        QVERIFY(!page->page().modified());
+        QVERIFY(!page->document().page().modified());
         QVERIFY(QFile::remove(file));
-        QTRY_VERIFY(page->page().modified());
+        QTRY_VERIFY(page->document().page().modified());
         press(*page, Qt::Key_Y);
         press(*page, Qt::Key_Z);
-        QVERIFY(page->page().modified());
+        QVERIFY(page->document().page().modified());
         QVERIFY(page->isWindowModified());
     }
 
@@ -292,9 +292,9 @@ private slots:
         PageWindow* page = openPage(QStringLiteral("abc.wbl"), {"A", "B", "C"});
         drag(*page, 0, 2);
         QVERIFY(page->document().reload());
-        QVERIFY(!page->history().canUndo());
+        QVERIFY(!page->document().history().canUndo());
         QVERIFY(!mForm->actions().action("edit.undo").isEnabled());
-        QVERIFY(!page->page().modified());
+        QVERIFY(!page->document().page().modified());
     }
 };
 

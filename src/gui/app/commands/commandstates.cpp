@@ -38,12 +38,12 @@ bool CommandStates::holds(Command command) const
         return false;
     switch (command) {
     case Command::Undelete:
-        return page->page().undeleteAvailable();
+        return page->document().page().undeleteAvailable();
     case Command::Cut:
     case Command::Copy:
     case Command::Delete:
     case Command::Properties:
-        return page->page().SelectedIndex() != PageRecord::NoSelection;
+        return page->document().page().SelectedIndex() != PageRecord::NoSelection;
     case Command::Paste:
         return mClipboard && mClipboard->filled;
     case Command::SaveFile:

@@ -103,18 +103,18 @@ void EditCommands::clickRoutine(PageWindow& page, int clickedIndex)
 DialogContext EditCommands::dialogContext(const PageWindow& page)
 {
     DialogContext context;
-    context.page = &page.page();
+    context.page = &page.document().page();
     context.editedObjectName = page.editedObjectName();
     context.dragGuard = &dragGuard;
     for (const PageWindow* open : mHost.pageWindows())
-        context.openPageCaptions.push_back(open->pagePath());
+        context.openPageCaptions.push_back(open->document().pagePath());
     return context;
 }
 
 std::optional<int> EditCommands::placeNewObject(PageWindow& page, int clickedIndex)
 {
     page.setEditedObjectName({});
-    const PageRecord& record = page.page();
+    const PageRecord& record = page.document().page();
     const EditOutcome allowed = checkPlacement(record);
     if (!allowed.done()) {
         mInteraction.showError(&mDialogParent, QString::fromStdString(allowed.message));
@@ -123,7 +123,7 @@ std::optional<int> EditCommands::placeNewObject(PageWindow& page, int clickedInd
     std::optional<Lines> lines = askNewObjectLines(kindOfNumber(mPaletteTool), record, mInteraction, dialogContext(page), &mDialogParent);
     if (!lines)
         return std::nullopt;
-    const EditOutcome placed = page.history().place(std::move(*lines), clickedIndex);
+    const EditOutcome placed = page.document().history().place(std::move(*lines), clickedIndex);
     if (!placed.done())
         return std::nullopt;
     return placed.index;
@@ -131,7 +131,7 @@ std::optional<int> EditCommands::placeNewObject(PageWindow& page, int clickedInd
 
 void EditCommands::editObject(PageWindow& page, int index)
 {
-    const PageRecord& record = page.page();
+    const PageRecord& record = page.document().page();
     if (index < 0 || index >= record.count())
         return;
     const THTMLObject* object = &record.object(index);
@@ -148,7 +148,7 @@ void EditCommands::editObject(PageWindow& page, int index)
     index = record.IndexOfObject(object);
     if (index < 0)
         return;
-    page.history().edit(index, std::move(*lines));
+    page.document().history().edit(index, std::move(*lines));
 }
 
 void EditCommands::finishEdit(PageWindow& page, const EditOutcome& outcome)
@@ -180,7 +180,7 @@ void EditCommands::goThroughHistory(PageHistory::Outcome (PageHistory::*go)(), c
     PageWindow* page = mHost.ActivePageWindow();
     if (!page)
         return;
-    const PageHistory::Outcome outcome = (page->history().*go)();
+    const PageHistory::Outcome outcome = (page->document().history().*go)();
     if (!outcome.done)
         return;
     if (outcome.index >= 0)
@@ -226,34 +226,34 @@ void EditCommands::editSelectedObject()
 
 void EditCommands::undeleteObject(PageWindow& page)
 {
-    finishEdit(page, page.history().undelete());
+    finishEdit(page, page.document().history().undelete());
 }
 
 void EditCommands::cutObject(PageWindow& page)
 {
-    finishEdit(page, page.history().cutSelected(objectClipboard));
+    finishEdit(page, page.document().history().cutSelected(objectClipboard));
     emit clipboardFilled();
 }
 
 void EditCommands::copyObject(PageWindow& page)
 {
-    webloom::copyObject(page.page(), objectClipboard);
+    webloom::copyObject(page.document().page(), objectClipboard);
     emit clipboardFilled();
 }
 
 void EditCommands::pasteObject(PageWindow& page)
 {
-    finishEdit(page, page.history().paste(objectClipboard));
+    finishEdit(page, page.document().history().paste(objectClipboard));
 }
 
 void EditCommands::editSelected(PageWindow& page)
 {
-    editObject(page, page.page().SelectedIndex());
+    editObject(page, page.document().page().SelectedIndex());
 }
 
 void EditCommands::deleteObject(PageWindow& page)
 {
-    finishEdit(page, page.history().deleteSelected());
+    finishEdit(page, page.document().history().deleteSelected());
 }
 
 } // namespace webloom

@@ -29,7 +29,7 @@ int selectionTarget(int key, int selected, int count)
 
 void moveSelection(PageWindow& page, int key)
 {
-    const PageRecord& record = page.page();
+    const PageRecord& record = page.document().page();
     if (record.count() == 0)
         return;
     const int selected = record.SelectedIndex();
@@ -43,14 +43,14 @@ void moveSelection(PageWindow& page, int key)
 // The selected object one place up or down, as a drag onto its neighbour.
 void moveSelectedObject(PageWindow& page, int step)
 {
-    const PageRecord& record = page.page();
+    const PageRecord& record = page.document().page();
     const int from = record.SelectedIndex();
     if (from == PageRecord::NoSelection)
         return;
     const int to = from + step;
     if (to < 0 || to > record.lastIndex())
         return;
-    page.history().move(from, to);
+    page.document().history().move(from, to);
     page.view().scrollToObject(to);
 }
 
@@ -59,7 +59,7 @@ void insertObject(PageWindow& page)
     EditCommands& editing = page.editing();
     if (editing.paletteTool() == 0)
         return;
-    editing.clickRoutine(page, page.page().SelectedIndex());
+    editing.clickRoutine(page, page.document().page().SelectedIndex());
 }
 
 } // namespace

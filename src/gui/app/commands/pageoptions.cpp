@@ -35,12 +35,12 @@ void PageOptions::editPageTitle()
     PageWindow* page = mPages.active();
     if (!page)
         return;
-    const PageRecord& record = page->page();
+    const PageRecord& record = page->document().page();
     const std::optional<QString> title = mInteraction.inputText(
         mDialogParent, QStringLiteral("Page Title"), QStringLiteral("Page Title:"), lineToText(record.title()), 255);
     if (!title)
         return;
-    page->history().setTitle(editedLine(record.title(), *title));
+    page->document().history().setTitle(editedLine(record.title(), *title));
 }
 
 void PageOptions::editPageBackground()
@@ -48,13 +48,13 @@ void PageOptions::editPageBackground()
     PageWindow* page = mPages.active();
     if (!page)
         return;
-    const PageRecord& record = page->page();
+    const PageRecord& record = page->document().page();
     PageBackgroundDialog dialog(mInteraction, mDialogParent);
     dialog.picturePath()->setLine(record.backgroundPicture());
     dialog.serverLocation()->setLine(record.backgroundServerLocation());
     if (mInteraction.runDialog(dialog) != QDialog::Accepted)
         return;
-    page->history().setBackground(dialog.picturePath()->line(), dialog.serverLocation()->line());
+    page->document().history().setBackground(dialog.picturePath()->line(), dialog.serverLocation()->line());
 }
 
 } // namespace webloom

@@ -75,11 +75,11 @@ void PreviewDock::refresh()
         mPanel->showHtml(QByteArray(), QUrl(), false);
         return;
     }
-    const PageRecord& record = page->page();
+    const PageRecord& record = page->document().page();
     const int selected = record.SelectedIndex();
     const std::string mark = std::string("<SPAN ID=\"") + PreviewMarkId + "\"></SPAN>";
-    const std::string html = compilePageWithMark(record, mOutput.htmlOutput(OutputVersion::Local, page->pagePath()), selected, mark);
-    const QString folder = QFile::decodeName(QByteArray::fromStdString(page->pageFolder()));
+    const std::string html = compilePageWithMark(record, mOutput.htmlOutput(OutputVersion::Local, page->document().pagePath()), selected, mark);
+    const QString folder = QFile::decodeName(QByteArray::fromStdString(page->document().pageFolder()));
     const QUrl base = QUrl::fromLocalFile(QDir(folder.isEmpty() ? QDir::currentPath() : folder).absolutePath() +
                                           QLatin1Char('/'));
     const bool scroll = mScrollToSelection && selected != PageRecord::NoSelection;

@@ -81,13 +81,13 @@ namespace {
 
 bool pageFileExists(const PageWindow& page)
 {
-    return !page.page().untitled() && QFileInfo(page.caption()).isFile();
+    return !page.document().page().untitled() && QFileInfo(page.caption()).isFile();
 }
 
 // A page read from or saved to a file, which is named by its absolute path.
 bool pageHasFile(const PageWindow& page)
 {
-    return !page.page().untitled() && QFileInfo(page.caption()).isAbsolute();
+    return !page.document().page().untitled() && QFileInfo(page.caption()).isAbsolute();
 }
 
 } // namespace
@@ -100,7 +100,7 @@ void ProblemsDock::fill(const std::vector<PageWindow*>& pages)
     SiteFiles site;
     for (PageWindow* open : mPages.all())
         if (pageFileExists(*open))
-            site.addPage(open->pagePath(), open->page());
+            site.addPage(open->document().pagePath(), open->document().page());
 
     // In the order of page path and line, whatever the windows' stacking.
     std::vector<PageWindow*> ordered(pages);
@@ -108,14 +108,14 @@ void ProblemsDock::fill(const std::vector<PageWindow*>& pages)
                      [](const PageWindow* a, const PageWindow* b) { return a->caption() < b->caption(); });
     std::vector<Entry> entries;
     for (PageWindow* page : ordered) {
-        const std::string path = page->page().untitled() ? std::string() : page->pagePath();
+        const std::string path = page->document().page().untitled() ? std::string() : page->document().pagePath();
         const std::size_t first = entries.size();
         if (pageHasFile(*page) && !pageFileExists(*page))
             entries.push_back({page, {"page-file-missing", FindingLevel::Error,
                                       "the page file is no longer on disk, so links to this page find nothing; "
                                       "Save File writes it again",
                                       "", -1, 1}});
-        for (Finding& finding : webloom::checkPage({page->page(), path, {}}, mOutput.htmlOutput(mOutput.version(), path), site))
+        for (Finding& finding : webloom::checkPage({page->document().page(), path, {}}, mOutput.htmlOutput(mOutput.version(), path), site))
             entries.push_back({page, std::move(finding)});
         std::stable_sort(entries.begin() + static_cast<std::ptrdiff_t>(first), entries.end(),
                          [](const Entry& a, const Entry& b) { return a.finding.line < b.finding.line; });
@@ -172,7 +172,7 @@ PageWindow* ProblemsDock::selectFinding(int row)
         return nullptr; // its window has closed since
     mPages.bringForward(*page, false);
     const int index = entry.finding.objectIndex;
-    if (index < 0 || index >= page->page().count())
+    if (index < 0 || index >= page->document().page().count())
         return page;
     page->document().select(index);
     page->ensureMeasured();

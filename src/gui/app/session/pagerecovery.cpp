@@ -86,7 +86,7 @@ bool PageRecovery::recoverPage(RecoveryCopy& copy)
     // The copy is newer than the file that the profile reopened for it.
     if (!record.untitled)
         if (PageWindow* reopened = mPages.windowOfFile(caption))
-            if (!reopened->page().modified())
+            if (!reopened->document().page().modified())
                 if (QWidget* frame = reopened->parentWidget())
                     frame->close();
 
@@ -105,11 +105,12 @@ bool PageRecovery::recoverPage(RecoveryCopy& copy)
         const FileStamp known = file == RecoveredFileState::Changed        ? record.pageStamp.value_or(FileStamp{})
                                 : file == RecoveredFileState::NotAPageFile ? FileStamp{}
                                                                            : fileStamp(record.pageName);
-        page->fileWatch().noteFile(caption, known);
+        page->document().fileWatch().noteFile(caption, known);
     }
     // The old copy goes only once this run holds its own, so that the page
     // survives a crash at any moment.
-    return page->recoveryCopy() && page->recoveryCopy()->writeNow() && mSession->folder().removeCopy(copy.name);
+    PageRecoveryCopy* ownCopy = page->document().recoveryCopy();
+    return ownCopy && ownCopy->writeNow() && mSession->folder().removeCopy(copy.name);
 }
 
 } // namespace webloom

@@ -291,7 +291,7 @@ bool MainWindow::showNonVisual() const
 int MainWindow::SelectedIndex() const
 {
     const PageWindow* page = ActivePageWindow();
-    return page ? page->page().SelectedIndex() : PageRecord::NoSelection;
+    return page ? page->document().page().SelectedIndex() : PageRecord::NoSelection;
 }
 
 PageWindow* MainWindow::NewPage(const QString& caption)
@@ -412,9 +412,9 @@ void MainWindow::FormCloseQuery()
     const QList<PageWindow*> pages = pageWindows();
     int recorded = 0;
     for (auto it = pages.crbegin(); it != pages.crend(); ++it) {
-        if ((*it)->page().untitled())
+        if ((*it)->document().page().untitled())
             continue;
-        if (mProfile.WriteProfileString(Section, "OpenFile" + std::to_string(recorded + 1), (*it)->pagePath()))
+        if (mProfile.WriteProfileString(Section, "OpenFile" + std::to_string(recorded + 1), (*it)->document().pagePath()))
             ++recorded;
     }
     static_cast<void>(mProfile.WriteProfileString(Section, "Number of Files", std::to_string(recorded)));
@@ -487,8 +487,8 @@ void MainWindow::endWithoutQuestions()
     if (RecoverySession* session = mRecovery->session())
         session->failureReported = true;
     for (PageWindow* page : pageWindows())
-        if (page->page().modified())
-            if (PageRecoveryCopy* copy = page->recoveryCopy())
+        if (page->document().page().modified())
+            if (PageRecoveryCopy* copy = page->document().recoveryCopy())
                 copy->writeNow();
     close();
 }
@@ -509,7 +509,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
     FormClose();
     // A clean exit: every change was saved or given up.
     for (PageWindow* page : pageWindows())
-        if (PageRecoveryCopy* copy = page->recoveryCopy())
+        if (PageRecoveryCopy* copy = page->document().recoveryCopy())
             copy->remove();
     event->accept();
 }

@@ -12,7 +12,7 @@ bool measureWithProgress(PageWindow& page, QWidget* parent, int delay)
     if (!page.measureWaiting(PageWindow::ObjectsPerSlice))
         return true;
     QProgressDialog progress(QStringLiteral("Opening ") + page.caption(), QStringLiteral("Cancel"), 0,
-                             page.page().count(), parent);
+                             page.document().page().count(), parent);
     progress.setWindowTitle(QStringLiteral("Open File"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(delay);

@@ -94,7 +94,7 @@ void PageView::repaintObject(int index)
 void PageView::scrollToObject(int index)
 {
     mPage.ensureMeasured();
-    if (index < 0 || index >= mPage.page().count())
+    if (index < 0 || index >= mPage.document().page().count())
         return;
     const QRect box = boxInView(index);
     const int visible = viewport()->height();
@@ -127,7 +127,7 @@ void PageView::paintEvent(QPaintEvent* event)
     QPainter painter(viewport());
     const QRect dirty = event->rect();
     painter.fillRect(dirty, qtColour(Colour::clBtnFace));
-    const PageRecord& page = mPage.page();
+    const PageRecord& page = mPage.document().page();
     PageLayout& layout = mPage.layout();
     const DisplaySettings settings = mPage.displaySettings();
     const QPoint scroll = scrollOffset();
@@ -183,7 +183,7 @@ void PageView::press(QPoint point, Qt::MouseButton button, int onObject)
         // With the pointer the press is the click, so the object is selected
         // before any drag starts.
         editing.clickRoutine(mPage, onObject);
-        mDragged = &mPage.page().object(onObject);
+        mDragged = &mPage.document().page().object(onObject);
         mPressPoint = point;
         editing.dragGuard = true;
     } else {
@@ -201,7 +201,7 @@ int PageView::dropTarget(QPoint point, QPointF globalPoint) const
     const QWidget* under = QApplication::widgetAt(globalPoint.toPoint());
     if (under && under != viewport())
         return -1;
-    const PageRecord& page = mPage.page();
+    const PageRecord& page = mPage.document().page();
     if (page.IndexOfObject(mDragged) < 0)
         return -1;
     const int onObject = objectAt(point);
@@ -245,15 +245,15 @@ void PageView::mouseReleaseEvent(QMouseEvent* event)
     const QPoint point = event->position().toPoint();
     if (mDragging) {
         const int to = dropTarget(point, event->globalPosition());
-        const int from = mPage.page().IndexOfObject(mDragged);
+        const int from = mPage.document().page().IndexOfObject(mDragged);
         endDrag();
         if (to >= 0 && from >= 0)
-            mPage.history().move(from, to); // a drop on its own place leaves the modified flag
+            mPage.document().history().move(from, to); // a drop on its own place leaves the modified flag
         return;
     }
     endDrag();
     const bool click =
-        mClickOnRelease && objectAt(point) == pressed && pressed >= 0 && pressed < mPage.page().count();
+        mClickOnRelease && objectAt(point) == pressed && pressed >= 0 && pressed < mPage.document().page().count();
     mClickOnRelease = false;
     if (click)
         editing.clickRoutine(mPage, pressed);
@@ -269,7 +269,7 @@ void PageView::mouseDoubleClickEvent(QMouseEvent* event)
         mPage.editing().editObject(mPage, onObject);
     // The press stays with the object it was made on, whatever size the edit
     // gave it, and is no click: its release selects nothing again.
-    press(point, event->button(), onObject < mPage.page().count() ? onObject : -1);
+    press(point, event->button(), onObject < mPage.document().page().count() ? onObject : -1);
     mClickOnRelease = false;
 }
 

@@ -68,7 +68,7 @@ private:
     const PageRecord& page() const
     {
         static const PageRecord none;
-        return mView ? mView->pageWindow().page() : none;
+        return mView ? mView->pageWindow().document().page() : none;
     }
 
     // The object's box where the view shows it, measured first if it waits.
@@ -115,7 +115,7 @@ PageView& PageViewAccessible::view() const
 
 int PageViewAccessible::childCount() const
 {
-    return view().pageWindow().page().count();
+    return view().pageWindow().document().page().count();
 }
 
 QAccessibleInterface* PageViewAccessible::child(int index) const
@@ -147,7 +147,7 @@ QAccessibleInterface* PageViewAccessible::focusChild() const
 {
     if (!view().hasFocus())
         return nullptr;
-    const int selected = view().pageWindow().page().SelectedIndex();
+    const int selected = view().pageWindow().document().page().SelectedIndex();
     return selected == PageRecord::NoSelection ? nullptr : child(selected);
 }
 

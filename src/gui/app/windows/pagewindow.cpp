@@ -25,7 +25,7 @@ namespace webloom {
 PageWindow::PageWindow(PageHost& host, EditCommands& editing, std::unique_ptr<PageDocument> document)
     : mHost(host), mEditing(editing), mDocument(std::move(document))
 {
-    mLayout.reset(page().count());
+    mLayout.reset(record().count());
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     mView = new PageView(*this);
@@ -44,7 +44,7 @@ PageWindow::PageWindow(PageHost& host, EditCommands& editing, std::unique_ptr<Pa
 void PageWindow::showTitle()
 {
     showCaption(mDocument->fileName());
-    setWindowModified(page().modified());
+    setWindowModified(record().modified());
 }
 
 PageWindow::~PageWindow() = default;
@@ -69,38 +69,28 @@ QString PageWindow::markedCaption() const
     return isWindowModified() ? caption() + QLatin1Char('*') : caption();
 }
 
-std::string PageWindow::pagePath() const
-{
-    return mDocument->pagePath();
-}
-
-std::string PageWindow::pageFolder() const
-{
-    return mDocument->pageFolder();
-}
-
 DisplaySettings PageWindow::displaySettings() const
 {
-    return DisplaySettings{mHost.showNonVisual(), static_cast<std::int16_t>(outerWidth()), pageFolder()};
+    return DisplaySettings{mHost.showNonVisual(), static_cast<std::int16_t>(outerWidth()), mDocument->pageFolder()};
 }
 
 void PageWindow::setPage(PageRecord read)
 {
-    history().load(std::move(read));
+    mDocument->history().load(std::move(read));
 }
 
 void PageWindow::pageChanged(const PageChange& change)
 {
     showChange(change);
     if (change.selectionChanged)
-        mView->announceSelection(page().SelectedIndex());
+        mView->announceSelection(record().SelectedIndex());
 }
 
 void PageWindow::nonVisualSwitched()
 {
     ensureMeasured();
-    for (int i = 0; i < page().count(); ++i)
-        if (KindOfTag(page().object(i).line(ObjectLine::Header)) == Kind::NewParagraph)
+    for (int i = 0; i < record().count(); ++i)
+        if (KindOfTag(record().object(i).line(ObjectLine::Header)) == Kind::NewParagraph)
             measureObject(i);
     // The column is laid out again even without a paragraph on the page.
     Relayout();
@@ -110,7 +100,7 @@ void PageWindow::nonVisualSwitched()
 void PageWindow::usedFilesChanged()
 {
     ensureMeasured();
-    for (int i = 0; i < page().count(); ++i)
+    for (int i = 0; i < record().count(); ++i)
         measureObject(i);
     Relayout();
     FormResize();
@@ -119,12 +109,12 @@ void PageWindow::usedFilesChanged()
 void PageWindow::showChange(const PageChange& change)
 {
     mLayout.follow(change);
-    if (mLayout.count() != page().count()) {
+    if (mLayout.count() != record().count()) {
         // Only a note that never came leaves the layout behind its page; the
         // boxes are made again rather than read out of range.
         assert(!"the layout hears every change of its page");
-        mLayout.reset(page().count());
-        for (int i = 0; i < page().count(); ++i)
+        mLayout.reset(record().count());
+        for (int i = 0; i < record().count(); ++i)
             measureObject(i);
     }
     // A whole new page replaces whatever still waits to be measured.
@@ -169,10 +159,10 @@ bool PageWindow::measureWaiting(int count)
         return false;
     // What showing the read page would have done then: measure, lay out,
     // fit to the width the window had.
-    const int end = page().count() - mWaitingMeasured > count ? mWaitingMeasured + count : page().count();
+    const int end = record().count() - mWaitingMeasured > count ? mWaitingMeasured + count : record().count();
     for (; mWaitingMeasured < end; ++mWaitingMeasured)
-        mMeasured = webloom::measureObject(page(), mWaitingMeasured, mLayout, mMeasuring, mWaitingSettings);
-    if (mWaitingMeasured < page().count())
+        mMeasured = webloom::measureObject(record(), mWaitingMeasured, mLayout, mMeasuring, mWaitingSettings);
+    if (mWaitingMeasured < record().count())
         return true;
     mAwaitsMeasuring = false;
     mWaitingMeasured = 0;
@@ -192,7 +182,7 @@ bool PageWindow::isFrameMinimized() const
 
 void PageWindow::measureObject(int index)
 {
-    mMeasured = webloom::measureObject(page(), index, mLayout, mMeasuring, displaySettings());
+    mMeasured = webloom::measureObject(record(), index, mLayout, mMeasuring, displaySettings());
 }
 
 void PageWindow::Relayout()
@@ -238,7 +228,7 @@ int PageWindow::outerHeight() const
 
 bool PageWindow::FormCloseQuery()
 {
-    if (!page().modified())
+    if (!record().modified())
         return true;
     const Answer answer =
         mDocument->interaction().confirm(this, QStringLiteral("File ") + caption() + QStringLiteral(" has been changed. Save?"));
@@ -269,7 +259,7 @@ void PageWindow::closeEvent(QCloseEvent* event)
     if (isClosed() || FormCloseQuery()) {
         mDocument->markClosed();
         // Saved, or its changes given up: the copy has served.
-        if (PageRecoveryCopy* copy = recoveryCopy())
+        if (PageRecoveryCopy* copy = mDocument->recoveryCopy())
             copy->remove();
         event->accept();
     } else {

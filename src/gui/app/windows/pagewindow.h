@@ -40,9 +40,6 @@ public:
     EditCommands& editing() { return mEditing; }
     PageDocument& document() { return *mDocument; }
     const PageDocument& document() const { return *mDocument; }
-    const PageRecord& page() const { return mDocument->page(); }
-    PageHistory& history() { return mDocument->history(); }
-    const PageHistory& history() const { return mDocument->history(); }
     PageView& view() { return *mView; }
     const PageView& view() const { return *mView; }
     // Where the objects stand on the page and how large they are. A page
@@ -50,9 +47,6 @@ public:
     // sizes call ensureMeasured first.
     PageLayout& layout() { return mLayout; }
     const PageLayout& layout() const { return mLayout; }
-    PageFileWatch& fileWatch() { return mDocument->fileWatch(); }
-    // The page's recovery copy; none when the editor keeps no copies.
-    PageRecoveryCopy* recoveryCopy() { return mDocument->recoveryCopy(); }
 
     // The caption is the page's identity; as a file name it is the page
     // file's path. The title bar adds the modified mark to it while the page
@@ -65,10 +59,6 @@ public:
     // The caption as the title bar shows it: with "*" after it while the
     // page is modified.
     QString markedCaption() const;
-    std::string pagePath() const;
-    // Where the page's relative paths are looked up: its file's folder, or
-    // the current folder while it is untitled.
-    std::string pageFolder() const;
     // How this window's objects are drawn and measured.
     DisplaySettings displaySettings() const;
 
@@ -133,6 +123,7 @@ protected:
     QSize sizeHint() const override;
 
 private:
+    const PageRecord& record() const { return mDocument->page(); }
     // The size protocol: measures the object with the display, without
     // drawing, and gives its box the measured size.
     void measureObject(int index);
