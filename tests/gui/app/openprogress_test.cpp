@@ -138,7 +138,7 @@ void OpenProgressTest::tooLargeFileIsRefusedOnOpenAndReload()
 
     // Opened anew: refused, no empty page in its name that a save would
     // write over the file.
-    page->document().markClosed();
+    form->documents().closeDocument(page->document());
     delete page->parentWidget();
     QCOMPARE(form->files().openOrActivate(path), nullptr);
     QCOMPARE(fixture.interaction.errors, (QStringList{message, message}));

@@ -1,9 +1,16 @@
 // A page document tells its followers what happened: content and selection
 // apart, the modified flag as a transition, a save with its path; the
-// document manager finds an open file under another spelling of its path.
+// document manager finds an open file under another spelling of its path,
+// names the current document as the frame activates and closes windows, and
+// tells of a document about to close while it is still whole.
 #include "editorfixture.h"
 
 #include "gui/app/documents/documentmanager.h"
+#include "gui/app/commands/actionregistry.h"
+#include "gui/app/windows/pagewindows.h"
+
+#include <QAction>
+#include <QMdiSubWindow>
 
 #include <QDir>
 #include <QFile>
@@ -21,16 +28,16 @@ private slots:
         ProfileFile profile(fixture.profilePath.toStdString());
         DocumentManager manager(fixture.interaction, profile);
         fixture.checkNotesOf(manager);
-        std::unique_ptr<PageDocument> document = manager.create(QStringLiteral("page1"));
+        PageDocument* document = &manager.create(QStringLiteral("page1"));
         PageRecord read;
         read.append({"!@#NFFF", "Text0", "one"});
         read.append({"!@#NFFF", "Text1", "two"});
         read.markUntitled();
         document->history().load(std::move(read));
-        QSignalSpy content(document.get(), &PageDocument::contentChanged);
-        QSignalSpy selection(document.get(), &PageDocument::selectionChanged);
-        QSignalSpy modified(document.get(), &PageDocument::modifiedChanged);
-        QSignalSpy saved(document.get(), &PageDocument::saved);
+        QSignalSpy content(document, &PageDocument::contentChanged);
+        QSignalSpy selection(document, &PageDocument::selectionChanged);
+        QSignalSpy modified(document, &PageDocument::modifiedChanged);
+        QSignalSpy saved(document, &PageDocument::saved);
 
         document->select(1);
         document->select(PageRecord::NoSelection);
@@ -51,7 +58,7 @@ private slots:
         QCOMPARE(saved.count(), 1);
         QCOMPARE(modified.count(), 2);
         QCOMPARE(modified.at(1).at(0).toBool(), false);
-        QCOMPARE(manager.documentOfFile(path), document.get());
+        QCOMPARE(manager.documentOfFile(path), document);
         QVERIFY(fixture.profileText().find("saved.wbl") != std::string::npos); // in Recent Files
     }
 
@@ -71,8 +78,8 @@ private slots:
         const QString roundabout = fixture.path(QStringLiteral("sub/../a.wbl"));
         QVERIFY(QDir().mkpath(fixture.path(QStringLiteral("sub"))));
         for (const QString& spelling : {file, link, roundabout})
-            QCOMPARE(manager.documentOfFile(spelling), opened->document.get());
-        opened->document->markClosed();
+            QCOMPARE(manager.documentOfFile(spelling), opened->document);
+        manager.closeDocument(*opened->document);
         QCOMPARE(manager.documentOfFile(file), nullptr);
 
         // An unreadable file gives no document, and says so only when asked to.
@@ -97,7 +104,7 @@ private slots:
         EditorFixture fixture;
         ProfileFile profile(fixture.profilePath.toStdString());
         DocumentManager manager(fixture.interaction, profile);
-        std::unique_ptr<PageDocument> document = manager.create(QStringLiteral("page1"));
+        PageDocument* document = &manager.create(QStringLiteral("page1"));
         PageRecord read;
         read.append({"!@#NFFF", "Text0", "one"});
         document->history().load(std::move(read));
@@ -106,7 +113,7 @@ private slots:
         QCOMPARE(document->untitled(), untitled);
         PageHistory& history = document->history();
         PageNoteChecker notes(document->page());
-        QSignalSpy transitions(document.get(), &PageDocument::modifiedChanged);
+        QSignalSpy transitions(document, &PageDocument::modifiedChanged);
         QList<bool> expected;
         const auto expectModified = [&](bool modified, const char* after) {
             if (document->modified() != modified || history.atCleanPoint() == modified)
@@ -149,6 +156,94 @@ private slots:
         history.undo();
         expectModified(true, "undoing every step");
         QVERIFY2(notes.faults().empty(), notes.report().c_str());
+    }
+
+    void currentDocumentFollowsTheFrame()
+    {
+        EditorFixture fixture;
+        auto form = fixture.start();
+        DocumentManager& manager = form->documents();
+        QCOMPARE(manager.currentDocument(), nullptr);
+        QSignalSpy current(&manager, &DocumentManager::currentDocumentChanged);
+        const auto told = [&current] {
+            QList<PageDocument*> documents;
+            for (const QList<QVariant>& arguments : std::as_const(current))
+                documents << arguments.at(0).value<PageDocument*>();
+            current.clear();
+            return documents;
+        };
+        QAction& undo = form->actions().action(QStringLiteral("edit.undo"));
+
+        PageWindow* first = form->NewPage(QStringLiteral("first"));
+        PageDocument* firstDocument = &first->document();
+        QCOMPARE(told(), QList<PageDocument*>{firstDocument});
+        QCOMPARE(first->document().history().place({"!@#NFFF", "Text0", "one"}, 0).status, EditOutcome::Status::Done);
+        QVERIFY(undo.isEnabled());
+        PageWindow* second = form->NewPage(QStringLiteral("second"));
+        PageDocument* secondDocument = &second->document();
+        QCOMPARE(told(), QList<PageDocument*>{secondDocument});
+        QCOMPARE(manager.currentDocument(), secondDocument);
+        QCOMPARE(form->pages().active(), second);
+        QVERIFY(!undo.isEnabled()); // the undo actions follow the current page
+
+        // Bringing a window forward makes its document current, once.
+        form->pages().bringForward(*first, false);
+        QCOMPARE(told(), QList<PageDocument*>{firstDocument});
+        QVERIFY(undo.isEnabled());
+        form->pages().bringForward(*first, false);
+        QVERIFY(told().isEmpty());
+
+        // The current one closes: the one left is current, and the closed
+        // one is off the list at once, before its window is freed.
+        QSignalSpy aboutToClose(&manager, &DocumentManager::documentAboutToClose);
+        first->document().history().markSaved();
+        PageWindows::close(*first);
+        QCOMPARE(aboutToClose.count(), 1);
+        QCOMPARE(aboutToClose.at(0).at(0).value<PageDocument*>(), firstDocument);
+        QCOMPARE(manager.documents(), QList<PageDocument*>{secondDocument});
+        QCOMPARE(manager.currentDocument(), secondDocument);
+        QCOMPARE(told(), QList<PageDocument*>{secondDocument});
+        QCOMPARE(form->pageWindows(), QList<PageWindow*>{second});
+        EditorFixture::freeClosedWindows();
+
+        // The last one closes: none is current.
+        PageWindows::close(*second);
+        QCOMPARE(told(), QList<PageDocument*>{nullptr});
+        QCOMPARE(manager.currentDocument(), nullptr);
+        QVERIFY(manager.documents().isEmpty());
+        QVERIFY(!undo.isEnabled());
+        QVERIFY(!form->commandStates().holds(Command::SaveFile));
+        EditorFixture::freeClosedWindows();
+        QVERIFY(fixture.interaction.unexpected.isEmpty());
+    }
+
+    void aClosingDocumentIsWholeUntilItGoes()
+    {
+        EditorFixture fixture;
+        ProfileFile profile(fixture.profilePath.toStdString());
+        DocumentManager manager(fixture.interaction, profile);
+        PageDocument& kept = manager.create(QStringLiteral("kept"));
+        PageDocument& closing = manager.create(QStringLiteral("closing"));
+        PageRecord read;
+        read.append({"!@#NFFF", "Text0", "one"});
+        closing.history().load(std::move(read));
+        QPointer<PageDocument> guarded(&closing);
+        QStringList seen;
+        connect(&manager, &DocumentManager::documentAboutToClose, this, [&](PageDocument* document) {
+            // Still listed and whole while its followers let go of it.
+            seen << document->fileName() + QStringLiteral(" %1 %2").arg(document->page().count()).arg(manager.isOpen(*document));
+        });
+        manager.closeDocument(closing);
+        QCOMPARE(seen, QStringList{QStringLiteral("closing 1 1")});
+        QCOMPARE(manager.documents(), QList<PageDocument*>{&kept});
+        QVERIFY(!manager.isOpen(closing));
+        QCOMPARE(manager.documentOfFile(QStringLiteral("closing")), nullptr);
+        // Freed once the events under way have run; a second close is nothing.
+        QVERIFY(guarded);
+        manager.closeDocument(closing);
+        QCOMPARE(seen.size(), 1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!guarded);
     }
 };
 

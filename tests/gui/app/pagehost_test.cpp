@@ -68,13 +68,13 @@ private slots:
         CommandStates states(host, profile);
         EditCommands editing(host, states, fixture.interaction, dialogParent);
         const auto window = [&](const QString& caption, const std::vector<std::string>& objects) {
-            std::unique_ptr<PageDocument> document = manager.create(caption);
+            PageDocument& document = manager.create(caption);
             PageRecord read;
             int number = 0;
             for (const std::string& text : objects)
                 read.append({"!@#NFFF", "Text" + std::to_string(number++), text});
-            document->history().load(std::move(read));
-            auto page = std::make_unique<PageWindow>(host, editing, std::move(document));
+            document.history().load(std::move(read));
+            auto page = std::make_unique<PageWindow>(host, editing, document);
             page->show();
             page->showTitle();
             host.pages << page.get();

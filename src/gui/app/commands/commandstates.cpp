@@ -3,12 +3,11 @@
 #include "core/editing/objectclipboard.h"
 #include "core/files/recentfiles.h"
 #include "core/model/pagerecord.h"
+#include "gui/app/documents/currentdocumentsignals.h"
+#include "gui/app/documents/documentmanager.h"
 #include "gui/app/documents/pagedocument.h"
 #include "gui/app/windows/pagehost.h"
 #include "gui/app/windows/pagewindow.h"
-
-#include <QMdiArea>
-#include <QMdiSubWindow>
 
 namespace webloom {
 
@@ -17,9 +16,16 @@ CommandStates::CommandStates(const PageHost& host, ProfileFile& profile, QObject
 {
 }
 
-void CommandStates::followFrame(QMdiArea& frame)
+CommandStates::~CommandStates() = default;
+
+void CommandStates::followDocuments(DocumentManager& documents)
 {
-    connect(&frame, &QMdiArea::subWindowActivated, this, &CommandStates::update);
+    connect(&documents, &DocumentManager::currentDocumentChanged, this, &CommandStates::update);
+    mCurrent = std::make_unique<CurrentDocumentSignals>(documents, *this);
+    mCurrent->connect(&PageDocument::selectionChanged, &CommandStates::update);
+    mCurrent->connect(&PageDocument::contentChanged, &CommandStates::update);
+    // Undelete's buffer is kept or given back as a step ends.
+    mCurrent->connect(&PageDocument::historyStepsChanged, &CommandStates::update);
     for (int command = 0; command < CommandCount; ++command)
         mHeld[static_cast<std::size_t>(command)] = holds(static_cast<Command>(command));
 }
@@ -65,10 +71,6 @@ bool CommandStates::holds(Command command) const
 
 void CommandStates::update()
 {
-    PageWindow* page = activePage();
-    PageDocument* document = page ? &page->document() : nullptr;
-    if (document != mDocument)
-        follow(document);
     for (int number = 0; number < CommandCount; ++number)
         if (static_cast<Command>(number) != Command::RecentFiles)
             tell(static_cast<Command>(number));
@@ -87,21 +89,6 @@ void CommandStates::tell(Command command)
         held = now;
         emit stateChanged(command, now);
     }
-}
-
-void CommandStates::follow(PageDocument* document)
-{
-    if (mDocument)
-        disconnect(mDocument, nullptr, this, nullptr);
-    mDocument = document;
-    if (!mDocument)
-        return;
-    connect(mDocument, &PageDocument::selectionChanged, this, &CommandStates::update);
-    connect(mDocument, &PageDocument::contentChanged, this, &CommandStates::update);
-    // Undelete's buffer is kept or given back as a step ends.
-    connect(mDocument, &PageDocument::historyStepsChanged, this, &CommandStates::update);
-    // Queued: the window is still in the frame while its document goes.
-    connect(mDocument, &QObject::destroyed, this, &CommandStates::update, Qt::QueuedConnection);
 }
 
 } // namespace webloom

@@ -1,16 +1,15 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 
 #include <array>
-
-class QMdiArea;
+#include <memory>
 
 namespace webloom {
 
+class CurrentDocumentSignals;
+class DocumentManager;
 struct ObjectClipboard;
-class PageDocument;
 class PageHost;
 class PageWindow;
 class ProfileFile;
@@ -41,9 +40,9 @@ constexpr int CommandCount = static_cast<int>(Command::PageBackground) + 1;
 // Whether each command's condition holds, for the active page window of a
 // host: the one place that decides it, for the commands themselves (which
 // short-cuts and tool bar buttons reach at any time) and for the menus that
-// show it. It follows the active page's document through its signals (the
-// frame's activation, a selection, a change of content or of its history,
-// its end) and tells when a state changes. What no document tells (the
+// show it. It follows the current document through its signals (another
+// one becoming current, a selection, a change of content or of its
+// history) and tells when a state changes. What no document tells (the
 // object clipboard filled) is told through update(), a change of Recent
 // Files through updateRecentFiles().
 class CommandStates : public QObject {
@@ -52,12 +51,13 @@ class CommandStates : public QObject {
 public:
     // Recent Files are read from profile.
     CommandStates(const PageHost& host, ProfileFile& profile, QObject* parent = nullptr);
+    ~CommandStates() override;
 
     // Paste needs an object in this clipboard; without one it never holds.
     void followClipboard(const ObjectClipboard& clipboard) { mClipboard = &clipboard; }
 
-    // Follows the page window that the frame activates.
-    void followFrame(QMdiArea& frame);
+    // Follows the current document of documents.
+    void followDocuments(DocumentManager& documents);
 
     // Whether the command's condition holds now.
     bool holds(Command command) const;
@@ -65,8 +65,7 @@ public:
     PageWindow* activePage() const;
 
 public slots:
-    // Reads every condition about pages again, and follows the page window
-    // now active.
+    // Reads every condition about pages again.
     void update();
     // Reads Recent Files again: the profile, read from disk, is not read at
     // every change of a page.
@@ -77,14 +76,13 @@ signals:
     void stateChanged(Command command, bool holds);
 
 private:
-    void follow(PageDocument* document);
     // Reads the command's condition and tells when it changed.
     void tell(Command command);
 
     const PageHost& mHost;
     ProfileFile& mProfile;
     const ObjectClipboard* mClipboard = nullptr;
-    QPointer<PageDocument> mDocument;
+    std::unique_ptr<CurrentDocumentSignals> mCurrent;
     std::array<bool, CommandCount> mHeld{};
 };
 

@@ -96,7 +96,7 @@ PageWindow* FileCommands::read(const QString& path, bool reportInvalid, bool wit
     std::optional<OpenedPage> opened = mPages.documents().open(path, reportInvalid, mDialogParent);
     if (!opened)
         return nullptr;
-    PageWindow* page = mPages.show(std::move(opened->document));
+    PageWindow* page = mPages.show(*opened->document);
     // Measured after it is read: in slices, so that a huge page shows its
     // progress and can be cancelled, or, for the pages reopened at start,
     // when their turn comes.
@@ -109,7 +109,7 @@ PageWindow* FileCommands::read(const QString& path, bool reportInvalid, bool wit
     if (withProgress && !measureWithProgress(*page, mDialogParent, mOpenProgressDelay)) {
         // Cancelled: the page goes as if it had never been opened.
         if (guarded) {
-            page->document().markClosed();
+            mPages.documents().closeDocument(page->document());
             delete page->parentWidget();
         }
         return nullptr;

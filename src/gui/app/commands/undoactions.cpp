@@ -1,13 +1,11 @@
 #include "gui/app/commands/undoactions.h"
 
 #include "core/history/pagehistory.h"
+#include "gui/app/documents/documentmanager.h"
 #include "gui/app/documents/pagedocument.h"
-#include "gui/app/windows/pagewindow.h"
 #include "gui/display/linetext.h"
 
 #include <QAction>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 
 namespace webloom {
 
@@ -27,37 +25,18 @@ QString caption(const char* command, const std::string& stepName)
 
 } // namespace
 
-UndoActions::UndoActions(QAction& undo, QAction& redo, QMdiArea& area) : QObject(&area), mUndo(undo), mRedo(redo)
+UndoActions::UndoActions(QAction& undo, QAction& redo, DocumentManager& documents)
+    : QObject(&documents), mUndo(undo), mRedo(redo), mDocuments(documents), mCurrent(documents, *this)
 {
-    connect(&area, &QMdiArea::subWindowActivated, this, &UndoActions::windowActivated);
-    update();
-}
-
-void UndoActions::windowActivated(QMdiSubWindow* window)
-{
-    follow(window ? qobject_cast<PageWindow*>(window->widget()) : nullptr);
-}
-
-void UndoActions::follow(PageWindow* page)
-{
-    follow(page ? &page->document() : nullptr);
-}
-
-void UndoActions::follow(PageDocument* document)
-{
-    if (mDocument)
-        disconnect(mDocument, nullptr, this, nullptr);
-    mDocument = document;
-    if (mDocument) {
-        connect(mDocument, &PageDocument::historyStepsChanged, this, &UndoActions::update);
-        connect(mDocument, &QObject::destroyed, this, &UndoActions::update);
-    }
+    connect(&documents, &DocumentManager::currentDocumentChanged, this, &UndoActions::update);
+    mCurrent.connect(&PageDocument::historyStepsChanged, &UndoActions::update);
     update();
 }
 
 void UndoActions::update()
 {
-    const PageHistory* history = mDocument ? &mDocument->history() : nullptr;
+    const PageDocument* document = mDocuments.currentDocument();
+    const PageHistory* history = document ? &document->history() : nullptr;
     mUndo.setEnabled(history && history->canUndo());
     mRedo.setEnabled(history && history->canRedo());
     mUndo.setText(caption("&Undo", history ? history->undoName() : std::string()));

@@ -1,39 +1,34 @@
 #pragma once
 
+#include "gui/app/documents/currentdocumentsignals.h"
+
 #include <QObject>
-#include <QPointer>
 
 class QAction;
-class QMdiArea;
-class QMdiSubWindow;
 
 namespace webloom {
 
-class PageDocument;
-class PageWindow;
+class DocumentManager;
 
-// Edit > Undo and Redo follow the active page window, as an undo group
+// Edit > Undo and Redo follow the current document, as an undo group
 // follows its active stack: each is enabled only while that page has a step
-// to take, and named after it ("&Undo Paste"). With no page window both are
+// to take, and named after it ("&Undo Paste"). With no page open both are
 // disabled.
 class UndoActions : public QObject {
     Q_OBJECT
 
 public:
-    UndoActions(QAction& undo, QAction& redo, QMdiArea& area);
-
-    // Shows the state of the page window now active.
-    void follow(PageWindow* page);
-    void follow(PageDocument* document);
+    // Kept by documents, whose current document it follows.
+    UndoActions(QAction& undo, QAction& redo, DocumentManager& documents);
 
 private slots:
-    void windowActivated(QMdiSubWindow* window);
     void update();
 
 private:
     QAction& mUndo;
     QAction& mRedo;
-    QPointer<PageDocument> mDocument;
+    DocumentManager& mDocuments;
+    CurrentDocumentSignals mCurrent;
 };
 
 } // namespace webloom

@@ -9,8 +9,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QStatusBar>
 #include <QUrl>
 
@@ -19,7 +17,7 @@ namespace webloom {
 PreviewDock::PreviewDock(PageWindows& pages, OutputSettings& output, Interaction& interaction, QStatusBar& status,
                          std::unique_ptr<PreviewPanel> panel, QWidget* parent)
     : QDockWidget(QStringLiteral("Browser Preview"), parent), mPages(pages), mOutput(output),
-      mInteraction(interaction), mStatus(status), mPanel(std::move(panel))
+      mInteraction(interaction), mStatus(status), mPanel(std::move(panel)), mCurrent(pages.documents(), *this)
 {
     setObjectName(QStringLiteral("BrowserPreviewDock"));
     setWidget(mPanel->widget());
@@ -27,18 +25,16 @@ PreviewDock::PreviewDock(PageWindows& pages, OutputSettings& output, Interaction
     mDebounce.setSingleShot(true);
     mDebounce.setInterval(DebounceMs);
     connect(&mDebounce, &QTimer::timeout, this, &PreviewDock::refresh);
-    for (PageDocument* document : pages.documents().documents())
-        follow(document);
-    connect(&pages.documents(), &DocumentManager::documentAdded, this, &PreviewDock::follow);
-    connect(&pages.frame(), &QMdiArea::subWindowActivated, this, &PreviewDock::activePageChanged);
+    DocumentManager& documents = pages.documents();
+    const auto currentChanged = [this, &documents](bool selectionChanged) {
+        if (PageDocument* document = documents.currentDocument())
+            pageChanged(*document, selectionChanged);
+    };
+    mCurrent.connect(&PageDocument::contentChanged, [currentChanged] { currentChanged(false); });
+    mCurrent.connect(&PageDocument::selectionChanged, [currentChanged] { currentChanged(true); });
+    mCurrent.connect(&PageDocument::usedFilesChanged, [currentChanged] { currentChanged(false); });
+    connect(&documents, &DocumentManager::currentDocumentChanged, this, &PreviewDock::activePageChanged);
     connect(&output, &OutputSettings::outputChanged, this, &PreviewDock::activePageChanged);
-}
-
-void PreviewDock::follow(PageDocument* document)
-{
-    connect(document, &PageDocument::contentChanged, this, [this, document] { pageChanged(*document, false); });
-    connect(document, &PageDocument::selectionChanged, this, [this, document] { pageChanged(*document, true); });
-    connect(document, &PageDocument::usedFilesChanged, this, [this, document] { pageChanged(*document, false); });
 }
 
 PreviewDock::~PreviewDock() = default;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/app/docks/previewpanel.h"
+#include "gui/app/documents/currentdocumentsignals.h"
 
 #include <QDockWidget>
 #include <QPointer>
@@ -19,7 +20,7 @@ class PageWindows;
 // shows it: the page compiled in memory, in the Local version, with the
 // page file's folder as its address. It never writes the HTML file. Changes
 // are gathered for DebounceMs, so a burst of edits costs one refresh. It
-// follows the documents, the active page window and the output settings.
+// follows the current document and the output settings.
 class PreviewDock : public QDockWidget {
     Q_OBJECT
 
@@ -36,13 +37,12 @@ public:
     // Something on the page changed; refresh soon when it is the active
     // page. A new selection also scrolls the preview to the selected object.
     void pageChanged(PageDocument& document, bool selectionChanged);
-    // Another page window came to the front (or none is left).
+    // Another document became the current one (or none is left).
     void activePageChanged();
     // Compiles and shows the active page now.
     void refresh();
 
 private:
-    void follow(PageDocument* document);
     // A link the user clicked in the preview opens in the system's browser.
     void openLink(const QUrl& url);
 
@@ -53,6 +53,7 @@ private:
     std::unique_ptr<PreviewPanel> mPanel;
     QTimer mDebounce;
     bool mScrollToSelection = false;
+    CurrentDocumentSignals mCurrent;
 };
 
 } // namespace webloom

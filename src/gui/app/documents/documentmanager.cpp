@@ -6,7 +6,10 @@
 #include "gui/editing/interaction.h"
 
 #include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace webloom {
@@ -16,15 +19,75 @@ DocumentManager::DocumentManager(Interaction& interaction, ProfileFile& profile,
 {
 }
 
-std::unique_ptr<PageDocument> DocumentManager::create(const QString& name)
+DocumentManager::~DocumentManager() = default;
+
+PageDocument& DocumentManager::create(const QString& name)
 {
-    auto document = std::make_unique<PageDocument>(mInteraction, mRecovery);
+    auto* document = new PageDocument(mInteraction, mRecovery);
+    mDocuments.emplace_back(document);
     document->setFileName(name);
-    connect(document.get(), &PageDocument::saved, this, &DocumentManager::noteRecentFile);
-    mDocuments.removeAll(nullptr);
-    mDocuments << document.get();
-    emit documentAdded(document.get());
-    return document;
+    connect(document, &PageDocument::saved, this, &DocumentManager::noteRecentFile);
+    emit documentAdded(document);
+    return *document;
+}
+
+bool DocumentManager::isOpen(const PageDocument& document) const
+{
+    return std::any_of(mDocuments.cbegin(), mDocuments.cend(),
+                       [&document](const std::unique_ptr<PageDocument>& open) { return open.get() == &document; });
+}
+
+void DocumentManager::closeDocument(PageDocument& document)
+{
+    const auto found = std::find_if(mDocuments.begin(), mDocuments.end(),
+                                    [&document](const std::unique_ptr<PageDocument>& open) { return open.get() == &document; });
+    if (found == mDocuments.end())
+        return;
+    emit documentAboutToClose(&document);
+    std::unique_ptr<PageDocument> closing = std::move(*found);
+    mDocuments.erase(found);
+    if (mCurrent == &document)
+        updateCurrent();
+    closing.release()->deleteLater();
+}
+
+void DocumentManager::followFrame(QMdiArea& frame, DocumentOfWindow documentOf)
+{
+    mFrame = &frame;
+    mDocumentOf = std::move(documentOf);
+    connect(&frame, &QMdiArea::subWindowActivated, this, &DocumentManager::updateCurrent);
+    // The frame goes with its windows before the manager: nothing is current then.
+    connect(&frame, &QObject::destroyed, this, [this] {
+        mFrame = nullptr;
+        mCurrent = nullptr;
+    });
+    updateCurrent();
+}
+
+PageDocument* DocumentManager::openDocumentOf(QMdiSubWindow* window) const
+{
+    if (!window)
+        return nullptr;
+    PageDocument* document = mDocumentOf(window);
+    return document && isOpen(*document) ? document : nullptr;
+}
+
+void DocumentManager::updateCurrent()
+{
+    // The frame's own state, not the window the signal named: while the
+    // main window is inactive, or a window closes, the frame names none for
+    // a moment, and the pages are still there to act on.
+    PageDocument* current = nullptr;
+    if (mFrame) {
+        current = openDocumentOf(mFrame->currentSubWindow());
+        const QList<QMdiSubWindow*> windows = mFrame->subWindowList(QMdiArea::StackingOrder);
+        for (auto it = windows.crbegin(); !current && it != windows.crend(); ++it)
+            current = openDocumentOf(*it);
+    }
+    if (current == mCurrent)
+        return;
+    mCurrent = current;
+    emit currentDocumentChanged(current);
 }
 
 std::optional<OpenedPage> DocumentManager::open(const QString& given, bool reportInvalid, QWidget* dialogParent)
@@ -41,7 +104,7 @@ std::optional<OpenedPage> DocumentManager::open(const QString& given, bool repor
             mInteraction.showError(dialogParent, QString::fromLocal8Bit(result.message));
         return std::nullopt;
     }
-    return OpenedPage{create(path), stamp, std::move(result)};
+    return OpenedPage{&create(path), stamp, std::move(result)};
 }
 
 PageDocument* DocumentManager::documentOfFile(const QString& path) const
@@ -63,9 +126,8 @@ PageDocument* DocumentManager::documentOfFile(const QString& path) const
 QList<PageDocument*> DocumentManager::documents() const
 {
     QList<PageDocument*> open;
-    for (const QPointer<PageDocument>& document : mDocuments)
-        if (document && !document->isClosed())
-            open << document.data();
+    for (const std::unique_ptr<PageDocument>& document : mDocuments)
+        open << document.get();
     return open;
 }
 

@@ -4,12 +4,16 @@
 
 #include <QList>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
+
+class QMdiArea;
+class QMdiSubWindow;
 
 namespace webloom {
 
@@ -20,28 +24,34 @@ class RecoverySession;
 // A page file read into a new document, which takes the page once it is
 // shown (takeReadPage), so that it is measured for its window.
 struct OpenedPage {
-    std::unique_ptr<PageDocument> document;
+    PageDocument* document = nullptr;
     FileStamp stamp;
     PageFileReadResult read;
 
     void takeInto(PageDocument& shown) { shown.takeReadPage(shown.fileName(), stamp, std::move(read)); }
 };
 
-// The open pages: makes their documents, reads page files into them, finds
-// the document of a file under any spelling of its path, and keeps File >
-// Recent Files up to date with the files opened and saved.
+// The open pages: owns their documents, makes them, reads page files into
+// them and closes them; names the current one, the document of the page
+// window that the frame has active; finds the document of a file under any
+// spelling of its path, and keeps File > Recent Files up to date with the
+// files opened and saved.
 class DocumentManager : public QObject {
     Q_OBJECT
 
 public:
+    // The document that a frame's sub-window shows; null for one that shows none.
+    using DocumentOfWindow = std::function<PageDocument*(QMdiSubWindow* window)>;
+
     DocumentManager(Interaction& interaction, ProfileFile& profile, QObject* parent = nullptr);
+    ~DocumentManager() override;
 
     // Copies are kept in the session's folder from now on; null keeps none.
     void setRecoverySession(RecoverySession* session) { mRecovery = session; }
 
-    // A new document named name, untitled or not as the caller marks it; the
-    // caller (its window) owns it.
-    std::unique_ptr<PageDocument> create(const QString& name);
+    // A new document named name, untitled or not as the caller marks it,
+    // kept until it is closed.
+    PageDocument& create(const QString& name);
     // Reads a page file; an invalid or refused file gives nothing, its
     // message shown only with reportInvalid. A bad count line keeps what was
     // read and reports the conversion error.
@@ -50,6 +60,19 @@ public:
     PageDocument* documentOfFile(const QString& path) const;
     // The documents not yet closed, in the order they were made.
     QList<PageDocument*> documents() const;
+    bool isOpen(const PageDocument& document) const;
+    // Takes the document off the list at once, after documentAboutToClose,
+    // and frees it once the events under way have run (its window may still
+    // be finishing its close). A current document that closes gives way to
+    // the front-most other one, or to none.
+    void closeDocument(PageDocument& document);
+
+    // The document of the frame's active page window, else of its front-most
+    // one; null when no page is open.
+    PageDocument* currentDocument() const { return mCurrent; }
+    // Follows the frame's activation of its sub-windows to name the current
+    // document; documentOf tells which document a sub-window shows.
+    void followFrame(QMdiArea& frame, DocumentOfWindow documentOf);
 
     // The page files of File > Recent Files, most recent first.
     QStringList recentFiles() const;
@@ -59,14 +82,24 @@ public:
 
 signals:
     void documentAdded(PageDocument* document);
+    // The document is still on the list and whole; it goes next.
+    void documentAboutToClose(PageDocument* document);
+    // Another document (or none, null) became the current one.
+    void currentDocumentChanged(PageDocument* document);
     // A file went onto File > Recent Files or off it.
     void recentFilesChanged();
 
 private:
+    void updateCurrent();
+    PageDocument* openDocumentOf(QMdiSubWindow* window) const;
+
     Interaction& mInteraction;
     ProfileFile& mProfile;
     RecoverySession* mRecovery = nullptr;
-    QList<QPointer<PageDocument>> mDocuments;
+    std::vector<std::unique_ptr<PageDocument>> mDocuments;
+    PageDocument* mCurrent = nullptr;
+    QMdiArea* mFrame = nullptr;
+    DocumentOfWindow mDocumentOf;
 };
 
 } // namespace webloom

@@ -7,12 +7,13 @@
 #include "core/model/pagerecord.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 
 #include <functional>
 #include <string>
 
-class QWidget;
 
 namespace webloom {
 
@@ -111,10 +112,6 @@ public:
     CompileOutcome compile(const std::function<HtmlOutput(const std::string& pagePath)>& output,
                            QString& compiledStatus);
 
-    // The page's window has agreed to close and only waits to be freed.
-    bool isClosed() const { return mClosed; }
-    void markClosed() { mClosed = true; }
-
     void pageChanged(const PageChange& change) override;
     void historyChanged() override;
 
@@ -145,8 +142,7 @@ private:
     PageFileWatch* mFileWatch = nullptr;
     UsedFilesWatch* mUsedFiles = nullptr;
     PageRecoveryCopy* mRecoveryCopy = nullptr;
-    QWidget* mDialogParent = nullptr;
-    bool mClosed = false;
+    QPointer<QWidget> mDialogParent;
 };
 
 } // namespace webloom

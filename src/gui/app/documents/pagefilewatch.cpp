@@ -72,7 +72,7 @@ void PageFileWatch::fileEvent()
 
 bool PageFileWatch::readyToAsk() const
 {
-    return !mAsking && !mDocument.isClosed() && mMayAsk && mMayAsk() && !QApplication::activeModalWidget() &&
+    return !mAsking && mMayAsk && mMayAsk() && !QApplication::activeModalWidget() &&
            !QApplication::activePopupWidget() && QGuiApplication::mouseButtons() == Qt::NoButton;
 }
 

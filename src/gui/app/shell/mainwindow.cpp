@@ -116,9 +116,9 @@ MainWindow::MainWindow(Interaction& interaction, ProfileFile profile, QWidget* p
     mSpeedPanel = new SpeedPanel(centre);
     layout->addWidget(mSpeedPanel);
     mMdiArea = new QMdiArea(centre);
-    // Parented to the frame, whose page windows they follow.
+    // Kept by the manager, whose current document they follow.
     new UndoActions(mActions->action(QStringLiteral("edit.undo")), mActions->action(QStringLiteral("edit.redo")),
-                    *mMdiArea);
+                    *mDocuments);
     mMdiArea->setBackground(QColor(192, 192, 192));
     layout->addWidget(mMdiArea, 1);
     setCentralWidget(centre);
@@ -132,7 +132,7 @@ MainWindow::MainWindow(Interaction& interaction, ProfileFile profile, QWidget* p
         if (PageWindow* page = ActivePageWindow())
             page->nonVisualSwitched();
     });
-    mStates->followFrame(*mMdiArea);
+    mStates->followDocuments(*mDocuments);
     mMenu->showStatesOf(*mStates);
     mMenu->listWindowsOf(*mMdiArea);
     connect(mDocuments, &DocumentManager::recentFilesChanged, mStates, &CommandStates::updateRecentFiles);
@@ -154,8 +154,8 @@ MainWindow::MainWindow(Interaction& interaction, ProfileFile profile, QWidget* p
     connect(nextPage, &QShortcut::activated, mMdiArea, &QMdiArea::activateNextSubWindow);
     auto* previousPage = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), this);
     connect(previousPage, &QShortcut::activated, mMdiArea, &QMdiArea::activatePreviousSubWindow);
-    connect(mMdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
-        if (window)
+    connect(mDocuments, &DocumentManager::currentDocumentChanged, this, [this](PageDocument* document) {
+        if (document)
             mEditing->focusActivePage();
     });
 
@@ -171,8 +171,8 @@ MainWindow::~MainWindow()
 
 void MainWindow::makeCommands()
 {
-    mPages = std::make_unique<PageWindows>(*mMdiArea, *mDocuments, [this](std::unique_ptr<PageDocument> document) {
-        return new PageWindow(*this, *mEditing, std::move(document));
+    mPages = std::make_unique<PageWindows>(*mMdiArea, *mDocuments, [this](PageDocument& document) {
+        return new PageWindow(*this, *mEditing, document);
     });
     connect(mDocuments, &DocumentManager::documentAdded, this, [this](PageDocument* document) {
         connect(document, &PageDocument::saved, this, [this](const QString& path) { showStatus(QStringLiteral("Saved ") + path); });

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QVBoxLayout>
 
 #include <cassert>
@@ -22,8 +23,8 @@
 
 namespace webloom {
 
-PageWindow::PageWindow(PageHost& host, EditCommands& editing, std::unique_ptr<PageDocument> document)
-    : mHost(host), mEditing(editing), mDocument(std::move(document))
+PageWindow::PageWindow(PageHost& host, EditCommands& editing, PageDocument& document)
+    : mHost(host), mEditing(editing), mDocument(document)
 {
     mLayout.reset(record().count());
     auto* layout = new QVBoxLayout(this);
@@ -31,19 +32,22 @@ PageWindow::PageWindow(PageHost& host, EditCommands& editing, std::unique_ptr<Pa
     mView = new PageView(*this);
     layout->addWidget(mView);
     setFocusProxy(mView);
-    mDocument->setDialogParent(this);
+    mDocument.setDialogParent(this);
     // A change of the file is asked about when its window is the one in use.
-    mDocument->fileWatch().setAskCondition(
-        [this] { return mHost.ActivePageWindow() == this && window()->isActiveWindow() && !mView->isDragging(); });
-    connect(mDocument.get(), &PageDocument::changed, this, &PageWindow::pageChanged);
-    connect(mDocument.get(), &PageDocument::modifiedChanged, this, &QWidget::setWindowModified);
-    connect(mDocument.get(), &PageDocument::fileNameChanged, this, &PageWindow::showCaption);
-    connect(mDocument.get(), &PageDocument::usedFilesChanged, this, &PageWindow::usedFilesChanged);
+    // Guarded: the document may outlive its window for a moment.
+    mDocument.fileWatch().setAskCondition([page = QPointer<PageWindow>(this)] {
+        return page && page->mHost.ActivePageWindow() == page && page->window()->isActiveWindow() &&
+               !page->mView->isDragging();
+    });
+    connect(&mDocument, &PageDocument::changed, this, &PageWindow::pageChanged);
+    connect(&mDocument, &PageDocument::modifiedChanged, this, &QWidget::setWindowModified);
+    connect(&mDocument, &PageDocument::fileNameChanged, this, &PageWindow::showCaption);
+    connect(&mDocument, &PageDocument::usedFilesChanged, this, &PageWindow::usedFilesChanged);
 }
 
 void PageWindow::showTitle()
 {
-    showCaption(mDocument->fileName());
+    showCaption(mDocument.fileName());
     setWindowModified(record().modified());
 }
 
@@ -51,7 +55,7 @@ PageWindow::~PageWindow() = default;
 
 void PageWindow::setCaption(const QString& caption)
 {
-    mDocument->setFileName(caption);
+    mDocument.setFileName(caption);
     showCaption(caption);
 }
 
@@ -71,12 +75,12 @@ QString PageWindow::markedCaption() const
 
 DisplaySettings PageWindow::displaySettings() const
 {
-    return DisplaySettings{mHost.showNonVisual(), static_cast<std::int16_t>(outerWidth()), mDocument->pageFolder()};
+    return DisplaySettings{mHost.showNonVisual(), static_cast<std::int16_t>(outerWidth()), mDocument.pageFolder()};
 }
 
 void PageWindow::setPage(PageRecord read)
 {
-    mDocument->history().load(std::move(read));
+    mDocument.history().load(std::move(read));
 }
 
 void PageWindow::pageChanged(const PageChange& change)
@@ -231,7 +235,7 @@ bool PageWindow::FormCloseQuery()
     if (!record().modified())
         return true;
     const Answer answer =
-        mDocument->interaction().confirm(this, QStringLiteral("File ") + caption() + QStringLiteral(" has been changed. Save?"));
+        mDocument.interaction().confirm(this, QStringLiteral("File ") + caption() + QStringLiteral(" has been changed. Save?"));
     if (answer == Answer::Cancel)
         return false;
     if (answer == Answer::No)
@@ -239,7 +243,7 @@ bool PageWindow::FormCloseQuery()
     // A declined file dialog closes without saving; a failed write, or a
     // newer file on disk that the user would not overwrite, keeps the
     // window, so that its changes are not lost.
-    const SaveOutcome outcome = mDocument->save(false);
+    const SaveOutcome outcome = mDocument.save(false);
     return outcome == SaveOutcome::Saved || outcome == SaveOutcome::Cancelled;
 }
 
@@ -256,12 +260,12 @@ bool PageWindow::FormKeyDown(QKeyEvent& event)
 
 void PageWindow::closeEvent(QCloseEvent* event)
 {
-    if (isClosed() || FormCloseQuery()) {
-        mDocument->markClosed();
+    if (FormCloseQuery()) {
         // Saved, or its changes given up: the copy has served.
-        if (PageRecoveryCopy* copy = mDocument->recoveryCopy())
+        if (PageRecoveryCopy* copy = mDocument.recoveryCopy())
             copy->remove();
         event->accept();
+        emit closed();
     } else {
         event->ignore();
     }

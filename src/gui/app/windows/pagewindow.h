@@ -8,7 +8,6 @@
 
 #include <QWidget>
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,13 +32,14 @@ class PageWindow : public QWidget {
     Q_OBJECT
 
 public:
-    // The host holds the window; the editing commands serve its view.
-    PageWindow(PageHost& host, EditCommands& editing, std::unique_ptr<PageDocument> document);
+    // The host holds the window; the editing commands serve its view. The
+    // document is its manager's and outlives the window.
+    PageWindow(PageHost& host, EditCommands& editing, PageDocument& document);
     ~PageWindow() override;
 
     EditCommands& editing() { return mEditing; }
-    PageDocument& document() { return *mDocument; }
-    const PageDocument& document() const { return *mDocument; }
+    PageDocument& document() { return mDocument; }
+    const PageDocument& document() const { return mDocument; }
     PageView& view() { return *mView; }
     const PageView& view() const { return *mView; }
     // Where the objects stand on the page and how large they are. A page
@@ -51,7 +51,7 @@ public:
     // The caption is the page's identity; as a file name it is the page
     // file's path. The title bar adds the modified mark to it while the page
     // has unsaved changes; the caption itself never holds the mark.
-    QString caption() const { return mDocument->fileName(); }
+    QString caption() const { return mDocument.fileName(); }
     void setCaption(const QString& caption);
     // Gives the title bar the caption, once the window is in its frame: the
     // frame shortens its title again at each step of its making.
@@ -114,8 +114,11 @@ public:
     // nor Shift but for Ctrl+Shift+Z, Redo), through the commands' own
     // actions; true when the key was one of them.
     bool FormKeyDown(QKeyEvent& event);
-    // Whether the window has agreed to close and only waits to be freed.
-    bool isClosed() const { return mDocument->isClosed(); }
+
+signals:
+    // The window agreed to close (its page saved or its changes given up);
+    // it goes once the events under way have run, and its document with it.
+    void closed();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -123,7 +126,7 @@ protected:
     QSize sizeHint() const override;
 
 private:
-    const PageRecord& record() const { return mDocument->page(); }
+    const PageRecord& record() const { return mDocument.page(); }
     // The size protocol: measures the object with the display, without
     // drawing, and gives its box the measured size.
     void measureObject(int index);
@@ -136,7 +139,7 @@ private:
 
     PageHost& mHost;
     EditCommands& mEditing;
-    std::unique_ptr<PageDocument> mDocument;
+    PageDocument& mDocument;
     PageView* mView = nullptr;
     PageLayout mLayout;
     // Kept for the window's life, so its fonts are made once.

@@ -11,6 +11,13 @@ namespace webloom {
 PageWindows::PageWindows(QMdiArea& frame, DocumentManager& documents, WindowMaker makeWindow)
     : mFrame(frame), mDocuments(documents), mMakeWindow(std::move(makeWindow))
 {
+    mDocuments.followFrame(mFrame, &PageWindows::documentOf);
+}
+
+PageDocument* PageWindows::documentOf(QMdiSubWindow* window)
+{
+    auto* page = window ? qobject_cast<PageWindow*>(window->widget()) : nullptr;
+    return page ? &page->document() : nullptr;
 }
 
 QList<PageWindow*> PageWindows::all() const
@@ -19,7 +26,8 @@ QList<PageWindow*> PageWindows::all() const
     const QList<QMdiSubWindow*> windows = mFrame.subWindowList(QMdiArea::StackingOrder);
     for (auto it = windows.crbegin(); it != windows.crend(); ++it) {
         auto* page = qobject_cast<PageWindow*>((*it)->widget());
-        if (page && !page->isClosed())
+        // A window that closed stays in the frame until it is freed.
+        if (page && mDocuments.isOpen(page->document()))
             pages << page;
     }
     return pages;
@@ -27,13 +35,7 @@ QList<PageWindow*> PageWindows::all() const
 
 PageWindow* PageWindows::active() const
 {
-    if (QMdiSubWindow* current = mFrame.currentSubWindow()) {
-        auto* page = qobject_cast<PageWindow*>(current->widget());
-        if (page && !page->isClosed())
-            return page;
-    }
-    const QList<PageWindow*> pages = all();
-    return pages.isEmpty() ? nullptr : pages.constFirst();
+    return windowOf(mDocuments.currentDocument());
 }
 
 PageWindow* PageWindows::windowOfFile(const QString& path) const
@@ -56,9 +58,10 @@ PageWindow* PageWindows::NewPage(const QString& caption)
     return show(mDocuments.create(caption));
 }
 
-PageWindow* PageWindows::show(std::unique_ptr<PageDocument> document)
+PageWindow* PageWindows::show(PageDocument& document)
 {
-    PageWindow* page = mMakeWindow(std::move(document));
+    PageWindow* page = mMakeWindow(document);
+    QObject::connect(page, &PageWindow::closed, &mDocuments, [this, &document] { mDocuments.closeDocument(document); });
     QMdiSubWindow* frame = mFrame.addSubWindow(page);
     frame->setAttribute(Qt::WA_DeleteOnClose);
     frame->show();

@@ -4,9 +4,9 @@
 #include <QString>
 
 #include <functional>
-#include <memory>
 
 class QMdiArea;
+class QMdiSubWindow;
 
 namespace webloom {
 
@@ -15,13 +15,15 @@ class PageDocument;
 class PageWindow;
 
 // The page windows in the main window's frame: makes a window for a
-// document and brings it forward, and finds the windows, the active one
-// and the one of a file. Who follows the active page hears the frame's
-// subWindowActivated.
+// document and brings it forward, and finds the windows, the one of the
+// current document and the one of a file. It tells the document manager
+// which document each of the frame's windows shows, so that the manager
+// names the current document; who follows the active page follows that.
+// A window that closes closes its document.
 class PageWindows {
 public:
     // Makes the page window that shows a document, not yet in the frame.
-    using WindowMaker = std::function<PageWindow*(std::unique_ptr<PageDocument> document)>;
+    using WindowMaker = std::function<PageWindow*(PageDocument& document)>;
 
     PageWindows(QMdiArea& frame, DocumentManager& documents, WindowMaker makeWindow);
 
@@ -30,7 +32,7 @@ public:
 
     // The windows in the frame's order: the front-most first.
     QList<PageWindow*> all() const;
-    // The current window, else the front-most; null when there is none.
+    // The window of the current document; null when there is none.
     PageWindow* active() const;
     // The window of an open page file, found by its file's real path.
     PageWindow* windowOfFile(const QString& path) const;
@@ -39,12 +41,14 @@ public:
     // A new, empty page window with the caption, made the active one.
     PageWindow* NewPage(const QString& caption);
     // Shows a document in a new page window, made the active one.
-    PageWindow* show(std::unique_ptr<PageDocument> document);
+    PageWindow* show(PageDocument& document);
     // Makes the window the active one, restored when it was minimized
     // (restoring only when asked).
     void bringForward(PageWindow& page, bool restoreMinimized);
     // Closes the window as its frame's close button does.
     static void close(PageWindow& page);
+    // The document a sub-window of the frame shows; null for another widget.
+    static PageDocument* documentOf(QMdiSubWindow* window);
 
 private:
     QMdiArea& mFrame;
