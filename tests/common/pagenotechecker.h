@@ -54,6 +54,7 @@ private:
         std::vector<const THTMLObject*> objects;
         std::vector<Lines> lines;
         std::vector<bool> selected;
+        const THTMLObject* selectedObject = nullptr;
         bool modified = false;
         bool untitled = false;
         std::string title;
@@ -68,10 +69,17 @@ private:
             mBefore.lines.push_back(mPage.object(i).Lines);
             mBefore.selected.push_back(mPage.isSelected(i));
         }
+        mBefore.selectedObject = selectedObject();
         mBefore.modified = mPage.modified();
         mBefore.untitled = mPage.untitled();
         mBefore.title = mPage.title();
         mBefore.background = mPage.backgroundPicture() + "\n" + mPage.backgroundServerLocation();
+    }
+
+    const THTMLObject* selectedObject() const
+    {
+        const int index = mPage.SelectedIndex();
+        return index >= 0 && index < mPage.count() ? &mPage.object(index) : nullptr;
     }
 
     void fault(const std::string& what) { mFaults.push_back("note " + std::to_string(mNotes) + ": " + what); }
@@ -97,6 +105,12 @@ private:
         if (change.pageReplaced) {
             if (static_cast<int>(change.inserted.size()) != after)
                 fault("a replaced page lists every object as inserted");
+            if (!change.titleChanged || !change.backgroundChanged)
+                fault("a replaced page does not say its title and background changed");
+            // Its objects may be the old ones used again, so only whether
+            // there was a selection tells.
+            if ((mBefore.selectedObject || selectedObject()) && !change.selectionChanged)
+                fault("a replaced page's selection changed without a note of it");
             checkFlag(change.modified, mBefore.modified, mPage.modified(), "modified");
             checkFlag(change.untitled, mBefore.untitled, mPage.untitled(), "untitled");
             return;
@@ -140,11 +154,17 @@ private:
         for (int index : change.selectionMarks)
             if (index < 0 || index >= after)
                 fault("selection mark index out of range");
-        if (change.inserted.empty() && change.removed.empty() && !change.moved)
-            for (int i = 0; i < after; ++i)
-                if (mPage.isSelected(i) != mBefore.selected[static_cast<std::size_t>(i)] &&
-                    !contains(change.selectionMarks, i))
-                    fault("a selection mark flipped without a note of it");
+        // Every object, wherever it went, keeps its selection mark unless
+        // the note names it; an object that came in has had none.
+        for (int i = 0; i < after; ++i) {
+            const auto found = std::find(mBefore.objects.begin(), mBefore.objects.end(), &mPage.object(i));
+            const auto place = static_cast<std::size_t>(found - mBefore.objects.begin());
+            const bool wasSelected = found != mBefore.objects.end() && mBefore.selected[place];
+            if (mPage.isSelected(i) != wasSelected && !contains(change.selectionMarks, i))
+                fault("a selection mark flipped without a note of it");
+        }
+        if (selectedObject() != mBefore.selectedObject && !change.selectionChanged)
+            fault("the selection changed without a note of it");
         if (!change.selectionMarks.empty() && !change.selectionChanged)
             fault("selection marks without a selection change");
         if (mPage.title() != mBefore.title && !change.titleChanged)

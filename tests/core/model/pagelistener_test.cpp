@@ -229,3 +229,22 @@ TEST(PageNoteChecker, FindsANoteThatDoesNotMatchThePage)
     page.select(1);
     EXPECT_EQ(checker.faults().size(), before) << checker.report();
 }
+
+// How the selection went counts also when objects came or went: a selected
+// object removed, or one pasted in selected, is a selection change the note
+// must tell. Each note below is the true one but for its selection; the
+// checkers hear only the notes they are given.
+TEST(PageNoteChecker, FindsASelectionChangeLeftOutOfANote)
+{
+    PageRecord page = pageOfThree(); // B selected
+    PageNoteChecker removal(page, false);
+    page.remove(1);
+    removal.pageChanged({.removed = {1}, .modified = PageChange::Transition::Set});
+    EXPECT_EQ(removal.faults().size(), 1u) << "the selected object left without a selection change\n"
+                                           << removal.report();
+
+    PageNoteChecker paste(page, false);
+    page.insert({"!@#NFFF", "D"}, 0, PageRecord::InsertMode::Paste);
+    paste.pageChanged({.inserted = {0}, .insertion = PageChange::Insertion::Pasted, .selectionChanged = true});
+    EXPECT_EQ(paste.faults().size(), 1u) << "the pasted object came in selected without its mark\n" << paste.report();
+}
