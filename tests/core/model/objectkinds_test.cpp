@@ -41,8 +41,14 @@ TEST(ObjectKinds, EveryRowAgreesWithItself)
         // The style characters follow the tag only in kinds whose dialog sets them.
         EXPECT_EQ(info.headerLength == 3, !info.hasName);
         EXPECT_FALSE(placedWithoutDialog(info.kind) && info.hasName);
-        EXPECT_EQ(info.linesPerItem, hasItemLines(info.kind) ? info.linesPerItem : 0u);
-        EXPECT_TRUE(!hasItemLines(info.kind) || info.linesPerItem == 1 || info.linesPerItem == 2);
+        // A kind has item lines exactly when it has lines per item, one or two.
+        EXPECT_EQ(info.linesPerItem != 0, hasItemLines(info.kind));
+        EXPECT_LE(info.linesPerItem, 2u);
+        // What a kind with items shows as text is the entry of each item.
+        if (hasItemLines(info.kind)) {
+            EXPECT_EQ(info.shownLinesFrom, info.firstItemLine);
+            EXPECT_EQ(info.shownLinesStep, info.linesPerItem);
+        }
         // A second number field needs a first; trimming an item line would
         // lose a list entry's nesting blanks.
         EXPECT_TRUE(!info.firstNumber.empty() || info.secondNumber.empty());

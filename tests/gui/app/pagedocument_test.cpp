@@ -104,6 +104,7 @@ private slots:
         EditorFixture fixture;
         ProfileFile profile(fixture.profilePath.toStdString());
         DocumentManager manager(fixture.interaction, profile);
+        fixture.checkNotesOf(manager);
         PageDocument* document = &manager.create(QStringLiteral("page1"));
         PageRecord read;
         read.append({"!@#NFFF", "Text0", "one"});
@@ -222,6 +223,7 @@ private slots:
         EditorFixture fixture;
         ProfileFile profile(fixture.profilePath.toStdString());
         DocumentManager manager(fixture.interaction, profile);
+        fixture.checkNotesOf(manager);
         PageDocument& kept = manager.create(QStringLiteral("kept"));
         PageDocument& closing = manager.create(QStringLiteral("closing"));
         PageRecord read;
