@@ -1,6 +1,5 @@
 #include "gui/app/shell/mainwindow.h"
 
-#include "core/model/textrules.h"
 #include "gui/app/shell/aboutbox.h"
 #include "gui/app/commands/actionregistry.h"
 #include "gui/app/commands/commandstates.h"
@@ -12,15 +11,15 @@
 #include "gui/app/commands/outputcommands.h"
 #include "gui/app/documents/outputsettings.h"
 #include "gui/app/commands/pageoptions.h"
+#include "gui/app/session/editorsession.h"
 #include "gui/app/session/pagerecovery.h"
-#include "gui/app/documents/pagerecoverycopy.h"
 #include "gui/app/windows/pagewindows.h"
 #include "gui/app/shell/palette.h"
 #include "gui/app/commands/previewcommands.h"
-#include "gui/app/documents/recoverysession.h"
 #include "gui/app/shell/speedpanel.h"
 #include "gui/app/commands/undoactions.h"
 #include "gui/app/commands/windowcommands.h"
+#include "gui/app/windows/idlemeasuring.h"
 #include "gui/app/windows/windowfit.h"
 #include "gui/app/windows/windowstatekeeper.h"
 #include "gui/app/windows/pagewindow.h"
@@ -35,7 +34,6 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QUrl>
-#include <QFile>
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -48,53 +46,9 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <filesystem>
-#include <string_view>
 #include <utility>
-#include <vector>
 
 namespace webloom {
-
-namespace {
-
-constexpr const char* Section = "Webloom";
-
-// Window sizes are 16-bit values; anything outside gives no usable window.
-int windowExtent(int value)
-{
-    return std::clamp(value, 1, 32767);
-}
-
-// The values of the keys "OpenFile1" to "OpenFile" + count, in the order of
-// their numbers. Only the keys that are there are looked at, so a huge count
-// costs no more than the profile's own lines.
-std::vector<std::string> recordedFiles(const std::vector<std::pair<std::string, std::string>>& entries,
-                                       int count)
-{
-    constexpr std::string_view Prefix = "openfile";
-    std::vector<std::pair<int, std::string>> numbered;
-    for (const auto& [key, value] : entries) {
-        const std::string name = lowerAscii(key);
-        if (!name.starts_with(Prefix))
-            continue;
-        const std::string_view digits = std::string_view(name).substr(Prefix.size());
-        // Written as the key would be: decimal digits without a leading zero.
-        if (digits.empty() || digits.size() > 10 || digits.front() == '0' ||
-            digits.find_first_not_of("0123456789") != std::string_view::npos)
-            continue;
-        const long long number = std::stoll(std::string(digits));
-        if (number <= count)
-            numbered.emplace_back(static_cast<int>(number), value);
-    }
-    std::sort(numbered.begin(), numbered.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<std::string> paths;
-    for (auto& entry : numbered)
-        paths.push_back(std::move(entry.second));
-    return paths;
-}
-
-} // namespace
 
 MainWindow::MainWindow(Interaction& interaction, ProfileFile profile, QWidget* parent)
     : QMainWindow(parent), mInteraction(interaction), mProfile(std::move(profile))
@@ -192,6 +146,16 @@ void MainWindow::makeCommands()
     mWindows = std::make_unique<WindowCommands>(*mPages);
     mWindows->registerActions(*mActions);
     registerActions();
+    mSession = std::make_unique<EditorSession>(EditorSession::Parts{.profile = mProfile,
+                                                                     .interaction = mInteraction,
+                                                                     .window = *this,
+                                                                     .stateKeeper = *mStateKeeper,
+                                                                     .pages = *mPages,
+                                                                     .files = *mFiles,
+                                                                     .recovery = *mRecovery,
+                                                                     .output = *mOutput,
+                                                                     .preview = *mPreview});
+    mIdleMeasuring = new IdleMeasuring(*mPages, this);
 }
 
 void MainWindow::registerActions()
@@ -206,42 +170,15 @@ void MainWindow::registerActions()
                   [this] { showAbout(); });
 }
 
-std::optional<int> MainWindow::profileInteger(const char* key, const char* defaultValue)
-{
-    const std::string text = mProfile.GetProfileString(Section, key, defaultValue);
-    const std::optional<std::int32_t> value = parseInteger(text);
-    if (!value)
-        mInteraction.reportError(this, QString::fromStdString(invalidIntegerMessage(text)));
-    return value;
-}
-
 void MainWindow::restoreWindow()
 {
     resize(DesignedWidth, DesignedHeight);
-    const Qt::WindowState state = restoreSize();
+    const Qt::WindowState state = mSession->restoreSize();
     fitOnScreen();
     // Centred on the size it got, before a state that keeps it as its normal place.
     centreOnScreen();
     if (state != Qt::WindowNoState)
         setWindowState(state);
-}
-
-Qt::WindowState MainWindow::restoreSize()
-{
-    const std::optional<int> height = profileInteger("Form Height", "480");
-    if (!height)
-        return Qt::WindowNoState;
-    resize(width(), windowExtent(*height));
-    const std::optional<int> width = profileInteger("Form Width", "608");
-    if (!width)
-        return Qt::WindowNoState;
-    resize(windowExtent(*width), this->height());
-    const std::string state = mProfile.GetProfileString(Section, "Form State", "Normal");
-    if (state == "Minimized")
-        return Qt::WindowMinimized;
-    if (state == "Maximized")
-        return Qt::WindowMaximized;
-    return Qt::WindowNoState;
 }
 
 bool MainWindow::fitOnScreen()
@@ -350,46 +287,13 @@ void MainWindow::FormActivate()
         return;
     mActivated = true;
     showAbout();
-    reopenRecordedFiles();
+    if (mSession->reopenRecordedFiles())
+        mIdleMeasuring->startSoon();
     const QStringList files = std::exchange(mFilesToOpen, {});
     for (const QString& path : files)
         mFiles->openOrActivate(path);
     mPreview->restoreAfterPaint();
     mRecovery->offerRecovery();
-}
-
-void MainWindow::reopenRecordedFiles()
-{
-    const std::optional<int> count = profileInteger("Number of Files", "0");
-    if (!count)
-        return;
-    for (const std::string& path : recordedFiles(mProfile.GetProfileSection(Section), *count)) {
-        std::error_code ignored;
-        if (path.empty() || !std::filesystem::exists(path, ignored))
-            continue;
-        // Of the reopened pages only the front one is seen at once: the
-        // others are measured when seen or when the editor has time.
-        mFiles->reopenPageFile(QFile::decodeName(QByteArray::fromStdString(path)));
-    }
-    if (!mIdleMeasuring) {
-        // A zero timer fires once the events that wait have run.
-        mIdleMeasuring = new QTimer(this);
-        mIdleMeasuring->setInterval(0);
-        connect(mIdleMeasuring, &QTimer::timeout, this, &MainWindow::measureWaitingPage);
-    }
-    // It starts once the front page has had time to be painted, so that the
-    // first frame does not wait for pages behind it.
-    QTimer::singleShot(IdleMeasuringDelayMs, mIdleMeasuring, qOverload<>(&QTimer::start));
-}
-
-void MainWindow::measureWaitingPage()
-{
-    const QList<PageWindow*> pages = pageWindows();
-    auto waiting = std::find_if(pages.cbegin(), pages.cend(), [](PageWindow* page) { return page->awaitsMeasuring(); });
-    if (waiting == pages.cend())
-        mIdleMeasuring->stop();
-    else // a slice per round, so that a huge page holds no event up
-        (*waiting)->measureWaiting(PageWindow::ObjectsPerSlice);
 }
 
 bool MainWindow::pagesAgreeToClose()
@@ -402,41 +306,6 @@ bool MainWindow::pagesAgreeToClose()
         if (page && !page->FormCloseQuery())
             return false;
     return true;
-}
-
-// The profile writes at exit report nothing: the program is ending, there is
-// nothing left for the user to do about them, and a key that was not written
-// only means the next start finds an earlier run's value or the default.
-void MainWindow::FormCloseQuery()
-{
-    const QList<PageWindow*> pages = pageWindows();
-    int recorded = 0;
-    for (auto it = pages.crbegin(); it != pages.crend(); ++it) {
-        if ((*it)->document().page().untitled())
-            continue;
-        if (mProfile.WriteProfileString(Section, "OpenFile" + std::to_string(recorded + 1), (*it)->document().pagePath()))
-            ++recorded;
-    }
-    static_cast<void>(mProfile.WriteProfileString(Section, "Number of Files", std::to_string(recorded)));
-}
-
-void MainWindow::FormClose()
-{
-    const Qt::WindowStates state = windowState();
-    const char* stateText = state & Qt::WindowMinimized   ? "Minimized"
-                            : state & Qt::WindowMaximized ? "Maximized"
-                                                          : "Normal";
-    static_cast<void>(mProfile.WriteProfileString(Section, "Form State", stateText));
-    mOutput->write();
-    // The stored size is always that of the normal state.
-    const bool notNormal = state & (Qt::WindowMinimized | Qt::WindowMaximized);
-    const QSize kept = mStateKeeper->keptNormalSize();
-    const QSize normal = notNormal && kept.isValid() ? kept
-                         : notNormal && normalGeometry().isValid() ? normalGeometry().size()
-                                                                   : size();
-    static_cast<void>(mProfile.WriteProfileString(Section, "Form Height", std::to_string(normal.height())));
-    static_cast<void>(mProfile.WriteProfileString(Section, "Form Width", std::to_string(normal.width())));
-    mPreview->store();
 }
 
 void MainWindow::showEvent(QShowEvent* event)
@@ -481,23 +350,14 @@ void MainWindow::endWithoutQuestions()
         QTimer::singleShot(0, this, &MainWindow::endWithoutQuestions);
         return;
     }
-    // The copies of the unsaved pages are brought up to date and kept, for
-    // the next start to offer; a copy that cannot be written is not asked
-    // about now.
-    if (RecoverySession* session = mRecovery->session())
-        session->failureReported = true;
-    for (PageWindow* page : pageWindows())
-        if (page->document().page().modified())
-            if (PageRecoveryCopy* copy = page->document().recoveryCopy())
-                copy->writeNow();
+    mSession->keepRecoveryCopies();
     close();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     if (mEndingWithoutQuestions) {
-        FormCloseQuery();
-        FormClose();
+        mSession->store();
         event->accept();
         return;
     }
@@ -505,12 +365,8 @@ void MainWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    FormCloseQuery();
-    FormClose();
-    // A clean exit: every change was saved or given up.
-    for (PageWindow* page : pageWindows())
-        if (PageRecoveryCopy* copy = page->document().recoveryCopy())
-            copy->remove();
+    mSession->store();
+    mSession->removeRecoveryCopies();
     event->accept();
 }
 

@@ -11,14 +11,11 @@
 #include <QMainWindow>
 #include <QStringList>
 
-#include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 
 class QAction;
 class QMdiArea;
-class QTimer;
 class QMdiSubWindow;
 
 namespace webloom {
@@ -27,8 +24,10 @@ class ActionRegistry;
 class CompileCommands;
 class DocumentManager;
 class CommandStates;
+class EditorSession;
 class EditCommands;
 class FileCommands;
+class IdleMeasuring;
 class Interaction;
 class MainMenu;
 class OutputCommands;
@@ -46,8 +45,9 @@ class WindowStateKeeper;
 // bar and the palette. It makes the command objects (the editing commands
 // and the edit state that all pages share are its EditCommands'), which add
 // their actions to its action registry, and builds the menus and the tool
-// bar from the registry; of its own it keeps the window's
-// size and state, the first activation, closing and the files dropped on
+// bar from the registry. The session keeps the open files and the window's
+// size and state in the profile; of its own the main window fits itself on
+// the screen and runs the first activation, closing and the files dropped on
 // it. Every modal question goes through the Interaction it is given.
 class MainWindow : public QMainWindow, public PageHost {
     Q_OBJECT
@@ -77,6 +77,7 @@ public:
     PageOptions& pageOptions() { return *mPageOptions; }
     PreviewCommands& preview() { return *mPreview; }
     PageRecovery& recovery() { return *mRecovery; }
+    EditorSession& session() { return *mSession; }
     WindowCommands& windows() { return *mWindows; }
     // Whether each command's condition holds, for the active page window.
     CommandStates& commandStates() { return *mStates; }
@@ -128,14 +129,6 @@ private:
     // The window's own commands: File > Exit and the Help menu.
     void registerActions();
     void restoreWindow();
-    void reopenRecordedFiles();
-    // Measures one page window that waits to be measured; the idle timer
-    // lets other events run before the next.
-    void measureWaitingPage();
-    static constexpr int IdleMeasuringDelayMs = 100;
-    // The size from the profile and the state to take; stops at a value that
-    // is not a whole number, with the normal state.
-    Qt::WindowState restoreSize();
     // Fits the window, frame included, into the screen's available area
     // (fittedClientGeometry), so that a size stored on a larger screen keeps
     // the title and menus in view. True when the window changed.
@@ -148,9 +141,6 @@ private:
     void fitWithFrameOnceKnown(bool now);
     void centreOnScreen();
     bool pagesAgreeToClose();
-    void FormCloseQuery();
-    void FormClose();
-    std::optional<int> profileInteger(const char* key, const char* defaultValue);
 
     Interaction& mInteraction;
     ProfileFile mProfile;
@@ -169,10 +159,11 @@ private:
     std::unique_ptr<PreviewCommands> mPreview;
     std::unique_ptr<PageRecovery> mRecovery;
     std::unique_ptr<WindowCommands> mWindows;
+    std::unique_ptr<EditorSession> mSession;
     SpeedPanel* mSpeedPanel = nullptr;
     std::unique_ptr<MainMenu> mMenu;
     bool mActivated = false;
-    QTimer* mIdleMeasuring = nullptr;
+    IdleMeasuring* mIdleMeasuring = nullptr;
     QStringList mFilesToOpen;
     bool mEndingWithoutQuestions = false;
     int mEndAttempts = 0;
