@@ -1,9 +1,6 @@
 #pragma once
 
-#include "core/files/filestamp.h"
-#include "core/files/pagefilereader.h"
 #include "core/files/profilefile.h"
-#include "core/model/htmlobject.h"
 #include "gui/app/documents/pagedocument.h"
 #include "gui/app/windows/pagehost.h"
 
@@ -12,7 +9,6 @@
 #include <QStringList>
 
 #include <memory>
-#include <string>
 
 class QAction;
 class QMdiArea;
@@ -101,8 +97,9 @@ public:
     bool showNonVisual() const override;
 
     // The first activation: About box, then the page files that were open
-    // when the program last ended, the browser preview when it was shown,
-    // and the recovery copies of ended runs. Later calls do nothing.
+    // when the program last ended, those of the command line, the browser
+    // preview when it was shown, and the recovery copies of ended runs.
+    // Later calls do nothing.
     void FormActivate();
 
 public slots:
