@@ -6,6 +6,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include <dirent.h>
@@ -435,40 +436,6 @@ int openRegularFile(const std::string& path, std::string& reason)
         return -1;
     }
     return fd;
-}
-
-FileContents readWholeFile(const std::string& path)
-{
-    FileContents result;
-    std::string reason;
-    const int fd = openRegularFile(path, reason);
-    if (fd < 0) {
-        result.error = reason;
-        return result;
-    }
-    struct stat info {};
-    ::fstat(fd, &info);
-    // Straight into the result, the size the file says it has, growing only
-    // when the file grows while it is read.
-    std::size_t filled = 0;
-    result.bytes.resize(static_cast<std::size_t>(info.st_size) + 1);
-    for (;;) {
-        if (filled == result.bytes.size())
-            result.bytes.resize(result.bytes.size() * 2);
-        const ssize_t got = ::read(fd, result.bytes.data() + filled, result.bytes.size() - filled);
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            result.error = systemReason();
-            break;
-        }
-        if (got == 0)
-            break;
-        filled += static_cast<std::size_t>(got);
-    }
-    result.bytes.resize(filled);
-    ::close(fd);
-    return result;
 }
 
 } // namespace webloom

@@ -2,7 +2,6 @@
 
 #include "core/files/writeresult.h"
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -49,12 +48,5 @@ void removeStaleTemporaryFiles(const std::string& folder);
 // Opens a regular file for reading without waiting (a FIFO cannot hang the
 // program). The descriptor, or -1 with the system's reason in reason.
 int openRegularFile(const std::string& path, std::string& reason);
-
-// Reads a whole regular file; the system's reason on failure.
-struct FileContents {
-    std::string bytes;
-    std::optional<std::string> error;
-};
-FileContents readWholeFile(const std::string& path);
 
 } // namespace webloom

@@ -1,6 +1,7 @@
 #include "core/files/pagefilereader.h"
 
 #include "core/files/atomicfile.h"
+#include "core/files/wholefile.h"
 #include "core/model/textrules.h"
 
 #include <algorithm>
@@ -294,7 +295,7 @@ std::string pageFileInvalidMessage(const std::string& path) { return "The file "
 
 std::string pageFileTooLargeMessage(const std::string& path)
 {
-    return "The file " + path + " is larger than " + std::to_string(MaxPageFileBytes >> 20) + " MiB!";
+    return fileTooLargeMessage(path, MaxPageFileBytes);
 }
 
 bool hasPageFileSignature(const std::string& path)

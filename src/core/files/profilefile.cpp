@@ -1,6 +1,7 @@
 #include "core/files/profilefile.h"
 
 #include "core/files/atomicfile.h"
+#include "core/files/wholefile.h"
 #include "core/model/textrules.h"
 
 #include <filesystem>

@@ -1,6 +1,6 @@
 #include "core/recovery/processidentity.h"
 
-#include "core/files/atomicfile.h"
+#include "core/files/wholefile.h"
 
 #include <cerrno>
 #include <charconv>

@@ -1,6 +1,7 @@
 #include "core/recovery/recoveryfolder.h"
 
 #include "core/files/atomicfile.h"
+#include "core/files/wholefile.h"
 #include "core/files/filestamp.h"
 #include "core/files/pagefilereader.h"
 #include "core/files/pagefilewriter.h"

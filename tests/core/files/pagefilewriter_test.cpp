@@ -1,7 +1,7 @@
 #include "core/files/pagefilereader.h"
 #include "core/files/pagefilewriter.h"
 
-#include "core/files/atomicfile.h"
+#include "core/files/wholefile.h"
 
 #include <gtest/gtest.h>
 

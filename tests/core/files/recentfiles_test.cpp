@@ -1,4 +1,5 @@
 #include "core/files/atomicfile.h"
+#include "core/files/wholefile.h"
 #include "core/files/recentfiles.h"
 
 #include <gtest/gtest.h>

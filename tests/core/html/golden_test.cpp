@@ -1,7 +1,7 @@
 // Whole pages: each folder under golden/ holds a page file and the HTML
 // expected from it in Server and Local output.
 
-#include "core/files/atomicfile.h"
+#include "core/files/wholefile.h"
 #include "core/files/pagefilereader.h"
 #include "core/html/htmlcompiler.h"
 

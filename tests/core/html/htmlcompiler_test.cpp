@@ -1,6 +1,7 @@
 #include "core/html/htmlcompiler.h"
 
 #include "core/files/atomicfile.h"
+#include "core/files/wholefile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/files/atomicfile.h"
+#include "core/files/wholefile.h"
 #include "core/files/pagefilewriter.h"
 #include "core/files/profilefile.h"
 #include "core/model/pagerecord.h"

@@ -11,7 +11,7 @@
 #include "gui/app/documents/outputsettings.h"
 #include "gui/app/commands/pageoptions.h"
 
-#include "core/files/atomicfile.h"
+#include "core/files/wholefile.h"
 #include "core/files/pagefilereader.h"
 #include "core/files/pagefilewriter.h"
 #include "core/html/htmlcompiler.h"
