@@ -52,7 +52,7 @@ public:
     QWidget* viewport() { return mPage->view().viewport(); }
     void repaint() { viewport()->repaint(); }
 
-    void select(int index) { mForm.editing().clickRoutine(*mPage, index); }
+    void select(int index) { mForm.editing().clickRoutine(mPage->document(), index); }
 
     void mouse(QEvent::Type type, QPoint point, Qt::MouseButton button, Qt::MouseButtons buttons)
     {

@@ -175,7 +175,7 @@ private slots:
             QCOMPARE(list.currentRow(), row);
         }
         QVERIFY(selectedOne);
-        form->editing().clickRoutine(*page, 0);
+        form->editing().clickRoutine(page->document(), 0);
         QTest::qWait(ProblemsDock::DebounceMs + 100);
         QCOMPARE(rebuilt.count(), 0);
         QCOMPARE(list.currentRow(), rows - 1);
@@ -471,7 +471,7 @@ private slots:
         QVERIFY(!QFile::exists(fixture.path(QStringLiteral("index.htm"))));
 
         // A selection marks the object in the preview's copy only, and scrolls to it.
-        form->editing().clickRoutine(*page, 2);
+        form->editing().clickRoutine(page->document(), 2);
         QTRY_COMPARE(mPanel->shown.size(), 3);
         QVERIFY(mPanel->shown[2].contains("<SPAN ID=\"webloom-selected\"></SPAN>\r\n<PRE>\r\nSecond"));
         QVERIFY(mPanel->scrolls[2]);

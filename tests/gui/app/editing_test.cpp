@@ -263,7 +263,7 @@ private slots:
 
         QCOMPARE(order(*page), result);
         QVERIFY(page->document().page().modified());
-        QVERIFY(!mForm->editing().dragGuard);
+        QVERIFY(!mForm->editing().dragGuard());
         QCOMPARE(viewport->cursor().shape(), Qt::ArrowCursor);
         const PageLayout& layout = page->layout();
         for (int i = 1; i < page->document().page().count(); ++i)
@@ -379,7 +379,7 @@ private slots:
         QCOMPARE(viewport->cursor().shape(), Qt::ArrowCursor);
         QTest::mouseRelease(viewport, Qt::LeftButton, {}, centreOf(*page, 3));
         QCOMPARE(order(*page), QStringLiteral("AbCD"));
-        QVERIFY(!mForm->editing().dragGuard);
+        QVERIFY(!mForm->editing().dragGuard());
         QVERIFY(page->document().page().modified());
         QCOMPARE(page->document().page().object(1).Lines, (Lines{"!@#NFFF", "Text1", "b"}));
     }
@@ -394,7 +394,7 @@ private slots:
         key(*page, Qt::Key_E);
         QCOMPARE(page->document().page().object(0).Lines, before);
         QVERIFY(!page->document().page().modified());
-        QVERIFY(mForm->editing().dragGuard); // any dialog on an existing object sets it
+        QVERIFY(mForm->editing().dragGuard()); // any dialog on an existing object sets it
         QCOMPARE(page->editedObjectName(), std::string("Text0"));
         // OK with nothing changed gives the same bytes back.
         answers().dialogAnswers.push_back(pressOK());
@@ -409,15 +409,15 @@ private slots:
         click(*page, centreOf(*page, 0));
         answers().dialogAnswers.push_back(cancel);
         key(*page, Qt::Key_E);
-        QVERIFY(mForm->editing().dragGuard);
+        QVERIFY(mForm->editing().dragGuard());
         click(*page, belowLast(*page)); // the page's own press and release
-        QVERIFY(mForm->editing().dragGuard);
+        QVERIFY(mForm->editing().dragGuard());
         // So the next press on an object arms nothing; its release selects.
         QWidget* viewport = page->view().viewport();
         const QPoint start = centreOf(*page, 1);
         QTest::mousePress(viewport, Qt::LeftButton, {}, start);
         QCOMPARE(page->document().page().SelectedIndex(), int(PageRecord::NoSelection));
-        QVERIFY(!mForm->editing().dragGuard);
+        QVERIFY(!mForm->editing().dragGuard());
         QTest::mouseMove(viewport, start + QPoint(30, 0));
         QCOMPARE(viewport->cursor().shape(), Qt::ArrowCursor);
         QTest::mouseRelease(viewport, Qt::LeftButton, {}, start + QPoint(30, 0));

@@ -416,7 +416,7 @@ void MainWindowTest::editMenuFollowsSelectionAndClipboard()
     PageFileReadResult read = readPageFile(file.toStdString());
     read.page.keepForUndelete({}, 0);
     form->ActivePageWindow()->document().history().load(std::move(read.page));
-    form->editing().clickRoutine(*form->ActivePageWindow(), 1);
+    form->editing().clickRoutine(form->ActivePageWindow()->document(), 1);
     QCOMPARE(form->SelectedIndex(), 1);
     emit menu.menu("edit").aboutToShow();
     QCOMPARE(enabled(), (QList<bool>{true, true, true, false, true, true}));
@@ -483,7 +483,7 @@ void MainWindowTest::openMenusFollowTheActivePage()
     QVERIFY(selectionItems(false));
     QVERIFY(!actions.action("edit.paste").isEnabled());
     activate(withObjects);
-    form->editing().clickRoutine(*withObjects, 1);
+    form->editing().clickRoutine(withObjects->document(), 1);
     QVERIFY(selectionItems(true));
     actions.action("edit.copy").trigger();
     QVERIFY(actions.action("edit.paste").isEnabled());
@@ -492,9 +492,9 @@ void MainWindowTest::openMenusFollowTheActivePage()
     QVERIFY(actions.action("edit.paste").isEnabled());
     activate(withObjects);
     QVERIFY(selectionItems(true));
-    form->editing().clickRoutine(*withObjects, PageRecord::NoSelection);
+    form->editing().clickRoutine(withObjects->document(), PageRecord::NoSelection);
     QVERIFY(selectionItems(false));
-    form->editing().clickRoutine(*withObjects, 0);
+    form->editing().clickRoutine(withObjects->document(), 0);
     QVERIFY(selectionItems(true));
 
     emit menu.menu("edit").aboutToHide();
@@ -557,7 +557,7 @@ void MainWindowTest::commandStatesTellEveryChange()
     emit form->menus().menu("file").aboutToHide();
     QVERIFY(held(Command::SaveFile) && held(Command::PageBackground) && held(Command::RecentFiles));
     QVERIFY(!held(Command::Cut) && !held(Command::Paste) && !held(Command::Undelete));
-    form->editing().clickRoutine(*first, 0);
+    form->editing().clickRoutine(first->document(), 0);
     QVERIFY(heardAsHeld());
     QVERIFY(held(Command::Cut) && held(Command::Properties));
     form->editing().copySelectedObject();

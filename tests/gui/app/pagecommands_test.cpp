@@ -448,9 +448,9 @@ void PageCommandsTest::pressesSelectByRow()
     // On the object itself, with the pointer: selected on the press.
     QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(10, 2));
     QCOMPARE(form->SelectedIndex(), 0);
-    QVERIFY(form->editing().dragGuard);
+    QVERIFY(form->editing().dragGuard());
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(10, 2));
-    QVERIFY(!form->editing().dragGuard);
+    QVERIFY(!form->editing().dragGuard());
     // Below the last object: nothing.
     QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(10, second.top() + second.height() + 20));
     QCOMPARE(form->SelectedIndex(), int(PageRecord::NoSelection));

@@ -146,8 +146,8 @@ void RecoveryTest::selectingDoesNotRewriteTheCopy()
     for (const QString& name : folderFiles(fixture))
         QVERIFY(QDir(fixture.recoveryPath).remove(name));
 
-    form->editing().clickRoutine(*page, 1);
-    form->editing().clickRoutine(*page, PageRecord::NoSelection);
+    form->editing().clickRoutine(page->document(), 1);
+    form->editing().clickRoutine(page->document(), PageRecord::NoSelection);
     QTest::qWait(700);
     QCOMPARE(folderFiles(fixture), QStringList());
 

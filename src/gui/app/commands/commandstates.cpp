@@ -6,13 +6,10 @@
 #include "gui/app/documents/currentdocumentsignals.h"
 #include "gui/app/documents/documentmanager.h"
 #include "gui/app/documents/pagedocument.h"
-#include "gui/app/windows/pagehost.h"
-#include "gui/app/windows/pagewindow.h"
 
 namespace webloom {
 
-CommandStates::CommandStates(const PageHost& host, ProfileFile& profile, QObject* parent)
-    : QObject(parent), mHost(host), mProfile(profile)
+CommandStates::CommandStates(ProfileFile& profile, QObject* parent) : QObject(parent), mProfile(profile)
 {
 }
 
@@ -20,6 +17,7 @@ CommandStates::~CommandStates() = default;
 
 void CommandStates::followDocuments(DocumentManager& documents)
 {
+    mDocuments = &documents;
     connect(&documents, &DocumentManager::currentDocumentChanged, this, &CommandStates::update);
     mCurrent = std::make_unique<CurrentDocumentSignals>(documents, *this);
     mCurrent->connect(&PageDocument::selectionChanged, &CommandStates::update);
@@ -30,26 +28,26 @@ void CommandStates::followDocuments(DocumentManager& documents)
         mHeld[static_cast<std::size_t>(command)] = holds(static_cast<Command>(command));
 }
 
-PageWindow* CommandStates::activePage() const
+const PageDocument* CommandStates::currentDocument() const
 {
-    return mHost.ActivePageWindow();
+    return mDocuments ? mDocuments->currentDocument() : nullptr;
 }
 
 bool CommandStates::holds(Command command) const
 {
     if (command == Command::RecentFiles)
         return !RecentFiles(mProfile).paths().empty();
-    const PageWindow* page = activePage();
-    if (!page)
+    const PageDocument* document = currentDocument();
+    if (!document)
         return false;
     switch (command) {
     case Command::Undelete:
-        return page->document().page().undeleteAvailable();
+        return document->page().undeleteAvailable();
     case Command::Cut:
     case Command::Copy:
     case Command::Delete:
     case Command::Properties:
-        return page->document().page().SelectedIndex() != PageRecord::NoSelection;
+        return document->page().SelectedIndex() != PageRecord::NoSelection;
     case Command::Paste:
         return mClipboard && mClipboard->filled;
     case Command::SaveFile:

@@ -10,8 +10,7 @@ namespace webloom {
 class CurrentDocumentSignals;
 class DocumentManager;
 struct ObjectClipboard;
-class PageHost;
-class PageWindow;
+class PageDocument;
 class ProfileFile;
 
 // The commands that act only when their condition holds.
@@ -37,8 +36,8 @@ enum class Command {
 };
 constexpr int CommandCount = static_cast<int>(Command::PageBackground) + 1;
 
-// Whether each command's condition holds, for the active page window of a
-// host: the one place that decides it, for the commands themselves (which
+// Whether each command's condition holds, for the current document: the
+// one place that decides it, for the commands themselves (which
 // short-cuts and tool bar buttons reach at any time) and for the menus that
 // show it. It follows the current document through its signals (another
 // one becoming current, a selection, a change of content or of its
@@ -50,7 +49,7 @@ class CommandStates : public QObject {
 
 public:
     // Recent Files are read from profile.
-    CommandStates(const PageHost& host, ProfileFile& profile, QObject* parent = nullptr);
+    explicit CommandStates(ProfileFile& profile, QObject* parent = nullptr);
     ~CommandStates() override;
 
     // Paste needs an object in this clipboard; without one it never holds.
@@ -61,8 +60,8 @@ public:
 
     // Whether the command's condition holds now.
     bool holds(Command command) const;
-    // The page window the commands act on; null without one.
-    PageWindow* activePage() const;
+    // The document the commands act on; null without one.
+    const PageDocument* currentDocument() const;
 
 public slots:
     // Reads every condition about pages again.
@@ -79,7 +78,7 @@ private:
     // Reads the command's condition and tells when it changed.
     void tell(Command command);
 
-    const PageHost& mHost;
+    const DocumentManager* mDocuments = nullptr;
     ProfileFile& mProfile;
     const ObjectClipboard* mClipboard = nullptr;
     std::unique_ptr<CurrentDocumentSignals> mCurrent;

@@ -5,9 +5,11 @@
 #include "core/model/pagerecord.h"
 #include "gui/app/commands/actionregistry.h"
 #include "gui/app/commands/commandstates.h"
-#include "gui/app/windows/pagehost.h"
+#include "gui/app/documents/documentmanager.h"
+#include "gui/app/commands/objectkeys.h"
 #include "gui/app/windows/pageview.h"
 #include "gui/app/windows/pagewindow.h"
+#include "gui/app/windows/pagewindows.h"
 #include "gui/display/linetext.h"
 #include "gui/editing/dialogcontext.h"
 #include "gui/editing/interaction.h"
@@ -17,8 +19,8 @@
 
 namespace webloom {
 
-EditCommands::EditCommands(PageHost& host, CommandStates& states, Interaction& interaction, QWidget& dialogParent)
-    : QObject(&dialogParent), mHost(host), mStates(states), mInteraction(interaction), mDialogParent(dialogParent)
+EditCommands::EditCommands(PageWindows& pages, CommandStates& states, Interaction& interaction, QWidget& dialogParent)
+    : QObject(&dialogParent), mPages(pages), mStates(states), mInteraction(interaction), mDialogParent(dialogParent)
 {
     states.followClipboard(objectClipboard);
     connect(this, &EditCommands::clipboardFilled, &states, &CommandStates::update);
@@ -77,70 +79,96 @@ void EditCommands::registerActions(ActionRegistry& actions)
                 [this] { editSelectedObject(); });
 }
 
+void EditCommands::serve(PageWindow& page)
+{
+    // The document is the window's for the window's life: the connections
+    // go with the window.
+    PageDocument* document = &page.document();
+    PageView* view = &page.view();
+    connect(view, &PageView::clicked, &page, [this, document](int index) { clickRoutine(*document, index); });
+    connect(view, &PageView::doubleClicked, &page, [this, document](int index) { editObject(*document, index); });
+    connect(view, &PageView::dropped, &page, [this, document](int from, int to) { dropObject(*document, from, to); });
+    connect(view, &PageView::objectKeyPressed, &page,
+            [this, document](ObjectKey key) { objectKeyPressed(*document, key); });
+}
+
 void EditCommands::ResetPalette()
 {
-    mPaletteTool = 0;
+    mEditState.paletteTool = 0;
     emit paletteReset();
 }
 
 void EditCommands::focusActivePage()
 {
-    if (PageWindow* page = mHost.ActivePageWindow())
+    if (PageWindow* page = mPages.active())
         page->view().setFocus(Qt::OtherFocusReason);
 }
 
-void EditCommands::clickRoutine(PageWindow& page, int clickedIndex)
+PageDocument* EditCommands::currentDocument() const
 {
-    page.document().select(clickedIndex);
-    if (mPaletteTool == 0)
+    return mPages.documents().currentDocument();
+}
+
+void EditCommands::clickRoutine(PageDocument& document, int clickedIndex)
+{
+    document.select(clickedIndex);
+    if (mEditState.paletteTool == 0)
         return;
-    const bool placed = placeNewObject(page, clickedIndex).has_value();
+    const bool placed = placeNewObject(document, clickedIndex).has_value();
     focusActivePage(); // back from the dialog
     if (placed)
         ResetPalette();
 }
 
-DialogContext EditCommands::dialogContext(const PageWindow& page)
+DialogContext EditCommands::dialogContext(const PageDocument& document, std::string editedObjectName)
 {
     DialogContext context;
-    context.page = &page.document().page();
-    context.editedObjectName = page.editedObjectName();
-    context.dragGuard = &dragGuard;
-    for (const PageWindow* open : mHost.pageWindows())
+    context.page = &document.page();
+    context.editedObjectName = std::move(editedObjectName);
+    context.dragGuard = &mEditState.dragGuard;
+    for (const PageWindow* open : mPages.all())
         context.openPageCaptions.push_back(open->document().pagePath());
     return context;
 }
 
-std::optional<int> EditCommands::placeNewObject(PageWindow& page, int clickedIndex)
+std::optional<int> EditCommands::placeNewObject(PageDocument& document, int clickedIndex)
 {
-    page.setEditedObjectName({});
-    const PageRecord& record = page.document().page();
+    if (PageWindow* page = mPages.windowOf(&document))
+        page->setEditedObjectName({});
+    const PageRecord& record = document.page();
     const EditOutcome allowed = checkPlacement(record);
     if (!allowed.done()) {
         mInteraction.showError(&mDialogParent, QString::fromStdString(allowed.message));
         return std::nullopt;
     }
-    std::optional<Lines> lines = askNewObjectLines(kindOfNumber(mPaletteTool), record, mInteraction, dialogContext(page), &mDialogParent);
+    std::optional<Lines> lines =
+        askNewObjectLines(kindOfNumber(mEditState.paletteTool), record, mInteraction, dialogContext(document, {}),
+                          &mDialogParent);
     if (!lines)
         return std::nullopt;
-    const EditOutcome placed = page.document().history().place(std::move(*lines), clickedIndex);
+    const EditOutcome placed = document.history().place(std::move(*lines), clickedIndex);
     if (!placed.done())
         return std::nullopt;
     return placed.index;
 }
 
-void EditCommands::editObject(PageWindow& page, int index)
+void EditCommands::editObject(PageDocument& document, int index)
 {
-    const PageRecord& record = page.document().page();
+    const PageRecord& record = document.page();
     if (index < 0 || index >= record.count())
         return;
     const THTMLObject* object = &record.object(index);
     const Kind kind = KindOfTag(object->line(ObjectLine::Header));
     if (placedWithoutDialog(kind))
         return;
-    if (kindHasName(kind))
-        page.setEditedObjectName(object->line(ObjectLine::Name));
-    std::optional<Lines> lines = askEditedObjectLines(object->Lines, mInteraction, dialogContext(page), &mDialogParent);
+    std::string editedName;
+    if (kindHasName(kind)) {
+        editedName = object->line(ObjectLine::Name);
+        if (PageWindow* page = mPages.windowOf(&document))
+            page->setEditedObjectName(editedName);
+    }
+    std::optional<Lines> lines =
+        askEditedObjectLines(object->Lines, mInteraction, dialogContext(document, std::move(editedName)), &mDialogParent);
     focusActivePage(); // back from the dialog
     if (!lines)
         return;
@@ -148,10 +176,50 @@ void EditCommands::editObject(PageWindow& page, int index)
     index = record.IndexOfObject(object);
     if (index < 0)
         return;
-    page.document().history().edit(index, std::move(*lines));
+    document.history().edit(index, std::move(*lines));
 }
 
-void EditCommands::finishEdit(PageWindow& page, const EditOutcome& outcome)
+void EditCommands::dropObject(PageDocument& document, int from, int to)
+{
+    document.history().move(from, to); // a drop on its own place leaves the modified flag
+}
+
+void EditCommands::objectKeyPressed(PageDocument& document, ObjectKey key)
+{
+    switch (key) {
+    case ObjectKey::SelectPrevious:
+    case ObjectKey::SelectNext:
+    case ObjectKey::SelectFirst:
+    case ObjectKey::SelectLast: scrollToObject(document, moveSelection(document, key)); return;
+    case ObjectKey::MoveUp:
+    case ObjectKey::MoveDown:
+        if (const std::optional<int> to = moveSelectedObject(document, key == ObjectKey::MoveUp ? -1 : 1))
+            scrollToObject(document, *to);
+        return;
+    // On this page, as Properties and Delete on the active one.
+    case ObjectKey::Edit:
+        if (document.page().SelectedIndex() != PageRecord::NoSelection)
+            editSelected(document);
+        return;
+    case ObjectKey::Delete:
+        if (document.page().SelectedIndex() != PageRecord::NoSelection)
+            deleteObject(document);
+        return;
+    case ObjectKey::Insert:
+        // Only with a placing tool: Insert places it before the selected object.
+        if (mEditState.paletteTool != 0)
+            clickRoutine(document, document.page().SelectedIndex());
+        return;
+    }
+}
+
+void EditCommands::scrollToObject(const PageDocument& document, int index)
+{
+    if (PageWindow* page = mPages.windowOf(&document))
+        page->view().scrollToObject(index);
+}
+
+void EditCommands::finishEdit(PageDocument& document, const EditOutcome& outcome)
 {
     if (outcome.status == EditOutcome::Status::Refused) {
         mInteraction.showError(&mDialogParent, QString::fromStdString(outcome.message));
@@ -160,8 +228,10 @@ void EditCommands::finishEdit(PageWindow& page, const EditOutcome& outcome)
     // The page window has shown the change already; its scroll range now
     // holds an object that came in.
     if (outcome.done() && outcome.scrollToTop) {
-        page.view().verticalScrollBar()->setValue(page.layout().heightBefore(outcome.index));
-        page.Relayout();
+        if (PageWindow* page = mPages.windowOf(&document)) {
+            page->view().verticalScrollBar()->setValue(page->layout().heightBefore(outcome.index));
+            page->Relayout();
+        }
     }
 }
 
@@ -177,21 +247,22 @@ void EditCommands::redoStep()
 
 void EditCommands::goThroughHistory(PageHistory::Outcome (PageHistory::*go)(), const QString& told)
 {
-    PageWindow* page = mHost.ActivePageWindow();
-    if (!page)
+    PageDocument* document = currentDocument();
+    if (!document)
         return;
-    const PageHistory::Outcome outcome = (page->document().history().*go)();
+    const PageHistory::Outcome outcome = (document->history().*go)();
     if (!outcome.done)
         return;
     if (outcome.index >= 0)
-        page->view().scrollToObject(outcome.index);
-    mHost.showStatus(told + lineToText(outcome.name));
+        scrollToObject(*document, outcome.index);
+    emit statusMessage(told + lineToText(outcome.name));
 }
 
-void EditCommands::actWhenHolds(Command command, void (EditCommands::*act)(PageWindow& page))
+void EditCommands::actWhenHolds(Command command, void (EditCommands::*act)(PageDocument& document))
 {
     if (mStates.holds(command))
-        (this->*act)(*mHost.ActivePageWindow());
+        if (PageDocument* document = currentDocument())
+            (this->*act)(*document);
 }
 
 void EditCommands::undeleteLastObject()
@@ -224,36 +295,36 @@ void EditCommands::editSelectedObject()
     actWhenHolds(Command::Properties, &EditCommands::editSelected);
 }
 
-void EditCommands::undeleteObject(PageWindow& page)
+void EditCommands::undeleteObject(PageDocument& document)
 {
-    finishEdit(page, page.document().history().undelete());
+    finishEdit(document, document.history().undelete());
 }
 
-void EditCommands::cutObject(PageWindow& page)
+void EditCommands::cutObject(PageDocument& document)
 {
-    finishEdit(page, page.document().history().cutSelected(objectClipboard));
+    finishEdit(document, document.history().cutSelected(objectClipboard));
     emit clipboardFilled();
 }
 
-void EditCommands::copyObject(PageWindow& page)
+void EditCommands::copyObject(PageDocument& document)
 {
-    webloom::copyObject(page.document().page(), objectClipboard);
+    webloom::copyObject(document.page(), objectClipboard);
     emit clipboardFilled();
 }
 
-void EditCommands::pasteObject(PageWindow& page)
+void EditCommands::pasteObject(PageDocument& document)
 {
-    finishEdit(page, page.document().history().paste(objectClipboard));
+    finishEdit(document, document.history().paste(objectClipboard));
 }
 
-void EditCommands::editSelected(PageWindow& page)
+void EditCommands::editSelected(PageDocument& document)
 {
-    editObject(page, page.document().page().SelectedIndex());
+    editObject(document, document.page().SelectedIndex());
 }
 
-void EditCommands::deleteObject(PageWindow& page)
+void EditCommands::deleteObject(PageDocument& document)
 {
-    finishEdit(page, page.document().history().deleteSelected());
+    finishEdit(document, document.history().deleteSelected());
 }
 
 } // namespace webloom

@@ -2,10 +2,13 @@
 
 #include "core/editing/objectclipboard.h"
 #include "core/history/pagehistory.h"
+#include "gui/app/windows/editstate.h"
+#include "gui/app/windows/objectkey.h"
 
 #include <QObject>
 
 #include <optional>
+#include <string>
 
 class QWidget;
 
@@ -17,42 +20,52 @@ struct EditOutcome;
 class CommandStates;
 enum class Command;
 class Interaction;
-class PageHost;
+class PageDocument;
 class PageWindow;
+class PageWindows;
 
 // The click routine, placing and editing objects, and the Edit commands on
-// the pages of a host, with the edit state that all those pages share: the
-// palette tool, the drag guard and the object clipboard. Each command acts
-// only when the command states say its condition holds, since short-cuts
-// and tool bar buttons reach it without the menu. Errors and dialogs go
-// through the Interaction, over dialogParent.
+// page documents, with the edit state that all their views share (the
+// palette tool, the drag guard) and the object clipboard. The commands
+// without a document act on the active page's; what a command shows in a
+// window (scrolling to an object, the name of the object in its dialog) it
+// finds in the window of its document among the page windows. Each command
+// acts only when the command states say its condition holds, since
+// short-cuts and tool bar buttons reach it without the menu. Errors and
+// dialogs go through the Interaction, over dialogParent.
 class EditCommands : public QObject {
     Q_OBJECT
 
 public:
     // The commands ask states whether they may act, and tell it of their
     // clipboard.
-    EditCommands(PageHost& host, CommandStates& states, Interaction& interaction, QWidget& dialogParent);
+    EditCommands(PageWindows& pages, CommandStates& states, Interaction& interaction, QWidget& dialogParent);
 
     // Adds the Edit menu's actions, each running its command below.
     void registerActions(ActionRegistry& actions);
+    // Carries out what the user does on the window's view (clicks,
+    // double-clicks, drops, object keys) on the window's document.
+    void serve(PageWindow& page);
 
     // The click routine of every press and click on a page: selects the
     // clicked object (clickedIndex 1024 for the page itself) and, with a
     // placing tool chosen, places a new object before it.
-    void clickRoutine(PageWindow& page, int clickedIndex);
+    void clickRoutine(PageDocument& document, int clickedIndex);
     // Edits the object at index in its kind's dialog (double-click).
-    void editObject(PageWindow& page, int index);
+    void editObject(PageDocument& document, int index);
+    // A drag ended: the object at from goes to the place of the one at to.
+    void dropObject(PageDocument& document, int from, int to);
+    void objectKeyPressed(PageDocument& document, ObjectKey key);
 
+    // What every page's view shares with these commands.
+    EditState& editState() { return mEditState; }
     // The kind chosen on the palette; 0 for the pointer.
-    int paletteTool() const { return mPaletteTool; }
-    // One flag for every page: a dialog closed on one page keeps the next
-    // press on an object of any page from arming a drag.
-    bool dragGuard = false;
+    int paletteTool() const { return mEditState.paletteTool; }
+    bool dragGuard() const { return mEditState.dragGuard; }
     ObjectClipboard objectClipboard;
 
 public slots:
-    void setPaletteTool(int tool) { mPaletteTool = tool; }
+    void setPaletteTool(int tool) { mEditState.paletteTool = tool; }
     // The palette back to the pointer on both pages.
     void ResetPalette();
     // The keyboard to the active page window's view, so that the object keys
@@ -76,36 +89,44 @@ signals:
     void paletteReset();
     // An object was copied or cut into the object clipboard.
     void clipboardFilled();
+    // The outcome of a command that otherwise says nothing (Undo, Redo),
+    // for the status bar.
+    void statusMessage(const QString& message);
 
 private:
+    // The document the commands without one act on: the current one.
+    PageDocument* currentDocument() const;
     // The creation routine of a placing click: shows the tool's dialog and,
     // on OK, puts the new object before the clicked one (or at the end for
     // 1024). The new object's index, or nothing when none was placed.
-    std::optional<int> placeNewObject(PageWindow& page, int clickedIndex);
-    // What the dialogs need for page.
-    DialogContext dialogContext(const PageWindow& page);
+    std::optional<int> placeNewObject(PageDocument& document, int clickedIndex);
+    // What the dialogs need for the document, whose object of that name is
+    // the one edited (empty for a new object).
+    DialogContext dialogContext(const PageDocument& document, std::string editedObjectName);
     // Shows a refusal, or scrolls a pasted or undeleted object to the top;
     // the page window has shown the change itself.
-    void finishEdit(PageWindow& page, const EditOutcome& outcome);
+    void finishEdit(PageDocument& document, const EditOutcome& outcome);
     // Undo or Redo on the active page: shows the object the step concerned
     // and tells in the status bar, after told, which step it was.
     void goThroughHistory(PageHistory::Outcome (PageHistory::*go)(), const QString& told);
+    // Scrolls the document's window the least that shows the object.
+    void scrollToObject(const PageDocument& document, int index);
     // The editing commands on the active page, called once their conditions
     // hold; cut, copy, delete and editSelected act on its selected object.
-    void undeleteObject(PageWindow& page);
-    void cutObject(PageWindow& page);
-    void copyObject(PageWindow& page);
-    void pasteObject(PageWindow& page);
-    void deleteObject(PageWindow& page);
-    void editSelected(PageWindow& page);
+    void undeleteObject(PageDocument& document);
+    void cutObject(PageDocument& document);
+    void copyObject(PageDocument& document);
+    void pasteObject(PageDocument& document);
+    void deleteObject(PageDocument& document);
+    void editSelected(PageDocument& document);
     // Runs act on the active page when the command's condition holds.
-    void actWhenHolds(Command command, void (EditCommands::*act)(PageWindow& page));
+    void actWhenHolds(Command command, void (EditCommands::*act)(PageDocument& document));
 
-    PageHost& mHost;
+    PageWindows& mPages;
     const CommandStates& mStates;
     Interaction& mInteraction;
     QWidget& mDialogParent;
-    int mPaletteTool = 0;
+    EditState mEditState;
 };
 
 } // namespace webloom

@@ -1,17 +1,20 @@
 #pragma once
 
-class QKeyEvent;
+#include "gui/app/windows/objectkey.h"
+
+#include <optional>
 
 namespace webloom {
 
-class PageWindow;
+class PageDocument;
 
-// The keys that work on a page's objects without a mouse, while its view has
-// the focus: Up / Down / Home / End move the selection, Alt+Up / Alt+Down
-// move the selected object one place, Enter edits it, Delete deletes it,
-// and Insert places the palette's chosen kind before it. True when the key
-// was one of them. (Ctrl+Tab and Ctrl+Shift+Tab between page windows are the
-// frame's own.)
-bool objectKeyPressed(PageWindow& page, const QKeyEvent& event);
+// The selection keys on a page document: Up / Down / Home / End move the
+// selection (nothing selected counts as standing before the first object
+// for Down and after the last for Up). The index to show, or NoSelection
+// on an empty page.
+int moveSelection(PageDocument& document, ObjectKey key);
+// The selected object one place up (step -1) or down (+1), as a drag onto
+// its neighbour; the index it went to, none when it could not go.
+std::optional<int> moveSelectedObject(PageDocument& document, int step);
 
 } // namespace webloom

@@ -57,10 +57,8 @@ MainWindow::MainWindow(Interaction& interaction, ProfileFile profile, QWidget* p
     // event(), which reaches the command objects.
     mDocuments = new DocumentManager(interaction, mProfile, this);
     mOutput = new OutputSettings(interaction, mProfile, this);
-    mStates = new CommandStates(*this, mProfile, this);
-    mEditing = new EditCommands(*this, *mStates, interaction, *this);
+    mStates = new CommandStates(mProfile, this);
     mActions = new ActionRegistry(this);
-    mEditing->registerActions(*mActions);
     setWindowTitle(QStringLiteral("Webloom 1.00"));
 
     auto* centre = new QWidget(this);
@@ -70,9 +68,6 @@ MainWindow::MainWindow(Interaction& interaction, ProfileFile profile, QWidget* p
     mSpeedPanel = new SpeedPanel(centre);
     layout->addWidget(mSpeedPanel);
     mMdiArea = new QMdiArea(centre);
-    // Kept by the manager, whose current document they follow.
-    new UndoActions(mActions->action(QStringLiteral("edit.undo")), mActions->action(QStringLiteral("edit.redo")),
-                    *mDocuments);
     mMdiArea->setBackground(QColor(192, 192, 192));
     layout->addWidget(mMdiArea, 1);
     setCentralWidget(centre);
@@ -80,6 +75,9 @@ MainWindow::MainWindow(Interaction& interaction, ProfileFile profile, QWidget* p
     // Made now, so the menus' hints have a place from the start.
     statusBar()->setObjectName(QStringLiteral("StatusBar"));
     makeCommands();
+    // Kept by the manager, whose current document they follow.
+    new UndoActions(mActions->action(QStringLiteral("edit.undo")), mActions->action(QStringLiteral("edit.redo")),
+                    *mDocuments);
     mMenu = std::make_unique<MainMenu>(*this, *menuBar(), *mActions);
     mSpeedPanel->showActions(*mActions);
     connect(mOutput, &OutputSettings::nonVisualChanged, this, [this] {
@@ -126,8 +124,16 @@ MainWindow::~MainWindow()
 void MainWindow::makeCommands()
 {
     mPages = std::make_unique<PageWindows>(*mMdiArea, *mDocuments, [this](PageDocument& document) {
-        return new PageWindow(*this, *mEditing, document);
+        auto* page = new PageWindow(document, mEditing->editState(), *mOutput,
+                                    [this](int key, Qt::KeyboardModifiers modifiers) {
+                                        return mActions->commandOfControlKey(key, modifiers);
+                                    });
+        mEditing->serve(*page);
+        return page;
     });
+    mEditing = new EditCommands(*mPages, *mStates, mInteraction, *this);
+    mEditing->registerActions(*mActions);
+    connect(mEditing, &EditCommands::statusMessage, this, &MainWindow::showStatus);
     connect(mDocuments, &DocumentManager::documentAdded, this, [this](PageDocument* document) {
         connect(document, &PageDocument::saved, this, [this](const QString& path) { showStatus(QStringLiteral("Saved ") + path); });
     });
@@ -218,11 +224,6 @@ QList<PageWindow*> MainWindow::pageWindows() const
 PageWindow* MainWindow::ActivePageWindow() const
 {
     return mPages->active();
-}
-
-bool MainWindow::showNonVisual() const
-{
-    return mOutput->showNonVisual();
 }
 
 int MainWindow::SelectedIndex() const

@@ -2,7 +2,6 @@
 
 #include "core/files/profilefile.h"
 #include "gui/app/documents/pagedocument.h"
-#include "gui/app/windows/pagehost.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -45,7 +44,7 @@ class WindowStateKeeper;
 // size and state in the profile; of its own the main window fits itself on
 // the screen and runs the first activation, closing and the files dropped on
 // it. Every modal question goes through the Interaction it is given.
-class MainWindow : public QMainWindow, public PageHost {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
@@ -79,8 +78,8 @@ public:
     CommandStates& commandStates() { return *mStates; }
 
     // The page windows in the frame's order: the front-most first.
-    QList<PageWindow*> pageWindows() const override;
-    PageWindow* ActivePageWindow() const override;
+    QList<PageWindow*> pageWindows() const;
+    PageWindow* ActivePageWindow() const;
     // Index of the active page's first selected object; 1024 when there is
     // no page window or nothing is selected.
     int SelectedIndex() const;
@@ -90,11 +89,10 @@ public:
     void setFilesToOpen(QStringList paths) { mFilesToOpen = std::move(paths); }
     // The outcome of a command that otherwise says nothing, in the status
     // bar until the next one; errors go to message boxes instead.
-    void showStatus(const QString& message) override;
+    void showStatus(const QString& message);
     // The command of the Ctrl key, as ActionRegistry::commandOfControlKey finds it.
-    QAction* commandOfControlKey(int key, Qt::KeyboardModifiers modifiers) const override;
+    QAction* commandOfControlKey(int key, Qt::KeyboardModifiers modifiers) const;
 
-    bool showNonVisual() const override;
 
     // The first activation: About box, then the page files that were open
     // when the program last ended, those of the command line, the browser

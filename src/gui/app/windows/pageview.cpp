@@ -3,9 +3,8 @@
 #include "core/display/objectdisplay.h"
 #include "core/layout/objectmeasure.h"
 #include "core/model/pagerecord.h"
-#include "gui/app/commands/objectkeys.h"
+#include "gui/app/windows/editstate.h"
 #include "gui/app/windows/pageviewaccessible.h"
-#include "gui/app/commands/editcommands.h"
 #include "gui/app/windows/pagewindow.h"
 #include "gui/display/fontmapping.h"
 #include "gui/display/objectpainting.h"
@@ -24,7 +23,7 @@
 
 namespace webloom {
 
-PageView::PageView(PageWindow& page) : mPage(page)
+PageView::PageView(PageWindow& page, EditState& editState) : mPage(page), mEditState(editState)
 {
     PageViewAccessible::installFactory();
     setFocusPolicy(Qt::StrongFocus);
@@ -167,7 +166,6 @@ void PageView::mousePressEvent(QMouseEvent* event)
 void PageView::press(QPoint point, Qt::MouseButton button, int onObject)
 {
     mPage.ensureMeasured();
-    EditCommands& editing = mPage.editing();
     mClickOnRelease = false;
     endDrag();
     if (onObject < 0) {
@@ -175,19 +173,19 @@ void PageView::press(QPoint point, Qt::MouseButton button, int onObject)
         // The press is the page's, so its release leaves the drag guard.
         mPressedObject = -1;
         const int hit = rowAt(point.y());
-        editing.clickRoutine(mPage, hit < 0 ? PageRecord::NoSelection : hit);
+        emit clicked(hit < 0 ? PageRecord::NoSelection : hit);
         return;
     }
     mPressedObject = onObject;
-    if (editing.paletteTool() == 0 && button == Qt::LeftButton && !editing.dragGuard) {
+    if (mEditState.paletteTool == 0 && button == Qt::LeftButton && !mEditState.dragGuard) {
         // With the pointer the press is the click, so the object is selected
         // before any drag starts.
-        editing.clickRoutine(mPage, onObject);
+        emit clicked(onObject);
         mDragged = &mPage.document().page().object(onObject);
         mPressPoint = point;
-        editing.dragGuard = true;
+        mEditState.dragGuard = true;
     } else {
-        editing.dragGuard = false;
+        mEditState.dragGuard = false;
         mClickOnRelease = button == Qt::LeftButton;
     }
 }
@@ -237,18 +235,17 @@ void PageView::endDrag()
 void PageView::mouseReleaseEvent(QMouseEvent* event)
 {
     mPage.ensureMeasured();
-    EditCommands& editing = mPage.editing();
     // Only the release that ends a press on an object clears the guard.
     const int pressed = std::exchange(mPressedObject, -1);
     if (pressed >= 0)
-        editing.dragGuard = false;
+        mEditState.dragGuard = false;
     const QPoint point = event->position().toPoint();
     if (mDragging) {
         const int to = dropTarget(point, event->globalPosition());
         const int from = mPage.document().page().IndexOfObject(mDragged);
         endDrag();
         if (to >= 0 && from >= 0)
-            mPage.document().history().move(from, to); // a drop on its own place leaves the modified flag
+            emit dropped(from, to);
         return;
     }
     endDrag();
@@ -256,7 +253,7 @@ void PageView::mouseReleaseEvent(QMouseEvent* event)
         mClickOnRelease && objectAt(point) == pressed && pressed >= 0 && pressed < mPage.document().page().count();
     mClickOnRelease = false;
     if (click)
-        editing.clickRoutine(mPage, pressed);
+        emit clicked(pressed);
 }
 
 void PageView::mouseDoubleClickEvent(QMouseEvent* event)
@@ -266,7 +263,7 @@ void PageView::mouseDoubleClickEvent(QMouseEvent* event)
     const QPoint point = event->position().toPoint();
     const int onObject = objectAt(point);
     if (onObject >= 0 && event->button() == Qt::LeftButton)
-        mPage.editing().editObject(mPage, onObject);
+        emit doubleClicked(onObject);
     // The press stays with the object it was made on, whatever size the edit
     // gave it, and is no click: its release selects nothing again.
     press(point, event->button(), onObject < mPage.document().page().count() ? onObject : -1);
@@ -276,10 +273,14 @@ void PageView::mouseDoubleClickEvent(QMouseEvent* event)
 void PageView::keyPressEvent(QKeyEvent* event)
 {
     mPage.ensureMeasured();
-    if (mPage.FormKeyDown(*event) || objectKeyPressed(mPage, *event))
+    if (mPage.FormKeyDown(*event)) {
         event->accept();
-    else
+    } else if (const std::optional<ObjectKey> key = objectKeyOf(*event)) {
+        event->accept();
+        emit objectKeyPressed(*key);
+    } else {
         QAbstractScrollArea::keyPressEvent(event);
+    }
 }
 
 } // namespace webloom

@@ -1,23 +1,29 @@
 #pragma once
 
+#include "gui/app/windows/objectkey.h"
+
 #include <QAbstractScrollArea>
 #include <QRect>
 
 namespace webloom {
 
+struct EditState;
 class PageWindow;
 struct THTMLObject;
 
 // The scrolled surface of a page window. It keeps no copy of the page: it
 // paints the visible objects of its page window's record, each translated to
-// its box and clipped to it, and turns presses into the click routine. The
-// boxes are the page window's layout, in page coordinates; the view applies
-// its scroll position where it paints and hit-tests, and nowhere else.
+// its box and clipped to it, and tells what the user did on the page as
+// signals (a click, a double-click, a drop, an object key), which the
+// editing commands carry out on the window's document. The boxes are the
+// page window's layout, in page coordinates; the view applies its scroll
+// position where it paints and hit-tests, and nowhere else.
 class PageView : public QAbstractScrollArea {
     Q_OBJECT
 
 public:
-    explicit PageView(PageWindow& page);
+    // The edit state is shared with the editing commands and every other view.
+    PageView(PageWindow& page, EditState& editState);
 
     PageWindow& pageWindow() const { return mPage; }
 
@@ -45,6 +51,17 @@ public:
     // Whether a press on an object is held, as a drag or before one.
     bool isDragging() const { return mDragged != nullptr; }
 
+signals:
+    // A press or click that is the click routine's: on the object at index,
+    // or NoSelection for the page itself (beside or below the objects).
+    void clicked(int index);
+    // A double-click on the object at index: its dialog.
+    void doubleClicked(int index);
+    // A drag of the object at from ended on the place of the object at to
+    // (the same index for a drop on its own place).
+    void dropped(int from, int to);
+    void objectKeyPressed(webloom::ObjectKey key);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
@@ -65,6 +82,7 @@ private:
     void endDrag();
 
     PageWindow& mPage;
+    EditState& mEditState;
     int mPressedObject = -1;
     bool mClickOnRelease = false;
     // The deferred drag: armed by a press on an object, running once the

@@ -4,7 +4,7 @@
 #include "core/files/picturepath.h"
 #include "core/model/objectkinds.h"
 #include "gui/app/documents/pagefilewatch.h"
-#include "gui/app/windows/pagehost.h"
+#include "gui/app/documents/outputsettings.h"
 #include "gui/app/documents/pagerecoverycopy.h"
 #include "gui/app/windows/pageview.h"
 #include "gui/editing/interaction.h"
@@ -14,7 +14,6 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
-#include <QPointer>
 #include <QVBoxLayout>
 
 #include <cassert>
@@ -23,22 +22,17 @@
 
 namespace webloom {
 
-PageWindow::PageWindow(PageHost& host, EditCommands& editing, PageDocument& document)
-    : mHost(host), mEditing(editing), mDocument(document)
+PageWindow::PageWindow(PageDocument& document, EditState& editState, const OutputSettings& output,
+                       ControlKeyCommand commandOfControlKey)
+    : mOutput(output), mCommandOfControlKey(std::move(commandOfControlKey)), mDocument(document)
 {
     mLayout.reset(record().count());
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    mView = new PageView(*this);
+    mView = new PageView(*this, editState);
     layout->addWidget(mView);
     setFocusProxy(mView);
     mDocument.setDialogParent(this);
-    // A change of the file is asked about when its window is the one in use.
-    // Guarded: the document may outlive its window for a moment.
-    mDocument.fileWatch().setAskCondition([page = QPointer<PageWindow>(this)] {
-        return page && page->mHost.ActivePageWindow() == page && page->window()->isActiveWindow() &&
-               !page->mView->isDragging();
-    });
     connect(&mDocument, &PageDocument::changed, this, &PageWindow::pageChanged);
     connect(&mDocument, &PageDocument::modifiedChanged, this, &QWidget::setWindowModified);
     connect(&mDocument, &PageDocument::fileNameChanged, this, &PageWindow::showCaption);
@@ -75,7 +69,7 @@ QString PageWindow::markedCaption() const
 
 DisplaySettings PageWindow::displaySettings() const
 {
-    return DisplaySettings{mHost.showNonVisual(), static_cast<std::int16_t>(outerWidth()), mDocument.pageFolder()};
+    return DisplaySettings{mOutput.showNonVisual(), static_cast<std::int16_t>(outerWidth()), mDocument.pageFolder()};
 }
 
 void PageWindow::setPage(PageRecord read)
@@ -251,7 +245,7 @@ bool PageWindow::FormKeyDown(QKeyEvent& event)
 {
     if (!(event.modifiers() & Qt::ControlModifier))
         return false;
-    QAction* command = mHost.commandOfControlKey(event.key(), event.modifiers());
+    QAction* command = mCommandOfControlKey ? mCommandOfControlKey(event.key(), event.modifiers()) : nullptr;
     if (!command)
         return false;
     command->trigger();

@@ -8,18 +8,22 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+class QAction;
 class QKeyEvent;
 
 namespace webloom {
 
-class EditCommands;
-class PageFileWatch;
-class PageHost;
-class PageRecoveryCopy;
+struct EditState;
+class OutputSettings;
 class PageView;
+
+// The command that a page's Ctrl key with modifiers triggers; null when none
+// has that key.
+using ControlKeyCommand = std::function<QAction*(int key, Qt::KeyboardModifiers modifiers)>;
 
 // One page window: it shows one page document through a page view, under
 // the document's name as its caption, and owns the page's layout (the
@@ -28,16 +32,20 @@ class PageView;
 // reaches the screen by one path (the layout follows the change, then
 // measure what changed, relayout, fit the widths where the change asks,
 // repaint). Others who want to hear of changes follow the document too.
+// What the user does on the page its view tells as signals; the window is
+// not the way to the document's commands.
 class PageWindow : public QWidget {
     Q_OBJECT
 
 public:
-    // The host holds the window; the editing commands serve its view. The
-    // document is its manager's and outlives the window.
-    PageWindow(PageHost& host, EditCommands& editing, PageDocument& document);
+    // The document is its manager's and outlives the window. The edit state
+    // is the one that every page's view shares; output says whether
+    // non-visual objects are shown; the page's Ctrl keys trigger what
+    // commandOfControlKey finds.
+    PageWindow(PageDocument& document, EditState& editState, const OutputSettings& output,
+               ControlKeyCommand commandOfControlKey);
     ~PageWindow() override;
 
-    EditCommands& editing() { return mEditing; }
     PageDocument& document() { return mDocument; }
     const PageDocument& document() const { return mDocument; }
     PageView& view() { return *mView; }
@@ -137,8 +145,8 @@ private:
     // The title bar shows the caption, with the modified mark.
     void showCaption(const QString& caption);
 
-    PageHost& mHost;
-    EditCommands& mEditing;
+    const OutputSettings& mOutput;
+    ControlKeyCommand mCommandOfControlKey;
     PageDocument& mDocument;
     PageView* mView = nullptr;
     PageLayout mLayout;

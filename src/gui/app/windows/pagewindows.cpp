@@ -1,10 +1,13 @@
 #include "gui/app/windows/pagewindows.h"
 
 #include "gui/app/documents/documentmanager.h"
+#include "gui/app/documents/pagefilewatch.h"
+#include "gui/app/windows/pageview.h"
 #include "gui/app/windows/pagewindow.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 
 namespace webloom {
 
@@ -62,6 +65,11 @@ PageWindow* PageWindows::show(PageDocument& document)
 {
     PageWindow* page = mMakeWindow(document);
     QObject::connect(page, &PageWindow::closed, &mDocuments, [this, &document] { mDocuments.closeDocument(document); });
+    // A change of the file is asked about when its window is the one in use.
+    // Guarded: the document may outlive its window for a moment.
+    document.fileWatch().setAskCondition([this, page = QPointer<PageWindow>(page)] {
+        return page && active() == page && page->window()->isActiveWindow() && !page->view().isDragging();
+    });
     QMdiSubWindow* frame = mFrame.addSubWindow(page);
     frame->setAttribute(Qt::WA_DeleteOnClose);
     frame->show();
