@@ -102,10 +102,23 @@ std::optional<std::size_t> findKey(const std::vector<std::string>& lines, const 
 
 ProfileFile::ProfileFile(std::string path) : mPath(std::move(path)) {}
 
+std::optional<std::string> ProfileFile::readProblem() const
+{
+    const FileContents contents = readWholeFile(mPath, MaxProfileBytes);
+    if (!contents.error)
+        return std::nullopt;
+    if (contents.tooLarge)
+        return fileTooLargeMessage(mPath, MaxProfileBytes);
+    std::error_code ignored;
+    if (!std::filesystem::exists(mPath, ignored))
+        return std::nullopt;
+    return "The file " + mPath + " cannot be read: " + *contents.error + ".";
+}
+
 std::string ProfileFile::GetProfileString(std::string_view section, std::string_view key,
                                           std::string_view defaultValue) const
 {
-    const FileContents contents = readWholeFile(mPath);
+    const FileContents contents = readWholeFile(mPath, MaxProfileBytes);
     if (contents.error)
         return std::string(defaultValue);
     const std::vector<std::string> lines = splitLines(contents.bytes);
@@ -122,7 +135,7 @@ std::string ProfileFile::GetProfileString(std::string_view section, std::string_
 std::vector<std::pair<std::string, std::string>> ProfileFile::GetProfileSection(std::string_view section) const
 {
     std::vector<std::pair<std::string, std::string>> entries;
-    const FileContents contents = readWholeFile(mPath);
+    const FileContents contents = readWholeFile(mPath, MaxProfileBytes);
     if (contents.error)
         return entries;
     const std::vector<std::string> lines = splitLines(contents.bytes);
@@ -147,7 +160,7 @@ WriteResult ProfileFile::WriteProfileString(std::string_view section, std::strin
 
     // A missing file is a new, empty profile; any other read failure must not
     // be answered by replacing the file with only this one key.
-    const FileContents contents = readWholeFile(mPath);
+    const FileContents contents = readWholeFile(mPath, MaxProfileBytes);
     std::vector<std::string> lines;
     if (!contents.error)
         lines = splitLines(contents.bytes);

@@ -2,6 +2,7 @@
 
 #include "core/files/writeresult.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,12 +16,19 @@ namespace webloom {
 // and key names compare case-insensitively, other sections and lines are
 // kept as they are, and an absent key gives the default. Every read looks at
 // the file afresh; every write replaces the file atomically (through a link,
-// the file it leads to, keeping the link).
+// the file it leads to, keeping the link). A file larger than MaxProfileBytes,
+// or one that cannot be read, is not read: every key gives its default and no
+// write replaces the file, so the settings in it are not lost.
 class ProfileFile {
 public:
     explicit ProfileFile(std::string path);
 
     const std::string& path() const { return mPath; }
+
+    // The user's message when the file is there but is not read (larger than
+    // MaxProfileBytes, no permission, not a regular file), naming the file
+    // and the reason; nothing when it is read or absent.
+    std::optional<std::string> readProblem() const;
 
     // The value of key in section, with the blanks around it removed; the
     // default when the file, the section or the key is absent.
@@ -42,6 +50,10 @@ public:
 private:
     std::string mPath;
 };
+
+// The largest profile that is read: thousands of times what the editor's own
+// settings and its list of open files take.
+inline constexpr std::size_t MaxProfileBytes = std::size_t(1) << 20;
 
 // Where the profile lives: profileOverride when set and not empty, else
 // xdgConfigHome/Webloom.ini, else home/.config/Webloom.ini. The values are

@@ -23,6 +23,9 @@ namespace {
 
 constexpr std::string_view CopySuffix = ".wbl";
 constexpr std::string_view RecordSuffix = ".rec";
+// A record holds a page's name and a few numbers: a larger one is no record
+// of ours, and is refused by its size before it is read.
+constexpr std::size_t MaxRecordBytes = std::size_t(64) << 10;
 
 // The writer named by a copy's name "PID-STARTTIME-SERIAL", or nothing when
 // the name is not of that form.
@@ -90,7 +93,7 @@ RecoveryCopy listCopy(const RecoveryFolder& folder, const std::string& name)
 {
     RecoveryCopy copy;
     copy.name = name;
-    const FileContents recordFile = readWholeFile(folder.recordPath(name));
+    const FileContents recordFile = readWholeFile(folder.recordPath(name), MaxRecordBytes);
     if (!recordFile.error)
         copy.record = parseRecoveryRecord(recordFile.bytes);
     if (copy.record) {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -177,6 +178,30 @@ TEST_F(RecoveryFolderTest, UnreadableCopiesAreListedWithTheirProblem)
         }
     }
     EXPECT_EQ(filesIn(recovery.path()), before);
+}
+
+// A record far larger than any record is refused by its size at once, and
+// its copy listed with that problem, whatever the file holds.
+TEST_F(RecoveryFolderTest, AHugeRecordIsRefusedAtOnce)
+{
+    const RecoveryFolder recovery = folder();
+    ASSERT_TRUE(recovery.writeCopy("10-20-1", samplePage(), recordOf("/sparse.wbl")));
+    ASSERT_EQ(::truncate(recovery.recordPath("10-20-1").c_str(), off_t(200) << 30), 0);
+    ASSERT_TRUE(recovery.writeCopy("10-20-2", samplePage(), recordOf("/padded.wbl")));
+    const std::string padded = readWholeFile(recovery.recordPath("10-20-2")).bytes;
+    ASSERT_TRUE(writeFileAtomically(recovery.recordPath("10-20-2"), padded + std::string(std::size_t(64) << 10, '\n'),
+                                    FileRole::Private));
+
+    const auto start = std::chrono::steady_clock::now();
+    const std::vector<RecoveryCopy> copies = recovery.copies();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    ASSERT_EQ(copies.size(), 2u);
+    for (const RecoveryCopy& copy : copies) {
+        SCOPED_TRACE(copy.name);
+        EXPECT_FALSE(copy.record);
+        EXPECT_FALSE(copy.readable());
+        EXPECT_EQ(copy.problem, "its record cannot be read: the file is larger than 64 KiB");
+    }
 }
 
 // ---- Nothing is written through a link, nor into a folder others can write ----

@@ -3,16 +3,21 @@
 #include "editorfixture.h"
 #include "gui/app/commands/filecommands.h"
 #include "gui/app/commands/pageoptions.h"
+#include "gui/app/documents/outputsettings.h"
 #include "gui/app/session/editorsession.h"
 #include "gui/app/windows/pagewindows.h"
 
 #include "core/recovery/recoveryfolder.h"
 
+#include <QElapsedTimer>
 #include <QMdiSubWindow>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 using namespace webloom;
 
@@ -25,6 +30,8 @@ private slots:
     void aValueThatIsNotAWholeNumberIsReported_data();
     void aValueThatIsNotAWholeNumberIsReported();
     void anEndWithoutQuestionsKeepsUpToDateCopiesOfTheUnsavedPages();
+    void aProfileTooLargeToReadIsReportedAndLeftAsItIs_data();
+    void aProfileTooLargeToReadIsReportedAndLeftAsItIs();
 };
 
 namespace {
@@ -162,6 +169,49 @@ void EditorSessionTest::anEndWithoutQuestionsKeepsUpToDateCopiesOfTheUnsavedPage
     form->session().removeRecoveryCopies();
     QVERIFY(copiedTitles(fixture.recoveryPath).isEmpty());
     QVERIFY2(fixture.interaction.unexpected.isEmpty(), qPrintable(fixture.interaction.unexpected.join(QLatin1Char('\n'))));
+}
+
+void EditorSessionTest::aProfileTooLargeToReadIsReportedAndLeftAsItIs_data()
+{
+    QTest::addColumn<bool>("sparse");
+    QTest::newRow("200 GiB, sparse") << true;
+    QTest::newRow("one byte too many, with settings") << false;
+}
+
+// Named with the limit at the start; the editor goes on with its defaults,
+// and nothing it does, to its end, writes over the settings the file holds.
+void EditorSessionTest::aProfileTooLargeToReadIsReportedAndLeftAsItIs()
+{
+    QFETCH(bool, sparse);
+    EditorFixture fixture;
+    const QString page = fixture.writePage(QStringLiteral("a.wbl"), {"one"});
+    const std::string settings = "[Webloom]\nForm Height=300\nForm Width=400\nNumber of Files=1\nOpenFile1=" +
+                                 page.toStdString() + "\n";
+    fixture.writeProfile(sparse ? std::string() : settings + std::string(MaxProfileBytes + 1 - settings.size(), ';'));
+    const std::string profile = fixture.profilePath.toStdString();
+    if (sparse)
+        QCOMPARE(::truncate(profile.c_str(), off_t(200) << 30), 0);
+    const std::uintmax_t size = std::filesystem::file_size(profile);
+    const std::string before = sparse ? std::string() : fixture.profileText();
+
+    QElapsedTimer started;
+    started.start();
+    {
+        auto form = fixture.start();
+        QVERIFY(started.elapsed() < 5000);
+        QCOMPARE(fixture.interaction.errors,
+                 QStringList{"The file " + fixture.profilePath +
+                             " is larger than 1 MiB! Webloom starts with its default settings and leaves the file as "
+                             "it is."});
+        QVERIFY(form->pageWindows().isEmpty());
+        QCOMPARE(form->size(), QSize(608, 480));
+        QVERIFY(form->files().openPageFile(page, true));
+        form->output().toggleHtml5Output();
+        QVERIFY(form->close());
+    }
+    QCOMPARE(std::filesystem::file_size(profile), size);
+    if (!sparse)
+        QCOMPARE(fixture.profileText(), before);
 }
 
 QTEST_MAIN(EditorSessionTest)

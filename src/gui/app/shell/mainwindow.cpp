@@ -288,6 +288,12 @@ void MainWindow::FormActivate()
         return;
     mActivated = true;
     showAbout();
+    // A profile that is there but not read gives every setting its default;
+    // its writes are refused, so the file the user keeps stays as it is.
+    if (const std::optional<std::string> problem = mProfile.readProblem())
+        mInteraction.showError(this, QString::fromLocal8Bit(*problem) +
+                                         QStringLiteral(" Webloom starts with its default settings and leaves "
+                                                        "the file as it is."));
     if (mSession->reopenRecordedFiles())
         mIdleMeasuring->startSoon();
     const QStringList files = std::exchange(mFilesToOpen, {});
