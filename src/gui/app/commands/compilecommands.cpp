@@ -1,6 +1,7 @@
 #include "gui/app/commands/compilecommands.h"
 
 #include "gui/app/commands/actionregistry.h"
+#include "gui/app/documents/documentmanager.h"
 #include "gui/app/documents/outputsettings.h"
 #include "gui/app/commands/pagesdone.h"
 #include "gui/app/windows/pagewindow.h"
@@ -45,10 +46,10 @@ void CompileCommands::registerActions(ActionRegistry& actions)
                 [this] { checkAllPages(); });
 }
 
-CompileOutcome CompileCommands::compilePage(PageWindow& page)
+CompileOutcome CompileCommands::compilePage(PageDocument& document)
 {
     QString status;
-    const CompileOutcome outcome = page.document().compile(
+    const CompileOutcome outcome = document.compile(
         [this](const std::string& pagePath) { return mOutput.htmlOutput(mOutput.version(), pagePath); }, status);
     if (outcome == CompileOutcome::Compiled)
         mStatus.showMessage(status);
@@ -57,8 +58,8 @@ CompileOutcome CompileCommands::compilePage(PageWindow& page)
 
 void CompileCommands::compileActivePage()
 {
-    if (PageWindow* page = mPages.active())
-        compilePage(*page);
+    if (PageDocument* document = mPages.documents().currentDocument())
+        compilePage(*document);
 }
 
 void CompileCommands::compileAllPages()
@@ -68,7 +69,7 @@ void CompileCommands::compileAllPages()
     for (const QPointer<PageWindow>& page : QList<QPointer<PageWindow>>(pages.cbegin(), pages.cend())) {
         if (!page)
             continue;
-        const CompileOutcome outcome = compilePage(*page);
+        const CompileOutcome outcome = compilePage(page->document());
         if (outcome == CompileOutcome::NotSaved)
             break;
         if (outcome == CompileOutcome::Compiled)
@@ -89,13 +90,13 @@ ProblemsDock& CompileCommands::problems()
 
 void CompileCommands::checkActivePage()
 {
-    if (mPages.active())
+    if (mPages.documents().currentDocument())
         problems().checkPage();
 }
 
 void CompileCommands::checkAllPages()
 {
-    if (mPages.active())
+    if (mPages.documents().currentDocument())
         problems().checkAll();
 }
 

@@ -9,11 +9,10 @@ namespace webloom {
 
 class ActionRegistry;
 class OutputSettings;
-class PageWindow;
 class PageWindows;
 class ProblemsDock;
 
-// The Compile menu's commands: compiling the active page or every page
+// The Compile menu's commands: compiling the current document or every page
 // into its HTML file in the chosen version, and checking them with the
 // page checker, whose findings show in the Problems dock.
 class CompileCommands {
@@ -34,7 +33,7 @@ public:
 
 private:
     // Compiles one page, saving an untitled one first, and shows the outcome.
-    CompileOutcome compilePage(PageWindow& page);
+    CompileOutcome compilePage(PageDocument& document);
     // The Problems dock, made at its first use.
     ProblemsDock& problems();
 

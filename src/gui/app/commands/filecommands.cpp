@@ -161,14 +161,14 @@ void FileCommands::openPage()
 
 void FileCommands::saveActivePage()
 {
-    if (PageWindow* page = mPages.active())
-        page->document().save(false);
+    if (PageDocument* document = mPages.documents().currentDocument())
+        document->save(false);
 }
 
 void FileCommands::saveActivePageAs()
 {
-    if (PageWindow* page = mPages.active())
-        page->document().save(true);
+    if (PageDocument* document = mPages.documents().currentDocument())
+        document->save(true);
 }
 
 void FileCommands::saveAllPages()
@@ -184,7 +184,7 @@ void FileCommands::saveAllPages()
 
 void FileCommands::closeActivePage()
 {
-    if (PageWindow* page = mPages.active())
+    if (PageWindow* page = mPages.windowOf(mPages.documents().currentDocument()))
         PageWindows::close(*page);
 }
 

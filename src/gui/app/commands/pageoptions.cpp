@@ -1,7 +1,7 @@
 #include "gui/app/commands/pageoptions.h"
 
 #include "gui/app/commands/actionregistry.h"
-#include "gui/app/windows/pagewindow.h"
+#include "gui/app/documents/documentmanager.h"
 #include "gui/app/windows/pagewindows.h"
 #include "gui/display/linetext.h"
 #include "gui/editing/editedline.h"
@@ -32,29 +32,29 @@ void PageOptions::registerActions(ActionRegistry& actions)
 
 void PageOptions::editPageTitle()
 {
-    PageWindow* page = mPages.active();
-    if (!page)
+    PageDocument* document = mPages.documents().currentDocument();
+    if (!document)
         return;
-    const PageRecord& record = page->document().page();
+    const PageRecord& record = document->page();
     const std::optional<QString> title = mInteraction.inputText(
         mDialogParent, QStringLiteral("Page Title"), QStringLiteral("Page Title:"), lineToText(record.title()), 255);
     if (!title)
         return;
-    page->document().history().setTitle(editedLine(record.title(), *title));
+    document->history().setTitle(editedLine(record.title(), *title));
 }
 
 void PageOptions::editPageBackground()
 {
-    PageWindow* page = mPages.active();
-    if (!page)
+    PageDocument* document = mPages.documents().currentDocument();
+    if (!document)
         return;
-    const PageRecord& record = page->document().page();
+    const PageRecord& record = document->page();
     PageBackgroundDialog dialog(mInteraction, mDialogParent);
     dialog.picturePath()->setLine(record.backgroundPicture());
     dialog.serverLocation()->setLine(record.backgroundServerLocation());
     if (mInteraction.runDialog(dialog) != QDialog::Accepted)
         return;
-    page->document().history().setBackground(dialog.picturePath()->line(), dialog.serverLocation()->line());
+    document->history().setBackground(dialog.picturePath()->line(), dialog.serverLocation()->line());
 }
 
 } // namespace webloom

@@ -8,7 +8,7 @@ class ActionRegistry;
 class Interaction;
 class PageWindows;
 
-// The Options menu's commands on the active page: its title and its
+// The Options menu's commands on the current document: its title and its
 // background, each a step of the page's history. The dialogs are shown
 // over dialogParent.
 class PageOptions {
