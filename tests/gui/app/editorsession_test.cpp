@@ -64,17 +64,17 @@ void EditorSessionTest::theProfileAtExitHoldsTheSessionsKeysInTheirOrder()
         form->files().newPage();
         QVERIFY(form->files().openPageFile(front, true));
         QCOMPARE(form->session().filesToRecord(), (std::vector<std::string>{back.toStdString(), front.toStdString()}));
-        // Nothing is written while the editor runs.
-        QCOMPARE(fixture.profileText(), std::string("[Webloom]\nPage Language=en\n"));
+        // Nothing but the new profile's HTML5 switch is written while the editor runs.
+        QCOMPARE(fixture.profileText(), std::string("[Webloom]\nPage Language=en\nHTML5 Output=1\n"));
         QVERIFY(form->close());
     }
     QCOMPARE(fixture.profileText(), "[Webloom]\n"
                                     "Page Language=en\n"
+                                    "HTML5 Output=1\n"
                                     "OpenFile1=" + back.toStdString() + "\n"
                                     "OpenFile2=" + front.toStdString() + "\n"
                                     "Number of Files=2\n"
                                     "Form State=Normal\n"
-                                    "HTML5 Output=0\n"
                                     "Form Height=480\n"
                                     "Form Width=608\n"
                                     "Browser Preview=0\n");

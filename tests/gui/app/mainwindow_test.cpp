@@ -64,6 +64,9 @@ private slots:
     void menusHoldTheirItems();
     void versionCaptionToggles();
     void html5OutputAndPageLanguageKeptInTheProfile();
+    void theHtml5SwitchOfAProfileWithoutItsKey_data();
+    void theHtml5SwitchOfAProfileWithoutItsKey();
+    void aRunThatDidNotEndLeavesTheHtml5SwitchOn();
     void paletteSetsToolAndTabChangeResets();
     void selectedPaletteTabJoinsTheNotebook();
     void toolBarHasItsButtons();
@@ -622,6 +625,50 @@ void MainWindowTest::html5OutputAndPageLanguageKeptInTheProfile()
         QVERIFY(again->output().html5Output());
         QCOMPARE(again->output().pageLanguage(), std::string("de-CH"));
     }
+}
+
+void MainWindowTest::theHtml5SwitchOfAProfileWithoutItsKey_data()
+{
+    QTest::addColumn<QString>("profile");
+    QTest::addColumn<bool>("html5");
+    // The editor before the switch wrote its window's keys at every end of a
+    // run; a run that did not end wrote only File > Recent Files.
+    QTest::newRow("kept before the switch") << "[Webloom]\nNumber of Files=0\nForm State=Normal\nForm Height=480\n" << false;
+    QTest::newRow("only the height, in other letters") << "[webloom]\nform height=300\n" << false;
+    QTest::newRow("only Recent Files") << "[Recent Files]\nFile1=/tmp/a.wbl\n" << true;
+    QTest::newRow("only the page language") << "[Webloom]\nPage Language=fr\n" << true;
+    QTest::newRow("another section's window keys") << "[Other]\nForm Height=480\n" << true;
+}
+
+// A profile that the editor kept before it had the switch stays on the
+// legacy HTML, untouched; any other starts with HTML5 and keeps it from
+// the start.
+void MainWindowTest::theHtml5SwitchOfAProfileWithoutItsKey()
+{
+    QFETCH(QString, profile);
+    QFETCH(bool, html5);
+    EditorFixture fixture;
+    fixture.writeProfile(profile.toStdString());
+    auto form = fixture.start();
+    QCOMPARE(form->output().html5Output(), html5);
+    QCOMPARE(fixture.profileValue("HTML5 Output"), std::string(html5 ? "1" : "<absent>"));
+}
+
+// A new profile, a page opened (File > Recent Files written), the editor
+// killed: the next start still writes HTML5.
+void MainWindowTest::aRunThatDidNotEndLeavesTheHtml5SwitchOn()
+{
+    EditorFixture fixture;
+    QVERIFY(QFile::remove(fixture.profilePath));
+    const QString page = fixture.writePage(QStringLiteral("p.wbl"), {"a"});
+    auto killed = fixture.start();
+    QVERIFY(killed->files().openOrActivate(page));
+    QVERIFY(fixture.profileText().find("p.wbl") != std::string::npos);
+    // The killed editor's profile, as it was left: no end of the run wrote it.
+    auto next = fixture.start();
+    QVERIFY(next->output().html5Output());
+    next->close();
+    QCOMPARE(fixture.profileValue("HTML5 Output"), std::string("1"));
 }
 
 void MainWindowTest::menusHoldTheirItems()

@@ -3,13 +3,15 @@
 #include "core/files/profilefile.h"
 #include "core/html/htmlcompiler.h"
 #include "core/html/languagetag.h"
+#include "core/model/textrules.h"
 #include "gui/editing/interaction.h"
 
 #include <QLocale>
 #include <QString>
 #include <QWidget>
 
-#include <filesystem>
+#include <array>
+#include <string_view>
 
 namespace webloom {
 
@@ -25,16 +27,41 @@ std::string localeLanguage()
     return tag.empty() || tag == "C" || !isWellFormedLanguageTag(tag) ? std::string("en") : tag;
 }
 
+// Whether the profile was kept by the editor before it had the HTML5 switch.
+// That editor wrote its window's keys at every end of a run, and never the
+// switch; a run that did not reach its end (a crash, a kill) left at most
+// the page files of File > Recent Files, in a section of their own, as the
+// editor with the switch does before it writes its first settings.
+bool keptBeforeTheSwitch(const ProfileFile& profile)
+{
+    constexpr std::array<std::string_view, 4> EndOfRunKeys = {"form height", "form width", "form state",
+                                                               "number of files"};
+    for (const auto& [key, value] : profile.GetProfileSection(OutputSection))
+        for (const std::string_view endKey : EndOfRunKeys)
+            if (lowerAscii(key) == endKey)
+                return true;
+    return false;
+}
+
 } // namespace
 
 OutputSettings::OutputSettings(Interaction& interaction, ProfileFile& profile, QWidget* dialogParent)
     : QObject(dialogParent), mInteraction(interaction), mProfile(profile), mDialogParent(dialogParent)
 {
-    std::error_code error;
-    const bool newProfile = !std::filesystem::exists(mProfile.path(), error);
-    mHtml5Output = mProfile.GetProfileString(OutputSection, "HTML5 Output", newProfile ? "1" : "0") == "1";
+    constexpr const char* Absent = "\n"; // no value holds a line break
+    const std::string html5 = mProfile.GetProfileString(OutputSection, "HTML5 Output", Absent);
     const std::string language = mProfile.GetProfileString(OutputSection, "Page Language", localeLanguage());
     mPageLanguage = isWellFormedLanguageTag(language) ? language : localeLanguage();
+    if (html5 != Absent) {
+        mHtml5Output = html5 == "1";
+        return;
+    }
+    mHtml5Output = !keptBeforeTheSwitch(mProfile);
+    // Written at once: the keys that the editor writes later would make the
+    // profile look like one from before the switch at the next start, were
+    // this run not to reach its end. A profile from before stays one.
+    if (mHtml5Output)
+        write();
 }
 
 // Nothing is reported: a profile that cannot be written keeps the settings

@@ -24,8 +24,10 @@ class OutputSettings : public QObject {
 
 public:
     // Reads the HTML5 switch and the page language from the profile: a
-    // profile without the switch's key is off (what users had), a new
-    // profile on; the language defaults to the user's locale, else "en".
+    // profile without the switch's key that the editor kept before it had
+    // the switch is off (what users had), a new profile on, and the new
+    // profile's settings are written at once; the language defaults to the
+    // user's locale, else "en".
     // The page language is asked for over dialogParent, which owns this.
     OutputSettings(Interaction& interaction, ProfileFile& profile, QWidget* dialogParent);
 
