@@ -38,11 +38,11 @@ void press(PageWindow& page, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::
 // own; Ctrl+Z on a page triggers undo.
 struct OwnFrame {
     explicit OwnFrame(EditorFixture& fixture)
-        : profile(fixture.profilePath.toStdString()), manager(fixture.interaction, profile),
+        : profile(fixture.profilePath.toStdString()), manager(profile),
           output(fixture.interaction, profile, &dialogParent),
-          pages(frame, manager,
-                [this](PageDocument& document) {
-                    auto* page = new PageWindow(document, editing->editState(), output,
+          pages(frame, manager, fixture.interaction,
+                [this, &fixture](PageDocument& document) {
+                    auto* page = new PageWindow(document, editing->editState(), output, fixture.interaction,
                                                 [this](int key, Qt::KeyboardModifiers) {
                                                     return key == Qt::Key_Z ? &undo : nullptr;
                                                 });

@@ -6,6 +6,7 @@
 #include "editorfixture.h"
 #include "gui/app/windows/pageview.h"
 
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QProgressDialog>
 #include <QScrollBar>
@@ -24,6 +25,7 @@ private slots:
     void cancelledOpenLeavesNoPage();
     void pageMeasuredInSlicesIsThePageMeasuredAtOnce();
     void tooLargeFileIsRefusedOnOpenAndReload();
+    void openedPageIsReadBeforeItsWindowIsMade();
 };
 
 namespace {
@@ -130,9 +132,14 @@ void OpenProgressTest::tooLargeFileIsRefusedOnOpenAndReload()
     std::filesystem::resize_file(path.toStdString(), MaxPageFileBytes + 1);
     const QString message = QString::fromStdString(pageFileTooLargeMessage(path.toStdString()));
 
-    // Read again: refused, and the page keeps what it showed.
-    QVERIFY(!page->document().reload());
-    QCOMPARE(fixture.interaction.errors, QStringList{message});
+    // Read again: refused, and the page keeps what it showed. The document
+    // only says why; its window, asked to read the file again, shows it.
+    QCOMPARE(page->document().reload().error(), message);
+    QVERIFY(fixture.interaction.errors.isEmpty());
+    fixture.interaction.confirmAnswers = {Answer::Yes};
+    QTRY_COMPARE(fixture.interaction.errors, QStringList{message});
+    QCOMPARE(fixture.interaction.confirmations,
+             QStringList{QStringLiteral("The file ") + path + QStringLiteral(" has been changed on disk. Reload it?")});
     QCOMPARE(page->document().page().count(), 1);
     QCOMPARE(page->document().page().object(0).line(2), std::string("small at first"));
 
@@ -144,6 +151,39 @@ void OpenProgressTest::tooLargeFileIsRefusedOnOpenAndReload()
     QCOMPARE(fixture.interaction.errors, (QStringList{message, message}));
     QVERIFY(form->pageWindows().isEmpty());
     QCOMPARE(std::filesystem::file_size(path.toStdString()), MaxPageFileBytes + 1);
+}
+
+void OpenProgressTest::openedPageIsReadBeforeItsWindowIsMade()
+{
+    // The document is told as added and current only once it holds the
+    // page, and the one window made for it shows that page, not an empty
+    // one that a page is handed into afterwards.
+    EditorFixture fixture;
+    const QString path = fixture.writePage(QStringLiteral("read.wbl"), manyTexts(12), true);
+    auto form = fixture.start();
+    QStringList seen;
+    const auto note = [&](const char* what, PageDocument* document) {
+        if (document)
+            seen << QStringLiteral("%1 %2 objects, window %3")
+                        .arg(QLatin1String(what))
+                        .arg(document->page().count())
+                        .arg(form->pages().windowOf(document) ? "made" : "not made");
+    };
+    connect(&form->documents(), &DocumentManager::documentAdded, this,
+            [&](PageDocument* document) { note("added", document); });
+    connect(&form->documents(), &DocumentManager::currentDocumentChanged, this,
+            [&](PageDocument* document) { note("current", document); });
+
+    PageWindow* page = form->files().openPageFile(path, true);
+    QVERIFY(page);
+    QCOMPARE(seen, (QStringList{QStringLiteral("added 23 objects, window not made"),
+                                QStringLiteral("current 23 objects, window made")}));
+    QCOMPARE(form->mdiArea().subWindowList().size(), 1);
+    QVERIFY(!page->awaitsMeasuring());
+    QVERIFY(!page->document().modified());
+    QVERIFY(page->layout().box(22).height > 0);
+    QCOMPARE(page->document().page().object(0).line(2), manyTexts(1).front());
+    QVERIFY(fixture.interaction.errors.isEmpty());
 }
 
 QTEST_MAIN(OpenProgressTest)

@@ -7,6 +7,7 @@
 
 #include "gui/app/documents/documentmanager.h"
 #include "gui/app/commands/actionregistry.h"
+#include "gui/app/windows/pagesaving.h"
 #include "gui/app/windows/pagewindows.h"
 
 #include <QAction>
@@ -26,7 +27,7 @@ private slots:
     {
         EditorFixture fixture;
         ProfileFile profile(fixture.profilePath.toStdString());
-        DocumentManager manager(fixture.interaction, profile);
+        DocumentManager manager(profile);
         fixture.checkNotesOf(manager);
         PageDocument* document = &manager.create(QStringLiteral("page1"));
         PageRecord read;
@@ -53,7 +54,7 @@ private slots:
 
         const QString path = fixture.path(QStringLiteral("saved.wbl"));
         fixture.interaction.saveAnswers = {path};
-        QCOMPARE(document->save(false), SaveOutcome::Saved);
+        QCOMPARE(savePage(*document, false, fixture.interaction, nullptr), SaveOutcome::Saved);
         QCOMPARE(document->fileName(), path);
         QCOMPARE(saved.count(), 1);
         QCOMPARE(modified.count(), 2);
@@ -67,26 +68,30 @@ private slots:
         EditorFixture fixture;
         const QString file = fixture.writePage(QStringLiteral("a.wbl"), {"one"});
         ProfileFile profile(fixture.profilePath.toStdString());
-        DocumentManager manager(fixture.interaction, profile);
+        DocumentManager manager(profile);
         fixture.checkNotesOf(manager);
-        std::optional<OpenedPage> opened = manager.open(file, true, nullptr);
+        const OpenedPage opened = manager.open(file);
         QVERIFY(opened);
-        opened->takeInto(*opened->document);
-        QCOMPARE(opened->document->page().count(), 1);
+        QCOMPARE(opened.document->page().count(), 1); // read into its document
+        QCOMPARE(manager.documents(), QList<PageDocument*>{opened.document});
+        QVERIFY(opened.warning.isEmpty());
         const QString link = fixture.path(QStringLiteral("link.wbl"));
         QVERIFY(QFile::link(file, link));
         const QString roundabout = fixture.path(QStringLiteral("sub/../a.wbl"));
         QVERIFY(QDir().mkpath(fixture.path(QStringLiteral("sub"))));
         for (const QString& spelling : {file, link, roundabout})
-            QCOMPARE(manager.documentOfFile(spelling), opened->document);
-        manager.closeDocument(*opened->document);
+            QCOMPARE(manager.documentOfFile(spelling), opened.document);
+        manager.closeDocument(*opened.document);
         QCOMPARE(manager.documentOfFile(file), nullptr);
 
-        // An unreadable file gives no document, and says so only when asked to.
-        QVERIFY(!manager.open(fixture.path(QStringLiteral("missing.wbl")), false, nullptr));
+        // An unreadable file gives no document and the reader's message, for
+        // the caller to show: the manager shows nothing.
+        const QString missing = fixture.path(QStringLiteral("missing.wbl"));
+        const OpenedPage unread = manager.open(missing);
+        QVERIFY(!unread);
+        QCOMPARE(unread.error, QString::fromLocal8Bit(readPageFile(missing.toStdString()).message));
+        QVERIFY(manager.documents().isEmpty());
         QVERIFY(fixture.interaction.errors.isEmpty());
-        QVERIFY(!manager.open(fixture.path(QStringLiteral("missing.wbl")), true, nullptr));
-        QCOMPARE(fixture.interaction.errors.size(), 1);
     }
 
     // The modified flag is where the history stands against its clean point,
@@ -103,7 +108,7 @@ private slots:
         QFETCH(bool, untitled);
         EditorFixture fixture;
         ProfileFile profile(fixture.profilePath.toStdString());
-        DocumentManager manager(fixture.interaction, profile);
+        DocumentManager manager(profile);
         fixture.checkNotesOf(manager);
         PageDocument* document = &manager.create(QStringLiteral("page1"));
         PageRecord read;
@@ -222,7 +227,7 @@ private slots:
     {
         EditorFixture fixture;
         ProfileFile profile(fixture.profilePath.toStdString());
-        DocumentManager manager(fixture.interaction, profile);
+        DocumentManager manager(profile);
         fixture.checkNotesOf(manager);
         PageDocument& kept = manager.create(QStringLiteral("kept"));
         PageDocument& closing = manager.create(QStringLiteral("closing"));

@@ -3,10 +3,13 @@
 #include "gui/app/commands/actionregistry.h"
 #include "gui/app/documents/documentmanager.h"
 #include "gui/app/documents/outputsettings.h"
+#include "gui/app/documents/pagedocument.h"
 #include "gui/app/commands/pagesdone.h"
+#include "gui/app/windows/pagesaving.h"
 #include "gui/app/windows/pagewindow.h"
 #include "gui/app/windows/pagewindows.h"
 #include "gui/app/docks/problemsdock.h"
+#include "gui/editing/interaction.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -14,8 +17,9 @@
 
 namespace webloom {
 
-CompileCommands::CompileCommands(PageWindows& pages, OutputSettings& output, QStatusBar& status, QMainWindow& host)
-    : mPages(pages), mOutput(output), mStatus(status), mHost(host)
+CompileCommands::CompileCommands(PageWindows& pages, OutputSettings& output, Interaction& interaction,
+                                 QStatusBar& status, QMainWindow& host)
+    : mPages(pages), mOutput(output), mInteraction(interaction), mStatus(status), mHost(host)
 {
 }
 
@@ -48,12 +52,20 @@ void CompileCommands::registerActions(ActionRegistry& actions)
 
 CompileOutcome CompileCommands::compilePage(PageDocument& document)
 {
+    // Asked and shown over the page's own window.
+    QWidget* window = mPages.windowOf(&document);
+    if (document.untitled() && savePage(document, false, mInteraction, window) != SaveOutcome::Saved)
+        return CompileOutcome::NotSaved;
+    // The output is asked for once the page has its file.
     QString status;
-    const CompileOutcome outcome = document.compile(
+    const FileResult compiled = document.compile(
         [this](const std::string& pagePath) { return mOutput.htmlOutput(mOutput.version(), pagePath); }, status);
-    if (outcome == CompileOutcome::Compiled)
-        mStatus.showMessage(status);
-    return outcome;
+    if (!compiled) {
+        mInteraction.showError(window, compiled.error());
+        return CompileOutcome::Failed;
+    }
+    mStatus.showMessage(status);
+    return CompileOutcome::Compiled;
 }
 
 void CompileCommands::compileActivePage()

@@ -1,24 +1,31 @@
 #pragma once
 
-#include "gui/app/documents/pagedocument.h"
-
 class QMainWindow;
 class QStatusBar;
 
 namespace webloom {
 
 class ActionRegistry;
+class Interaction;
 class OutputSettings;
+class PageDocument;
 class PageWindows;
 class ProblemsDock;
 
+// How compiling one page ended: NotSaved when an untitled page's save was
+// declined or failed, so nothing was compiled; Failed when the HTML file
+// could not be written (and that was shown).
+enum class CompileOutcome { Compiled, Failed, NotSaved };
+
 // The Compile menu's commands: compiling the current document or every page
 // into its HTML file in the chosen version, and checking them with the
-// page checker, whose findings show in the Problems dock.
+// page checker, whose findings show in the Problems dock. Saving first and
+// failures are asked and shown over the page's window.
 class CompileCommands {
 public:
     // The Problems dock goes into host at its first use.
-    CompileCommands(PageWindows& pages, OutputSettings& output, QStatusBar& status, QMainWindow& host);
+    CompileCommands(PageWindows& pages, OutputSettings& output, Interaction& interaction, QStatusBar& status,
+                    QMainWindow& host);
 
     // Adds the Compile menu's actions, each running its command below.
     void registerActions(ActionRegistry& actions);
@@ -39,6 +46,7 @@ private:
 
     PageWindows& mPages;
     OutputSettings& mOutput;
+    Interaction& mInteraction;
     QStatusBar& mStatus;
     QMainWindow& mHost;
     ProblemsDock* mProblemsDock = nullptr;

@@ -4,6 +4,7 @@
 #include "gui/app/commands/actionregistry.h"
 #include "gui/app/documents/documentmanager.h"
 #include "gui/app/commands/pagesdone.h"
+#include "gui/app/windows/pagesaving.h"
 #include "gui/app/windows/pagewindow.h"
 #include "gui/app/windows/pagewindows.h"
 #include "gui/editing/interaction.h"
@@ -93,18 +94,21 @@ PageWindow* FileCommands::reopenPageFile(const QString& path)
 
 PageWindow* FileCommands::read(const QString& path, bool reportInvalid, bool withProgress)
 {
-    std::optional<OpenedPage> opened = mPages.documents().open(path, reportInvalid, mDialogParent);
-    if (!opened)
+    const OpenedPage opened = mPages.documents().open(path);
+    if (!opened) {
+        if (reportInvalid)
+            mInteraction.showError(mDialogParent, opened.error);
         return nullptr;
-    PageWindow* page = mPages.show(*opened->document);
+    }
+    // The page is in its document; its window is made for it as it stands.
+    PageWindow* page = mPages.show(*opened.document);
     // Measured after it is read: in slices, so that a huge page shows its
     // progress and can be cancelled, or, for the pages reopened at start,
     // when their turn comes.
     page->measureWhenSeen();
     // The bad count line is reported over the main window, as the file was opened there.
-    page->document().setDialogParent(mDialogParent);
-    opened->takeInto(page->document());
-    page->document().setDialogParent(page);
+    if (!opened.warning.isEmpty())
+        mInteraction.reportError(mDialogParent, opened.warning);
     const QPointer<PageWindow> guarded(page);
     if (withProgress && !measureWithProgress(*page, mDialogParent, mOpenProgressDelay)) {
         // Cancelled: the page goes as if it had never been opened.
@@ -162,13 +166,13 @@ void FileCommands::openPage()
 void FileCommands::saveActivePage()
 {
     if (PageDocument* document = mPages.documents().currentDocument())
-        document->save(false);
+        savePage(*document, false, mInteraction, mPages.windowOf(document));
 }
 
 void FileCommands::saveActivePageAs()
 {
     if (PageDocument* document = mPages.documents().currentDocument())
-        document->save(true);
+        savePage(*document, true, mInteraction, mPages.windowOf(document));
 }
 
 void FileCommands::saveAllPages()
@@ -176,7 +180,7 @@ void FileCommands::saveAllPages()
     const QList<PageWindow*> pages = mPages.all();
     int saved = 0;
     for (const QPointer<PageWindow>& page : QList<QPointer<PageWindow>>(pages.cbegin(), pages.cend()))
-        if (page && page->document().save(false) == SaveOutcome::Saved)
+        if (page && savePage(page->document(), false, mInteraction, page) == SaveOutcome::Saved)
             ++saved;
     if (!pages.isEmpty())
         mStatus.showMessage(pagesDone("Saved", saved, static_cast<int>(pages.size())));

@@ -3,7 +3,6 @@
 #include "core/files/profilefile.h"
 #include "core/files/recentfiles.h"
 #include "gui/app/documents/absolutepath.h"
-#include "gui/editing/interaction.h"
 
 #include <QFile>
 #include <QMdiArea>
@@ -14,8 +13,7 @@
 
 namespace webloom {
 
-DocumentManager::DocumentManager(Interaction& interaction, ProfileFile& profile, QObject* parent)
-    : QObject(parent), mInteraction(interaction), mProfile(profile)
+DocumentManager::DocumentManager(ProfileFile& profile, QObject* parent) : QObject(parent), mProfile(profile)
 {
 }
 
@@ -23,11 +21,17 @@ DocumentManager::~DocumentManager() = default;
 
 PageDocument& DocumentManager::create(const QString& name)
 {
-    auto* document = new PageDocument(mInteraction, mRecovery);
+    PageDocument& document = make(name);
+    emit documentAdded(&document);
+    return document;
+}
+
+PageDocument& DocumentManager::make(const QString& name)
+{
+    auto* document = new PageDocument(mRecovery);
     mDocuments.emplace_back(document);
     document->setFileName(name);
     connect(document, &PageDocument::saved, this, &DocumentManager::noteRecentFile);
-    emit documentAdded(document);
     return *document;
 }
 
@@ -90,7 +94,7 @@ void DocumentManager::updateCurrent()
     emit currentDocumentChanged(current);
 }
 
-std::optional<OpenedPage> DocumentManager::open(const QString& given, bool reportInvalid, QWidget* dialogParent)
+OpenedPage DocumentManager::open(const QString& given)
 {
     // However the file was named (the command line, a drop, a dialog, the
     // profile), the page keeps it by its absolute path from now on.
@@ -99,12 +103,13 @@ std::optional<OpenedPage> DocumentManager::open(const QString& given, bool repor
     // Noted before reading, so that a change while it is read is not missed.
     const FileStamp stamp = fileStamp(file);
     PageFileReadResult result = readPageFile(file);
-    if (isRefused(result.status)) {
-        if (reportInvalid)
-            mInteraction.showError(dialogParent, QString::fromLocal8Bit(result.message));
-        return std::nullopt;
-    }
-    return OpenedPage{&create(path), stamp, std::move(result)};
+    if (isRefused(result.status))
+        return {nullptr, QString::fromLocal8Bit(result.message), {}};
+    // Told once it holds the page, as a window is then made for it.
+    PageDocument& document = make(path);
+    const FileResult taken = document.takeReadPage(path, stamp, std::move(result));
+    emit documentAdded(&document);
+    return {&document, {}, taken.warning()};
 }
 
 PageDocument* DocumentManager::documentOfFile(const QString& path) const

@@ -9,7 +9,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <vector>
 
 class QMdiArea;
@@ -17,18 +16,18 @@ class QMdiSubWindow;
 
 namespace webloom {
 
-class Interaction;
 class ProfileFile;
 class RecoverySession;
 
-// A page file read into a new document, which takes the page once it is
-// shown (takeReadPage), so that it is measured for its window.
-struct OpenedPage {
+// A page file read into a new document, or why it could not be: the
+// reader's message, for the caller to show. A page read with a bad count
+// line is opened, with the conversion error as its warning.
+struct [[nodiscard]] OpenedPage {
     PageDocument* document = nullptr;
-    FileStamp stamp;
-    PageFileReadResult read;
+    QString error;
+    QString warning;
 
-    void takeInto(PageDocument& shown) { shown.takeReadPage(shown.fileName(), stamp, std::move(read)); }
+    explicit operator bool() const { return document; }
 };
 
 // The open pages: owns their documents, makes them, reads page files into
@@ -43,7 +42,7 @@ public:
     // The document that a frame's sub-window shows; null for one that shows none.
     using DocumentOfWindow = std::function<PageDocument*(QMdiSubWindow* window)>;
 
-    DocumentManager(Interaction& interaction, ProfileFile& profile, QObject* parent = nullptr);
+    explicit DocumentManager(ProfileFile& profile, QObject* parent = nullptr);
     ~DocumentManager() override;
 
     // Copies are kept in the session's folder from now on; null keeps none.
@@ -52,10 +51,9 @@ public:
     // A new document named name, untitled or not as the caller marks it,
     // kept until it is closed.
     PageDocument& create(const QString& name);
-    // Reads a page file; an invalid or refused file gives nothing, its
-    // message shown only with reportInvalid. A bad count line keeps what was
-    // read and reports the conversion error.
-    std::optional<OpenedPage> open(const QString& path, bool reportInvalid, QWidget* dialogParent);
+    // Reads a page file into a new document, kept as create's are and told
+    // as added once it holds the page; an invalid or refused file makes none.
+    OpenedPage open(const QString& path);
     // The open document of a page file, found by its file's real path.
     PageDocument* documentOfFile(const QString& path) const;
     // The documents not yet closed, in the order they were made.
@@ -81,6 +79,7 @@ public:
     void forgetRecentFile(const QString& path);
 
 signals:
+    // A new document, holding its page when it was read from a file.
     void documentAdded(PageDocument* document);
     // The document is still on the list and whole; it goes next.
     void documentAboutToClose(PageDocument* document);
@@ -90,10 +89,11 @@ signals:
     void recentFilesChanged();
 
 private:
+    // A new document, listed but not yet told.
+    PageDocument& make(const QString& name);
     void updateCurrent();
     PageDocument* openDocumentOf(QMdiSubWindow* window) const;
 
-    Interaction& mInteraction;
     ProfileFile& mProfile;
     RecoverySession* mRecovery = nullptr;
     std::vector<std::unique_ptr<PageDocument>> mDocuments;

@@ -8,7 +8,6 @@
 #include "gui/app/documents/pagefilewatch.h"
 #include "gui/app/documents/pagerecoverycopy.h"
 #include "gui/app/documents/usedfileswatch.h"
-#include "gui/editing/interaction.h"
 
 #include <QFile>
 
@@ -35,16 +34,11 @@ QString sizeText(std::uintmax_t bytes)
 
 } // namespace
 
-FileDialogRequest pageFileRequest(const QString& title, const QString& proposedName)
+PageDocument::PageDocument(RecoverySession* session, QObject* parent) : QObject(parent)
 {
-    return {title, QStringLiteral("Webloom Files(*.wbl)|*.wbl|All files(*.*)|*.*"), QStringLiteral("wbl"),
-            proposedName};
-}
-
-PageDocument::PageDocument(Interaction& interaction, RecoverySession* session, QObject* parent)
-    : QObject(parent), mInteraction(interaction)
-{
-    mFileWatch = new PageFileWatch(*this);
+    mFileWatch = new PageFileWatch(this);
+    // Nothing to read again: the page now holds the only copy of itself.
+    connect(mFileWatch, &PageFileWatch::fileRemoved, this, [this] { mHistory.markModified(); });
     mUsedFiles = new UsedFilesWatch(*this);
     connect(mUsedFiles, &UsedFilesWatch::filesChanged, this, &PageDocument::usedFilesChanged);
     if (session)
@@ -103,36 +97,33 @@ void PageDocument::pageChanged(const PageChange& change)
         emit contentChanged();
 }
 
-void PageDocument::takeReadPage(const QString& path, const FileStamp& stamp, PageFileReadResult result)
+FileResult PageDocument::takeReadPage(const QString& path, const FileStamp& stamp, PageFileReadResult result)
 {
+    const QString warning =
+        result.status == PageFileStatus::BadCountLine ? QString::fromLocal8Bit(result.message) : QString();
     mHistory.load(std::move(result.page));
     mFileWatch->noteFile(path, stamp);
-    if (result.status == PageFileStatus::BadCountLine)
-        mInteraction.reportError(mDialogParent, QString::fromLocal8Bit(result.message));
+    return FileResult::done(warning);
 }
 
-bool PageDocument::reload()
+FileResult PageDocument::reload()
 {
     const std::string file = pagePath();
     const FileStamp stamp = fileStamp(file);
     PageFileReadResult result = readPageFile(file);
-    if (isRefused(result.status)) {
-        mInteraction.showError(mDialogParent, QString::fromLocal8Bit(result.message));
-        return false;
-    }
-    takeReadPage(mFileName, stamp, std::move(result));
-    return true;
+    if (isRefused(result.status))
+        return FileResult::failed(QString::fromLocal8Bit(result.message));
+    return takeReadPage(mFileName, stamp, std::move(result));
 }
 
-bool PageDocument::writeTo(const QString& chosen)
+FileResult PageDocument::writeTo(const QString& chosen)
 {
     const QString path = absolutePath(chosen);
     const WriteResult written = writePageFile(QFile::encodeName(path).toStdString(), mPage);
     if (!written) {
         // A read-only page's refusal is a whole message of its own.
-        mInteraction.showError(mDialogParent, written.isReadOnly() ? QString::fromLocal8Bit(written.error())
-                                                                   : writeFailure(path, written.error()));
-        return false;
+        return FileResult::failed(written.isReadOnly() ? QString::fromLocal8Bit(written.error())
+                                                       : writeFailure(path, written.error()));
     }
     setFileName(path);
     mHistory.markSaved();
@@ -140,39 +131,17 @@ bool PageDocument::writeTo(const QString& chosen)
     if (mRecoveryCopy)
         mRecoveryCopy->pageSaved();
     emit saved(path);
-    return true;
+    return FileResult::done();
 }
 
-SaveOutcome PageDocument::save(bool alwaysAsk)
+FileResult PageDocument::compile(const std::function<HtmlOutput(const std::string& pagePath)>& output,
+                                 QString& compiledStatus)
 {
-    QString path = mFileName;
-    if (alwaysAsk || mPage.untitled()) {
-        const std::optional<QString> chosen =
-            mInteraction.saveFileName(mDialogParent, pageFileRequest(QStringLiteral("Save File As"), mFileName));
-        if (!chosen)
-            return SaveOutcome::Cancelled;
-        path = *chosen;
-    } else if (mFileWatch->changedSinceNoted()) {
-        const QString question =
-            QStringLiteral("The file ") + path + QStringLiteral(" has been changed on disk. Overwrite it?");
-        if (mInteraction.confirm(mDialogParent, question) != Answer::Yes)
-            return SaveOutcome::Refused;
-    }
-    return writeTo(path) ? SaveOutcome::Saved : SaveOutcome::Failed;
-}
-
-CompileOutcome PageDocument::compile(const std::function<HtmlOutput(const std::string& pagePath)>& output,
-                                     QString& compiledStatus)
-{
-    if (mPage.untitled() && save(false) != SaveOutcome::Saved)
-        return CompileOutcome::NotSaved;
     const std::string htmlFile = htmlFilePath(pagePath());
     const QString htmlPath = QFile::decodeName(QByteArray::fromStdString(htmlFile));
     const WriteResult written = writeHtmlFile(mPage, pagePath(), output(pagePath()));
-    if (!written) {
-        mInteraction.showError(mDialogParent, writeFailure(htmlPath, written.error()));
-        return CompileOutcome::Failed;
-    }
+    if (!written)
+        return FileResult::failed(writeFailure(htmlPath, written.error()));
     std::error_code unknown;
     const std::uintmax_t bytes = std::filesystem::file_size(htmlFile, unknown);
     const int objects = mPage.count();
@@ -181,7 +150,7 @@ CompileOutcome PageDocument::compile(const std::function<HtmlOutput(const std::s
                          .arg(objects)
                          .arg(objects == 1 ? QStringLiteral("object") : QStringLiteral("objects"))
                          .arg(sizeText(unknown ? 0 : bytes));
-    return CompileOutcome::Compiled;
+    return FileResult::done();
 }
 
 } // namespace webloom

@@ -5,11 +5,10 @@
 #include "core/history/pagehistory.h"
 #include "core/html/htmloutput.h"
 #include "core/model/pagerecord.h"
+#include "gui/app/documents/fileresult.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
-#include <QWidget>
 
 #include <functional>
 #include <string>
@@ -17,33 +16,20 @@
 
 namespace webloom {
 
-struct FileDialogRequest;
-class Interaction;
 class PageFileWatch;
 class PageRecoveryCopy;
 class RecoverySession;
 class UsedFilesWatch;
-
-// How a save of one page ended: Refused when the page file was changed on
-// disk by another program and the user would not overwrite it.
-enum class SaveOutcome { Saved, Cancelled, Failed, Refused };
-
-// How compiling one page ended: NotSaved when an untitled page's save was
-// declined or failed, so nothing was compiled; Failed when the HTML file
-// could not be written (and that was shown).
-enum class CompileOutcome { Compiled, Failed, NotSaved };
-
-// The open and save dialogs of page files.
-FileDialogRequest pageFileRequest(const QString& title, const QString& proposedName);
 
 // One open page: its record, the name of its page file (or a name such as
 // page1 while untitled), the watches on that file and on the files the page
 // uses, its recovery copy, and
 // saving, reading again and compiling. It hears every change of its record
 // and passes it on as signals, so that whoever shows or follows the page
-// (its window, the docks, the copy) hears it directly. Questions and
-// failures go through the Interaction, over the widget set as the dialog
-// parent.
+// (its window, the docks, the copy) hears it directly. It asks no
+// questions and shows nothing: reading and writing return a FileResult,
+// and a change of its file on disk is told by its file watch, for the
+// windows' side to ask about.
 //
 // The record is the document's own: others see it only as const, so that
 // every change of the page's content goes through its history (and can be
@@ -57,7 +43,7 @@ class PageDocument : public QObject, public PageListener, public HistoryListener
 
 public:
     // Without a session the page keeps no recovery copy.
-    PageDocument(Interaction& interaction, RecoverySession* session, QObject* parent = nullptr);
+    explicit PageDocument(RecoverySession* session, QObject* parent = nullptr);
     ~PageDocument() override;
 
     const PageRecord& page() const { return mPage; }
@@ -86,31 +72,20 @@ public:
     // None when the editor keeps no copies.
     PageRecoveryCopy* recoveryCopy() { return mRecoveryCopy; }
 
-    // The widget over which this page's questions and messages are shown.
-    void setDialogParent(QWidget* parent) { mDialogParent = parent; }
-    QWidget* dialogParent() const { return mDialogParent; }
-    Interaction& interaction() { return mInteraction; }
-
     // Takes the objects, title and background of the page read from the file
-    // at path, in state stamp; reports a bad count line. The page's history
-    // starts again.
-    void takeReadPage(const QString& path, const FileStamp& stamp, PageFileReadResult result);
+    // at path, in state stamp; a bad count line is the result's warning. The
+    // page's history starts again.
+    FileResult takeReadPage(const QString& path, const FileStamp& stamp, PageFileReadResult result);
     // Reads the page file again in place of the page; a file that is no
-    // longer a page file is shown and changes nothing (false).
-    bool reload();
-    // Asks for a path when alwaysAsk or when the page is untitled, and before
-    // overwriting a file that another program changed since it was read or
-    // saved. A failed write is shown and leaves the page as it was.
-    SaveOutcome save(bool alwaysAsk);
+    // longer a page file fails and changes nothing.
+    FileResult reload();
     // Writes the page file at path and takes it, made absolute, as the page's
-    // file; a failure is shown (false).
-    bool writeTo(const QString& path);
-    // Compiles the page into its HTML file as output says; an untitled page
-    // is saved first (NotSaved when that does not happen). On success the
-    // status line to show is in compiledStatus. output is asked for once
-    // the page has its file.
-    CompileOutcome compile(const std::function<HtmlOutput(const std::string& pagePath)>& output,
-                           QString& compiledStatus);
+    // file; a failed write leaves the page as it was.
+    FileResult writeTo(const QString& path);
+    // Compiles the page, which has its file, into its HTML file as output
+    // says. On success the status line to show is in compiledStatus.
+    FileResult compile(const std::function<HtmlOutput(const std::string& pagePath)>& output,
+                       QString& compiledStatus);
 
     void pageChanged(const PageChange& change) override;
     void historyChanged() override;
@@ -135,14 +110,12 @@ signals:
     void usedFilesChanged();
 
 private:
-    Interaction& mInteraction;
     PageRecord mPage;
     PageHistory mHistory{mPage};
     QString mFileName;
     PageFileWatch* mFileWatch = nullptr;
     UsedFilesWatch* mUsedFiles = nullptr;
     PageRecoveryCopy* mRecoveryCopy = nullptr;
-    QPointer<QWidget> mDialogParent;
 };
 
 } // namespace webloom

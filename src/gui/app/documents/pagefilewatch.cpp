@@ -1,18 +1,17 @@
 #include "gui/app/documents/pagefilewatch.h"
 
-#include "gui/app/documents/pagedocument.h"
-#include "gui/editing/interaction.h"
-
-#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 
 namespace webloom {
 
-PageFileWatch::PageFileWatch(PageDocument& document) : QObject(&document), mDocument(document)
+PageFileWatch::PageFileWatch(QObject* parent) : QObject(parent)
 {
     mRetry.setInterval(RetryMs);
-    connect(&mRetry, &QTimer::timeout, this, &PageFileWatch::askIfPending);
+    connect(&mRetry, &QTimer::timeout, this, [this] {
+        if (mPending)
+            emit changeWaiting();
+    });
     connect(&mWatcher, &QFileSystemWatcher::fileChanged, this, &PageFileWatch::fileEvent);
     // The folder too: a file replaced by a rename, or made again after it
     // was deleted, is no longer the one the file watch was on.
@@ -61,41 +60,22 @@ void PageFileWatch::fileEvent()
     if (now == mNoted || (mDeclined.exists && now == mDeclined))
         return;
     if (!now.exists) {
-        // Nothing to reload; the window now holds the only copy of the page.
         mNoted = now;
-        mDocument.history().markModified();
+        emit fileRemoved();
         return;
     }
     mPending = true;
     mRetry.start();
 }
 
-bool PageFileWatch::readyToAsk() const
+std::optional<FileStamp> PageFileWatch::takeChange()
 {
-    return !mAsking && mMayAsk && mMayAsk() && !QApplication::activeModalWidget() &&
-           !QApplication::activePopupWidget() && QGuiApplication::mouseButtons() == Qt::NoButton;
-}
-
-void PageFileWatch::askIfPending()
-{
-    if (!mPending || !readyToAsk())
-        return;
     mPending = false;
     mRetry.stop();
     const FileStamp now = fileStamp(QFile::encodeName(mPath).toStdString());
     if (!now.exists || now == mNoted || (mDeclined.exists && now == mDeclined))
-        return;
-
-    QString question = QStringLiteral("The file ") + mPath + QStringLiteral(" has been changed on disk. Reload it?");
-    if (mDocument.page().modified())
-        question += QStringLiteral(" The changes made in this window will be lost.");
-    mAsking = true;
-    const Answer answer = mDocument.interaction().confirm(mDocument.dialogParent(), question);
-    mAsking = false;
-    // A file that cannot be read again is reported and the window keeps its
-    // version, as with "No".
-    if (answer != Answer::Yes || !mDocument.reload())
-        mDeclined = now;
+        return std::nullopt;
+    return now;
 }
 
 } // namespace webloom

@@ -1,6 +1,5 @@
 #include "gui/app/documents/pagerecoverycopy.h"
 
-#include "gui/editing/interaction.h"
 #include "gui/app/documents/recoverysession.h"
 #include "gui/app/documents/pagedocument.h"
 
@@ -57,10 +56,9 @@ bool PageRecoveryCopy::writeNow()
     // Told once per run; never in the middle of a drag, which a box would break.
     if (!mSession.failureReported && QGuiApplication::mouseButtons() == Qt::NoButton) {
         mSession.failureReported = true;
-        mPage.interaction().showError(
-            mPage.dialogParent(), QStringLiteral("The recovery copy of ") + mPage.fileName() + QStringLiteral(" could not be written in ") +
-                        QString::fromLocal8Bit(mSession.folder().path()) + QStringLiteral(": ") +
-                        QString::fromLocal8Bit(written.error()));
+        emit writeFailed(QStringLiteral("The recovery copy of ") + mPage.fileName() +
+                         QStringLiteral(" could not be written in ") + QString::fromLocal8Bit(mSession.folder().path()) +
+                         QStringLiteral(": ") + QString::fromLocal8Bit(written.error()));
     }
     return false;
 }

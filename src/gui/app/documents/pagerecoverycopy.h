@@ -30,6 +30,11 @@ public:
     // The copy is no longer needed: the user gave up the changes.
     void remove();
 
+signals:
+    // The copy could not be written; told once per run, never during a drag,
+    // for the page's window to show.
+    void writeFailed(const QString& message);
+
 private:
     // Short enough that a copy is on disk within a second of a change; the
     // changes of that time are written once.

@@ -55,7 +55,7 @@ MainWindow::MainWindow(Interaction& interaction, ProfileFile profile, QWidget* p
 {
     // Made once every member is set: a child added tells this window's
     // event(), which reaches the command objects.
-    mDocuments = new DocumentManager(interaction, mProfile, this);
+    mDocuments = new DocumentManager(mProfile, this);
     mOutput = new OutputSettings(interaction, mProfile, this);
     mStates = new CommandStates(mProfile, this);
     mActions = new ActionRegistry(this);
@@ -123,8 +123,8 @@ MainWindow::~MainWindow()
 
 void MainWindow::makeCommands()
 {
-    mPages = std::make_unique<PageWindows>(*mMdiArea, *mDocuments, [this](PageDocument& document) {
-        auto* page = new PageWindow(document, mEditing->editState(), *mOutput,
+    mPages = std::make_unique<PageWindows>(*mMdiArea, *mDocuments, mInteraction, [this](PageDocument& document) {
+        auto* page = new PageWindow(document, mEditing->editState(), *mOutput, mInteraction,
                                     [this](int key, Qt::KeyboardModifiers modifiers) {
                                         return mActions->commandOfControlKey(key, modifiers);
                                     });
@@ -141,7 +141,7 @@ void MainWindow::makeCommands()
     mFiles->registerActions(*mActions);
     mOutputCommands = std::make_unique<OutputCommands>(*mOutput);
     mOutputCommands->registerActions(*mActions);
-    mCompiling = std::make_unique<CompileCommands>(*mPages, *mOutput, *statusBar(), *this);
+    mCompiling = std::make_unique<CompileCommands>(*mPages, *mOutput, mInteraction, *statusBar(), *this);
     mCompiling->registerActions(*mActions);
     mPageOptions = std::make_unique<PageOptions>(*mPages, mInteraction, this);
     mPageOptions->registerActions(*mActions);

@@ -6,6 +6,7 @@
 #include "gui/app/documents/pagefilewatch.h"
 #include "gui/app/documents/outputsettings.h"
 #include "gui/app/documents/pagerecoverycopy.h"
+#include "gui/app/windows/pagesaving.h"
 #include "gui/app/windows/pageview.h"
 #include "gui/editing/interaction.h"
 
@@ -23,8 +24,9 @@
 namespace webloom {
 
 PageWindow::PageWindow(PageDocument& document, EditState& editState, const OutputSettings& output,
-                       ControlKeyCommand commandOfControlKey)
-    : mOutput(output), mCommandOfControlKey(std::move(commandOfControlKey)), mDocument(document)
+                       Interaction& interaction, ControlKeyCommand commandOfControlKey)
+    : mOutput(output), mInteraction(interaction), mCommandOfControlKey(std::move(commandOfControlKey)),
+      mDocument(document)
 {
     mLayout.reset(record().count());
     auto* layout = new QVBoxLayout(this);
@@ -32,7 +34,9 @@ PageWindow::PageWindow(PageDocument& document, EditState& editState, const Outpu
     mView = new PageView(*this, editState);
     layout->addWidget(mView);
     setFocusProxy(mView);
-    mDocument.setDialogParent(this);
+    if (PageRecoveryCopy* copy = mDocument.recoveryCopy())
+        connect(copy, &PageRecoveryCopy::writeFailed, this,
+                [this](const QString& message) { mInteraction.showError(this, message); });
     connect(&mDocument, &PageDocument::changed, this, &PageWindow::pageChanged);
     connect(&mDocument, &PageDocument::modifiedChanged, this, &QWidget::setWindowModified);
     connect(&mDocument, &PageDocument::fileNameChanged, this, &PageWindow::showCaption);
@@ -116,13 +120,8 @@ void PageWindow::showChange(const PageChange& change)
             measureObject(i);
     }
     // A whole new page replaces whatever still waits to be measured.
-    if (change.pageReplaced && (mMeasureWhenSeen || mAwaitsMeasuring)) {
-        mMeasureWhenSeen = false;
-        mAwaitsMeasuring = true;
-        mWaitingMeasured = 0;
-        mWaitingSettings = displaySettings();
-        mWaitingWidths.clear();
-        FormResize();
+    if (change.pageReplaced && mAwaitsMeasuring) {
+        measureWhenSeen();
         return;
     }
     // Objects measured in earlier slices may have moved since: all again.
@@ -144,6 +143,15 @@ void PageWindow::showChange(const PageChange& change)
     const bool pasted = !change.inserted.empty() && change.insertion == PageChange::Insertion::Pasted;
     if (change.pageReplaced || !change.removed.empty() || pasted)
         FormResize();
+}
+
+void PageWindow::measureWhenSeen()
+{
+    mAwaitsMeasuring = true;
+    mWaitingMeasured = 0;
+    mWaitingSettings = displaySettings();
+    mWaitingWidths.clear();
+    FormResize();
 }
 
 void PageWindow::ensureMeasured()
@@ -229,7 +237,7 @@ bool PageWindow::FormCloseQuery()
     if (!record().modified())
         return true;
     const Answer answer =
-        mDocument.interaction().confirm(this, QStringLiteral("File ") + caption() + QStringLiteral(" has been changed. Save?"));
+        mInteraction.confirm(this, QStringLiteral("File ") + caption() + QStringLiteral(" has been changed. Save?"));
     if (answer == Answer::Cancel)
         return false;
     if (answer == Answer::No)
@@ -237,7 +245,7 @@ bool PageWindow::FormCloseQuery()
     // A declined file dialog closes without saving; a failed write, or a
     // newer file on disk that the user would not overwrite, keeps the
     // window, so that its changes are not lost.
-    const SaveOutcome outcome = mDocument.save(false);
+    const SaveOutcome outcome = savePage(mDocument, false, mInteraction, this);
     return outcome == SaveOutcome::Saved || outcome == SaveOutcome::Cancelled;
 }
 

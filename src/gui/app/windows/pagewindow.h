@@ -18,6 +18,7 @@ class QKeyEvent;
 namespace webloom {
 
 struct EditState;
+class Interaction;
 class OutputSettings;
 class PageView;
 
@@ -42,7 +43,9 @@ public:
     // is the one that every page's view shares; output says whether
     // non-visual objects are shown; the page's Ctrl keys trigger what
     // commandOfControlKey finds.
-    PageWindow(PageDocument& document, EditState& editState, const OutputSettings& output,
+    // The page's questions (saving on close) and its failures are shown over
+    // the window through interaction.
+    PageWindow(PageDocument& document, EditState& editState, const OutputSettings& output, Interaction& interaction,
                ControlKeyCommand commandOfControlKey);
     ~PageWindow() override;
 
@@ -76,12 +79,13 @@ public:
     void setPage(PageRecord page);
 
     void pageChanged(const PageChange& change);
-    // The next page read into this window is measured only when it is
-    // first painted, when anything reads its layout, or when the editor
-    // has time (pages reopened at start behind the front one). Until then
+    // The page as it stands, just read, is measured only when it is first
+    // painted, when anything reads its layout, or when the editor has time
+    // (pages reopened at start behind the front one), as the window is now
+    // in its frame; so is a page read into it again before then. Until then
     // its boxes have no size; afterwards they are what measuring at once
     // would have given.
-    void measureWhenSeen() { mMeasureWhenSeen = true; }
+    void measureWhenSeen();
     bool awaitsMeasuring() const { return mAwaitsMeasuring; }
     // Every reader of the objects' boxes or of the column calls this first.
     void ensureMeasured();
@@ -146,6 +150,7 @@ private:
     void showCaption(const QString& caption);
 
     const OutputSettings& mOutput;
+    Interaction& mInteraction;
     ControlKeyCommand mCommandOfControlKey;
     PageDocument& mDocument;
     PageView* mView = nullptr;
@@ -154,7 +159,6 @@ private:
     MeasuringCanvas mMeasuring;
     MeasuredSize mMeasured;
     std::string mEditedObjectName;
-    bool mMeasureWhenSeen = false;
     bool mAwaitsMeasuring = false;
     int mWaitingMeasured = 0; // how many objects of the waiting page are measured
     // How the waiting page is measured (as when it was read) and the widths

@@ -4,15 +4,15 @@
 #include "gui/app/documents/pagefilewatch.h"
 #include "gui/app/windows/pageview.h"
 #include "gui/app/windows/pagewindow.h"
+#include "gui/app/windows/reloadquestion.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QPointer>
 
 namespace webloom {
 
-PageWindows::PageWindows(QMdiArea& frame, DocumentManager& documents, WindowMaker makeWindow)
-    : mFrame(frame), mDocuments(documents), mMakeWindow(std::move(makeWindow))
+PageWindows::PageWindows(QMdiArea& frame, DocumentManager& documents, Interaction& interaction, WindowMaker makeWindow)
+    : mFrame(frame), mDocuments(documents), mInteraction(interaction), mMakeWindow(std::move(makeWindow))
 {
     mDocuments.followFrame(mFrame, &PageWindows::documentOf);
 }
@@ -65,10 +65,10 @@ PageWindow* PageWindows::show(PageDocument& document)
 {
     PageWindow* page = mMakeWindow(document);
     QObject::connect(page, &PageWindow::closed, &mDocuments, [this, &document] { mDocuments.closeDocument(document); });
-    // A change of the file is asked about when its window is the one in use.
-    // Guarded: the document may outlive its window for a moment.
-    document.fileWatch().setAskCondition([this, page = QPointer<PageWindow>(page)] {
-        return page && active() == page && page->window()->isActiveWindow() && !page->view().isDragging();
+    // A change of the file is asked about when its window is the one in use;
+    // the question goes with the window.
+    new ReloadQuestion(document, *page, mInteraction, [this, page] {
+        return active() == page && page->window()->isActiveWindow() && !page->view().isDragging();
     });
     QMdiSubWindow* frame = mFrame.addSubWindow(page);
     frame->setAttribute(Qt::WA_DeleteOnClose);

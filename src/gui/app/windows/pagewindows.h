@@ -11,6 +11,7 @@ class QMdiSubWindow;
 namespace webloom {
 
 class DocumentManager;
+class Interaction;
 class PageDocument;
 class PageWindow;
 
@@ -25,7 +26,8 @@ public:
     // Makes the page window that shows a document, not yet in the frame.
     using WindowMaker = std::function<PageWindow*(PageDocument& document)>;
 
-    PageWindows(QMdiArea& frame, DocumentManager& documents, WindowMaker makeWindow);
+    // A changed page file is asked about through interaction.
+    PageWindows(QMdiArea& frame, DocumentManager& documents, Interaction& interaction, WindowMaker makeWindow);
 
     QMdiArea& frame() { return mFrame; }
     DocumentManager& documents() { return mDocuments; }
@@ -53,6 +55,7 @@ public:
 private:
     QMdiArea& mFrame;
     DocumentManager& mDocuments;
+    Interaction& mInteraction;
     WindowMaker mMakeWindow;
 };
 
