@@ -13,6 +13,7 @@ ButtonGroupItemDialog::ButtonGroupItemDialog(const QString& caption, QWidget* pa
     mCaption = new LineEdit(QStringLiteral("Edit1"), this);
     mChecked = new QCheckBox(tr("C&hecked"), this);
     mChecked->setObjectName(QStringLiteral("CheckBox1"));
+    helpGivesUpItsMnemonic(); // to "C&hecked"
     addLabel(tr("&Caption:"), mCaption, 0, 0);
     fieldGrid()->addWidget(mCaption, 0, 1);
     fieldGrid()->addWidget(mChecked, 0, 2);

@@ -2,10 +2,12 @@
 
 #include "gui/editing/helpwindow.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -81,6 +83,22 @@ FramedDialog::FramedDialog(const QString& caption, QSize clientSize, QWidget* pa
     outer->addWidget(mBevel, 1);
     outer->addLayout(buttons);
     resize(clientSize);
+    // A key reaches the application's filters only when no shortcut, and so
+    // no mnemonic, took it first.
+    qApp->installEventFilter(this);
+}
+
+void FramedDialog::helpGivesUpItsMnemonic() { mHelp->setText(tr("Help")); }
+
+bool FramedDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType()
+        || static_cast<QWidget*>(watched)->window() != this)
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    // Ctrl+Alt is AltGr on some keyboards, which types characters.
+    const Qt::KeyboardModifiers held = key->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier);
+    return held == Qt::AltModifier && !key->text().isEmpty() && key->text().at(0).isPrint();
 }
 
 void FramedDialog::okClicked()

@@ -13,7 +13,9 @@ namespace webloom {
 // and below it OK (the default button), Cancel and Help. OK runs
 // checkInput() and closes only when it passes; Help opens the manual at the
 // dialog's section. The dialog has a fixed size
-// once shown and a bold font of DialogFontPixels.
+// once shown and a bold font of DialogFontPixels. An Alt+letter that is no
+// mnemonic of the dialog is swallowed, so it types nothing into the field
+// that has the keyboard.
 class FramedDialog : public QDialog {
     Q_OBJECT
 
@@ -40,8 +42,13 @@ protected:
     QLabel* addLabel(const QString& text, QWidget* buddy, int row, int column);
     // The control that has the focus when the dialog opens.
     void setInitialFocus(QWidget* widget);
+    // For a dialog where a field's caption takes Alt+H: the Help button
+    // gives its mnemonic up, so that the letter leads to the field alone
+    // (F1 still opens the manual).
+    void helpGivesUpItsMnemonic();
 
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QFrame* mBevel;

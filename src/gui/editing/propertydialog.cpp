@@ -24,6 +24,7 @@ PropertyDialog::PropertyDialog(Kind kind, QSize clientSize, Interaction& interac
     fieldGrid()->addWidget(mName, 0, 1);
     mStyle = new StyleControls(this);
     fieldGrid()->addWidget(mStyle, 1, 1);
+    helpGivesUpItsMnemonic(); // to "Text &Height:"
     setInitialFocus(mName);
 }
 

@@ -11,15 +11,17 @@ namespace webloom {
 
 namespace {
 
-QToolButton* styleButton(const QString& glyph, const QString& name, QWidget* parent)
+QToolButton* styleButton(const QString& glyph, const QString& name, const QString& style, QWidget* parent)
 {
     auto* button = new QToolButton(parent);
     button->setObjectName(name);
     button->setText(glyph);
+    button->setAccessibleName(style);
     button->setCheckable(true);
     button->setFixedSize(25, 25);
-    // Speed buttons take no keyboard focus: Tab passes over them.
-    button->setFocusPolicy(Qt::NoFocus);
+    // Tab stops at each, and Space toggles it: the glyphs carry no mnemonic
+    // of their own.
+    button->setFocusPolicy(Qt::StrongFocus);
     QFont font = button->font();
     font.setBold(glyph == QLatin1String("B"));
     font.setItalic(glyph == QLatin1String("I"));
@@ -40,9 +42,9 @@ StyleControls::StyleControls(QWidget* parent)
     mLabel = new QLabel(tr("Text &Height:"), this);
     mLabel->setBuddy(mHeight);
     mHeight->setAccessibleName(accessibleNameOf(mLabel->text()));
-    mBold = styleButton(QStringLiteral("B"), QStringLiteral("SpeedButton1"), this);
-    mItalic = styleButton(QStringLiteral("I"), QStringLiteral("SpeedButton2"), this);
-    mUnderline = styleButton(QStringLiteral("U"), QStringLiteral("SpeedButton3"), this);
+    mBold = styleButton(QStringLiteral("B"), QStringLiteral("SpeedButton1"), tr("Bold"), this);
+    mItalic = styleButton(QStringLiteral("I"), QStringLiteral("SpeedButton2"), tr("Italic"), this);
+    mUnderline = styleButton(QStringLiteral("U"), QStringLiteral("SpeedButton3"), tr("Underline"), this);
 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);

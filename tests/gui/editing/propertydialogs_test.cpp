@@ -158,7 +158,9 @@ private slots:
         const QString picture = "&Picture:>Edit2 [&Browse...] &Server Location:>Edit3 [Align &Top] [Align &Middle] "
                                 "[Align B&ottom] &Caption:>Edit4 ";
         const QString items = "&Items:>ListBox1 [&Edit] [&Add] [&Delete] [Delete A&ll] ";
-        const QString tail = "[OK] [Cancel] [&Help]";
+        // "Text &Height:" keeps Alt+H; Help gives it up where that caption is.
+        const QString tail = "[OK] [Cancel] [Help]";
+        const QString helpTail = "[OK] [Cancel] [&Help]";
         QTest::newRow("text") << Kind::Text << head + "Te&xt:>Memo1 " + tail;
         QTest::newRow("picture") << Kind::Picture << head + picture + tail;
         QTest::newRow("anchor") << Kind::Anchor << head + picture + "&Action:>ComboBox2 " + tail;
@@ -169,8 +171,8 @@ private slots:
         QTest::newRow("medit") << Kind::MultiLineEdit << head + "&Prompt:>Edit2 &Rows:>Edit3 &Colums:>Edit4 " + tail;
         QTest::newRow("listbox") << Kind::ListBox << head + "&Prompt:>Edit2 &Size:>Edit3 " + items + tail;
         QTest::newRow("radio") << Kind::RadioButton << head + "&Prompt:>Edit2 [&Horizontal] [&Vertical] " + items + tail;
-        QTest::newRow("submit") << Kind::SubmitButton << "&Caption:>Edit1 &Action:>Edit2 " + tail;
-        QTest::newRow("reset") << Kind::ResetButton << "&Caption:>Edit1 " + tail;
+        QTest::newRow("submit") << Kind::SubmitButton << "&Caption:>Edit1 &Action:>Edit2 " + helpTail;
+        QTest::newRow("reset") << Kind::ResetButton << "&Caption:>Edit1 " + helpTail;
         QTest::newRow("label") << Kind::Label << head + "&Caption:>Edit2 " + tail;
     }
 
@@ -191,7 +193,7 @@ private slots:
         ListBoxItemDialog listItem(QStringLiteral("Add Item"), nullptr);
         QCOMPARE(controlTexts(listItem), QStringLiteral("&Caption:>Edit1 [OK] [Cancel] [&Help]"));
         ButtonGroupItemDialog radioItem(QStringLiteral("Edit Item"), nullptr);
-        QCOMPARE(controlTexts(radioItem), QStringLiteral("&Caption:>Edit1 [C&hecked] [OK] [Cancel] [&Help]"));
+        QCOMPARE(controlTexts(radioItem), QStringLiteral("&Caption:>Edit1 [C&hecked] [OK] [Cancel] [Help]"));
         QCOMPARE(radioItem.windowTitle(), QStringLiteral("Edit Item"));
         QCOMPARE(focusedName(radioItem), QStringLiteral("Edit1"));
     }
@@ -210,7 +212,7 @@ private slots:
         QCOMPARE(text->style()->textHeight()->currentText(), QStringLiteral("N"));
         QCOMPARE(text->style()->textHeight()->count(), 7);
         QVERIFY(!text->style()->bold()->isChecked());
-        QCOMPARE(text->style()->italic()->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(text->style()->italic()->focusPolicy(), Qt::StrongFocus);
         auto sedit = make(Kind::SingleLineEdit);
         QCOMPARE(field(*sedit, "Edit3")->text(), QStringLiteral("15"));
         QCOMPARE(field(*sedit, "Edit4")->text(), QStringLiteral("15"));
