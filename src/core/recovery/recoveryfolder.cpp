@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstring>
 #include <dirent.h>
+#include <filesystem>
 #include <set>
 #include <string_view>
 #include <sys/stat.h>
@@ -70,6 +71,51 @@ std::set<std::string> copyNames(const std::string& folder)
     return names;
 }
 
+// Whether path is absolute and names each folder once, plainly: no empty,
+// "." or ".." part, no slash at the end. Such a path names the file that the
+// page window of the same file names.
+bool isCleanAbsolutePath(std::string_view path)
+{
+    if (path.size() < 2 || path.front() != '/' || path.back() == '/')
+        return false;
+    for (std::size_t at = 1; at <= path.size();) {
+        const std::size_t end = std::min(path.find('/', at), path.size());
+        const std::string_view part = path.substr(at, end - at);
+        if (part.empty() || part == "." || part == "..")
+            return false;
+        at = end + 1;
+    }
+    return true;
+}
+
+// The path with ".", ".." and doubled slashes worked out as the editor names
+// its pages' files.
+std::string cleanPath(const std::string& path)
+{
+    std::string clean = std::filesystem::path(path).lexically_normal().string();
+    while (clean.size() > 1 && clean.back() == '/')
+        clean.pop_back();
+    return clean;
+}
+
+// Why a file of the folder may not be read, or empty when it may (or when
+// it is not there, which reading it tells): only the user's own regular
+// files with a single link are, so that nothing another user put or linked
+// there is ever offered.
+std::string ownFileProblem(const std::string& path)
+{
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0)
+        return errno == ENOENT ? std::string() : "cannot be looked at: " + std::string(std::strerror(errno));
+    if (!S_ISREG(info.st_mode))
+        return "is not a plain file";
+    if (info.st_uid != ::geteuid())
+        return "belongs to another user";
+    if (info.st_nlink != 1)
+        return "has more than one link";
+    return {};
+}
+
 // Why the page that record names may not be taken, or empty when it may: a
 // copy is recovered only under the name of a page file, or of a file not
 // there yet, so that a planted record cannot lead a save over another file.
@@ -80,6 +126,8 @@ std::string pageNameProblem(const RecoveryRecord& record)
     const std::string& page = record.pageName;
     if (page.empty() || page.front() != '/')
         return "its page " + page + " is not an absolute path";
+    if (!isCleanAbsolutePath(page))
+        return "its page " + page + " is not a clean absolute path";
     struct stat info {};
     if (::stat(page.c_str(), &info) != 0 && errno == ENOENT)
         return {};
@@ -93,8 +141,11 @@ RecoveryCopy listCopy(const RecoveryFolder& folder, const std::string& name)
 {
     RecoveryCopy copy;
     copy.name = name;
-    const FileContents recordFile = readWholeFile(folder.recordPath(name), MaxRecordBytes);
-    if (!recordFile.error)
+    const std::string recordProblem = ownFileProblem(folder.recordPath(name));
+    FileContents recordFile;
+    if (recordProblem.empty())
+        recordFile = readWholeFile(folder.recordPath(name), MaxRecordBytes);
+    if (recordProblem.empty() && !recordFile.error)
         copy.record = parseRecoveryRecord(recordFile.bytes);
     if (copy.record) {
         copy.writer = copy.record->writer;
@@ -104,11 +155,17 @@ RecoveryCopy listCopy(const RecoveryFolder& folder, const std::string& name)
         // to be this one, so a live writer between its two writes is seen.
         copy.writer = *writerOfName(name);
         copy.writer.bootId = currentProcess().bootId;
-        copy.problem = recordFile.error ? "its record cannot be read: " + *recordFile.error
-                                        : std::string("its record is damaged");
+        copy.problem = !recordProblem.empty() ? "its record " + recordProblem
+                       : recordFile.error     ? "its record cannot be read: " + *recordFile.error
+                                              : std::string("its record is damaged");
     }
 
     const std::string pagePath = folder.pageFilePath(name);
+    if (std::string problem = ownFileProblem(pagePath); !problem.empty()) {
+        if (copy.problem.empty())
+            copy.problem = "the copy " + problem;
+        return copy;
+    }
     std::string reason;
     const int fd = openRegularFile(pagePath, reason);
     struct stat info {};
@@ -236,6 +293,8 @@ WriteResult RecoveryFolder::writeCopy(const std::string& name, const PageRecord&
         return WriteResult::failure(folder.message);
 
     RecoveryRecord kept = record;
+    if (!kept.untitled)
+        kept.pageName = cleanPath(kept.pageName);
     kept.objects = page.count();
     if (!kept.untitled && !kept.pageStamp)
         kept.pageStamp = fileStamp(kept.pageName);
@@ -265,6 +324,9 @@ PageFileReadResult RecoveryFolder::readCopy(const RecoveryCopy& copy) const
     std::string problem = copy.problem;
     if (problem.empty() && copy.record)
         problem = pageNameProblem(*copy.record);
+    if (problem.empty())
+        if (std::string own = ownFileProblem(pageFilePath(copy.name)); !own.empty())
+            problem = "the copy " + own;
     if (!problem.empty()) {
         read.status = PageFileStatus::Invalid;
         read.message = problem;

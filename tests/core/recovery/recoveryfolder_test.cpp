@@ -5,6 +5,7 @@
 #include "core/files/filestamp.h"
 #include "core/files/pagefilereader.h"
 #include "core/files/pagefilewriter.h"
+#include "core/recovery/recoveryrecord.h"
 
 #include <gtest/gtest.h>
 
@@ -309,6 +310,88 @@ TEST_F(RecoveryFolderTest, ARecordNamingAFileThatIsNoPageIsRefused)
         EXPECT_EQ(recovery.readCopy(*copy).status, c.problem.empty() ? PageFileStatus::Ok : PageFileStatus::Invalid);
     }
     EXPECT_EQ(readWholeFile(important).bytes, "not a page\n");
+}
+
+// A record keeps its page's path with "." and ".." worked out, as the editor
+// names the page; a record naming its page any other way is not taken.
+TEST_F(RecoveryFolderTest, ARecordKeepsOnlyCleanPaths)
+{
+    const RecoveryFolder recovery = folder();
+    ASSERT_TRUE(recovery.writeCopy("1-1-1", samplePage(), recordOf(mTop + "/a/../b//c/./page.wbl")));
+    ASSERT_EQ(recovery.copies().size(), 1u);
+    EXPECT_EQ(recovery.copies().front().record->pageName, mTop + "/b/c/page.wbl");
+    EXPECT_TRUE(recovery.copies().front().readable()) << recovery.copies().front().problem;
+
+    for (const std::string& unclean : {mTop + "/a/../page.wbl", mTop + "/./page.wbl", mTop + "//page.wbl",
+                                       mTop + "/page.wbl/", std::string("/")}) {
+        SCOPED_TRACE(unclean);
+        ASSERT_TRUE(writeFileAtomically(recovery.recordPath("1-1-1"), recoveryRecordText(recordOf(unclean)),
+                                        FileRole::Private));
+        const std::vector<RecoveryCopy> copies = recovery.copies();
+        ASSERT_EQ(copies.size(), 1u);
+        EXPECT_EQ(copies[0].problem, "its page " + unclean + " is not a clean absolute path");
+        EXPECT_EQ(recovery.readCopy(copies[0]).status, PageFileStatus::Invalid);
+    }
+}
+
+// Only the user's own plain files with one link are read: a record or copy
+// that another user put in the folder, or linked into it, is never offered.
+TEST_F(RecoveryFolderTest, FilesThatAreNotTheUsersOwnAreNeverRead)
+{
+    const RecoveryFolder recovery = folder();
+    const std::string elsewhere = mTop + "/elsewhere";
+    fs::create_directories(elsewhere);
+    struct Case {
+        std::string name;
+        std::string file; // "rec" or "wbl": the one that is planted
+        std::string how;  // "owner", "hardlink", "symlink"
+        std::string problem;
+    };
+    const Case cases[] = {
+        {"1-1-1", "rec", "owner", "its record belongs to another user"},
+        {"1-1-2", "wbl", "owner", "the copy belongs to another user"},
+        {"1-1-3", "rec", "hardlink", "its record has more than one link"},
+        {"1-1-4", "wbl", "hardlink", "the copy has more than one link"},
+        {"1-1-5", "rec", "symlink", "its record is not a plain file"},
+        {"1-1-6", "wbl", "symlink", "the copy is not a plain file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(recovery.writeCopy(c.name, samplePage(), recordOf(mTop + "/page.wbl")));
+        const std::string file = recovery.path() + "/" + c.name + "." + c.file;
+        if (c.how == "owner") {
+            if (::chown(file.c_str(), 65534, 65534) != 0)
+                GTEST_SKIP() << "giving a file to another user needs the super-user";
+        } else if (c.how == "hardlink") {
+            fs::create_hard_link(file, elsewhere + "/" + c.name);
+        } else {
+            fs::rename(file, elsewhere + "/" + c.name);
+            fs::create_symlink(elsewhere + "/" + c.name, file);
+        }
+    }
+    const std::vector<RecoveryCopy> copies = recovery.copies();
+    ASSERT_EQ(copies.size(), std::size(cases));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto copy = std::find_if(copies.begin(), copies.end(), [&](const RecoveryCopy& found) {
+            return found.name == c.name;
+        });
+        ASSERT_NE(copy, copies.end());
+        EXPECT_EQ(copy->problem, c.problem);
+        EXPECT_EQ(copy->record.has_value(), c.file != "rec");
+        EXPECT_EQ(recovery.readCopy(*copy).status, PageFileStatus::Invalid);
+    }
+
+    // A copy given to another user after it was listed is not read either.
+    ASSERT_TRUE(recovery.writeCopy("1-1-7", samplePage(), recordOf(mTop + "/page.wbl")));
+    const std::vector<RecoveryCopy> listed = recovery.copies();
+    const auto fine = std::find_if(listed.begin(), listed.end(), [](const RecoveryCopy& c) { return c.name == "1-1-7"; });
+    ASSERT_NE(fine, listed.end());
+    ASSERT_TRUE(fine->readable()) << fine->problem;
+    ASSERT_EQ(::chown(recovery.pageFilePath("1-1-7").c_str(), 65534, 65534), 0);
+    const PageFileReadResult read = recovery.readCopy(*fine);
+    EXPECT_EQ(read.status, PageFileStatus::Invalid);
+    EXPECT_EQ(read.message, "the copy belongs to another user");
 }
 
 // The first save of a recovered page asks when its file is not what it was
