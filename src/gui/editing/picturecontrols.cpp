@@ -1,12 +1,12 @@
 #include "gui/editing/picturecontrols.h"
 
 #include "core/editing/browsedpicture.h"
+#include "gui/display/filenametext.h"
 #include "gui/editing/framedialog.h"
 #include "gui/editing/interaction.h"
 #include "gui/editing/lineedit.h"
 
 #include <QButtonGroup>
-#include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -94,7 +94,7 @@ void browsePicture(Interaction& interaction, QWidget* parent, LineEdit& picture,
     const std::optional<QString> chosen = interaction.openFileName(parent, pictureFileRequest());
     if (!chosen)
         return;
-    const BrowsedPicture browsed = browsedPicture(QFile::encodeName(*chosen).toStdString());
+    const BrowsedPicture browsed = browsedPicture(fileNameBytes(*chosen));
     // Set as typed text, not as read lines, so that both are stored within
     // the line limit like anything the user types.
     picture.setText(QString::fromStdString(browsed.picture));

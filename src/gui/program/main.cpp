@@ -7,13 +7,13 @@
 #include "gui/app/shell/mainwindow.h"
 #include "gui/app/session/pagerecovery.h"
 #include "gui/app/commands/previewcommands.h"
+#include "gui/display/filenametext.h"
 #ifdef WEBLOOM_PREVIEW
 #include "gui/preview/browserpreview.h"
 #include "gui/preview/webenginestart.h"
 #endif
 
 #include <QApplication>
-#include <QFile>
 #include <QStringList>
 
 #include <cstdio>
@@ -83,7 +83,7 @@ int main(int argc, char* argv[])
 #endif
     QStringList files;
     for (const std::string& file : line.files)
-        files << QFile::decodeName(QByteArray::fromStdString(file));
+        files << webloom::fileNameText(file);
     form.setFilesToOpen(files);
     form.recovery().setRecoveryFolder(webloom::recoveryFolderPath(std::getenv("WEBLOOM_RECOVERY"), std::getenv("XDG_STATE_HOME"),
                                                        std::getenv("HOME")));

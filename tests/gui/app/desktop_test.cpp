@@ -9,6 +9,7 @@
 #include "gui/app/shell/commandline.h"
 #include "gui/app/commands/actionregistry.h"
 #include "gui/app/shell/mainmenu.h"
+#include "gui/display/filenametext.h"
 #include "gui/editing/helpwindow.h"
 
 #include <QAction>
@@ -21,6 +22,8 @@
 #include <QStatusBar>
 #include <QTextBrowser>
 #include <QUrl>
+
+#include <filesystem>
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -37,6 +40,7 @@ private slots:
     void openingAnOpenFileBringsItForward();
     void recentFilesListOpenedAndSavedPages();
     void aMissingRecentFileIsReportedAndRemoved();
+    void aPageWhoseNameIsNoUtf8IsOpenedSavedAndRecordedByItsBytes();
     void droppedPageFilesOpen();
     void helpContentsOpensTheManual();
     void menuItemsShowTheirHints();
@@ -186,6 +190,53 @@ void DesktopTest::aMissingRecentFileIsReportedAndRemoved()
              QStringList{"The file " + gone + " no longer exists. It is removed from Recent Files."});
     QVERIFY(form->pageWindows().isEmpty());
     QCOMPARE(recentItems(*form), QStringList{"&1 " + kept});
+}
+
+// File names are bytes: a name holding a byte that is no UTF-8 (as a page
+// copied from an older system keeps) opens from the command line, saves to
+// the same file, goes to Recent Files and into the profile's OpenFile keys
+// byte for byte, and opens again from each of them.
+void DesktopTest::aPageWhoseNameIsNoUtf8IsOpenedSavedAndRecordedByItsBytes()
+{
+    EditorFixture fixture;
+    const std::string file = fixture.path(QStringLiteral("caf")).toStdString() + "\xFF.wbl";
+    std::filesystem::rename(fixture.writePage(QStringLiteral("written.wbl"), {"one"}).toStdString(), file);
+    const QString name = fileNameText(file);
+    const auto filesInFolder = [&] {
+        int count = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(fixture.path(QStringLiteral(".")).toStdString()))
+            count += entry.path().extension() == ".wbl";
+        return count;
+    };
+    {
+        auto form = std::make_unique<MainWindow>(fixture.interaction, ProfileFile(fixture.profilePath.toStdString()));
+        fixture.checkNotesOf(form->documents());
+        form->setFilesToOpen({name});
+        form->show();
+        form->FormActivate();
+        QCOMPARE(fixture.interaction.errors, QStringList{});
+        QCOMPARE(EditorFixture::captions(*form), QStringList{name});
+
+        fixture.interaction.inputAnswers = {QStringLiteral("Saved under its own name")};
+        form->pageOptions().editPageTitle();
+        form->files().saveActivePage();
+        QCOMPARE(readPageFile(file).page.title(), std::string("Saved under its own name"));
+        QCOMPARE(filesInFolder(), 1);
+        QCOMPARE(RecentFiles(form->profile()).paths().front(), file);
+        QVERIFY(form->close());
+    }
+    QCOMPARE(fixture.profileValue("OpenFile1"), file);
+
+    auto again = fixture.start();
+    QCOMPARE(EditorFixture::captions(*again), QStringList{name});
+    again->files().closeAllPages();
+    QVERIFY(again->pageWindows().isEmpty());
+    EditorFixture::freeClosedWindows();
+    chooseRecent(*again, 0);
+    QCOMPARE(EditorFixture::captions(*again), QStringList{name});
+    QCOMPARE(fixture.interaction.errors, QStringList{});
+    QCOMPARE(filesInFolder(), 1);
+    QVERIFY2(fixture.interaction.unexpected.isEmpty(), qPrintable(fixture.interaction.unexpected.join(QLatin1Char('\n'))));
 }
 
 void DesktopTest::droppedPageFilesOpen()

@@ -7,10 +7,10 @@
 #include "gui/app/windows/pagesaving.h"
 #include "gui/app/windows/pagewindow.h"
 #include "gui/app/windows/pagewindows.h"
+#include "gui/display/filenametext.h"
 #include "gui/editing/interaction.h"
 
 #include <QAction>
-#include <QFile>
 #include <QMenu>
 #include <QPointer>
 #include <QStatusBar>
@@ -136,7 +136,7 @@ PageWindow* FileCommands::openOrActivate(const QString& path)
 void FileCommands::openRecentFile(const QString& path)
 {
     std::error_code ignored;
-    if (!mPages.windowOfFile(path) && !std::filesystem::exists(QFile::encodeName(path).toStdString(), ignored)) {
+    if (!mPages.windowOfFile(path) && !std::filesystem::exists(fileNameBytes(path), ignored)) {
         mInteraction.showError(mDialogParent, QStringLiteral("The file ") + path +
                                                   QStringLiteral(" no longer exists. It is removed from Recent Files."));
         mPages.documents().forgetRecentFile(path);

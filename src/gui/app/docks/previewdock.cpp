@@ -5,10 +5,10 @@
 #include "gui/app/documents/outputsettings.h"
 #include "gui/app/windows/pagewindow.h"
 #include "gui/app/windows/pagewindows.h"
+#include "gui/display/filenametext.h"
 #include "gui/editing/interaction.h"
 
 #include <QDir>
-#include <QFile>
 #include <QStatusBar>
 #include <QUrl>
 
@@ -75,7 +75,7 @@ void PreviewDock::refresh()
     const int selected = record.SelectedIndex();
     const std::string mark = std::string("<SPAN ID=\"") + PreviewMarkId + "\"></SPAN>";
     const std::string html = compilePageWithMark(record, mOutput.htmlOutput(OutputVersion::Local, page->document().pagePath()), selected, mark);
-    const QString folder = QFile::decodeName(QByteArray::fromStdString(page->document().pageFolder()));
+    const QString folder = fileNameText(page->document().pageFolder());
     const QUrl base = QUrl::fromLocalFile(QDir(folder.isEmpty() ? QDir::currentPath() : folder).absolutePath() +
                                           QLatin1Char('/'));
     const bool scroll = mScrollToSelection && selected != PageRecord::NoSelection;

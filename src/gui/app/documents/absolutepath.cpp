@@ -1,6 +1,6 @@
 #include "gui/app/documents/absolutepath.h"
 
-#include <QFile>
+#include "gui/display/filenametext.h"
 
 #include <filesystem>
 
@@ -12,8 +12,8 @@ QString absolutePath(const QString& path)
         return path;
     std::error_code ignored;
     const std::filesystem::path absolute =
-        std::filesystem::absolute(QFile::encodeName(path).toStdString(), ignored).lexically_normal();
-    return absolute.empty() ? path : QFile::decodeName(QByteArray::fromStdString(absolute.string()));
+        std::filesystem::absolute(fileNameBytes(path), ignored).lexically_normal();
+    return absolute.empty() ? path : fileNameText(absolute.string());
 }
 
 } // namespace webloom

@@ -3,8 +3,8 @@
 #include "core/files/profilefile.h"
 #include "core/files/recentfiles.h"
 #include "gui/app/documents/absolutepath.h"
+#include "gui/display/filenametext.h"
 
-#include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -99,7 +99,7 @@ OpenedPage DocumentManager::open(const QString& given)
     // However the file was named (the command line, a drop, a dialog, the
     // profile), the page keeps it by its absolute path from now on.
     const QString path = absolutePath(given);
-    const std::string file = QFile::encodeName(path).toStdString();
+    const std::string file = fileNameBytes(path);
     // Noted before reading, so that a change while it is read is not missed.
     const FileStamp stamp = fileStamp(file);
     PageFileReadResult result = readPageFile(file);
@@ -118,8 +118,8 @@ PageDocument* DocumentManager::documentOfFile(const QString& path) const
     const auto realPath = [](const QString& name) {
         std::error_code ignored;
         const std::filesystem::path canonical =
-            std::filesystem::weakly_canonical(std::filesystem::path(QFile::encodeName(name).toStdString()), ignored);
-        return canonical.empty() ? QFile::encodeName(name).toStdString() : canonical.string();
+            std::filesystem::weakly_canonical(std::filesystem::path(fileNameBytes(name)), ignored);
+        return canonical.empty() ? fileNameBytes(name) : canonical.string();
     };
     const std::string wanted = realPath(path);
     for (PageDocument* document : documents())
@@ -140,20 +140,20 @@ QStringList DocumentManager::recentFiles() const
 {
     QStringList files;
     for (const std::string& path : RecentFiles(mProfile).paths())
-        files << QFile::decodeName(QByteArray::fromStdString(path));
+        files << fileNameText(path);
     return files;
 }
 
 void DocumentManager::noteRecentFile(const QString& path)
 {
     // Kept as an absolute path, so the list means the same from any folder.
-    RecentFiles(mProfile).add(QFile::encodeName(absolutePath(path)).toStdString());
+    RecentFiles(mProfile).add(fileNameBytes(absolutePath(path)));
     emit recentFilesChanged();
 }
 
 void DocumentManager::forgetRecentFile(const QString& path)
 {
-    RecentFiles(mProfile).remove(QFile::encodeName(path).toStdString());
+    RecentFiles(mProfile).remove(fileNameBytes(path));
     emit recentFilesChanged();
 }
 

@@ -8,8 +8,8 @@
 #include "gui/app/documents/pagefilewatch.h"
 #include "gui/app/documents/pagerecoverycopy.h"
 #include "gui/app/documents/usedfileswatch.h"
+#include "gui/display/filenametext.h"
 
-#include <QFile>
 
 #include <filesystem>
 
@@ -78,7 +78,7 @@ void PageDocument::setFileName(const QString& name)
 
 std::string PageDocument::pagePath() const
 {
-    return QFile::encodeName(mFileName).toStdString();
+    return fileNameBytes(mFileName);
 }
 
 std::string PageDocument::pageFolder() const
@@ -119,7 +119,7 @@ FileResult PageDocument::reload()
 FileResult PageDocument::writeTo(const QString& chosen)
 {
     const QString path = absolutePath(chosen);
-    const WriteResult written = writePageFile(QFile::encodeName(path).toStdString(), mPage);
+    const WriteResult written = writePageFile(fileNameBytes(path), mPage);
     if (!written) {
         // A read-only page's refusal is a whole message of its own.
         return FileResult::failed(written.isReadOnly() ? QString::fromLocal8Bit(written.error())
@@ -127,7 +127,7 @@ FileResult PageDocument::writeTo(const QString& chosen)
     }
     setFileName(path);
     mHistory.markSaved();
-    mFileWatch->noteFile(path, fileStamp(QFile::encodeName(path).toStdString()));
+    mFileWatch->noteFile(path, fileStamp(fileNameBytes(path)));
     if (mRecoveryCopy)
         mRecoveryCopy->pageSaved();
     emit saved(path);
@@ -138,7 +138,7 @@ FileResult PageDocument::compile(const std::function<HtmlOutput(const std::strin
                                  QString& compiledStatus)
 {
     const std::string htmlFile = htmlFilePath(pagePath());
-    const QString htmlPath = QFile::decodeName(QByteArray::fromStdString(htmlFile));
+    const QString htmlPath = fileNameText(htmlFile);
     const WriteResult written = writeHtmlFile(mPage, pagePath(), output(pagePath()));
     if (!written)
         return FileResult::failed(writeFailure(htmlPath, written.error()));

@@ -1,6 +1,7 @@
 #include "gui/app/documents/pagefilewatch.h"
 
-#include <QFile>
+#include "gui/display/filenametext.h"
+
 #include <QFileInfo>
 
 namespace webloom {
@@ -49,14 +50,14 @@ bool PageFileWatch::changedSinceNoted() const
 {
     if (mPath.isEmpty())
         return false;
-    const FileStamp now = fileStamp(QFile::encodeName(mPath).toStdString());
+    const FileStamp now = fileStamp(fileNameBytes(mPath));
     return now.exists && now != mNoted;
 }
 
 void PageFileWatch::fileEvent()
 {
     watchPath();
-    const FileStamp now = fileStamp(QFile::encodeName(mPath).toStdString());
+    const FileStamp now = fileStamp(fileNameBytes(mPath));
     if (now == mNoted || (mDeclined.exists && now == mDeclined))
         return;
     if (!now.exists) {
@@ -72,7 +73,7 @@ std::optional<FileStamp> PageFileWatch::takeChange()
 {
     mPending = false;
     mRetry.stop();
-    const FileStamp now = fileStamp(QFile::encodeName(mPath).toStdString());
+    const FileStamp now = fileStamp(fileNameBytes(mPath));
     if (!now.exists || now == mNoted || (mDeclined.exists && now == mDeclined))
         return std::nullopt;
     return now;

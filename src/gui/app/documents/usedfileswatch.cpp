@@ -2,8 +2,8 @@
 
 #include "core/check/usedfiles.h"
 #include "gui/app/documents/pagedocument.h"
+#include "gui/display/filenametext.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <QStringList>
@@ -40,7 +40,7 @@ void UsedFilesWatch::watchNow()
     QSet<QString> files;
     QSet<QString> folders;
     for (const std::string& path : filesUsedByPage(mDocument.page(), mDocument.pageFolder())) {
-        const QFileInfo file(QFile::decodeName(QByteArray::fromStdString(path)));
+        const QFileInfo file(fileNameText(path));
         if (file.isFile())
             files.insert(file.absoluteFilePath());
         if (const QFileInfo folder(file.absolutePath()); folder.isDir())

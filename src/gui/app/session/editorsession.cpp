@@ -11,9 +11,9 @@
 #include "gui/app/windows/pagewindow.h"
 #include "gui/app/windows/pagewindows.h"
 #include "gui/app/windows/windowstatekeeper.h"
+#include "gui/display/filenametext.h"
 #include "gui/editing/interaction.h"
 
-#include <QFile>
 #include <QWidget>
 
 #include <algorithm>
@@ -108,7 +108,7 @@ bool EditorSession::reopenRecordedFiles()
             continue;
         // Of the reopened pages only the front one is seen at once: the
         // others are measured when seen or when the editor has time.
-        mParts.files.reopenPageFile(QFile::decodeName(QByteArray::fromStdString(path)));
+        mParts.files.reopenPageFile(fileNameText(path));
     }
     return true;
 }

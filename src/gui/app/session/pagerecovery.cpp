@@ -1,6 +1,7 @@
 #include "gui/app/session/pagerecovery.h"
 
 #include "core/files/filestamp.h"
+#include "gui/display/filenametext.h"
 #include "gui/editing/interaction.h"
 #include "gui/app/documents/pagefilewatch.h"
 #include "gui/app/documents/pagerecoverycopy.h"
@@ -10,7 +11,6 @@
 #include "gui/app/windows/pagewindow.h"
 #include "gui/app/windows/pagewindows.h"
 
-#include <QFile>
 
 #include <utility>
 
@@ -65,7 +65,7 @@ void PageRecovery::offerRecovery()
     if (!unreadable.empty()) {
         // Named with the folder, so that the user can look at them there.
         QString text = QStringLiteral("These recovery copies are kept in ") +
-                       QFile::decodeName(QByteArray::fromStdString(mSession->folder().path())) + QStringLiteral(":");
+                       fileNameText(mSession->folder().path()) + QStringLiteral(":");
         for (const RecoveryCopy& copy : unreadable)
             text += QStringLiteral("\n") + QString::fromStdString(copy.name) + QStringLiteral(": ") +
                     QString::fromLocal8Bit(copy.problem.empty() ? std::string("it could not be deleted") : copy.problem);
@@ -82,7 +82,7 @@ bool PageRecovery::recoverPage(RecoveryCopy& copy)
         copy.problem = read.message;
         return false;
     }
-    const QString caption = QFile::decodeName(QByteArray::fromStdString(record.pageName));
+    const QString caption = fileNameText(record.pageName);
     // The copy is newer than the file that the profile reopened for it.
     if (!record.untitled)
         if (PageWindow* reopened = mPages.windowOfFile(caption))

@@ -1,10 +1,10 @@
 #include "gui/app/session/recoverpagesdialog.h"
 
 #include "core/recovery/recoveryfolder.h"
+#include "gui/display/filenametext.h"
 
 #include <QDateTime>
 #include <QDialogButtonBox>
-#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -55,7 +55,7 @@ RecoverPagesDialog::RecoverPagesDialog(QWidget* parent) : QDialog(parent)
 
 void RecoverPagesDialog::addCopy(const RecoveryCopy& copy)
 {
-    const QString page = copy.record ? QFile::decodeName(QByteArray::fromStdString(copy.record->pageName)) : QString();
+    const QString page = copy.record ? fileNameText(copy.record->pageName) : QString();
     const QString written =
         copy.record ? QDateTime::fromSecsSinceEpoch(copy.record->writtenAt).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))
                     : QString();
