@@ -1,5 +1,6 @@
 #include "gui/editing/helpwindow.h"
 
+#include <QKeyEvent>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QUrl>
@@ -37,6 +38,16 @@ HelpWindow* HelpWindow::showSection(QWidget& owner, const QString& section)
     window->raise();
     window->activateWindow();
     return window;
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent* event)
+{
+    // The browser passes on the keys it has no use for, Esc among them.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void HelpWindow::open(const QString& section)

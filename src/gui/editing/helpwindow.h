@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class QKeyEvent;
 class QTextBrowser;
 
 namespace webloom {
@@ -9,7 +10,7 @@ namespace webloom {
 // The user manual, bundled with the program, in a window of its own. One
 // help window belongs to each owner: Help > Contents opens the main
 // window's, a dialog's Help button opens one of the dialog's, which stays
-// usable while the dialog is modal and closes with it.
+// usable while the dialog is modal and closes with it. Esc closes it.
 class HelpWindow : public QWidget {
     Q_OBJECT
 
@@ -23,6 +24,9 @@ public:
     // Whether the manual has an anchor of that name.
     bool hasSection(const QString& section) const;
     QTextBrowser& browser() { return *mBrowser; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     explicit HelpWindow(QWidget& owner);

@@ -45,6 +45,7 @@ private slots:
     void controlsAreNamedByTheirLabels_data() { helpOpensTheDialogsSection_data(); }
     void controlsAreNamedByTheirLabels();
     void theInputLineShowsATitleOf80Characters();
+    void escClosesTheHelpWindow();
     void sectionNames_data();
     void sectionNames();
 };
@@ -115,6 +116,21 @@ void DialogHelpTest::theInputLineShowsATitleOf80Characters()
              qPrintable(QStringLiteral("%1 in %2").arg(field->fontMetrics().horizontalAdvance(title)).arg(inside)));
     QCOMPARE(dialog.text(), title);
     QCOMPARE(field->maxLength(), 255);
+}
+
+void DialogHelpTest::escClosesTheHelpWindow()
+{
+    auto dialog = everyDialog().front().second(mInteraction, mPage);
+    dialog->show();
+    HelpWindow* help = HelpWindow::showSection(*dialog, helpSectionOf(dialog->windowTitle()));
+    QVERIFY(QTest::qWaitForWindowExposed(help));
+    help->browser().setFocus();
+    QTest::keyClick(&help->browser(), Qt::Key_Escape);
+    QVERIFY(!help->isVisible());
+    QVERIFY(dialog->isVisible()); // the dialog it belongs to stays
+    // Opened again, it is the same window at the same section.
+    QCOMPARE(HelpWindow::showSection(*dialog, help->section()), help);
+    QVERIFY(help->isVisible());
 }
 
 void DialogHelpTest::sectionNames_data()
