@@ -3,6 +3,7 @@
 #include "core/model/objectkinds.h"
 #include "gui/display/linetext.h"
 #include "gui/editing/pastesafetextedit.h"
+#include "gui/editing/stylecontrols.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QGridLayout>
@@ -11,6 +12,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextLayout>
+#include <QToolButton>
 
 namespace webloom {
 
@@ -35,6 +37,21 @@ TextDialog::TextDialog(Interaction& interaction, const DialogContext& context, Q
     addLabel(tr("Te&xt:"), mMemo, row, 0)->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     fieldGrid()->addWidget(mMemo, row, 1);
     fieldGrid()->setRowStretch(row, 1);
+
+    for (QToolButton* button : {style()->bold(), style()->italic(), style()->underline()})
+        connect(button, &QToolButton::toggled, this, &TextDialog::showStyle);
+    showStyle();
+}
+
+void TextDialog::showStyle()
+{
+    // Not the dialog's own bold face: the text looks as the page will show
+    // it, and wraps, and so is read back, as it looks.
+    QFont font = this->font();
+    font.setBold(style()->bold()->isChecked());
+    font.setItalic(style()->italic()->isChecked());
+    font.setUnderline(style()->underline()->isChecked());
+    mMemo->setFont(font);
 }
 
 void TextDialog::setFields(const ObjectFields& fields)

@@ -13,7 +13,8 @@ class QTextEdit;
 namespace webloom {
 
 // The Text object's dialog: name, style and the text memo, which is read
-// back one displayed line at a time.
+// back one displayed line at a time. The memo shows the text bold, italic
+// and underlined as the style buttons say.
 class TextDialog : public PropertyDialog {
     Q_OBJECT
 
@@ -30,6 +31,8 @@ public:
     ObjectFields fields() const override;
 
 private:
+    void showStyle();
+
     QTextEdit* mMemo;
     std::map<QString, std::string> mOriginalLines; // shown text -> bytes as read
     QString mShownText;                            // the memo's text as filled in

@@ -413,6 +413,39 @@ private slots:
         QCOMPARE(lines.size(), static_cast<std::size_t>(text.displayedLines().size()));
     }
 
+    void textMemoShowsTheStyleTheButtonsSay()
+    {
+        auto dialog = make(Kind::Text);
+        auto& text = static_cast<TextDialog&>(*dialog);
+        StyleControls& style = *text.style();
+        const auto shown = [&text] {
+            const QFont font = text.text()->font();
+            return QString("%1%2%3").arg(font.bold() ? "B" : "-", font.italic() ? "I" : "-",
+                                         font.underline() ? "U" : "-");
+        };
+        QCOMPARE(shown(), QStringLiteral("---"));
+        QTest::mouseClick(style.bold(), Qt::LeftButton);
+        QCOMPARE(shown(), QStringLiteral("B--"));
+        QTest::mouseClick(style.italic(), Qt::LeftButton);
+        QTest::mouseClick(style.underline(), Qt::LeftButton);
+        QCOMPARE(shown(), QStringLiteral("BIU"));
+        QTest::mouseClick(style.bold(), Qt::LeftButton);
+        QCOMPARE(shown(), QStringLiteral("-IU"));
+
+        // An object's own style shows as the dialog opens on it.
+        ObjectFields fields = defaultFields(Kind::Text, mPage);
+        fields.bold = true;
+        text.setFields(fields);
+        QCOMPARE(shown(), QStringLiteral("B--"));
+        // The memo's size and face stay the dialog's.
+        QCOMPARE(text.text()->font().pixelSize(), FramedDialog::DialogFontPixels);
+        QCOMPARE(text.text()->font().family(), dialog->font().family());
+
+        // The lines read back are the lines shown in the new face.
+        text.text()->setPlainText(QStringLiteral("wide ").repeated(60).trimmed());
+        QCOMPARE(qsizetype(text.fields().text.size()), text.displayedLines().size());
+    }
+
     void textMemoHasNoBreakAfterTheLastLine_data()
     {
         QTest::addColumn<QStringList>("lines");
