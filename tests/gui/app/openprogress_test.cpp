@@ -107,7 +107,7 @@ void OpenProgressTest::pageMeasuredInSlicesIsThePageMeasuredAtOnce()
         auto atOnceForm = other.start();
         PageWindow* atOnce = atOnceForm->NewPage(QStringLiteral("page.wbl"));
         atOnce->parentWidget()->resize(opened->parentWidget()->size());
-        atOnce->setPage(readPageFile(path.toStdString()).page);
+        atOnce->document().history().load(readPageFile(path.toStdString()).page);
 
         const QList<QRect> boxes = objectBoxes(*opened);
         QCOMPARE(boxes.size(), 40 * 2 - 1);

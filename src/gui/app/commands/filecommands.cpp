@@ -100,12 +100,10 @@ PageWindow* FileCommands::read(const QString& path, bool reportInvalid, bool wit
             mInteraction.showError(mDialogParent, opened.error);
         return nullptr;
     }
-    // The page is in its document; its window is made for it as it stands.
+    // The page is in its document; its window is made for it as it stands,
+    // and measured in slices, so that a huge page shows its progress and can
+    // be cancelled, or, for the pages reopened at start, when their turn comes.
     PageWindow* page = mPages.show(*opened.document);
-    // Measured after it is read: in slices, so that a huge page shows its
-    // progress and can be cancelled, or, for the pages reopened at start,
-    // when their turn comes.
-    page->measureWhenSeen();
     // The bad count line is reported over the main window, as the file was opened there.
     if (!opened.warning.isEmpty())
         mInteraction.reportError(mDialogParent, opened.warning);

@@ -94,6 +94,14 @@ void DocumentManager::updateCurrent()
     emit currentDocumentChanged(current);
 }
 
+PageDocument& DocumentManager::adopt(const QString& name, PageRecord page)
+{
+    PageDocument& document = make(name);
+    document.history().load(std::move(page));
+    emit documentAdded(&document);
+    return document;
+}
+
 OpenedPage DocumentManager::open(const QString& given)
 {
     // However the file was named (the command line, a drop, a dialog, the

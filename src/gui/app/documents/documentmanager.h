@@ -54,6 +54,10 @@ public:
     // Reads a page file into a new document, kept as create's are and told
     // as added once it holds the page; an invalid or refused file makes none.
     OpenedPage open(const QString& path);
+    // A new document named name that takes page as it stands (a recovered
+    // copy, flags and all), kept as create's are and told as added once it
+    // holds the page; its history starts with it.
+    PageDocument& adopt(const QString& name, PageRecord page);
     // The open document of a page file, found by its file's real path.
     PageDocument* documentOfFile(const QString& path) const;
     // The documents not yet closed, in the order they were made.

@@ -90,14 +90,13 @@ bool PageRecovery::recoverPage(RecoveryCopy& copy)
                 if (QWidget* frame = reopened->parentWidget())
                     frame->close();
 
-    PageWindow* page = mPages.NewPage(caption);
-    // Its flags are set before the window takes it, so that it is measured
-    // with the folder it belongs to.
+    // Its flags are set before its document takes it, so that its window is
+    // made for the page as it stands, measured with the folder it belongs to.
     PageRecord recovered = std::move(read.page);
     recovered.markModified();
     if (record.untitled)
         recovered.markUntitled();
-    page->setPage(std::move(recovered));
+    PageWindow* page = mPages.show(mPages.documents().adopt(caption, std::move(recovered)));
     if (!record.untitled) {
         // The first save asks before it writes over a file that is no longer
         // the one the page came from: the file is noted as the page knew it.

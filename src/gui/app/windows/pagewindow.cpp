@@ -76,11 +76,6 @@ DisplaySettings PageWindow::displaySettings() const
     return DisplaySettings{mOutput.showNonVisual(), static_cast<std::int16_t>(outerWidth()), mDocument.pageFolder()};
 }
 
-void PageWindow::setPage(PageRecord read)
-{
-    mDocument.history().load(std::move(read));
-}
-
 void PageWindow::pageChanged(const PageChange& change)
 {
     showChange(change);

@@ -73,11 +73,6 @@ public:
     // How this window's objects are drawn and measured.
     DisplaySettings displaySettings() const;
 
-    // Takes the objects, title and background of a page read from a file,
-    // and shows them measured, laid out and fitted to the window. The page's
-    // history starts again.
-    void setPage(PageRecord page);
-
     void pageChanged(const PageChange& change);
     // The page as it stands, just read, is measured only when it is first
     // painted, when anything reads its layout, or when the editor has time

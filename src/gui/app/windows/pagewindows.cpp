@@ -75,6 +75,9 @@ PageWindow* PageWindows::show(PageDocument& document)
     frame->show();
     mFrame.setActiveSubWindow(frame);
     page->showTitle();
+    // Laid out from the page as it stands, at the width its frame gives it.
+    if (document.page().count() > 0)
+        page->measureWhenSeen();
     return page;
 }
 

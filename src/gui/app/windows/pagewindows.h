@@ -42,7 +42,8 @@ public:
 
     // A new, empty page window with the caption, made the active one.
     PageWindow* NewPage(const QString& caption);
-    // Shows a document in a new page window, made the active one.
+    // Shows a document in a new page window, made the active one and laid out
+    // from the page as it stands (measured when first seen).
     PageWindow* show(PageDocument& document);
     // Makes the window the active one, restored when it was minimized
     // (restoring only when asked).
