@@ -278,7 +278,29 @@ RecoveryFolderCheck RecoveryFolder::make() const
             break;
         at = slash + 1;
     }
-    return check(nullptr);
+    RecoveryFolderCheck checked = check(nullptr);
+    if (checked.outcome == RecoveryFolderCheck::Outcome::Repaired)
+        checked.message += setAside();
+    return checked;
+}
+
+std::string RecoveryFolder::setAside() const
+{
+    std::vector<std::string> found;
+    if (DIR* dir = ::opendir(mPath.c_str())) {
+        while (const dirent* entry = ::readdir(dir))
+            if (std::string_view(entry->d_name) != "." && std::string_view(entry->d_name) != "..")
+                found.emplace_back(entry->d_name);
+        ::closedir(dir);
+    }
+    if (found.empty())
+        return {};
+    std::string aside = mPath + "/set-aside-XXXXXX";
+    if (!::mkdtemp(aside.data()))
+        return " What was in it could not be set aside: " + std::string(std::strerror(errno));
+    for (const std::string& name : found)
+        ::rename((mPath + "/" + name).c_str(), (aside + "/" + name).c_str());
+    return " What was in it has been set aside in " + aside + " and is not offered.";
 }
 
 WriteResult RecoveryFolder::writeCopy(const std::string& name, const PageRecord& page,

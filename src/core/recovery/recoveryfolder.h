@@ -74,7 +74,10 @@ public:
     // Makes the folder and any missing parent, each with mode 0700, since it
     // holds the user's unsaved work; a folder already there that others may
     // read or write is closed to them (Repaired), one of another user is
-    // Refused, with a message either way.
+    // Refused, with a message either way. Whatever a Repaired folder held
+    // may have been put there or changed by others: it is moved, whole, to
+    // a new folder "set-aside-XXXXXX" inside it, which is never listed, and
+    // the message says where.
     RecoveryFolderCheck make() const;
 
     // Writes the page's copy, then its record, with the copy's number of
@@ -102,6 +105,9 @@ private:
     // Closes the folder to others, or refuses it; Refused with missing set
     // when there is no folder yet.
     RecoveryFolderCheck check(bool* missing) const;
+    // Moves everything in the folder into a new folder of its own; what to
+    // add to the message, or nothing when the folder was empty.
+    std::string setAside() const;
 
     std::string mPath;
 };

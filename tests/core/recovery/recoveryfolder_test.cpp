@@ -251,6 +251,38 @@ TEST_F(RecoveryFolderTest, AFolderOpenToOthersIsClosedAndSaysSo)
     EXPECT_EQ(info.st_mode & 07777, 0700u);
 }
 
+// Whatever a folder open to others held may have been planted or changed by
+// them: it is all set aside, none of it is offered and nothing is deleted.
+TEST_F(RecoveryFolderTest, WhatAFolderOpenToOthersHeldIsSetAside)
+{
+    const RecoveryFolder recovery = folder();
+    ASSERT_TRUE(recovery.writeCopy("1-1-1", samplePage(), recordOf(mTop + "/page.wbl")));
+    ASSERT_TRUE(recovery.writeCopy("1-1-2", samplePage(), recordOf(mTop + "/other.wbl")));
+    ASSERT_TRUE(writeFileAtomically(recovery.path() + "/notes.txt", "kept\n"));
+    fs::create_directories(recovery.path() + "/inner");
+    const std::vector<std::string> held = filesIn(recovery.path());
+    const std::string copyText = readWholeFile(recovery.pageFilePath("1-1-1")).bytes;
+    ASSERT_EQ(::chmod(recovery.path().c_str(), 0733), 0);
+
+    const RecoveryFolderCheck made = recovery.make();
+    EXPECT_EQ(made.outcome, RecoveryFolderCheck::Outcome::Repaired);
+    EXPECT_TRUE(recovery.copies().empty());
+    const std::vector<std::string> now = filesIn(recovery.path());
+    ASSERT_EQ(now.size(), 1u);
+    const std::string aside = recovery.path() + "/" + now[0];
+    EXPECT_EQ(made.message, "The recovery folder " + recovery.path() +
+                                " could be read or written by other users; it is now closed to them."
+                                " What was in it has been set aside in " + aside + " and is not offered.");
+    EXPECT_EQ(filesIn(aside), held);
+    EXPECT_EQ(readWholeFile(aside + "/1-1-1.wbl").bytes, copyText);
+    struct stat info {};
+    ASSERT_EQ(::stat(aside.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0700u);
+    EXPECT_EQ(RecoveryFolder(aside).copies().size(), 2u) << "the copies are still there to be looked at";
+    EXPECT_EQ(recovery.make().outcome, RecoveryFolderCheck::Outcome::Ready);
+    EXPECT_EQ(filesIn(recovery.path()), now);
+}
+
 TEST_F(RecoveryFolderTest, AFolderOfAnotherUserIsRefused)
 {
     if (::geteuid() != 0)

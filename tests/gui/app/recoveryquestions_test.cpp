@@ -36,6 +36,7 @@ class RecoveryQuestionsTest : public QObject {
 private slots:
     void anUnsafeRecoveryFolderIsNamedAtStart_data();
     void anUnsafeRecoveryFolderIsNamedAtStart();
+    void copiesFoundInAFolderOpenToOthersAreSetAside();
     void theListShowsTheWholePath();
     void aRecoveredPageAsksBeforeWritingOverAChangedFile();
 };
@@ -73,6 +74,31 @@ void RecoveryQuestionsTest::anUnsafeRecoveryFolderIsNamedAtStart()
     form->pageOptions().editPageTitle();
     QTest::qWait(1500);
     QCOMPARE(fixture.interaction.errors.size(), 1);
+    fixture.interaction.confirmAnswers = {Answer::No};
+    form->close();
+}
+
+void RecoveryQuestionsTest::copiesFoundInAFolderOpenToOthersAreSetAside()
+{
+    EditorFixture fixture;
+    const std::string folder = fixture.recoveryPath.toStdString();
+    const QString file = fixture.writePage(QStringLiteral("site.wbl"), {"as it was"});
+    PageRecord page;
+    page.append({"!@#NFFF", "Text0", "planted while the folder was open"});
+    QVERIFY(RecoveryFolder(folder).writeCopy("1-1-1", page, {file.toStdString(), false, 1766415000, endedRun()}));
+    QCOMPARE(::chmod(folder.c_str(), 0777), 0);
+
+    auto form = fixture.start();
+    QCOMPARE(fixture.interaction.errors.size(), 1);
+    const QString message = fixture.interaction.errors[0];
+    QVERIFY2(message.contains(QStringLiteral("it is now closed to them. What was in it has been set aside in ")),
+             qPrintable(message));
+    QVERIFY(!fixture.interaction.dialogTitles.contains(QStringLiteral("Recover Pages")));
+    const QStringList aside = QDir(fixture.recoveryPath).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    QCOMPARE(aside.size(), 1);
+    QVERIFY(message.contains(fixture.recoveryPath + "/" + aside[0]));
+    QCOMPARE(QDir(fixture.recoveryPath + "/" + aside[0]).entryList(QDir::Files, QDir::Name),
+             (QStringList{"1-1-1.rec", "1-1-1.wbl"}));
     fixture.interaction.confirmAnswers = {Answer::No};
     form->close();
 }
