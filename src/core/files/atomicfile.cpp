@@ -1,17 +1,14 @@
 #include "core/files/atomicfile.h"
 
-#include <cerrno>
-#include <chrono>
-#include <cstdint>
-#include <cstring>
-#include <functional>
-#include <memory>
-#include <optional>
-#include <thread>
+#include "core/files/inplacewrite.h"
+#include "core/files/temporaryfile.h"
+#include "core/files/writejournal.h"
 
-#include <dirent.h>
+#include <cerrno>
+#include <cstring>
+#include <optional>
+
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -20,7 +17,6 @@ namespace webloom {
 
 namespace {
 
-constexpr std::string_view TemporaryPrefix = ".webloom-";
 constexpr int MaxLinkDepth = 40; // as the system's own limit on links in a path
 constexpr char NotRegularReason[] = "Not a regular file";
 
@@ -38,84 +34,6 @@ std::string notRegularReason(const struct stat& info)
 {
     return S_ISDIR(info.st_mode) ? std::strerror(EISDIR) : NotRegularReason;
 }
-
-bool writeAll(int fd, std::string_view contents)
-{
-    const char* data = contents.data();
-    std::size_t left = contents.size();
-    while (left > 0) {
-        const ssize_t written = ::write(fd, data, left);
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        data += written;
-        left -= static_cast<std::size_t>(written);
-    }
-    return true;
-}
-
-// A well-mixed number from a seed (splitmix64), so that names made a moment
-// apart differ in every character.
-std::uint64_t mixed(std::uint64_t seed)
-{
-    seed += 0x9E3779B97F4A7C15u;
-    seed = (seed ^ (seed >> 30)) * 0xBF58476D1CE4E5B9u;
-    seed = (seed ^ (seed >> 27)) * 0x94D049BB133111EBu;
-    return seed ^ (seed >> 31);
-}
-
-// Temporary names carry the process id, ".webloom-<pid>-XXXXXX", so that a
-// later write can tell a dead process's leftovers from a running write.
-std::string temporaryName(const std::string& folder, std::uint64_t bits)
-{
-    static constexpr char Letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    std::string path = folder + "/" + std::string(TemporaryPrefix) + std::to_string(::getpid()) + "-";
-    for (int i = 0; i < 6; ++i, bits /= 62)
-        path += Letters[bits % 62];
-    return path;
-}
-
-std::uint64_t nameSeed()
-{
-    return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
-           (static_cast<std::uint64_t>(std::hash<std::thread::id>{}(std::this_thread::get_id())) << 1);
-}
-
-// Tries fn(name) with fresh temporary names while the name is taken.
-template <typename Fn>
-int withFreshName(const std::string& folder, std::string& name, Fn fn)
-{
-    const std::uint64_t seed = nameSeed();
-    for (std::uint64_t attempt = 0; attempt < 100; ++attempt) {
-        name = temporaryName(folder, mixed(seed + attempt));
-        const int result = fn(name);
-        if (result >= 0 || errno != EEXIST)
-            return result;
-    }
-    return -1;
-}
-
-// The process id in a temporary file's name, or 0 when name is not one.
-pid_t ownerOf(std::string_view name)
-{
-    if (name.substr(0, TemporaryPrefix.size()) != TemporaryPrefix)
-        return 0;
-    name.remove_prefix(TemporaryPrefix.size());
-    const std::size_t dash = name.find('-');
-    if (dash == 0 || dash == std::string_view::npos || dash > 9 || name.size() - dash - 1 != 6)
-        return 0;
-    pid_t pid = 0;
-    for (const char c : name.substr(0, dash)) {
-        if (c < '0' || c > '9')
-            return 0;
-        pid = pid * 10 + (c - '0');
-    }
-    return pid;
-}
-
-bool isRunning(pid_t pid) { return ::kill(pid, 0) == 0 || errno != ESRCH; }
 
 // Where a write goes: the name to rename over and the regular file there
 // now, if any, whose permissions (and for a kept file, more) the new one takes.
@@ -154,14 +72,12 @@ WriteResult findDestination(const std::string& path, FileRole role, Destination&
         if (role == FileRole::Output) {
             // The link goes, but never in place of what it leads to when that
             // is a device or /dev/stdout's terminal: such a name is refused.
+            // What it leads to lends the new file nothing: a planted link
+            // to a file open to all would leave an output open to all.
             struct stat target {};
-            if (::stat(current.c_str(), &target) == 0) {
-                if (!S_ISREG(target.st_mode))
-                    return WriteResult::failure(notRegularReason(target));
-                destination = {current, target};
-            } else {
-                destination = {current, std::nullopt};
-            }
+            if (::stat(current.c_str(), &target) == 0 && !S_ISREG(target.st_mode))
+                return WriteResult::failure(notRegularReason(target));
+            destination = {current, std::nullopt};
             return WriteResult::success();
         }
         if (depth == MaxLinkDepth)
@@ -281,8 +197,8 @@ bool takeOwner(int fd, const struct stat& old)
 
 // Readies the new file fd to take the old file's place. For a kept file that
 // must stay the same file (more than one hard link, or an owner that this
-// process cannot give), inPlace is set: the new file is then only the copy
-// kept while the old one is written over.
+// process cannot give), inPlace is set: the new file is then only the
+// journal kept while the old one is written over.
 WriteResult prepare(int fd, const Destination& destination, FileRole role, bool& inPlace)
 {
     inPlace = false;
@@ -292,11 +208,16 @@ WriteResult prepare(int fd, const Destination& destination, FileRole role, bool&
         return WriteResult::success();
     const struct stat& old = *destination.old;
     if (role == FileRole::Kept) {
+        // The journal of a write in place stays the writer's own, so that
+        // only the writer's later starts take it.
+        inPlace = old.st_nlink > 1;
+        if (inPlace)
+            return WriteResult::success();
         // Attributes first: setting them needs the write permission that
         // the old file's bits may not give the new one.
         if (!copyUserAttributes(destination.path, fd))
             return WriteResult::failure(systemReason());
-        inPlace = old.st_nlink > 1 || !takeOwner(fd, old);
+        inPlace = !takeOwner(fd, old);
         if (inPlace)
             return WriteResult::success();
     }
@@ -306,38 +227,56 @@ WriteResult prepare(int fd, const Destination& destination, FileRole role, bool&
     return WriteResult::success();
 }
 
-// Writes contents over the old file itself, after the flushed copy at
-// temporary holds them, so that its hard links and owner stay. When the old
-// file cannot be written whole, the copy takes its place: the page is kept,
-// though then as a file of its own.
-WriteResult writeInPlace(const std::string& temporary, const Destination& destination, std::string_view contents)
+std::string nameIn(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+
+// Writes the journal of a write in place of contents over the destination
+// into the new file fd.
+bool writeJournal(int fd, const Destination& destination, std::string_view contents, FileWrites& writes)
+{
+    const struct stat& old = *destination.old;
+    const std::string name = nameIn(destination.path);
+    const WriteJournal record{contents, name, static_cast<std::uint64_t>(old.st_dev),
+                              static_cast<std::uint64_t>(old.st_ino)};
+    // Readable by its owner only: the page's own bits do not reach it.
+    return ::fchmod(fd, 0600) == 0 && writes.writeAt(fd, contents, 0) &&
+           writes.writeAt(fd, journalTail(record), static_cast<off_t>(contents.size())) && ::fsync(fd) == 0;
+}
+
+// Writes contents over the old file itself, once the journal fd, named
+// journal, holds them flushed (or without one when journal is empty), so
+// that a kill part-way leaves the truth for the next write or start in the
+// folder to finish. A failure leaves the old file, and the journal goes;
+// only when the old bytes could not be written back either does the journal
+// stay, to be finished later. Closes fd.
+WriteResult writeInPlaceAfter(int fd, const std::string& journal, const Destination& destination,
+                              std::string_view contents, FileWrites& writes)
 {
     const std::string folder = folderOf(destination.path);
-    if (WriteResult flushed = flushFolder(folder); !flushed)
-        return failWith(-1, temporary);
-    const int fd = ::open(destination.path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    struct stat now {};
-    const bool same = fd >= 0 && ::fstat(fd, &now) == 0 && now.st_dev == destination.old->st_dev &&
-                      now.st_ino == destination.old->st_ino;
-    bool written = same && writeAll(fd, contents) && ::ftruncate(fd, static_cast<off_t>(contents.size())) == 0 &&
-                   ::fsync(fd) == 0;
-    if (fd >= 0)
-        written = ::close(fd) == 0 && written;
-    if (written) {
-        ::unlink(temporary.c_str());
-        return WriteResult::success();
+    if (!journal.empty()) {
+        if (WriteResult flushed = flushFolder(folder); !flushed) {
+            ::close(fd);
+            ::unlink(journal.c_str());
+            return flushed;
+        }
     }
-    if (::rename(temporary.c_str(), destination.path.c_str()) != 0)
-        return failWith(-1, temporary);
+    bool whole = true;
+    WriteResult written = writeInPlace(destination.path, *destination.old, contents, writes, whole);
+    if (!journal.empty() && whole)
+        ::unlink(journal.c_str());
+    if (fd >= 0)
+        ::close(fd);
+    if (!written || journal.empty())
+        return written;
     return flushFolder(folder);
 }
 
 // The new file fd, named temporary or still unnamed (temporary empty), takes
-// the destination's place. linked is false when an unnamed file cannot be
-// given a name on this file system: nothing has changed then, and the
-// caller takes the named way.
+// the destination's place, or for a write in place becomes its journal.
+// linked is false when an unnamed file cannot be given a name on this file
+// system: nothing has changed then, and the caller takes the named way.
+// Closes fd.
 WriteResult replaceWith(int fd, std::string temporary, const Destination& destination, FileRole role,
-                        std::string_view contents, bool& linked)
+                        std::string_view contents, FileWrites& writes, bool& linked)
 {
     linked = true;
     const std::string folder = folderOf(destination.path);
@@ -348,78 +287,104 @@ WriteResult replaceWith(int fd, std::string temporary, const Destination& destin
             ::unlink(temporary.c_str());
         return ready;
     }
+    if (inPlace) {
+        // An unnamed journal is named only once whole and flushed: a kill
+        // before leaves nothing behind.
+        if (!writeJournal(fd, destination, contents, writes))
+            return failWith(fd, temporary);
+        if (temporary.empty() && !linkUnnamed(fd, folder, temporary)) {
+            linked = false;
+            ::close(fd);
+            return WriteResult::success();
+        }
+        return writeInPlaceAfter(fd, temporary, destination, contents, writes);
+    }
     // Flushed before it is renamed in: after a loss of power the name holds
     // the old bytes or the new ones, never an empty file.
-    if (!writeAll(fd, contents) || ::fsync(fd) != 0)
+    if (!writes.writeAt(fd, contents, 0) || ::fsync(fd) != 0)
         return failWith(fd, temporary);
     if (temporary.empty() && !linkUnnamed(fd, folder, temporary)) {
         linked = false;
         ::close(fd);
         return WriteResult::success();
     }
-    if (::close(fd) != 0)
-        return failWith(-1, temporary);
-    if (inPlace)
-        return writeInPlace(temporary, destination, contents);
+    // Kept open, and so locked, until renamed: until then a later write
+    // knows the named file for a running write's.
     if (::rename(temporary.c_str(), destination.path.c_str()) != 0)
-        return failWith(-1, temporary);
+        return failWith(fd, temporary);
+    if (::close(fd) != 0)
+        return WriteResult::failure(systemReason());
     return flushFolder(folder);
 }
 
-WriteResult writeThroughNamed(const Destination& destination, FileRole role, std::string_view contents)
+// Whether a failure to make a file in the folder of a kept file that is
+// there already leaves only the write in place, without a journal: the
+// folder is not the user's to write, the file is.
+bool mayWriteWithoutJournal(const Destination& destination, FileRole role)
+{
+    return errno == EACCES && role == FileRole::Kept && destination.old;
+}
+
+WriteResult writeThroughNamed(const Destination& destination, FileRole role, std::string_view contents,
+                              FileWrites& writes)
 {
     const std::string folder = folderOf(destination.path);
     // Without unnamed files a kill can leave a named one; the next write in
     // the folder clears those of processes that are gone.
-    removeStaleTemporaryFiles(folder);
+    if (role != FileRole::Kept)
+        removeStaleTemporaryFiles(folder);
     std::string temporary;
     const int fd = withFreshName(folder, temporary, [role](const std::string& candidate) {
         return ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, creationMode(role));
     });
-    if (fd < 0)
+    if (fd < 0) {
+        if (mayWriteWithoutJournal(destination, role))
+            return writeInPlaceAfter(-1, {}, destination, contents, writes);
         return failWith(-1, {});
+    }
+    if (!lockTemporaryFile(fd, true))
+        return failWith(fd, temporary);
     bool linked = true;
-    return replaceWith(fd, temporary, destination, role, contents, linked);
+    return replaceWith(fd, temporary, destination, role, contents, writes, linked);
 }
 
 } // namespace
 
 WriteResult writeFileAtomically(const std::string& path, std::string_view contents, FileRole role)
 {
+    FileWrites writes;
+    return writeFileAtomically(path, contents, role, writes);
+}
+
+WriteResult writeFileAtomically(const std::string& path, std::string_view contents, FileRole role, FileWrites& writes)
+{
     Destination destination;
     if (WriteResult found = findDestination(path, role, destination); !found)
         return found;
     if (role == FileRole::Kept && destination.old && isReadOnly(destination.path, *destination.old))
         return WriteResult::readOnly(path);
+    const std::string folder = folderOf(destination.path);
+    // What an earlier write of a kept file left when it was killed is
+    // finished first, so that it never lands over this one.
+    if (role == FileRole::Kept)
+        finishInterruptedWrites(folder);
 
-    const int unnamed = openUnnamed(folderOf(destination.path), role);
+    const int unnamed = openUnnamed(folder, role);
     if (unnamed >= 0) {
+        if (!lockTemporaryFile(unnamed, true))
+            return failWith(unnamed, {});
         bool linked = false;
-        WriteResult written = replaceWith(unnamed, {}, destination, role, contents, linked);
+        WriteResult written = replaceWith(unnamed, {}, destination, role, contents, writes, linked);
         if (linked)
             return written;
+    } else if (mayWriteWithoutJournal(destination, role)) {
+        return writeInPlaceAfter(-1, {}, destination, contents, writes);
     } else if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
         // A real failure (no such folder, no permission) is the answer; only
         // a file system without unnamed files takes the named way.
         return WriteResult::failure(systemReason());
     }
-    return writeThroughNamed(destination, role, contents);
-}
-
-void removeStaleTemporaryFiles(const std::string& folder)
-{
-    const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), ::closedir);
-    if (!dir)
-        return;
-    const pid_t self = ::getpid();
-    while (const dirent* entry = ::readdir(dir.get())) {
-        const pid_t owner = ownerOf(entry->d_name);
-        if (owner <= 0 || owner == self || isRunning(owner))
-            continue;
-        struct stat info {};
-        if (::fstatat(::dirfd(dir.get()), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode))
-            ::unlinkat(::dirfd(dir.get()), entry->d_name, 0);
-    }
+    return writeThroughNamed(destination, role, contents, writes);
 }
 
 int openRegularFile(const std::string& path, std::string& reason)

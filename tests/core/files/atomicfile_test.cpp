@@ -135,12 +135,32 @@ TEST_F(AtomicFileTest, KeepsOnlyThePermissionBitsOfTheOldFile)
         ASSERT_TRUE(writeFileAtomically(path("out.htm"), "new"));
         EXPECT_EQ(permissionsOf("out.htm"), c.kept);
     }
-    // Through a link, the bits of the file it leads to, for both handlings.
+    // Through a link, a kept file keeps the bits of the file it leads to.
     put("elsewhere/target", "old");
-    ASSERT_EQ(::chmod(path("elsewhere/target").c_str(), 04711), 0);
+    ASSERT_EQ(::chmod(path("elsewhere/target").c_str(), 0640), 0);
     fs::create_symlink("elsewhere/target", mFolder / "link");
-    ASSERT_TRUE(writeFileAtomically(path("link"), "new", FileRole::Output));
-    EXPECT_EQ(permissionsOf("link"), 0711u);
+    ASSERT_TRUE(writeFileAtomically(path("link"), "new", FileRole::Kept));
+    EXPECT_EQ(permissionsOf("elsewhere/target"), 0640u);
+}
+
+// A link planted at an output's name lends the output nothing: the new file
+// gets the mode the umask gives, whatever the link leads to.
+TEST_F(AtomicFileTest, AnOutputReplacingALinkGetsTheModeOfANewFile)
+{
+    for (const mode_t target : {mode_t(0666), mode_t(04711), mode_t(0600)}) {
+        SCOPED_TRACE(target);
+        put("elsewhere/target", "old");
+        ASSERT_EQ(::chmod(path("elsewhere/target").c_str(), target), 0);
+        fs::remove(mFolder / "out.htm");
+        fs::create_symlink("elsewhere/target", mFolder / "out.htm");
+        const mode_t saved = ::umask(022);
+        const WriteResult written = writeFileAtomically(path("out.htm"), "new", FileRole::Output);
+        ::umask(saved);
+        ASSERT_TRUE(written);
+        EXPECT_FALSE(fs::is_symlink(mFolder / "out.htm"));
+        EXPECT_EQ(permissionsOf("out.htm"), 0644u);
+        EXPECT_EQ(text("elsewhere/target"), "old");
+    }
 }
 
 TEST_F(AtomicFileTest, ANewFileGetsTheUsualModeLessTheUmask)
@@ -345,6 +365,30 @@ TEST_F(AtomicFileTest, APageOfAnotherOwnerStaysTheirsWhenAnotherUserSavesIt)
     EXPECT_EQ(after.st_gid, NoGroup);
     EXPECT_EQ(after.st_mode & 07777, 0664u);
     EXPECT_EQ(namesIn("shared"), std::set<std::string>{"page.wbl"});
+}
+
+// A page the user may write in a folder the user may not write is saved in
+// place, and nothing is added to the folder.
+TEST_F(AtomicFileTest, AWritablePageInAFolderTheUserMayNotWriteIsSavedInPlace)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "making a folder of another owner needs the super-user";
+    fs::create_directories(mFolder / "locked");
+    ASSERT_EQ(::chmod(mFolder.c_str(), 0755), 0);
+    ASSERT_EQ(::chmod((mFolder / "locked").c_str(), 0755), 0);
+    const std::string file = path("locked/page.wbl");
+    put("locked/page.wbl", "old page, longer than the new one\r\n");
+    ASSERT_EQ(::chown(file.c_str(), Nobody, NoGroup), 0);
+    ASSERT_EQ(::chmod(file.c_str(), 0640), 0);
+
+    EXPECT_TRUE(asNobody([&] { return static_cast<bool>(writePageFile(file, savedPage())); }));
+    EXPECT_EQ(text("locked/page.wbl"), pageFileText(savedPage()));
+    EXPECT_EQ(permissionsOf("locked/page.wbl"), 0640u);
+    EXPECT_EQ(namesIn("locked"), std::set<std::string>{"page.wbl"});
+    // A read-only page there is still refused.
+    ASSERT_EQ(::chmod(file.c_str(), 0440), 0);
+    EXPECT_TRUE(asNobody([&] { return writePageFile(file, PageRecord()).isReadOnly(); }));
+    EXPECT_EQ(text("locked/page.wbl"), pageFileText(savedPage()));
 }
 
 TEST_F(AtomicFileTest, StaleTemporaryFilesAreThoseOfProcessesThatAreGone)

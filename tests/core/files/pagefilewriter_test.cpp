@@ -117,7 +117,7 @@ TEST_F(PageFileWrite, MissingFolderFailsWithTheSystemsReason)
     EXPECT_FALSE(std::filesystem::exists(path("no-such-folder")));
 }
 
-TEST_F(PageFileWrite, UnwritableFolderKeepsTheOldFile)
+TEST_F(PageFileWrite, UnwritableFolderStillSavesTheWritablePageInPlace)
 {
     if (::geteuid() == 0)
         GTEST_SKIP() << "permissions do not bind the super-user";
@@ -129,9 +129,8 @@ TEST_F(PageFileWrite, UnwritableFolderKeepsTheOldFile)
     PageRecord page;
     page.setTitle("New");
     const WriteResult written = writePageFile(file, page);
-    ASSERT_FALSE(written);
-    EXPECT_FALSE(written.error().empty());
-    EXPECT_EQ(readWholeFile(file).bytes, old);
+    EXPECT_TRUE(written) << written.error();
+    EXPECT_EQ(readWholeFile(file).bytes, pageFileText(page));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(mFolder), std::filesystem::directory_iterator()), 1);
 }
 

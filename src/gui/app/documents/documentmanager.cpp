@@ -1,5 +1,6 @@
 #include "gui/app/documents/documentmanager.h"
 
+#include "core/files/interruptedwrites.h"
 #include "core/files/profilefile.h"
 #include "core/files/recentfiles.h"
 #include "gui/app/documents/absolutepath.h"
@@ -108,6 +109,10 @@ OpenedPage DocumentManager::open(const QString& given)
     // profile), the page keeps it by its absolute path from now on.
     const QString path = absolutePath(given);
     const std::string file = fileNameBytes(path);
+    // A save of this editor killed in the middle of writing a page in place
+    // left its journal beside it: finished first, so that the page read is
+    // whole and its stamp is that of the finished page.
+    finishInterruptedWrites(std::filesystem::path(file).parent_path().string());
     // Noted before reading, so that a change while it is read is not missed.
     const FileStamp stamp = fileStamp(file);
     PageFileReadResult result = readPageFile(file);
