@@ -424,7 +424,9 @@ private slots:
                                          font.underline() ? "U" : "-");
         };
         QCOMPARE(shown(), QStringLiteral("---"));
-        QTest::mouseClick(style.bold(), Qt::LeftButton);
+        // Space toggles the button Tab has reached.
+        style.bold()->setFocus();
+        QTest::keyClick(style.bold(), Qt::Key_Space);
         QCOMPARE(shown(), QStringLiteral("B--"));
         QTest::mouseClick(style.italic(), Qt::LeftButton);
         QTest::mouseClick(style.underline(), Qt::LeftButton);
