@@ -5,6 +5,7 @@
 #include "core/files/filestamp.h"
 #include "core/files/pagefilereader.h"
 #include "core/files/pagefilewriter.h"
+#include "core/recovery/contentdigest.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -206,6 +207,9 @@ RecoveredFileState recoveredFileState(const RecoveryRecord& record)
         return RecoveredFileState::NotAPageFile;
     if (!record.pageStamp || *record.pageStamp != now)
         return RecoveredFileState::Changed;
+    // A file written over in place may keep its stamp; its content tells.
+    if (!record.pageDigest || pageFileDigest(record.pageName, now) != record.pageDigest)
+        return RecoveredFileState::Changed;
     return RecoveredFileState::Unchanged;
 }
 
@@ -318,8 +322,10 @@ WriteResult RecoveryFolder::writeCopy(const std::string& name, const PageRecord&
     if (!kept.untitled)
         kept.pageName = cleanPath(kept.pageName);
     kept.objects = page.count();
-    if (!kept.untitled && !kept.pageStamp)
+    if (!kept.untitled && !kept.pageStamp) {
         kept.pageStamp = fileStamp(kept.pageName);
+        kept.pageDigest = pageFileDigest(kept.pageName, *kept.pageStamp);
+    }
     // The page before its record: a record always describes a whole copy.
     if (WriteResult written = writeFileAtomically(pageFilePath(name), pageFileText(page), FileRole::Private); !written)
         return written;

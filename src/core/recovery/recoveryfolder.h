@@ -49,8 +49,9 @@ struct RecoveryFolderCheck {
 };
 
 // What became of a recovered page's file since the page was last read or
-// saved (as its record tells): the first save of the recovered page asks
-// before it writes over a file that Changed or is NotAPageFile.
+// saved (as its record tells by the file's stamp and the digest of its
+// content): the first save of the recovered page asks before it writes over
+// a file that Changed or is NotAPageFile.
 enum class RecoveredFileState {
     Unchanged,    // the file the page was read from or saved to
     Missing,      // no file there (or the page was never saved): a save makes it
@@ -81,7 +82,8 @@ public:
     RecoveryFolderCheck make() const;
 
     // Writes the page's copy, then its record, with the copy's number of
-    // objects and (unless the caller gave it) the page file's stamp now;
+    // objects and (unless the caller gave a stamp) the page file's stamp and
+    // digest now;
     // makes the folder again when it has gone and closes it when it has been
     // opened. Touches nothing else. The system's reason, or the folder's
     // refusal, on failure.

@@ -2,6 +2,7 @@
 
 #include "core/model/textrules.h"
 
+#include <algorithm>
 #include <charconv>
 #include <map>
 #include <vector>
@@ -74,6 +75,14 @@ std::optional<FileStamp> parseStamp(const std::string& text)
     return stamp;
 }
 
+// 64 lower-case hex digits, as a content digest is written.
+bool isDigest(const std::string& text)
+{
+    return text.size() == 64 && std::all_of(text.begin(), text.end(), [](char c) {
+               return hexDigitValue(c) >= 0 && !(c >= 'A' && c <= 'F');
+           });
+}
+
 } // namespace
 
 std::string recoveryRecordText(const RecoveryRecord& record)
@@ -98,6 +107,8 @@ std::string recoveryRecordText(const RecoveryRecord& record)
         line("stamp", std::to_string(stamp->exists) + " " + std::to_string(stamp->device) + " " +
                           std::to_string(stamp->inode) + " " + std::to_string(stamp->size) + " " +
                           std::to_string(stamp->modifiedNs));
+    if (record.pageDigest)
+        line("digest", *record.pageDigest);
     return text;
 }
 
@@ -145,6 +156,11 @@ std::optional<RecoveryRecord> parseRecoveryRecord(std::string_view text)
         record.pageStamp = parseStamp(stamp->second);
         if (!record.pageStamp)
             return std::nullopt;
+    }
+    if (const auto digest = values.find("digest"); digest != values.end()) {
+        if (!isDigest(digest->second))
+            return std::nullopt;
+        record.pageDigest = digest->second;
     }
     return record;
 }

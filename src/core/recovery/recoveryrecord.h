@@ -25,12 +25,16 @@ struct RecoveryRecord {
     // the copy was written: a recovered page's first save asks when the file
     // is no longer that. Nothing for an untitled page or an older record.
     std::optional<FileStamp> pageStamp = std::nullopt;
+    // The page file's content (its SHA-256 digest) in that state, since a
+    // file written over in place can keep its stamp: without it the first
+    // save asks. Nothing when the editor could not tell, or an older record.
+    std::optional<std::string> pageDigest = std::nullopt;
 
     bool operator==(const RecoveryRecord&) const = default;
 };
 
 // One "key=value" line per field after a first line that names the format
-// (objects and the page's stamp only when known);
+// (objects and the page's stamp and digest only when known);
 // bytes below 32 and "%" in values are written as "%" and two hex digits, so
 // a path with a line break stays on its line.
 std::string recoveryRecordText(const RecoveryRecord& record);

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fcntl.h>
 #include <chrono>
 #include <filesystem>
 #include <sys/stat.h>
@@ -438,6 +439,27 @@ TEST_F(RecoveryFolderTest, ARecoveredPageTellsWhatBecameOfItsFile)
     ASSERT_TRUE(record.pageStamp);
     EXPECT_EQ(*record.pageStamp, fileStamp(page));
     EXPECT_EQ(recoveredFileState(record), RecoveredFileState::Unchanged);
+    // A record of an older run, without the digest, cannot tell.
+    RecoveryRecord older = record;
+    older.pageDigest.reset();
+    EXPECT_EQ(recoveredFileState(older), RecoveredFileState::Changed);
+
+    // Written over in place with its time set back, the file keeps its
+    // stamp; its content tells.
+    {
+        std::string text = readWholeFile(page).bytes;
+        text[text.find("Unsaved work")] = 'u';
+        const int fd = ::open(page.c_str(), O_WRONLY);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::write(fd, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+        const timespec times[2] = {{0, UTIME_OMIT},
+                                   {static_cast<time_t>(record.pageStamp->modifiedNs / 1000000000),
+                                    static_cast<long>(record.pageStamp->modifiedNs % 1000000000)}};
+        ASSERT_EQ(::futimens(fd, times), 0);
+        ::close(fd);
+    }
+    ASSERT_EQ(fileStamp(page), *record.pageStamp);
+    EXPECT_EQ(recoveredFileState(record), RecoveredFileState::Changed);
 
     PageRecord changed = samplePage();
     changed.setTitle("Changed by someone else");

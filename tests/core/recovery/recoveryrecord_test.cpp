@@ -35,6 +35,11 @@ TEST(RecoveryRecord, ReadsBackWhatWasWritten)
         EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 9) << text;
         EXPECT_EQ(parseRecoveryRecord(text), record);
     }
+    // With the digest of the page file's content too.
+    full.pageDigest = std::string(32, 'a') + std::string(32, '9');
+    const std::string text = recoveryRecordText(full);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 10) << text;
+    EXPECT_EQ(parseRecoveryRecord(text), full);
 }
 
 TEST(RecoveryRecord, DamagedTextIsNoRecord)
@@ -55,6 +60,9 @@ TEST(RecoveryRecord, DamagedTextIsNoRecord)
         whole + "stamp=1 2 3 4 5 6\n",
         whole + "stamp=2 2 3 4 5\n",
         whole + "stamp=1 2 3 4 x\n",
+        whole + "digest=" + std::string(63, 'a') + "\n",
+        whole + "digest=" + std::string(64, 'A') + "\n",
+        whole + "digest=" + std::string(63, 'a') + "g\n",
     };
     for (const std::string& text : cases)
         EXPECT_EQ(parseRecoveryRecord(text), std::nullopt) << text;

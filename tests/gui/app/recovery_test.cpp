@@ -8,6 +8,7 @@
 #include "gui/app/shell/endsignals.h"
 #include "gui/app/windows/pageview.h"
 
+#include "core/recovery/contentdigest.h"
 #include "core/recovery/recoveryfolder.h"
 #include "gui/app/session/recoverpagesdialog.h"
 
@@ -117,6 +118,10 @@ void RecoveryTest::copyFollowsChangesAndGoesWhenSaved()
     QCOMPARE(copy.record->pageName, file.toStdString());
     QVERIFY(!copy.record->untitled);
     QCOMPARE(copy.writer, currentProcess());
+    // It tells the file the page was read from, so that recovering it asks
+    // nothing while the file is that one still.
+    QCOMPARE(copy.record->pageDigest, std::optional<std::string>(contentDigest(saved)));
+    QCOMPARE(recoveredFileState(*copy.record), RecoveredFileState::Unchanged);
     // The page file and the page's flag are the user's business.
     QCOMPARE(readWholeFile(file.toStdString()).bytes, saved);
     QVERIFY(page->document().page().modified());

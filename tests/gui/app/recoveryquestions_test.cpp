@@ -15,7 +15,9 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace webloom;
 
@@ -39,6 +41,8 @@ private slots:
     void copiesFoundInAFolderOpenToOthersAreSetAside();
     void theListShowsTheWholePath();
     void aRecoveredPageAsksBeforeWritingOverAChangedFile();
+    void aRecoveredPageAsksUnlessItsFileHoldsWhatItStartedFrom_data();
+    void aRecoveredPageAsksUnlessItsFileHoldsWhatItStartedFrom();
 };
 
 void RecoveryQuestionsTest::anUnsafeRecoveryFolderIsNamedAtStart_data()
@@ -158,6 +162,61 @@ void RecoveryQuestionsTest::aRecoveredPageAsksBeforeWritingOverAChangedFile()
     fixture.interaction.confirmAnswers = {Answer::Yes};
     form->files().saveActivePage();
     QVERIFY(readWholeFile(file.toStdString()).bytes.find("unsaved work") != std::string::npos);
+    QVERIFY(fixture.interaction.allAnswered());
+}
+
+void RecoveryQuestionsTest::aRecoveredPageAsksUnlessItsFileHoldsWhatItStartedFrom_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("asks");
+    QTest::newRow("the file as the copy started from") << "unchanged" << false;
+    QTest::newRow("written over in place, its stamp kept") << "in place" << true;
+    QTest::newRow("a record of an older run, which cannot tell") << "older record" << true;
+}
+
+void RecoveryQuestionsTest::aRecoveredPageAsksUnlessItsFileHoldsWhatItStartedFrom()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, asks);
+    EditorFixture fixture;
+    const QString file = fixture.writePage(QStringLiteral("site.wbl"), {"as it was"});
+    const std::string path = file.toStdString();
+    const FileStamp then = fileStamp(path);
+    PageRecord copied;
+    copied.append({"!@#NFFF", "Text0", "unsaved work"});
+    RecoveryRecord record{path, false, 1766415000, endedRun()};
+    if (how == "older record")
+        record.pageStamp = then; // a stamp and no digest
+    QVERIFY(RecoveryFolder(fixture.recoveryPath.toStdString()).writeCopy("1-1-1", copied, record));
+    if (how == "in place") {
+        std::string text = readWholeFile(path).bytes;
+        text.replace(text.find("as it was"), 9, "as it WAS");
+        const int fd = ::open(path.c_str(), O_WRONLY);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::write(fd, text.data(), text.size()), ssize_t(text.size()));
+        const timespec times[2] = {{0, UTIME_OMIT},
+                                   {time_t(then.modifiedNs / 1000000000), long(then.modifiedNs % 1000000000)}};
+        QCOMPARE(::futimens(fd, times), 0);
+        ::close(fd);
+        QCOMPARE(fileStamp(path), then);
+    }
+    const std::string before = readWholeFile(path).bytes;
+
+    fixture.interaction.dialogAnswers.push_back([](QDialog&) { return int(RecoverPagesDialog::Recover); });
+    auto form = fixture.start();
+    QVERIFY(form->ActivePageWindow());
+    fixture.interaction.confirmAnswers = {Answer::No};
+    form->files().saveActivePage();
+    if (asks) {
+        QCOMPARE(fixture.interaction.confirmations,
+                 QStringList{QStringLiteral("The file ") + file + QStringLiteral(" has been changed on disk. Overwrite it?")});
+        QCOMPARE(readWholeFile(path).bytes, before);
+        QVERIFY(form->ActivePageWindow()->document().page().modified());
+    } else {
+        QVERIFY2(fixture.interaction.confirmations.isEmpty(), qPrintable(fixture.interaction.confirmations.join("; ")));
+        QVERIFY(readWholeFile(path).bytes.find("unsaved work") != std::string::npos);
+        fixture.interaction.confirmAnswers.clear();
+    }
     QVERIFY(fixture.interaction.allAnswered());
 }
 

@@ -26,6 +26,8 @@ public:
 
     // The page file at path was read or written and is now in state stamp.
     void noteFile(const QString& path, const FileStamp& stamp);
+    // The state of the file last read or written, as noted.
+    const FileStamp& notedStamp() const { return mNoted; }
     const QString& path() const { return mPath; }
     // Whether the file on disk is no longer the one last read or written
     // (one deleted since is not): a save would overwrite another's work.

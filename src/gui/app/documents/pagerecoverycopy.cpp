@@ -2,6 +2,9 @@
 
 #include "gui/app/documents/recoverysession.h"
 #include "gui/app/documents/pagedocument.h"
+#include "gui/app/documents/pagefilewatch.h"
+
+#include "core/recovery/contentdigest.h"
 
 #include <QGuiApplication>
 
@@ -46,8 +49,19 @@ bool PageRecoveryCopy::writeNow()
     if (!mPage.page().modified())
         return false;
     const PageRecord& page = mPage.page();
-    const RecoveryRecord record{mPage.pagePath(), page.untitled(), static_cast<std::int64_t>(std::time(nullptr)),
-                                mSession.self()};
+    RecoveryRecord record{mPage.pagePath(), page.untitled(), static_cast<std::int64_t>(std::time(nullptr)),
+                          mSession.self()};
+    if (!page.untitled()) {
+        // The file as the page knew it, not as it is now: one changed since
+        // by another program is asked about when the recovered page is saved.
+        const FileStamp& noted = mPage.fileWatch().notedStamp();
+        if (mDigestOf != noted) {
+            mDigestOf = noted;
+            mDigest = pageFileDigest(record.pageName, noted);
+        }
+        record.pageStamp = noted;
+        record.pageDigest = mDigest;
+    }
     const WriteResult written = mSession.folder().writeCopy(mName, page, record);
     if (written) {
         mWritten = true;

@@ -3,6 +3,9 @@
 #include <QObject>
 #include <QTimer>
 
+#include "core/files/filestamp.h"
+
+#include <optional>
 #include <string>
 
 namespace webloom {
@@ -45,6 +48,11 @@ private:
     QTimer mDelay;
     std::string mName;
     bool mWritten = false;
+    // The digest of the page file in the state last read or saved, worked
+    // out once for that state: a recovered page's first save asks when the
+    // file's content is no longer that.
+    std::optional<FileStamp> mDigestOf;
+    std::optional<std::string> mDigest;
 };
 
 } // namespace webloom

@@ -99,11 +99,13 @@ bool PageRecovery::recoverPage(RecoveryCopy& copy)
     PageWindow* page = mPages.show(mPages.documents().adopt(caption, std::move(recovered)));
     if (!record.untitled) {
         // The first save asks before it writes over a file that is no longer
-        // the one the page came from: the file is noted as the page knew it.
+        // the one the page came from (even when its stamp is): the file is
+        // then noted as none.
+        const FileStamp now = fileStamp(record.pageName);
         const RecoveredFileState file = recoveredFileState(record);
-        const FileStamp known = file == RecoveredFileState::Changed        ? record.pageStamp.value_or(FileStamp{})
-                                : file == RecoveredFileState::NotAPageFile ? FileStamp{}
-                                                                           : fileStamp(record.pageName);
+        const FileStamp known = file == RecoveredFileState::Changed || file == RecoveredFileState::NotAPageFile
+                                    ? FileStamp{}
+                                    : now;
         page->document().fileWatch().noteFile(caption, known);
     }
     // The old copy goes only once this run holds its own, so that the page
