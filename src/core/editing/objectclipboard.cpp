@@ -62,6 +62,8 @@ EditOutcome pasteObject(PageRecord& page, const ObjectClipboard& clipboard)
             lines.resize(2);
         lines[ObjectLine::Name] = page.DefaultName(kind);
     }
+    if (EditOutcome fits = checkFileLimits(page, -1, lines); !fits.done())
+        return fits;
     return broughtIn(page.insert(std::move(lines), position, PageRecord::InsertMode::Paste));
 }
 
@@ -71,6 +73,8 @@ EditOutcome undeleteObject(PageRecord& page)
         return {};
     if (page.isFull())
         return refusedFull();
+    if (EditOutcome fits = checkFileLimits(page, -1, page.undeleteLines()); !fits.done())
+        return fits;
     return broughtIn(page.undelete());
 }
 

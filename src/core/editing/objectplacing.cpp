@@ -13,6 +13,8 @@ EditOutcome checkPlacement(const PageRecord& page)
 
 EditOutcome placeObject(PageRecord& page, Lines lines, int clickedIndex)
 {
+    if (EditOutcome fits = checkFileLimits(page, -1, lines); !fits.done())
+        return fits;
     const bool onAnObject = clickedIndex >= 0 && clickedIndex < page.count();
     const int index = page.insert(std::move(lines), onAnObject ? clickedIndex : page.count(),
                                   PageRecord::InsertMode::Place);

@@ -1,7 +1,6 @@
 #include "core/files/pagefilereader.h"
 
 #include "core/files/atomicfile.h"
-#include "core/files/wholefile.h"
 #include "core/model/textrules.h"
 
 #include <algorithm>
@@ -197,7 +196,7 @@ std::string signatureDetail(bool empty, std::string_view firstLine)
 
 std::string tooManyLinesMessage(const std::string& path)
 {
-    return "The file " + path + " holds more than " + std::to_string(MaxPageFileLines) + " lines!";
+    return pageFileLimitMessage(PageFileLimit::Lines, path);
 }
 
 // Reads one block of count lines (count >= 1) as a new object at the end of
@@ -274,9 +273,7 @@ void parse(ByteSource& source, const std::string& path, PageFileReadResult& resu
         if (*count < 1)
             continue;
         if (page.isFull())
-            return fail(result, PageFileStatus::TooManyObjects,
-                        "The file " + path + " holds more than " + std::to_string(PageRecord::MaxObjects) +
-                            " objects!");
+            return fail(result, PageFileStatus::TooManyObjects, pageFileLimitMessage(PageFileLimit::Objects, path));
         if (!readBlock(reader, *count, page))
             return fail(result, PageFileStatus::TooLarge, tooManyLinesMessage(path));
         result.objectLines.push_back(countLineNumber);
@@ -295,7 +292,7 @@ std::string pageFileInvalidMessage(const std::string& path) { return "The file "
 
 std::string pageFileTooLargeMessage(const std::string& path)
 {
-    return fileTooLargeMessage(path, MaxPageFileBytes);
+    return pageFileLimitMessage(PageFileLimit::Bytes, path);
 }
 
 bool hasPageFileSignature(const std::string& path)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/files/pagefilelimits.h"
 #include "core/model/pagerecord.h"
 
 #include <string>
@@ -72,12 +73,5 @@ inline constexpr std::string_view PageFileSignature = "WEBLOOM-PAGE-DOCUMENT-HEA
 // Padding of a block cut short by the end of the file stops at this many
 // lines in all, far more than any object made by the editor holds.
 inline constexpr int MaxPaddedLines = 16380;
-
-// The largest page file that is read, in bytes and in lines: a thousand
-// times what a page of 512 objects made by the editor takes, yet small
-// enough that reading one, whatever its lines, takes memory of the order of
-// its size. A larger file is refused whole, before it is read.
-inline constexpr std::size_t MaxPageFileBytes = std::size_t(16) << 20;
-inline constexpr std::size_t MaxPageFileLines = std::size_t(1) << 18;
 
 } // namespace webloom

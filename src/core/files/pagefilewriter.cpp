@@ -1,6 +1,7 @@
 #include "core/files/pagefilewriter.h"
 
 #include "core/files/atomicfile.h"
+#include "core/files/pagefilelimits.h"
 #include "core/files/pagefilereader.h"
 
 namespace webloom {
@@ -24,35 +25,11 @@ private:
     char* mOut;
 };
 
-std::size_t decimalDigits(std::size_t n)
-{
-    std::size_t digits = 1;
-    while (n >= 10) {
-        n /= 10;
-        ++digits;
-    }
-    return digits;
-}
-
-std::size_t fileSize(const PageRecord& page)
-{
-    std::size_t size = PageFileSignature.size() + PageFileVersionLine.size() + PageFileEditionLine.size() +
-                       page.title().size() + page.backgroundPicture().size() + page.backgroundServerLocation().size() +
-                       6 * 2;
-    for (int i = 0; i < page.count(); ++i) {
-        const Lines& lines = page.object(i).Lines;
-        size += decimalDigits(lines.size()) + 2;
-        for (const std::string& line : lines)
-            size += line.size() + 2;
-    }
-    return size;
-}
-
 } // namespace
 
 std::string pageFileText(const PageRecord& page)
 {
-    std::string text(fileSize(page), '\0');
+    std::string text(pageFileSize(page).bytes, '\0');
     LineWriter out(text.data());
     out.line(PageFileSignature);
     out.line(PageFileVersionLine);
@@ -71,6 +48,9 @@ std::string pageFileText(const PageRecord& page)
 
 WriteResult writePageFile(const std::string& path, const PageRecord& page)
 {
+    // A file that the reader would refuse is not written: the old one stays.
+    if (const PageFileLimit limit = passedLimit(page.count(), pageFileSize(page)); limit != PageFileLimit::None)
+        return WriteResult::failure(pageFileLimitReason(limit));
     return writeFileAtomically(path, pageFileText(page), FileRole::Kept);
 }
 

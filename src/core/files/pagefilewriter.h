@@ -21,7 +21,9 @@ std::string pageFileText(const PageRecord& page);
 // FileRole::Kept): on failure the old file is left as it was and the result
 // holds the system's reason, or the refusal of a read-only file. A path that
 // is a link keeps its link and the file it leads to is written. Leaves the
-// page's flags alone; the caller marks the page saved on success.
+// page's flags alone; the caller marks the page saved on success. A page past
+// the limits of a page file (pagefilelimits.h) is not written, with the
+// limit as the reason.
 WriteResult writePageFile(const std::string& path, const PageRecord& page);
 
 } // namespace webloom

@@ -91,8 +91,10 @@ EditOutcome PageHistory::undelete()
     return outcome;
 }
 
-void PageHistory::edit(int index, Lines lines)
+EditOutcome PageHistory::edit(int index, Lines lines)
 {
+    if (EditOutcome fits = checkFileLimits(mPage, index, lines); !fits.done())
+        return fits;
     const int before = selected();
     const THTMLObject& object = mPage.object(index);
     std::string name = stepName(StepKind::Edit, object.line(ObjectLine::Name));
@@ -100,6 +102,7 @@ void PageHistory::edit(int index, Lines lines)
     mPage.replaceLines(index, std::move(lines));
     push({StepKind::Edit, std::move(name), LinesReplaced{index, std::move(old), mPage.object(index).Lines}, before,
           selected()});
+    return {EditOutcome::Status::Done, index, false, {}};
 }
 
 void PageHistory::move(int from, int to)

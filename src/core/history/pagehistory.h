@@ -58,8 +58,9 @@ public:
     EditOutcome deleteSelected();
     EditOutcome cutSelected(ObjectClipboard& clipboard);
     EditOutcome undelete();
-    // The object's lines after its dialog.
-    void edit(int index, Lines lines);
+    // The object's lines after its dialog; Refused, with nothing changed,
+    // when the page's file would then pass a limit of a page file.
+    EditOutcome edit(int index, Lines lines);
     // A drag, Alt+Up or Alt+Down. A move onto its own place is no step; the
     // record still tells its listeners that the column was laid out.
     void move(int from, int to);

@@ -1,9 +1,12 @@
 #include "core/history/pagehistory.h"
 
+#include "core/files/pagefilereader.h"
 #include "core/files/pagefilewriter.h"
+#include "core/model/textrules.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -331,4 +334,95 @@ TEST(PageHistory, ListenersHearEveryChangeOfWhatUndoWouldDo)
     history.removeListener(counter);
     history.undo();
     EXPECT_EQ(counter.heard, 5);
+}
+
+namespace {
+
+// A page of a Text object padded with lines and a Horizontal ruling, whose
+// file leaves room for roomLines more lines (roomBytes 0), or else for
+// roomBytes more bytes.
+PageRecord pageWithRoom(std::size_t roomLines, std::size_t roomBytes)
+{
+    PageRecord page;
+    Lines lines{"!@#NFFF", "Text0", "text"};
+    page.append(lines);
+    page.append({"#*(", "HRuling0"});
+    const PageFileSize start = pageFileSize(page);
+    if (roomBytes == 0) {
+        lines.resize(lines.size() + (MaxPageFileLines - roomLines - start.lines));
+    } else {
+        // Lines of 100 bytes and CR LF, then the last one cut or grown to
+        // the byte (their count line's digits are settled by then).
+        const std::size_t target = MaxPageFileBytes - roomBytes;
+        lines.resize(lines.size() + (target - start.bytes) / 102, std::string(100, 'x'));
+        page.replaceLines(0, lines);
+        lines.back().resize(lines.back().size() + target - pageFileSize(page).bytes, 'x');
+    }
+    page.replaceLines(0, std::move(lines));
+    page.select(1);
+    page.keepForUndelete({"#*(", "HRuling1"}, 1);
+    page.markSaved();
+    return page;
+}
+
+} // namespace
+
+// Placing, pasting, undeleting and editing are refused when the page's file
+// would pass a limit of a page file, with the message that reading that file
+// would give; the page and its history stay as they were. Where the change
+// just fits it is made, and the file is read back.
+TEST(PageHistory, AChangeThatWouldTakeThePagePastAFileLimitIsRefusedWithTheReadersMessage)
+{
+    const std::string path = "/site/page.wbl";
+    ObjectClipboard clipboard{{"#*(", "HRuling7"}, true};
+    struct Case {
+        const char* name;
+        std::function<EditOutcome(PageHistory&)> change;
+        std::function<void(PageRecord&)> sameChange; // done straight to a copy of the page
+        std::size_t lines;                           // what the change adds to the file
+        std::size_t bytes;
+    };
+    const Case cases[] = {
+        {"place", [](PageHistory& h) { return h.place({"#*(", "HRuling2"}, 0); },
+         [](PageRecord& p) { p.append({"#*(", "HRuling2"}); }, 3, 18},
+        {"paste", [&](PageHistory& h) { return h.paste(clipboard); }, [](PageRecord& p) { p.append({"#*(", "HRuling2"}); },
+         3, 18},
+        {"undelete", [](PageHistory& h) { return h.undelete(); }, [](PageRecord& p) { p.append({"#*(", "HRuling1"}); },
+         3, 18},
+        {"edit", [](PageHistory& h) { return h.edit(1, {"#*(", "HRuling0", "", ""}); },
+         [](PageRecord& p) { p.replaceLines(1, {"#*(", "HRuling0", "", ""}); }, 2, 4},
+    };
+    struct Room {
+        const char* name;
+        bool lines; // else bytes
+        bool fits;
+    };
+    const Room rooms[] = {{"one line short", true, false}, {"lines just enough", true, true},
+                          {"one byte short", false, false}, {"bytes just enough", false, true}};
+    for (const Room& room : rooms) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + ", " + room.name);
+            const std::size_t roomLines = room.lines ? c.lines - (room.fits ? 0 : 1) : 0;
+            const std::size_t roomBytes = room.lines ? 0 : c.bytes - (room.fits ? 0 : 1);
+            PageRecord page = pageWithRoom(roomLines, roomBytes);
+            PageRecord changed = pageWithRoom(roomLines, roomBytes);
+            c.sameChange(changed);
+            const PageFileReadResult reread = parsePageFile(pageFileText(changed), path);
+            PageHistory history(page);
+            const std::string before = pageFileText(page);
+            const EditOutcome outcome = c.change(history);
+            if (room.fits) {
+                EXPECT_TRUE(outcome.done());
+                EXPECT_EQ(reread.status, PageFileStatus::Ok);
+                EXPECT_EQ(parsePageFile(pageFileText(page), path).status, PageFileStatus::Ok);
+                continue;
+            }
+            ASSERT_EQ(reread.status, PageFileStatus::TooLarge);
+            EXPECT_EQ(outcome.status, EditOutcome::Status::Refused);
+            EXPECT_EQ(refusalMessage(outcome, path), reread.message);
+            EXPECT_EQ(pageFileText(page), before);
+            EXPECT_FALSE(page.modified());
+            EXPECT_FALSE(history.canUndo());
+        }
+    }
 }

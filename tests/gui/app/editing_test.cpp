@@ -617,6 +617,40 @@ private slots:
         QCOMPARE(answers().errors, full ? QStringList{PageFullMessage} : QStringList{});
         QCOMPARE(page->document().page().undeleteAvailable(), full);
     }
+
+    // A paste that would take the page's file past the lines a page file may
+    // hold is refused with the message opening that file would give, and
+    // the page stays as it was; so does an undelete.
+    void pageFileLimit()
+    {
+        PageRecord big;
+        big.append({"!@#NFFF", "Text0", "A"});
+        Lines padded{"!@#NFFF", "Text1", "B"};
+        // Room for three lines more: a pasted Text0 takes four.
+        padded.resize(MaxPageFileLines - 3 - 6 - 4 - 1);
+        big.append(padded);
+        const QString file = mFixture->path(QStringLiteral("long.wbl"));
+        QVERIFY(writePageFile(file.toStdString(), big));
+        PageWindow* page = mForm->files().openPageFile(file, true);
+        QVERIFY(page);
+        click(*page, centreOf(*page, 0));
+        key(*page, Qt::Key_C);
+        key(*page, Qt::Key_V);
+        const QString message = QStringLiteral("The file ") + file + QStringLiteral(" holds more than 262144 lines!");
+        QCOMPARE(answers().errors, QStringList{message});
+        QCOMPARE(page->document().page().count(), 2);
+        QVERIFY(!page->document().page().modified());
+
+        answers().errors.clear();
+        key(*page, Qt::Key_Delete);
+        click(*page, centreOf(*page, 0));
+        key(*page, Qt::Key_V); // the copy takes the deleted object's room
+        QCOMPARE(page->document().page().count(), 2);
+        undelete();
+        QCOMPARE(answers().errors, QStringList{message});
+        QCOMPARE(page->document().page().count(), 2);
+        QVERIFY(page->document().page().undeleteAvailable());
+    }
 };
 
 QTEST_MAIN(EditingTest)

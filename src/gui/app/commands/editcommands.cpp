@@ -147,8 +147,10 @@ std::optional<int> EditCommands::placeNewObject(PageDocument& document, int clic
     if (!lines)
         return std::nullopt;
     const EditOutcome placed = document.history().place(std::move(*lines), clickedIndex);
-    if (!placed.done())
+    if (!placed.done()) {
+        finishEdit(document, placed);
         return std::nullopt;
+    }
     return placed.index;
 }
 
@@ -176,7 +178,7 @@ void EditCommands::editObject(PageDocument& document, int index)
     index = record.IndexOfObject(object);
     if (index < 0)
         return;
-    document.history().edit(index, std::move(*lines));
+    finishEdit(document, document.history().edit(index, std::move(*lines)));
 }
 
 void EditCommands::dropObject(PageDocument& document, int from, int to)
@@ -222,7 +224,8 @@ void EditCommands::scrollToObject(const PageDocument& document, int index)
 void EditCommands::finishEdit(PageDocument& document, const EditOutcome& outcome)
 {
     if (outcome.status == EditOutcome::Status::Refused) {
-        mInteraction.showError(&mDialogParent, QString::fromStdString(outcome.message));
+        mInteraction.showError(&mDialogParent,
+                               QString::fromLocal8Bit(refusalMessage(outcome, document.pagePath())));
         return;
     }
     // The page window has shown the change already; its scroll range now

@@ -10,7 +10,6 @@
 #include "gui/app/documents/usedfileswatch.h"
 #include "gui/display/filenametext.h"
 
-
 #include <filesystem>
 
 namespace webloom {
