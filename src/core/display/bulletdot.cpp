@@ -2,7 +2,7 @@
 
 namespace webloom {
 
-void DrawBulletDot(Canvas& canvas, std::int16_t x, std::int16_t y, std::int16_t r)
+void DrawBulletDot(Canvas& canvas, int x, int y, int r)
 {
     canvas.ellipse(x - r, y - 1, x + r, y + r);
     canvas.setBrushColour(Colour::clBlack);

@@ -10,7 +10,6 @@ namespace webloom {
 
 // The state of one paint while a kind draws: the canvas, the font the canvas
 // holds (the canvas cannot be asked for it), and the drawn box W x H so far.
-// Sizes are plain ints here; the display clamps them to 16 bits at the end.
 struct KindPaint {
     const THTMLObject& object;
     Kind kind; // as the tag says, also where two kinds share a drawing

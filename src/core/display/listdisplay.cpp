@@ -69,9 +69,8 @@ void drawBulletList(KindPaint& paint)
         return drawPlaceholder(paint);
     forEachItem(paint, [&](const ListRow& row) {
         const int level = row.item.level;
-        DrawBulletDot(paint.canvas, clamp16(static_cast<std::int64_t>(row.o) * (level + 1)),
-                      clamp16(Rnd(3 * row.h, 4) + static_cast<std::int64_t>(row.n) * row.h),
-                      clamp16(Rnd(row.h, 5)));
+        // The dots go as far down as the rows: a long list is no 16-bit one.
+        DrawBulletDot(paint.canvas, row.o * (level + 1), Rnd(3 * row.h, 4) + row.n * row.h, Rnd(row.h, 5));
         const int x = row.o * (level + 2);
         paint.canvas.textOut(x, row.textTop(), row.item.text);
         paint.width = std::max(paint.width, paint.tw(row.item.text) + x);

@@ -183,12 +183,11 @@ DisplayedObject displayObject(const THTMLObject& object, SelectionMark mark, Can
     resetCanvas(canvas);
     const Kind kind = KindOfTag(object.line(ObjectLine::Header));
     if (kind == Kind::None)
-        return {};
+        return {{}, std::nullopt};
 
     if (kind == Kind::NewParagraph && !settings.showNonVisual) {
         // Hidden, but it keeps its place in the column.
-        return {{settings.pageWindowWidth, clamp16(2 * static_cast<std::int64_t>(canvas.textHeight(NewParagraphText)))},
-                0};
+        return {{settings.pageWindowWidth, 2 * canvas.textHeight(NewParagraphText)}, 0};
     }
 
     KindPaint paint{object, kind, canvas, ObjectFont};
@@ -198,10 +197,12 @@ DisplayedObject displayObject(const THTMLObject& object, SelectionMark mark, Can
 
     drawKind(paint, kind, settings);
 
-    const MeasuredSize size{clamp16(paint.width), clamp16(paint.height)};
+    // The size is not cut to 16 bits: the column stacks boxes of any height
+    // (what the reader takes keeps it far inside an int).
+    const MeasuredSize size{paint.width, paint.height};
     if (mark == SelectionMark::On)
         drawSelectionHandles(canvas, size.width, size.height);
-    return {size, paint.minimumWidthIsWidth ? size.width : std::int16_t(0)};
+    return {size, paint.minimumWidthIsWidth ? size.width : 0};
 }
 
 } // namespace webloom

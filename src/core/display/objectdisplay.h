@@ -3,21 +3,23 @@
 #include "core/display/canvas.h"
 #include "core/model/htmlobject.h"
 
-#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace webloom {
 
+// In pixels. Plain ints: a text of thousands of rows is far taller than the
+// 16-bit range the drawing's own arithmetic keeps to.
 struct MeasuredSize {
-    std::int16_t width = 0;
-    std::int16_t height = 0;
+    int width = 0;
+    int height = 0;
     bool operator==(const MeasuredSize&) const = default;
 };
 
 // What a paint needs besides the object.
 struct DisplaySettings {
     bool showNonVisual = true;       // the view switch "&Non-Visual Objects"
-    std::int16_t pageWindowWidth = 0; // outer width of the page window holding the object
+    int pageWindowWidth = 0; // outer width of the page window holding the object
     // Where relative picture paths are looked up (see pageFolder); empty
     // means the current folder.
     std::string pageFolder;
@@ -25,10 +27,11 @@ struct DisplaySettings {
 
 // What one paint of an object found: the size of the box it drew, and the
 // narrowest width its content needs (0 when any width will do), below which
-// stretching never takes the object.
+// stretching never takes the object. An object of a kind the display does not
+// know draws nothing and notes no minimum width: its box keeps the one it had.
 struct DisplayedObject {
     MeasuredSize size;
-    std::int16_t minimumWidth = 0;
+    std::optional<int> minimumWidth = 0;
     bool operator==(const DisplayedObject&) const = default;
 };
 

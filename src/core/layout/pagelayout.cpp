@@ -48,12 +48,13 @@ void PageLayout::setObjectSize(int index, const DisplayedObject& measured)
     ObjectBox& box = mBoxes[static_cast<std::size_t>(index)];
     box.width = measured.size.width;
     box.height = measured.size.height;
-    box.minimumWidth = measured.minimumWidth;
+    noteMinimumWidth(index, measured.minimumWidth);
 }
 
-void PageLayout::noteMinimumWidth(int index, std::int16_t minimumWidth)
+void PageLayout::noteMinimumWidth(int index, std::optional<int> minimumWidth)
 {
-    mBoxes[static_cast<std::size_t>(index)].minimumWidth = minimumWidth;
+    if (minimumWidth)
+        mBoxes[static_cast<std::size_t>(index)].minimumWidth = *minimumWidth;
 }
 
 void PageLayout::Relayout()
@@ -71,7 +72,7 @@ void PageLayout::stretchToWidth(int windowWidth)
     const int width = windowWidth - StretchMargin;
     for (ObjectBox& box : mBoxes)
         if (box.minimumWidth <= width)
-            box.width = static_cast<std::int16_t>(width);
+            box.width = width;
 }
 
 int PageLayout::hitTest(int y) const

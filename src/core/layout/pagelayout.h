@@ -3,7 +3,7 @@
 #include "core/display/objectdisplay.h"
 #include "core/model/pagechange.h"
 
-#include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace webloom {
@@ -11,14 +11,14 @@ namespace webloom {
 // Where one object stands on its page and how large it is, in page
 // coordinates: the column starts at the top whatever a view has scrolled to.
 struct ObjectBox {
-    // Positions are ints: a page of 512 objects may be taller than the
-    // 16-bit range that sizes and drawing coordinates keep to.
+    // Positions and sizes are ints: one text of thousands of rows, let alone
+    // a column of 512 objects, is far taller than the 16-bit range.
     int left = 0;
     int top = 0;
-    std::int16_t width = 0;
-    std::int16_t height = 0;
+    int width = 0;
+    int height = 0;
     // The display's note of the narrowest width the object's content needs.
-    std::int16_t minimumWidth = 0;
+    int minimumWidth = 0;
 
     bool operator==(const ObjectBox&) const = default;
 };
@@ -48,10 +48,11 @@ public:
     void reset(int count);
 
     // The size protocol's last step: the object's box takes the measured
-    // size and minimum width.
+    // size and minimum width (when the display noted one).
     void setObjectSize(int index, const DisplayedObject& measured);
-    // A paint's note of the minimum width: painting finds it as measuring does.
-    void noteMinimumWidth(int index, std::int16_t minimumWidth);
+    // A paint's note of the minimum width: painting finds it as measuring
+    // does. No note (an object of a kind not known) leaves the box's own.
+    void noteMinimumWidth(int index, std::optional<int> minimumWidth);
 
     // Stacks the boxes edge to edge from the top of the page, LeftMargin
     // pixels from its left edge.

@@ -65,9 +65,10 @@ TEST(FormFieldDisplayTest, MultiLineEditBoxIsRowsByColumns)
 TEST(FormFieldDisplayTest, HugeNumbersStopAtTheSixteenBitLimit)
 {
     const PaintedObject single = paintObject({")(%NFFF", "SEdit0", "", "2000000000", "15"});
-    EXPECT_EQ(single.size.width, 32767);
+    // The counts stop at 32767 cells; the box is as large as they make it.
+    EXPECT_EQ(single.size.width, 10 + 7 * 32767);
     const PaintedObject multi = paintObject({"()%NFFF", "MEdit0", "", "2000000000", "2000000000"});
-    EXPECT_EQ(multi.size, (MeasuredSize{32767, 32767}));
+    EXPECT_EQ(multi.size, (MeasuredSize{10 + 7 * 32767, 21 * 32767 + 12}));
     const PaintedObject listBox = paintObject({"$(!NFFF", "ListBox0", "", "2000000000", "a", "b"});
     EXPECT_EQ(listBox.texts().size(), 3u);
 }

@@ -125,6 +125,7 @@ TEST(ObjectDisplayTest, PlaceholderKeepsTheHeadingSizeAndStyle)
     EXPECT_EQ(painted.size.height, 41);
 }
 
+// It notes no minimum width either: its box keeps the one it had.
 TEST(ObjectDisplayTest, UnknownTagDrawsNothingAndMeasuresZero)
 {
     for (const std::vector<std::string>& lines : {std::vector<std::string>{"???NFFF", "x", "text"},
@@ -132,7 +133,7 @@ TEST(ObjectDisplayTest, UnknownTagDrawsNothingAndMeasuresZero)
         const PaintedObject painted = paintObject(lines, true);
         EXPECT_EQ(painted.size, (MeasuredSize{0, 0}));
         EXPECT_TRUE(painted.canvas.drawings().empty());
-        EXPECT_EQ(painted.minimumWidth, 0);
+        EXPECT_EQ(painted.minimumWidth, std::nullopt);
     }
 }
 
@@ -234,12 +235,13 @@ TEST_F(PictureTest, RelativePathsAreLookedUpInThePageFolder)
 
 TEST_F(PictureTest, SizeFieldsAreUnsigned)
 {
-    // 40000 is stored as a negative 16-bit number; the box is still wide.
+    // 40000 is stored as a negative 16-bit number; the box is still as wide,
+    // with a space on each side of the empty caption.
     const PaintedObject painted = paintObject({"!#$NFFFT", "Picture0", gif(40000, 10), "", ""});
     const auto boxes = painted.canvas.callsOf("rectangle");
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].args, args({0, 5, 40000, 15}));
-    EXPECT_EQ(painted.size, (MeasuredSize{32767, 15}));
+    EXPECT_EQ(painted.size, (MeasuredSize{40000 + 2 * 7, 15}));
 }
 
 TEST_F(PictureTest, SelectionHandlesMarkTheDrawnBox)
@@ -305,12 +307,12 @@ TEST(ObjectDisplayTest, LabelShowsItsCaptionInItsOwnFont)
     EXPECT_EQ(painted.size, (MeasuredSize{28, 35}));
 }
 
-TEST(ObjectDisplayTest, HugeObjectsStopAtTheSixteenBitLimit)
+TEST(ObjectDisplayTest, HugeObjectsKeepTheirWholeSize)
 {
     std::vector<std::string> lines{"!@#NFFF", "Text0"};
     lines.resize(4000, std::string(255, 'w')); // 3998 rows of 19 pixels
     const PaintedObject painted = paintObject(lines);
-    EXPECT_EQ(painted.size, (MeasuredSize{255 * 7, 32767}));
+    EXPECT_EQ(painted.size, (MeasuredSize{255 * 7, 3998 * 19}));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/display/objectdisplay.h"
 #include "recordingcanvas.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,7 @@ struct PaintedObject {
     THTMLObject object;
     RecordingCanvas canvas;
     MeasuredSize size;
-    std::int16_t minimumWidth = 0;
+    std::optional<int> minimumWidth = 0;
 
     std::vector<CanvasCall> texts() const { return canvas.callsOf("textOut"); }
 };

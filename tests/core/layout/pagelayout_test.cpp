@@ -210,6 +210,72 @@ TEST(PageLayout, TallPagesKeepTheirPositions)
     EXPECT_EQ(layout.hitTest(51150), 511);
 }
 
+// An object taller than the 16-bit range, measured on the recording canvas
+// (15-pixel rows, 7-pixel characters), keeps its whole height, and the
+// object after it stands below it: its top, the column and the hit tests go
+// on past 32,767.
+TEST(PageLayout, TallObjectKeepsItsHeightAndTheNextStandsBelowIt)
+{
+    auto rows = [](std::vector<std::string> lines, int count, const std::string& row) {
+        lines.insert(lines.end(), static_cast<std::size_t>(count), row);
+        return lines;
+    };
+    struct Case {
+        const char* what;
+        std::vector<std::string> tall;
+        int width, height;
+    };
+    const Case cases[] = {
+        // Each text row is 15 + Rnd(4.5) = 19 high.
+        {"3,000 text rows", rows({"!@#NFFF", "Text0"}, 3000, "line"), 4 * 7, 3000 * 19},
+        {"16,000 text rows", rows({"!@#NFFF", "Text0"}, 16000, "a row"), 5 * 7, 16000 * 19},
+        // 21 per edit row and 12 around them.
+        {"a 2,000-row edit box", {"()%NFFF", "MEdit0", "", "2000", "10"}, 10 + 7 * 10, 21 * 2000 + 12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PageRecord page;
+        page.append(c.tall);
+        page.append({"!@#NFFF", "Text1", "after"});
+        PageLayout layout;
+        layout.reset(page.count());
+        RecordingCanvas measuring;
+        const DisplaySettings settings{true, 640, {}};
+        EXPECT_EQ(measureObject(page, 0, layout, measuring, settings), (MeasuredSize{c.width, c.height}));
+        measureObject(page, 1, layout, measuring, settings);
+        layout.Relayout();
+        EXPECT_EQ(layout.box(0).height, c.height);
+        EXPECT_EQ(layout.box(1).top, c.height);
+        EXPECT_EQ(layout.columnHeight(), c.height + 19);
+        EXPECT_EQ(layout.hitTest(c.height - 1), 0);
+        EXPECT_EQ(layout.hitTest(c.height + 1), 1);
+        EXPECT_EQ(layout.hitTest(c.height + 20), -1);
+    }
+}
+
+// An object of a kind the program does not know (from a newer or damaged
+// file) measures nothing and leaves the minimum width its box had.
+TEST(PageLayout, UnknownKindKeepsTheMinimumWidth)
+{
+    PageRecord page;
+    page.append({"!@#NFFF", "Text0", "wide text"});
+    PageLayout layout;
+    layout.reset(1);
+    RecordingCanvas measuring;
+    const DisplaySettings settings{true, 640, {}};
+    measureObject(page, 0, layout, measuring, settings);
+    ASSERT_EQ(layout.box(0).minimumWidth, 9 * 7);
+    page.replaceLines(0, {"???NFFF", "Text0", "wide text"});
+    EXPECT_EQ(measureObject(page, 0, layout, measuring, settings), (MeasuredSize{0, 0}));
+    EXPECT_EQ(layout.box(0).minimumWidth, 9 * 7);
+    // A paint of it notes nothing either.
+    layout.noteMinimumWidth(0, displayObject(page.object(0), SelectionMark::Off, measuring, settings).minimumWidth);
+    EXPECT_EQ(layout.box(0).minimumWidth, 9 * 7);
+    // So the window's width decides nothing below it.
+    layout.stretchToWidth(50 + PageLayout::StretchMargin);
+    EXPECT_EQ(layout.box(0).width, 0);
+}
+
 // Measuring gives the box the display's size and minimum width; it, the
 // column and the stretching are no change of the page: no flag, no note.
 TEST(PageLayout, MeasuringAndLayingOutAreNoChangeOfThePage)

@@ -111,6 +111,18 @@ public:
         return file;
     }
 
+    // A page file with one object for each list of property lines.
+    QString writeObjects(const QString& name, const std::vector<std::vector<std::string>>& objects)
+    {
+        PageRecord page;
+        page.setTitle("Title of " + name.toStdString());
+        for (const std::vector<std::string>& lines : objects)
+            page.append(lines);
+        const QString file = path(name);
+        [&] { QVERIFY(writePageFile(file.toStdString(), page)); }();
+        return file;
+    }
+
     // The main window, shown and past its first activation.
     std::unique_ptr<MainWindow> start()
     {

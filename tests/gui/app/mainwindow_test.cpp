@@ -272,7 +272,7 @@ void MainWindowTest::reopenedPagesAreMeasuredWhenFirstRead()
         PageWindow* behind = form->pages().windowOfFile(back);
         QVERIFY(behind && behind != form->ActivePageWindow());
         QVERIFY2(behind->awaitsMeasuring(), reader.what);
-        QCOMPARE(behind->layout().box(0).height, std::int16_t(0));
+        QCOMPARE(behind->layout().box(0).height, 0);
         // The title bar has the caption, given once the window is in its frame.
         QCOMPARE(behind->parentWidget()->windowTitle(), back + QStringLiteral("[*]"));
 

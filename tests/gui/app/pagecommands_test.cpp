@@ -6,6 +6,7 @@
 #include "gui/app/documents/outputsettings.h"
 #include "gui/app/commands/pageoptions.h"
 
+#include "core/display/rounding.h"
 #include "core/files/pagefilereader.h"
 #include "gui/app/commands/actionregistry.h"
 #include "gui/app/shell/mainmenu.h"
@@ -56,6 +57,7 @@ private slots:
     void pageBackgroundBrowseKeepsTheLineLimit();
     void nonVisualTwiceRestoresParagraphSizes();
     void scrollingMovesTheColumn();
+    void tallTextIsShownToItsLastLine();
     void pressesSelectByRow();
     void controlKeysReachTheCommands();
     void resizeStretchesFittingObjects();
@@ -433,6 +435,58 @@ void PageCommandsTest::scrollingMovesTheColumn()
     QVERIFY(item->rect().top() < viewport->mapToGlobal(QPoint(0, 2)).y());
 }
 
+// A text of 3,000 rows, far taller than the 16-bit range: the scroll range
+// reaches below its last row, that row is drawn where it belongs, and the
+// next object stands below the text, where presses find it.
+void PageCommandsTest::tallTextIsShownToItsLastLine()
+{
+    EditorFixture fixture;
+    std::vector<std::string> tall{"!@#NFFF", "Text0"};
+    for (int i = 1; i <= 3000; ++i)
+        tall.push_back("Row " + std::to_string(i));
+    const QString file = fixture.writeObjects(QStringLiteral("tall.wbl"), {tall, {"!@#NFFF", "Text1", "After"}});
+    auto form = fixture.start();
+    PageWindow* page = form->files().openPageFile(file, true);
+    QVERIFY(page);
+    const PageLayout& layout = page->layout();
+    const ObjectBox text = layout.box(0);
+    const ObjectBox after = layout.box(1);
+    // Each row adds h + Rnd(0.3 h) to the height; row n is drawn Rnd(0.3 h) + n h down.
+    QCOMPARE(text.height % 3000, 0);
+    int h = 1;
+    while (h + Rnd(3 * h, 10) < text.height / 3000)
+        ++h;
+    QCOMPARE(h + Rnd(3 * h, 10), text.height / 3000);
+    const int lastRowTop = Rnd(3 * h, 10) + 2999 * h;
+    QVERIFY(lastRowTop > 32767);
+    QCOMPARE(after.top, text.top + text.height);
+
+    QScrollBar* bar = page->view().verticalScrollBar();
+    QCOMPARE(bar->maximum(),
+             after.top + after.height + page->outerHeight() - page->view().viewport()->height());
+    QWidget* viewport = page->view().viewport();
+    auto inkInRows = [&](int top, int rows) {
+        const QImage shown = viewport->grab().toImage();
+        const QRgb paper = shown.pixel(viewport->width() - 1, top);
+        for (int y = top; y < top + rows; ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                if (shown.pixel(x, y) != paper)
+                    return true;
+        return false;
+    };
+    bar->setValue(text.top + lastRowTop - 20);
+    QCOMPARE(bar->value(), text.top + lastRowTop - 20);
+    QVERIFY(inkInRows(20, h));
+    bar->setValue(after.top - 20);
+    QCOMPARE(page->view().boxInView(1).top(), 20);
+    QVERIFY(!inkInRows(0, 20)); // the text's last rows are below its lines: blank
+    QVERIFY(inkInRows(20, after.height));
+    QCOMPARE(page->view().objectAt(QPoint(10, 21)), 1);
+    QCOMPARE(page->view().objectAt(QPoint(10, 18)), 0);
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(10, 22));
+    QCOMPARE(form->SelectedIndex(), 1);
+}
+
 void PageCommandsTest::pressesSelectByRow()
 {
     EditorFixture fixture;
@@ -484,11 +538,11 @@ void PageCommandsTest::resizeStretchesFittingObjects()
     auto* frame = qobject_cast<QMdiSubWindow*>(page->parentWidget());
     frame->resize(400, 300);
     const PageLayout& layout = page->layout();
-    QCOMPARE(layout.box(0).width, std::int16_t(400 - 35));
-    const std::int16_t wide = layout.box(1).width;
+    QCOMPARE(layout.box(0).width, 400 - 35);
+    const int wide = layout.box(1).width;
     QVERIFY(layout.box(1).minimumWidth > 400 - 35);
     frame->resize(380, 300);
-    QCOMPARE(layout.box(0).width, std::int16_t(380 - 35));
+    QCOMPARE(layout.box(0).width, 380 - 35);
     QCOMPARE(layout.box(1).width, wide);
 }
 

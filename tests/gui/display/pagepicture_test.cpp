@@ -1,5 +1,6 @@
 #include "gui/display/pagepicture.h"
 
+#include "core/display/rounding.h"
 #include "gui/display/fontmapping.h"
 
 #include <QtTest>
@@ -64,6 +65,35 @@ private slots:
         QVERIFY(picture.height() > 32767);
         QCOMPARE(picture.height(), last.top + last.height);
         QVERIFY(hasInk(rowsInBands(picture, last.top, last.height, 512)));
+    }
+
+    // One text of 3,000 rows is taller than the 16-bit range by itself: the
+    // picture holds it whole, its last row drawn, and the object after it
+    // below it.
+    void tallObjectIsDrawnWhole()
+    {
+        PageRecord page;
+        Lines tall{"!@#NFFF", "Text0"};
+        for (int i = 1; i <= 3000; ++i)
+            tall.push_back("Row " + std::to_string(i));
+        page.append(std::move(tall));
+        page.append({"!@#NFFF", "Text1", "After"});
+        const PagePicture picture(page, 320, std::string());
+        const ObjectBox& text = picture.layout().box(0);
+        const ObjectBox& after = picture.layout().box(1);
+        QVERIFY(text.height > 32767);
+        QCOMPARE(after.top, text.height);
+        QCOMPARE(picture.height(), text.height + after.height);
+        // The rows are drawn in the text's upper part, each h further down
+        // while the box grows by h + Rnd(0.3 h) a row: the last one is 2999 h
+        // down, below the 16-bit range.
+        int h = 1;
+        while (h + Rnd(3 * h, 10) < text.height / 3000)
+            ++h;
+        QVERIFY(2999 * h > 32767);
+        QVERIFY(hasInk(rowsInBands(picture, 2999 * h, 2 * h, 512)));
+        QVERIFY(!hasInk(rowsInBands(picture, 3001 * h, text.height - 3001 * h, 4096)));
+        QVERIFY(hasInk(rowsInBands(picture, after.top, after.height, 512)));
     }
 
     // Where the bands are cut changes no pixel, also in an object that

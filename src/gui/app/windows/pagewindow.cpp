@@ -73,7 +73,7 @@ QString PageWindow::markedCaption() const
 
 DisplaySettings PageWindow::displaySettings() const
 {
-    return DisplaySettings{mOutput.showNonVisual(), static_cast<std::int16_t>(outerWidth()), mDocument.pageFolder()};
+    return DisplaySettings{mOutput.showNonVisual(), outerWidth(), mDocument.pageFolder()};
 }
 
 void PageWindow::pageChanged(const PageChange& change)
