@@ -69,7 +69,7 @@ std::string lexicallyNormalPath(std::string_view path)
     return out;
 }
 
-SiteFiles::SiteFiles() : mCurrentFolder(currentFolder()) {}
+SiteFiles::SiteFiles(HtmlAnchorsCache* anchors) : mCurrentFolder(currentFolder()), mAnchorsCache(anchors) {}
 
 std::string SiteFiles::normalised(const std::string& path) const
 {
@@ -124,11 +124,16 @@ const HtmlAnchors* SiteFiles::anchorsOfHtmlFile(const std::string& htmlPath)
     if (const std::optional<const HtmlAnchors*> known = mHtmlAnchors.find(key))
         return *known;
     // Read and parsed without a lock held, like a page file.
-    std::optional<HtmlAnchors> read = readHtmlFileAnchors(key);
-    const HtmlAnchors* kept = nullptr;
+    std::shared_ptr<const HtmlAnchors> read;
+    if (mAnchorsCache) {
+        read = mAnchorsCache->anchors(key);
+    } else if (std::optional<HtmlAnchors> anchors = readHtmlFileAnchors(key)) {
+        read = std::make_shared<const HtmlAnchors>(std::move(*anchors));
+    }
+    const HtmlAnchors* kept = read.get();
     if (read) {
         const std::lock_guard lock(mStoreMutex);
-        kept = &mAnchorStore.emplace_back(std::move(*read));
+        mAnchorStore.push_back(std::move(read));
     }
     return mHtmlAnchors.keep(key, kept);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/check/htmlanchors.h"
+#include "core/check/htmlanchorscache.h"
 #include "core/model/pagerecord.h"
 
 #include <array>
@@ -23,8 +24,10 @@ namespace webloom {
 class SiteFiles {
 public:
     // The current folder is taken now: relative paths are made absolute from
-    // it.
-    SiteFiles();
+    // it. With anchors, hand-written HTML files are read through it, so that
+    // a file unchanged since an earlier check is not read again; it must
+    // outlive the SiteFiles.
+    explicit SiteFiles(HtmlAnchorsCache* anchors = nullptr);
 
     // Pages held in memory (open in the editor) whose labels count instead of
     // what their page file on disk holds. pagePath names the page file.
@@ -97,6 +100,7 @@ private:
     const Labels* store(Labels labels);
 
     std::string mCurrentFolder;
+    HtmlAnchorsCache* mAnchorsCache = nullptr;
     AnswerCache<bool> mReadable;
     AnswerCache<bool> mExisting;
     AnswerCache<const Labels*> mAddedLabels; // by normalised HTML path
@@ -104,7 +108,7 @@ private:
     AnswerCache<const HtmlAnchors*> mHtmlAnchors; // nullptr: cannot be read
     std::mutex mStoreMutex;
     std::deque<Labels> mStore;
-    std::deque<HtmlAnchors> mAnchorStore;
+    std::deque<std::shared_ptr<const HtmlAnchors>> mAnchorStore;
 };
 
 // An absolute path (starting with "/") without "." or ".." steps or doubled
