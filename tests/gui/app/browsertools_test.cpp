@@ -98,6 +98,19 @@ private:
     bool mDone = false;
 };
 
+// Waits for the findings of the check started last to show.
+bool findingsShown(MainWindow& form)
+{
+    ProblemsDock* problems = form.compiling().problemsDock();
+    if (!problems)
+        return false;
+    QSignalSpy shown(problems, &ProblemsDock::findingsShown);
+    while (problems->checking())
+        if (!shown.wait(10000))
+            return false;
+    return true;
+}
+
 } // namespace
 
 class BrowserToolsTest : public QObject {
@@ -126,6 +139,7 @@ private slots:
         QCOMPARE(form->actions().action("compile.checkPage").text(), QStringLiteral("Check Page"));
         QCOMPARE(form->actions().action("compile.checkAll").text(), QStringLiteral("Check All"));
         form->compiling().checkAllPages();
+        QVERIFY(findingsShown(*form));
         ProblemsDock* problems = form->compiling().problemsDock();
         QVERIFY(problems);
         QCOMPARE(problems->windowTitle(), QStringLiteral("Problems"));
@@ -148,6 +162,7 @@ private slots:
 
         // Check Page keeps to the active page.
         form->compiling().checkActivePage();
+        QVERIFY(findingsShown(*form));
         QCOMPARE(list.count(), 11);
     }
 
@@ -161,6 +176,7 @@ private slots:
         PageWindow* page = form->files().openPageFile(QStringLiteral(WEBLOOM_SOURCE_DIR "/examples/broken/broken.wbl"), true);
         QVERIFY(page);
         form->compiling().checkAllPages();
+        QVERIFY(findingsShown(*form));
         QListWidget& list = form->compiling().problemsDock()->list();
         const int rows = list.count();
         QVERIFY(rows > 3);
@@ -204,6 +220,8 @@ private slots:
         QVERIFY(QFile::remove(newsFile));
 
         form->compiling().checkAllPages();
+
+        QVERIFY(findingsShown(*form));
         QStringList rows;
         for (int row = 0; row < form->compiling().problemsDock()->list().count(); ++row)
             rows << form->compiling().problemsDock()->list().item(row)->text();
@@ -243,6 +261,7 @@ private slots:
         QVERIFY(broken);
         PageWindow* other = form->NewPage(QStringLiteral("page9"));
         form->compiling().checkAllPages();
+        QVERIFY(findingsShown(*form));
         QListWidget& list = form->compiling().problemsDock()->list();
         QVERIFY(list.count() > 3);
         QCOMPARE(list.item(0)->text(), QStringLiteral("broken.wbl:4: warning: the page has no title [title-missing]"));
@@ -280,6 +299,7 @@ private slots:
         fixture.interaction.inputAnswers.push_back(QStringLiteral("A title"));
         form->pageOptions().editPageTitle();
         form->compiling().checkActivePage();
+        QVERIFY(findingsShown(*form));
         QCOMPARE(list.count(), 1);
         QCOMPARE(list.item(0)->text(), QStringLiteral("No problems found in 1 page"));
         QVERIFY(!(list.item(0)->flags() & Qt::ItemIsSelectable));
@@ -287,6 +307,7 @@ private slots:
         fixture.interaction.inputAnswers.push_back(QStringLiteral("Another title"));
         form->pageOptions().editPageTitle();
         form->compiling().checkAllPages();
+        QVERIFY(findingsShown(*form));
         QCOMPARE(list.count(), 1);
         QCOMPARE(list.item(0)->text(), QStringLiteral("No problems found in 2 pages"));
     }
@@ -307,6 +328,7 @@ private slots:
         QVERIFY(tallHeight >= 200);
         form->preview().toggleBrowserPreview();
         form->compiling().checkAllPages();
+        QVERIFY(findingsShown(*form));
         QListWidget& list = form->compiling().problemsDock()->list();
         QCOMPARE(list.item(0)->text(), QStringLiteral("No problems found in 1 page"));
         const int shown = mPanel->shown.size();
@@ -340,6 +362,7 @@ private slots:
         QVERIFY(form->files().openPageFile(file, true));
         form->preview().toggleBrowserPreview();
         form->compiling().checkActivePage();
+        QVERIFY(findingsShown(*form));
         QListWidget& list = form->compiling().problemsDock()->list();
         const auto findsTheCaption = [&list] {
             return !list.findItems(QStringLiteral("[picture-without-text]"), Qt::MatchEndsWith).isEmpty();
@@ -368,6 +391,7 @@ private slots:
         auto form = fixture.start();
         form->NewPage(QStringLiteral("page1"));
         form->compiling().checkActivePage();
+        QVERIFY(findingsShown(*form));
         QListWidget& list = form->compiling().problemsDock()->list();
         QCOMPARE(list.count(), 1);
         const QString untitled = list.item(0)->text();
@@ -376,6 +400,76 @@ private slots:
         form->pageOptions().editPageTitle();
         QCOMPARE(list.item(0)->text(), untitled); // not before the edits pause
         QTRY_COMPARE(list.item(0)->text(), QStringLiteral("No problems found in 1 page"));
+    }
+
+    // The findings follow the pages: a page saved under another name shows
+    // that name, a closed page's findings go at once, and the summary counts
+    // the pages open now.
+    void theProblemsFollowPagesRenamedAndClosed()
+    {
+        EditorFixture fixture;
+        const QString titled = fixture.writePage(QStringLiteral("titled.wbl"), {"Some text"});
+        PageRecord untitledPage;
+        untitledPage.append({"!@#NFFF", "Text0", "No title here"});
+        const QString first = fixture.path(QStringLiteral("first.wbl"));
+        QVERIFY(writePageFile(first.toStdString(), untitledPage));
+        auto form = fixture.start();
+        QVERIFY(form->files().openPageFile(titled, true));
+        QVERIFY(form->files().openPageFile(first, true));
+        PageWindow* page1 = form->NewPage(QStringLiteral("page1"));
+        form->compiling().checkAllPages();
+        QVERIFY(findingsShown(*form));
+        QListWidget& list = form->compiling().problemsDock()->list();
+        auto rows = [&list] {
+            QStringList texts;
+            for (int row = 0; row < list.count(); ++row)
+                texts << list.item(row)->text();
+            return texts;
+        };
+        QCOMPARE(rows(), QStringList({"first.wbl:4: warning: the page has no title [title-missing]",
+                                      "page1:4: warning: the page has no title [title-missing]"}));
+
+        // Save As: the new name at once, and after the check again too.
+        QCOMPARE(form->ActivePageWindow(), page1);
+        fixture.interaction.saveAnswers = {fixture.path(QStringLiteral("second.wbl"))};
+        form->files().saveActivePageAs();
+        QCOMPARE(rows(), QStringList({"first.wbl:4: warning: the page has no title [title-missing]",
+                                      "second.wbl:4: warning: the page has no title [title-missing]"}));
+        QVERIFY(findingsShown(*form));
+        QCOMPARE(rows(), QStringList({"first.wbl:4: warning: the page has no title [title-missing]",
+                                      "second.wbl:4: warning: the page has no title [title-missing]"}));
+
+        // Close File: its findings go; those left still lead to their page.
+        form->files().closeActivePage();
+        EditorFixture::freeClosedWindows();
+        QCOMPARE(rows(), QStringList({"first.wbl:4: warning: the page has no title [title-missing]"}));
+        form->compiling().problemsDock()->activateRow(0);
+        QCOMPARE(form->ActivePageWindow()->caption(), first);
+        QVERIFY(findingsShown(*form));
+        QCOMPARE(rows().size(), 1);
+
+        // The summary counts the pages open now; with none open it names none.
+        fixture.interaction.inputAnswers.push_back(QStringLiteral("A title"));
+        form->pageOptions().editPageTitle();
+        QTRY_COMPARE(rows(), QStringList({"No problems found in 2 pages"}));
+        form->NewPage(QStringLiteral("page7"));
+        fixture.interaction.inputAnswers.push_back(QStringLiteral("Another title"));
+        form->pageOptions().editPageTitle();
+        form->compiling().checkAllPages();
+        QVERIFY(findingsShown(*form));
+        QCOMPARE(rows(), QStringList({"No problems found in 3 pages"}));
+        fixture.interaction.confirmAnswers = {Answer::No};
+        form->files().closeActivePage();
+        EditorFixture::freeClosedWindows();
+        QCOMPARE(rows(), QStringList({"No problems found in 2 pages"}));
+        fixture.interaction.confirmAnswers = {Answer::No}; // first.wbl has a new title
+        form->files().closeAllPages();
+        EditorFixture::freeClosedWindows();
+        QVERIFY(form->pageWindows().isEmpty());
+        QCOMPARE(rows(), QStringList());
+        QTest::qWait(ProblemsDock::DebounceMs + 100);
+        QVERIFY(findingsShown(*form));
+        QCOMPARE(rows(), QStringList());
     }
 
     void previewWithoutAnEngineSaysWhy()

@@ -11,10 +11,83 @@
 #include <QListWidget>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QThread>
 
 #include <algorithm>
+#include <atomic>
 
 namespace webloom {
+
+namespace {
+
+// A copy of an open page as the check needs it, taken on the editor's
+// thread: the worker reads only these.
+struct PageCopy {
+    PageRecord page;
+    QString caption;
+    std::string pagePath; // empty while untitled
+    bool hasFile = false; // read from or saved to a file, named by its absolute path
+    HtmlOutput output;
+};
+
+PageRecord copyOf(const PageRecord& page)
+{
+    PageRecord copy;
+    copy.startReading();
+    copy.readTexts(page.title(), page.backgroundPicture(), page.backgroundServerLocation());
+    for (int i = 0; i < page.count(); ++i) {
+        copy.readObject();
+        for (const std::string& line : page.object(i).Lines)
+            copy.readLine(line);
+    }
+    copy.finishReading();
+    return copy;
+}
+
+bool fileExists(const PageCopy& page)
+{
+    return !page.pagePath.empty() && QFileInfo(page.caption).isFile();
+}
+
+} // namespace
+
+// One check: the copies it reads, the order of the pages it checks, and the
+// findings it leaves, each with the index of its page in the order.
+struct ProblemsDock::Run {
+    std::vector<PageCopy> pages;
+    std::vector<std::size_t> checked; // indexes into pages, by page path
+    std::vector<QPointer<PageWindow>> windows; // of checked, on the editor's thread only
+    std::uint64_t generation = 0;
+    std::atomic<bool> overtaken{false};
+    std::vector<std::pair<std::size_t, Finding>> findings;
+
+    void check(HtmlAnchorsCache& anchors)
+    {
+        // The site is what is on disk, as webloom-check sees it: an open page
+        // counts as a link target only while its file is there (with its
+        // labels as on screen), so the same files give the same findings in
+        // both.
+        SiteFiles site(&anchors);
+        for (const PageCopy& open : pages)
+            if (fileExists(open))
+                site.addPage(open.pagePath, open.page);
+        for (std::size_t n = 0; n < checked.size(); ++n) {
+            if (overtaken.load(std::memory_order_relaxed))
+                return;
+            const PageCopy& page = pages[checked[n]];
+            const std::size_t first = findings.size();
+            if (page.hasFile && !fileExists(page))
+                findings.push_back({n, {"page-file-missing", FindingLevel::Error,
+                                        "the page file is no longer on disk, so links to this page find nothing; "
+                                        "Save File writes it again",
+                                        "", -1, 1}});
+            for (Finding& finding : webloom::checkPage({page.page, page.pagePath, {}}, page.output, site))
+                findings.push_back({n, std::move(finding)});
+            std::stable_sort(findings.begin() + static_cast<std::ptrdiff_t>(first), findings.end(),
+                             [](const auto& a, const auto& b) { return a.second.line < b.second.line; });
+        }
+    }
+};
 
 ProblemsDock::ProblemsDock(PageWindows& pages, OutputSettings& output, QWidget* parent)
     : QDockWidget(QStringLiteral("Problems"), parent), mPages(pages), mOutput(output), mList(new QListWidget(this))
@@ -32,16 +105,29 @@ ProblemsDock::ProblemsDock(PageWindows& pages, OutputSettings& output, QWidget* 
     for (PageDocument* document : pages.documents().documents())
         follow(document);
     connect(&pages.documents(), &DocumentManager::documentAdded, this, &ProblemsDock::follow);
+    connect(&pages.documents(), &DocumentManager::documentAboutToClose, this,
+            [this](PageDocument* document) { pageClosing(*document); });
     connect(&output, &OutputSettings::outputChanged, this, [this] {
+        ++mGeneration;
         if (PageWindow* page = mPages.active())
             pageChanged(page->document());
     });
+}
+
+ProblemsDock::~ProblemsDock()
+{
+    // The check reads the cache of anchors, which goes with the dock.
+    if (mWorker) {
+        mRun->overtaken = true;
+        mWorker->wait();
+    }
 }
 
 void ProblemsDock::follow(PageDocument* document)
 {
     connect(document, &PageDocument::contentChanged, this, [this, document] { pageChanged(*document); });
     connect(document, &PageDocument::usedFilesChanged, this, [this, document] { pageChanged(*document); });
+    connect(document, &PageDocument::fileNameChanged, this, [this, document] { pageRenamed(*document); });
 }
 
 void ProblemsDock::checkPage()
@@ -60,69 +146,119 @@ void ProblemsDock::checkAll()
 
 void ProblemsDock::pageChanged(PageDocument& document)
 {
+    // Any open page may be a link target of the checked ones.
+    ++mGeneration;
     if (isVisible() && (mAllPages || (mCheckedPage && &document == &mCheckedPage->document())))
+        mDebounce.start();
+}
+
+bool ProblemsDock::shows(const PageDocument& document) const
+{
+    return std::any_of(mShownPages.begin(), mShownPages.end(),
+                       [&](const QPointer<PageWindow>& page) { return page && &page->document() == &document; });
+}
+
+void ProblemsDock::pageRenamed(PageDocument& document)
+{
+    // Where its links lead and where its findings sort may change with the
+    // name: checked again soon, named anew at once.
+    ++mGeneration;
+    if (!shows(document))
+        return;
+    showEntries();
+    if (isVisible())
+        mDebounce.start();
+}
+
+void ProblemsDock::pageClosing(PageDocument& document)
+{
+    ++mGeneration;
+    if (mCheckedPage && &mCheckedPage->document() == &document)
+        mCheckedPage = nullptr;
+    if (!shows(document))
+        return;
+    std::erase_if(mEntries, [&](const Entry& entry) { return !entry.page || &entry.page->document() == &document; });
+    std::erase_if(mShownPages,
+                  [&](const QPointer<PageWindow>& page) { return !page || &page->document() == &document; });
+    showEntries();
+    // Links to the closed page now find its file on disk.
+    if (isVisible() && !mShownPages.empty())
         mDebounce.start();
 }
 
 void ProblemsDock::recheck()
 {
     mDebounce.stop();
-    std::vector<PageWindow*> pages;
-    if (mAllPages) {
-        for (PageWindow* page : mPages.all())
-            pages.push_back(page);
-    } else if (mCheckedPage) {
-        pages.push_back(mCheckedPage);
+    if (mWorker) {
+        // Its findings would be of pages as they were: it ends at the next
+        // page, and the check starts again when it has.
+        ++mGeneration;
+        mRun->overtaken = true;
+        return;
     }
-    fill(pages);
+    startCheck();
 }
 
-namespace {
-
-bool pageFileExists(const PageWindow& page)
+void ProblemsDock::startCheck()
 {
-    return !page.document().page().untitled() && QFileInfo(page.caption()).isFile();
-}
-
-// A page read from or saved to a file, which is named by its absolute path.
-bool pageHasFile(const PageWindow& page)
-{
-    return !page.document().page().untitled() && QFileInfo(page.caption()).isAbsolute();
-}
-
-} // namespace
-
-void ProblemsDock::fill(const std::vector<PageWindow*>& pages)
-{
-    // The site is what is on disk, as webloom-check sees it: an open page
-    // counts as a link target only while its file is there (with its labels
-    // as on screen), so the same files give the same findings in both.
-    SiteFiles site;
-    for (PageWindow* open : mPages.all())
-        if (pageFileExists(*open))
-            site.addPage(open->document().pagePath(), open->document().page());
-
+    auto run = std::make_shared<Run>();
+    run->generation = mGeneration;
+    std::vector<PageWindow*> checked;
+    for (PageWindow* open : mPages.all()) {
+        const PageDocument& document = open->document();
+        const bool untitled = document.page().untitled();
+        const std::string path = untitled ? std::string() : document.pagePath();
+        run->pages.push_back({copyOf(document.page()), open->caption(), path,
+                              !untitled && QFileInfo(open->caption()).isAbsolute(),
+                              mOutput.htmlOutput(mOutput.version(), path)});
+        if (mAllPages || open == mCheckedPage)
+            checked.push_back(open);
+    }
     // In the order of page path and line, whatever the windows' stacking.
-    std::vector<PageWindow*> ordered(pages);
-    std::stable_sort(ordered.begin(), ordered.end(),
-                     [](const PageWindow* a, const PageWindow* b) { return a->caption() < b->caption(); });
-    std::vector<Entry> entries;
-    for (PageWindow* page : ordered) {
-        const std::string path = page->document().page().untitled() ? std::string() : page->document().pagePath();
-        const std::size_t first = entries.size();
-        if (pageHasFile(*page) && !pageFileExists(*page))
-            entries.push_back({page, {"page-file-missing", FindingLevel::Error,
-                                      "the page file is no longer on disk, so links to this page find nothing; "
-                                      "Save File writes it again",
-                                      "", -1, 1}});
-        for (Finding& finding : webloom::checkPage({page->document().page(), path, {}}, mOutput.htmlOutput(mOutput.version(), path), site))
-            entries.push_back({page, std::move(finding)});
-        std::stable_sort(entries.begin() + static_cast<std::ptrdiff_t>(first), entries.end(),
-                         [](const Entry& a, const Entry& b) { return a.finding.line < b.finding.line; });
+    std::vector<std::size_t> order(checked.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return checked[a]->caption() < checked[b]->caption(); });
+    const QList<PageWindow*> all = mPages.all();
+    for (std::size_t i : order) {
+        run->checked.push_back(static_cast<std::size_t>(all.indexOf(checked[i])));
+        run->windows.push_back(checked[i]);
     }
 
+    mRun = run;
+    HtmlAnchorsCache* anchors = &mAnchors;
+    mWorker = QThread::create([run, anchors] { run->check(*anchors); });
+    connect(mWorker, &QThread::finished, this, &ProblemsDock::takeFindings);
+    mWorker->start();
+}
+
+void ProblemsDock::takeFindings()
+{
+    mWorker->deleteLater();
+    mWorker = nullptr;
+    const std::shared_ptr<Run> run = std::move(mRun);
+    const bool closed = std::any_of(run->windows.begin(), run->windows.end(),
+                                    [](const QPointer<PageWindow>& page) { return !page; });
+    if (run->overtaken || run->generation != mGeneration || closed) {
+        startCheck();
+        return;
+    }
+    mEntries.clear();
+    for (auto& [page, finding] : run->findings)
+        mEntries.push_back({run->windows[page], std::move(finding)});
+    mShownPages = run->windows;
+    showEntries();
+    show();
+    raise();
+    emit findingsShown();
+}
+
+void ProblemsDock::showEntries()
+{
     const QSignalBlocker quiet(mList); // a rebuilt list selects nothing
-    mEntries = std::move(entries);
+    std::erase_if(mEntries, [](const Entry& entry) { return !entry.page; });
+    std::erase_if(mShownPages, [](const QPointer<PageWindow>& page) { return !page; });
     mList->clear();
     for (const Entry& entry : mEntries) {
         const Finding& finding = entry.finding;
@@ -135,16 +271,14 @@ void ProblemsDock::fill(const std::vector<PageWindow*>& pages)
         auto* item = new QListWidgetItem(text, mList);
         item->setToolTip(entry.page->caption());
     }
-    if (mEntries.empty()) {
-        // Told apart from a list that was never filled.
-        const int count = static_cast<int>(pages.size());
+    if (mEntries.empty() && !mShownPages.empty()) {
+        // Told apart from a list that was never filled, and from no page.
+        const int count = static_cast<int>(mShownPages.size());
         auto* item = new QListWidgetItem(count == 1 ? QStringLiteral("No problems found in 1 page")
                                                     : QStringLiteral("No problems found in %1 pages").arg(count),
                                          mList);
         item->setFlags(Qt::NoItemFlags);
     }
-    show();
-    raise();
 }
 
 void ProblemsDock::showRow(int row)

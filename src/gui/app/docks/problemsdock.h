@@ -1,15 +1,19 @@
 #pragma once
 
 #include "core/check/finding.h"
+#include "core/check/htmlanchorscache.h"
 
 #include <QDockWidget>
 #include <QPointer>
 #include <QTimer>
 
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 class QListWidget;
 class QListWidgetItem;
+class QThread;
 
 namespace webloom {
 
@@ -24,7 +28,16 @@ class PageWindows;
 // to, while the keyboard stays in the list; activating a finding (Enter, a
 // double-click) also gives the page the keyboard. After an edit the same
 // pages are checked again, once the edits pause for the preview's debounce;
-// so they are after a change of a file they use or of the output.
+// so they are after a change of a file they use or of the output. The
+// findings name each page as it is named now: a page closed takes its
+// findings with it, a page saved under another name shows that name.
+//
+// The check runs on a thread of its own over copies of the pages, so that
+// hand-written link targets that take long to read never hold up the
+// editor; its findings are shown only when no page changed while it ran
+// (else the pages are checked again), and a check that an edit overtakes
+// ends early. The ids of hand-written targets are kept from one check to
+// the next while their files stay as they were.
 class ProblemsDock : public QDockWidget {
     Q_OBJECT
 
@@ -32,8 +45,10 @@ public:
     static constexpr int DebounceMs = 150;
 
     ProblemsDock(PageWindows& pages, OutputSettings& output, QWidget* parent);
+    ~ProblemsDock() override;
 
-    // Checks the active page only, or every open page, and shows the findings.
+    // Checks the active page only, or every open page, and shows the findings
+    // once found.
     void checkPage();
     void checkAll();
     // The content of a page changed: check again soon when it is among the
@@ -45,27 +60,49 @@ public:
     // activating it does.
     void activateRow(int row);
 
+    // Whether a check is under way whose findings are not shown yet.
+    bool checking() const { return mWorker || mDebounce.isActive(); }
+
+signals:
+    // The findings of a check are in the list.
+    void findingsShown();
+
 private:
     struct Entry {
         QPointer<PageWindow> page;
         Finding finding;
     };
+    struct Run;
 
     void follow(PageDocument* document);
+    void pageRenamed(PageDocument& document);
+    void pageClosing(PageDocument& document);
+    bool shows(const PageDocument& document) const;
     void recheck();
+    void startCheck();
+    void takeFindings();
     // Brings the finding's page forward and selects its object; the page, or
     // nullptr when there is none.
     PageWindow* selectFinding(int row);
     void showRow(int row);
-    void fill(const std::vector<PageWindow*>& pages);
+    // Fills the list from the entries, each named as its page is now.
+    void showEntries();
 
     PageWindows& mPages;
     OutputSettings& mOutput;
     QListWidget* mList = nullptr;
     std::vector<Entry> mEntries;
+    // The pages whose findings the list shows, by page path.
+    std::vector<QPointer<PageWindow>> mShownPages;
     bool mAllPages = false;
     QPointer<PageWindow> mCheckedPage;
     QTimer mDebounce;
+    HtmlAnchorsCache mAnchors;
+    // Counts the changes of the open pages; a check's findings are taken
+    // only when it is the same as when the check started.
+    std::uint64_t mGeneration = 0;
+    std::shared_ptr<Run> mRun;
+    QThread* mWorker = nullptr;
 };
 
 } // namespace webloom
