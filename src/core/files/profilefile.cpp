@@ -4,6 +4,7 @@
 #include "core/files/wholefile.h"
 #include "core/model/textrules.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <unordered_set>
 #include <vector>
@@ -155,11 +156,18 @@ std::vector<std::pair<std::string, std::string>> ProfileFile::GetProfileSection(
 WriteResult ProfileFile::WriteProfileString(std::string_view section, std::string_view key,
                                             std::string_view value)
 {
-    if (value.find_first_of("\r\n") != std::string_view::npos)
-        return WriteResult::failure("the value holds a line break");
+    return WriteProfileStrings(section, {{std::string(key), std::string(value)}});
+}
+
+WriteResult ProfileFile::WriteProfileStrings(std::string_view section,
+                                             const std::vector<std::pair<std::string, std::string>>& entries)
+{
+    for (const auto& [key, value] : entries)
+        if (value.find_first_of("\r\n") != std::string::npos)
+            return WriteResult::failure("the value holds a line break");
 
     // A missing file is a new, empty profile; any other read failure must not
-    // be answered by replacing the file with only this one key.
+    // be answered by replacing the file with only these keys.
     const FileContents contents = readWholeFile(mPath, MaxProfileBytes);
     std::vector<std::string> lines;
     if (!contents.error)
@@ -170,22 +178,33 @@ WriteResult ProfileFile::WriteProfileString(std::string_view section, std::strin
             return WriteResult::failure(*contents.error);
     }
 
-    const std::string entry = std::string(key) + "=" + std::string(value);
-    const auto range = findSection(lines, section);
-    if (!range) {
-        if (!lines.empty() && !trimBlanks(lines.back()).empty())
-            lines.emplace_back();
-        lines.push_back("[" + std::string(section) + "]");
-        lines.push_back(entry);
-    } else if (const auto index = findKey(lines, *range, key)) {
-        lines[*index] = entry;
-    } else {
-        // After the section's last non-blank line, so the blank line that
-        // separates it from the next section stays where it was.
-        std::size_t at = range->last;
-        while (at > range->first && trimBlanks(lines[at - 1]).empty())
-            --at;
-        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), entry);
+    // The line after the last one this write has set; none before the first.
+    std::optional<std::size_t> afterSet;
+    for (const auto& [key, value] : entries) {
+        const std::string entry = key + "=" + value;
+        const auto range = findSection(lines, section);
+        if (!range) {
+            if (!lines.empty() && !trimBlanks(lines.back()).empty())
+                lines.emplace_back();
+            lines.push_back("[" + std::string(section) + "]");
+            lines.push_back(entry);
+            afterSet = lines.size();
+        } else if (const auto index = findKey(lines, *range, key)) {
+            lines[*index] = entry;
+            afterSet = std::max(afterSet.value_or(0), *index + 1);
+        } else {
+            // After the section's last non-blank line, so the blank line that
+            // separates it from the next section stays where it was.
+            std::size_t at = range->last;
+            while (at > range->first && trimBlanks(lines[at - 1]).empty())
+                --at;
+            // Keys set together stay together: one that is new follows
+            // those set before it (they are never below the section's end).
+            if (afterSet)
+                at = std::min(at, *afterSet);
+            lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), entry);
+            afterSet = at + 1;
+        }
     }
 
     std::string bytes;

@@ -46,6 +46,14 @@ public:
     // read or written, or when the value holds a line break (it would make a
     // second line of the file).
     WriteResult WriteProfileString(std::string_view section, std::string_view key, std::string_view value);
+    // Sets every key of entries in section, in one replacement of the file,
+    // or none (a value with a line break fails them all). A key that is
+    // absent goes after the last line that the keys before it in entries
+    // set, else where WriteProfileString puts it: so a key that a later
+    // write of a longer list adds lands where one write of that list would
+    // have put it.
+    WriteResult WriteProfileStrings(std::string_view section,
+                                    const std::vector<std::pair<std::string, std::string>>& entries);
 
 private:
     std::string mPath;

@@ -87,6 +87,45 @@ TEST_F(ProfileTest, RefusedWritesLeaveTheFileAsItWas)
     EXPECT_EQ(text(), "[Webloom]\nForm State=Normal\n");
 }
 
+using Entries = std::vector<std::pair<std::string, std::string>>;
+
+// A session written as it grows ends as the one write at its end would
+// leave it, keys around it untouched.
+TEST_F(ProfileTest, KeysWrittenTogetherStayInTheirOrder)
+{
+    const Entries one = {{"OpenFile1", "/a"}, {"Number of Files", "1"}, {"Form State", "Normal"}};
+    const Entries three = {{"OpenFile1", "/a"}, {"OpenFile2", "/b"}, {"OpenFile3", "/c"},
+                           {"Number of Files", "3"}, {"Form State", "Maximized"}, {"Form Height", "480"}};
+    const std::string before = "[Webloom]\nPage Language=en\n\n[Recent Files]\nFile1=/a\n";
+    writeText(before);
+    ProfileFile profile(mPath);
+    ASSERT_TRUE(profile.WriteProfileStrings("Webloom", three));
+    const std::string once = text();
+    EXPECT_EQ(once, "[Webloom]\nPage Language=en\nOpenFile1=/a\nOpenFile2=/b\nOpenFile3=/c\nNumber of Files=3\n"
+                    "Form State=Maximized\nForm Height=480\n\n[Recent Files]\nFile1=/a\n");
+    writeText(before);
+    ASSERT_TRUE(profile.WriteProfileStrings("Webloom", one));
+    ASSERT_TRUE(profile.WriteProfileStrings("Webloom", three));
+    EXPECT_EQ(text(), once);
+    // Fewer again: the keys past the count stay, as they always did.
+    ASSERT_TRUE(profile.WriteProfileStrings("Webloom", one));
+    EXPECT_EQ(profile.GetProfileString("Webloom", "OpenFile3", ""), "/c");
+    EXPECT_EQ(profile.GetProfileString("Webloom", "Number of Files", ""), "1");
+
+    ProfileFile fresh((mFolder / "fresh.ini").string());
+    ASSERT_TRUE(fresh.WriteProfileStrings("Webloom", three));
+    EXPECT_EQ(readWholeFile(fresh.path()).bytes, "[Webloom]\nOpenFile1=/a\nOpenFile2=/b\nOpenFile3=/c\nNumber of Files=3\n"
+                                                 "Form State=Maximized\nForm Height=480\n");
+}
+
+TEST_F(ProfileTest, ALineBreakInOneValueWritesNoneOfTheKeys)
+{
+    writeText("[Webloom]\nForm State=Normal\n");
+    ProfileFile profile(mPath);
+    EXPECT_FALSE(profile.WriteProfileStrings("Webloom", Entries{{"Form State", "Maximized"}, {"OpenFile1", "a\rb"}}));
+    EXPECT_EQ(text(), "[Webloom]\nForm State=Normal\n");
+}
+
 TEST(ProfilePath, ChoosesOverrideThenXdgThenHome)
 {
     EXPECT_EQ(profilePath("/tmp/p.ini", "/x", "/h"), "/tmp/p.ini");
