@@ -6,6 +6,7 @@
 #include "gui/app/documents/outputsettings.h"
 #include "gui/app/session/editorsession.h"
 #include "gui/app/windows/pagewindows.h"
+#include "gui/app/windows/windowstatekeeper.h"
 
 #include "core/recovery/recoveryfolder.h"
 
@@ -27,6 +28,9 @@ class EditorSessionTest : public QObject {
 private slots:
     void theProfileAtExitHoldsTheSessionsKeysInTheirOrder();
     void theFrameOrderIsRecordedAndComesBack();
+    void aKilledRunLeavesItsSession_data();
+    void aKilledRunLeavesItsSession();
+    void aStateLostForAMomentIsTheOneWritten();
     void aValueThatIsNotAWholeNumberIsReported_data();
     void aValueThatIsNotAWholeNumberIsReported();
     void anEndWithoutQuestionsKeepsUpToDateCopiesOfTheUnsavedPages();
@@ -49,35 +53,110 @@ QStringList copiedTitles(const QString& folderPath)
 
 } // namespace
 
-// The profile is written once, at the end, key by key: the open files back
-// to front (the untitled page has no file), their number, the window's
-// state, the output settings, the window's size and the preview's state.
+// The profile holds the session a moment after it changed, and at the end
+// the same bytes: the open files back to front (the untitled page has no
+// file), their number, the window's state, the output settings (a new
+// profile's written at the start), the window's size and the preview's state.
 void EditorSessionTest::theProfileAtExitHoldsTheSessionsKeysInTheirOrder()
 {
     EditorFixture fixture;
     const QString back = fixture.writePage(QStringLiteral("back.wbl"), {"one"});
     const QString front = fixture.writePage(QStringLiteral("front.wbl"), {"two"});
     fixture.writeProfile("[Webloom]\nPage Language=en\n");
+    const std::string session = "[Webloom]\n"
+                                "Page Language=en\n"
+                                "HTML5 Output=1\n"
+                                "OpenFile1=" + back.toStdString() + "\n"
+                                "OpenFile2=" + front.toStdString() + "\n"
+                                "Number of Files=2\n"
+                                "Form State=Normal\n"
+                                "Form Height=480\n"
+                                "Form Width=608\n"
+                                "Browser Preview=0\n";
     {
         auto form = fixture.start();
         QVERIFY(form->files().openPageFile(back, true));
         form->files().newPage();
         QVERIFY(form->files().openPageFile(front, true));
         QCOMPARE(form->session().filesToRecord(), (std::vector<std::string>{back.toStdString(), front.toStdString()}));
-        // Nothing but the new profile's HTML5 switch is written while the editor runs.
-        QCOMPARE(fixture.profileText(), std::string("[Webloom]\nPage Language=en\nHTML5 Output=1\n"));
+        QTRY_COMPARE(fixture.profileText(), session);
         QVERIFY(form->close());
     }
-    QCOMPARE(fixture.profileText(), "[Webloom]\n"
-                                    "Page Language=en\n"
-                                    "HTML5 Output=1\n"
-                                    "OpenFile1=" + back.toStdString() + "\n"
-                                    "OpenFile2=" + front.toStdString() + "\n"
-                                    "Number of Files=2\n"
-                                    "Form State=Normal\n"
-                                    "Form Height=480\n"
-                                    "Form Width=608\n"
-                                    "Browser Preview=0\n");
+    QCOMPARE(fixture.profileText(), session);
+}
+
+void EditorSessionTest::aKilledRunLeavesItsSession_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QStringList>("pages"); // the pages the next start shows, front first
+    QTest::addColumn<Qt::WindowState>("state");
+    QTest::newRow("brought forward") << "forward" << QStringList{"a", "c", "b"} << Qt::WindowNoState;
+    QTest::newRow("closed") << "close" << QStringList{"a", "b"} << Qt::WindowNoState; // the frame's choice
+    QTest::newRow("renamed") << "save as" << QStringList{"renamed", "b", "a"} << Qt::WindowNoState;
+    QTest::newRow("maximized") << "maximize" << QStringList{"c", "b", "a"} << Qt::WindowMaximized;
+}
+
+// Killed a moment after the change, the editor leaves the session it had,
+// unmodified pages and all; the start's own reopening writes nothing.
+void EditorSessionTest::aKilledRunLeavesItsSession()
+{
+    QFETCH(QString, change);
+    QFETCH(QStringList, pages);
+    QFETCH(Qt::WindowState, state);
+    EditorFixture fixture;
+    const auto path = [&](const QString& name) { return fixture.path(name + QStringLiteral(".wbl")); };
+    const QString first = fixture.writePage(QStringLiteral("a.wbl"), {"one"});
+    fixture.writeProfile("[Webloom]\nHTML5 Output=0\nNumber of Files=1\nOpenFile1=" + first.toStdString() + "\n");
+    const std::string before = fixture.profileText();
+    {
+        auto killed = fixture.start();
+        QCOMPARE(killed->pageWindows().size(), 1);
+        QVERIFY(!killed->session().writePending());
+        QCOMPARE(fixture.profileText(), before);
+        QVERIFY(killed->files().openPageFile(fixture.writePage(QStringLiteral("b.wbl"), {"two"}), true));
+        QVERIFY(killed->files().openPageFile(fixture.writePage(QStringLiteral("c.wbl"), {"three"}), true));
+        if (change == QLatin1String("forward")) {
+            killed->pages().bringForward(*killed->pages().windowOfFile(first), false);
+        } else if (change == QLatin1String("close")) {
+            killed->files().closeActivePage();
+        } else if (change == QLatin1String("save as")) {
+            fixture.interaction.saveAnswers.push_back(path(QStringLiteral("renamed")));
+            killed->files().saveActivePageAs();
+        } else {
+            killed->showMaximized();
+        }
+        QTRY_VERIFY(killed->session().writePending());
+        QTRY_VERIFY(!killed->session().writePending());
+        EditorFixture::freeClosedWindows();
+        QCOMPARE(EditorFixture::captions(*killed).size(), pages.size());
+    }
+    auto next = fixture.start();
+    QStringList expected;
+    for (const QString& name : pages)
+        expected << path(name);
+    QCOMPARE(EditorFixture::captions(*next), expected);
+    QCOMPARE(next->windowState(), state);
+    if (state == Qt::WindowMaximized)
+        QCOMPARE(fixture.profileValue("Form Height"), std::string("480"));
+    QVERIFY(fixture.interaction.reports.isEmpty());
+}
+
+// The browser engine's first start may re-create the window, which comes up
+// in the normal state at the maximized size for a moment: a write then keeps
+// the state and the normal size it had.
+void EditorSessionTest::aStateLostForAMomentIsTheOneWritten()
+{
+    EditorFixture fixture;
+    auto form = fixture.start();
+    QCOMPARE(form->size(), QSize(608, 480));
+    form->stateKeeper().keep(Qt::WindowMaximized, form->size());
+    QVERIFY(form->windowState() & Qt::WindowMaximized);
+    form->setWindowState(Qt::WindowNoState);
+    form->resize(900, 650);
+    form->session().store();
+    QCOMPARE(fixture.profileValue("Form State"), std::string("Maximized"));
+    QCOMPARE(fixture.profileValue("Form Height"), std::string("480"));
+    QCOMPARE(fixture.profileValue("Form Width"), std::string("608"));
 }
 
 // The page brought to the front last is recorded last, so that the next

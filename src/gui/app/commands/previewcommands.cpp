@@ -138,13 +138,19 @@ void PreviewCommands::restore()
 
 void PreviewCommands::store()
 {
+    static_cast<void>(mProfile.WriteProfileStrings(Section, profileEntries()));
+}
+
+std::vector<std::pair<std::string, std::string>> PreviewCommands::profileEntries() const
+{
     // A build with the preview may share the profile: its setting stays.
     if (!mItem.isEnabled() || mAwaitsPaint)
-        return;
+        return {};
     const bool shown = mPreviewDock && mPreviewDock->isVisible();
-    static_cast<void>(mProfile.WriteProfileString(Section, PreviewShownKey, shown ? "1" : "0"));
+    std::vector<std::pair<std::string, std::string>> entries = {{PreviewShownKey, shown ? "1" : "0"}};
     if (mPreviewDock)
-        static_cast<void>(mProfile.WriteProfileString(Section, PreviewWidthKey, std::to_string(mPreviewDock->width())));
+        entries.emplace_back(PreviewWidthKey, std::to_string(mPreviewDock->width()));
+    return entries;
 }
 
 } // namespace webloom

@@ -6,6 +6,9 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 class QAction;
 class QMainWindow;
@@ -55,6 +58,8 @@ public:
     void windowEventHandled(QEvent::Type type);
     // Keeps the shown state and the width in the profile; not reported.
     void store();
+    // The keys and values that store writes; none while they are not known.
+    std::vector<std::pair<std::string, std::string>> profileEntries() const;
 
 private:
     void restore();

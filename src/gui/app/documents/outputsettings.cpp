@@ -68,8 +68,12 @@ OutputSettings::OutputSettings(Interaction& interaction, ProfileFile& profile, Q
 // for this run only, as the window's size is.
 void OutputSettings::write()
 {
-    static_cast<void>(mProfile.WriteProfileString(OutputSection, "HTML5 Output", mHtml5Output ? "1" : "0"));
-    static_cast<void>(mProfile.WriteProfileString(OutputSection, "Page Language", mPageLanguage));
+    static_cast<void>(mProfile.WriteProfileStrings(OutputSection, profileEntries()));
+}
+
+std::vector<std::pair<std::string, std::string>> OutputSettings::profileEntries() const
+{
+    return {{"HTML5 Output", mHtml5Output ? "1" : "0"}, {"Page Language", mPageLanguage}};
 }
 
 HtmlOutput OutputSettings::htmlOutput(OutputVersion version, const std::string& pagePath) const

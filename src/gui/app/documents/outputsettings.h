@@ -6,6 +6,8 @@
 #include <QObject>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 class QWidget;
 
@@ -40,6 +42,8 @@ public:
 
     // Writes the HTML5 switch and the page language to the profile.
     void write();
+    // The keys and values that write writes.
+    std::vector<std::pair<std::string, std::string>> profileEntries() const;
 
     void toggleNonVisual();
     void switchVersion();

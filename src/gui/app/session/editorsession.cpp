@@ -4,6 +4,7 @@
 #include "core/model/textrules.h"
 #include "gui/app/commands/filecommands.h"
 #include "gui/app/commands/previewcommands.h"
+#include "gui/app/documents/documentmanager.h"
 #include "gui/app/documents/outputsettings.h"
 #include "gui/app/documents/pagerecoverycopy.h"
 #include "gui/app/documents/recoverysession.h"
@@ -14,6 +15,7 @@
 #include "gui/display/filenametext.h"
 #include "gui/editing/interaction.h"
 
+#include <QEvent>
 #include <QWidget>
 
 #include <algorithm>
@@ -65,8 +67,39 @@ std::vector<std::string> recordedFiles(const std::vector<std::pair<std::string, 
 
 } // namespace
 
-EditorSession::EditorSession(Parts parts) : mParts(parts)
+EditorSession::EditorSession(Parts parts, QObject* parent) : QObject(parent), mParts(parts)
 {
+    mWriteSoon.setSingleShot(true);
+    mWriteSoon.setInterval(WriteDelayMs);
+    connect(&mWriteSoon, &QTimer::timeout, this, &EditorSession::write);
+    followChanges();
+}
+
+void EditorSession::followChanges()
+{
+    DocumentManager& documents = mParts.pages.documents();
+    connect(&documents, &DocumentManager::documentAdded, this, [this](PageDocument* document) {
+        connect(document, &PageDocument::fileNameChanged, this, &EditorSession::changed);
+        changed();
+    });
+    connect(&documents, &DocumentManager::documentAboutToClose, this, &EditorSession::changed);
+    connect(&documents, &DocumentManager::currentDocumentChanged, this, &EditorSession::changed);
+    mParts.window.installEventFilter(this);
+}
+
+bool EditorSession::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &mParts.window && (event->type() == QEvent::Resize || event->type() == QEvent::WindowStateChange))
+        changed();
+    return QObject::eventFilter(watched, event);
+}
+
+// Changes come in bursts (a resize by the mouse, Close All): each one puts
+// the write off, so a burst writes once.
+void EditorSession::changed()
+{
+    if (mWritesAsItChanges)
+        mWriteSoon.start();
 }
 
 std::optional<int> EditorSession::profileInteger(const char* key, const char* defaultValue)
@@ -99,9 +132,13 @@ Qt::WindowState EditorSession::restoreSize()
 
 bool EditorSession::reopenRecordedFiles()
 {
+    // Until the recorded pages are back the profile holds the session, and
+    // writing it would only cost the start time.
     const std::optional<int> count = profileInteger("Number of Files", "0");
-    if (!count)
+    if (!count) {
+        mWritesAsItChanges = true;
         return false;
+    }
     for (const std::string& path : recordedFiles(mParts.profile.GetProfileSection(Section), *count)) {
         std::error_code ignored;
         if (path.empty() || !std::filesystem::exists(path, ignored))
@@ -110,6 +147,7 @@ bool EditorSession::reopenRecordedFiles()
         // others are measured when seen or when the editor has time.
         mParts.files.reopenPageFile(fileNameText(path));
     }
+    mWritesAsItChanges = true;
     return true;
 }
 
@@ -125,42 +163,57 @@ std::vector<std::string> EditorSession::filesToRecord() const
     return files;
 }
 
-// The profile writes at exit report nothing: the program is ending, there is
-// nothing left for the user to do about them, and a key that was not written
-// only means the next start finds an earlier run's value or the default.
 void EditorSession::store()
 {
-    storeOpenFiles();
-    storeWindow();
+    mWritesAsItChanges = false;
+    mWriteSoon.stop();
+    write();
 }
 
-void EditorSession::storeOpenFiles()
+// The profile writes report nothing: one that fails leaves the session of
+// the write before, and at the end there is nothing left for the user to do
+// about it; a key that was not written only means the next start finds an
+// earlier value or the default.
+void EditorSession::write()
+{
+    Entries entries;
+    addOpenFiles(entries);
+    addWindow(entries);
+    static_cast<void>(mParts.profile.WriteProfileStrings(Section, entries));
+}
+
+void EditorSession::addOpenFiles(Entries& entries) const
 {
     int recorded = 0;
     for (const std::string& path : filesToRecord())
-        if (mParts.profile.WriteProfileString(Section, "OpenFile" + std::to_string(recorded + 1), path))
-            ++recorded;
-    static_cast<void>(mParts.profile.WriteProfileString(Section, "Number of Files", std::to_string(recorded)));
+        // A path with a line break cannot be a profile value.
+        if (path.find_first_of("\r\n") == std::string::npos)
+            entries.emplace_back("OpenFile" + std::to_string(++recorded), path);
+    entries.emplace_back("Number of Files", std::to_string(recorded));
 }
 
-void EditorSession::storeWindow()
+void EditorSession::addWindow(Entries& entries) const
 {
     const QWidget& window = mParts.window;
-    const Qt::WindowStates state = window.windowState();
+    // A state the window lost for a moment (its surface re-created for the
+    // preview) is still the one to keep.
+    const Qt::WindowStates state = window.windowState() | mParts.stateKeeper.keptState();
     const char* stateText = state & Qt::WindowMinimized   ? "Minimized"
                             : state & Qt::WindowMaximized ? "Maximized"
                                                           : "Normal";
-    static_cast<void>(mParts.profile.WriteProfileString(Section, "Form State", stateText));
-    mParts.output.write();
+    entries.emplace_back("Form State", stateText);
+    for (auto& entry : mParts.output.profileEntries())
+        entries.push_back(std::move(entry));
     // The stored size is always that of the normal state.
     const bool notNormal = state & (Qt::WindowMinimized | Qt::WindowMaximized);
     const QSize kept = mParts.stateKeeper.keptNormalSize();
     const QSize normal = notNormal && kept.isValid()                      ? kept
                          : notNormal && window.normalGeometry().isValid() ? window.normalGeometry().size()
                                                                           : window.size();
-    static_cast<void>(mParts.profile.WriteProfileString(Section, "Form Height", std::to_string(normal.height())));
-    static_cast<void>(mParts.profile.WriteProfileString(Section, "Form Width", std::to_string(normal.width())));
-    mParts.preview.store();
+    entries.emplace_back("Form Height", std::to_string(normal.height()));
+    entries.emplace_back("Form Width", std::to_string(normal.width()));
+    for (auto& entry : mParts.preview.profileEntries())
+        entries.push_back(std::move(entry));
 }
 
 void EditorSession::keepRecoveryCopies()

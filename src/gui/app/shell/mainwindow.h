@@ -73,6 +73,7 @@ public:
     PreviewCommands& preview() { return *mPreview; }
     PageRecovery& recovery() { return *mRecovery; }
     EditorSession& session() { return *mSession; }
+    WindowStateKeeper& stateKeeper() { return *mStateKeeper; }
     WindowCommands& windows() { return *mWindows; }
     // Whether each command's condition holds, for the active page window.
     CommandStates& commandStates() { return *mStates; }

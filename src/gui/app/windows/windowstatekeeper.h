@@ -30,6 +30,9 @@ public:
     // The normal size before the kept state while the window is in it;
     // invalid when there is none.
     QSize keptNormalSize() const { return mKeptNormalSize; }
+    // The state being kept, which the window may have lost for the moment;
+    // none once the moment is over.
+    Qt::WindowStates keptState() const { return mKeepStateUntil.hasExpired() ? Qt::WindowStates() : mKeptState; }
 
 private:
     void restoreKeptState();
