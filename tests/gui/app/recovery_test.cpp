@@ -92,6 +92,8 @@ private slots:
     void recoverOpensTheCopiesModified();
     void discardOrLater_data();
     void discardOrLater();
+    void onlyTheTickedRowsAreRecoveredOrDiscarded_data();
+    void onlyTheTickedRowsAreRecoveredOrDiscarded();
     void copiesOfARunningEditorAreNotOffered();
     void unreadableCopyIsKeptAndReported();
     void endSignalsEndAsExitWithoutQuestions_data();
@@ -278,6 +280,55 @@ void RecoveryTest::discardOrLater()
         QCOMPARE(rows.size(), 1);
         QCOMPARE(folderFiles(fixture), before);
     }
+}
+
+void RecoveryTest::onlyTheTickedRowsAreRecoveredOrDiscarded_data()
+{
+    QTest::addColumn<bool>("discard");
+    QTest::newRow("Recover") << false;
+    QTest::newRow("Discard") << true;
+}
+
+// Every row starts ticked; the button acts on the ticked ones, and an
+// unticked one is left for the next start, as Decide Later leaves it. With
+// no row ticked only Decide Later is left.
+void RecoveryTest::onlyTheTickedRowsAreRecoveredOrDiscarded()
+{
+    QFETCH(bool, discard);
+    EditorFixture fixture;
+    const RecoveryFolder folder(fixture.recoveryPath.toStdString());
+    QVERIFY(folder.writeCopy("1-1-1", pageOf({"ticked"}, "Ticked"), {"page1", true, 1766415000, endedRun()}));
+    QVERIFY(folder.writeCopy("1-1-2", pageOf({"unticked"}, "Unticked"), {"page2", true, 1766415001, endedRun()}));
+
+    QList<Qt::CheckState> atFirst;
+    bool onlyLaterWithNoneTicked = false;
+    fixture.interaction.dialogAnswers.push_back([&, discard](QDialog& dialog) {
+        auto& recover = static_cast<RecoverPagesDialog&>(dialog);
+        QTreeWidget& list = *recover.copyList();
+        for (int row = 0; row < list.topLevelItemCount(); ++row)
+            atFirst << list.topLevelItem(row)->checkState(0);
+        list.topLevelItem(0)->setCheckState(0, Qt::Unchecked);
+        list.topLevelItem(1)->setCheckState(0, Qt::Unchecked);
+        onlyLaterWithNoneTicked = !recover.recoverButton()->isEnabled() && !recover.discardButton()->isEnabled() &&
+                                  recover.laterButton()->isEnabled();
+        list.topLevelItem(0)->setCheckState(0, Qt::Checked);
+        (discard ? recover.discardButton() : recover.recoverButton())->click();
+        return recover.result();
+    });
+    auto form = fixture.start();
+    QCOMPARE(atFirst, (QList<Qt::CheckState>{Qt::Checked, Qt::Checked}));
+    QVERIFY(onlyLaterWithNoneTicked);
+    QCOMPARE(form->pageWindows().size(), discard ? 0 : 1);
+    if (!discard)
+        QCOMPARE(form->pageWindows().at(0)->document().page().title(), std::string("Ticked"));
+    QVERIFY(fixture.interaction.allAnswered());
+    form.reset();
+
+    // The unticked copy is offered again, on its own.
+    QStringList rows;
+    fixture.interaction.dialogAnswers.push_back(pressButton(&RecoverPagesDialog::laterButton, rows));
+    form = fixture.start();
+    QCOMPARE(rows, QStringList{"page2 | " + timeText(1766415001) + " | 1"});
 }
 
 void RecoveryTest::copiesOfARunningEditorAreNotOffered()

@@ -51,14 +51,16 @@ void PageRecovery::offerRecovery()
         for (const RecoveryCopy& copy : readable)
             dialog.addCopy(copy);
         const int decision = mInteraction.runDialog(dialog);
-        if (decision == RecoverPagesDialog::Recover) {
-            for (RecoveryCopy& copy : readable)
-                if (!recoverPage(copy))
-                    unreadable.push_back(std::move(copy));
-        } else if (decision == RecoverPagesDialog::Discard) {
-            for (RecoveryCopy& copy : readable)
-                if (!mSession->folder().removeCopy(copy.name))
-                    unreadable.push_back(std::move(copy));
+        const bool decided = decision == RecoverPagesDialog::Recover || decision == RecoverPagesDialog::Discard;
+        // An unticked row is decided later: its copy stays for the next start.
+        for (std::size_t row = 0; decided && row < readable.size(); ++row) {
+            RecoveryCopy& copy = readable[row];
+            if (!dialog.ticked(static_cast<int>(row)))
+                continue;
+            const bool done = decision == RecoverPagesDialog::Recover ? recoverPage(copy)
+                                                                      : bool(mSession->folder().removeCopy(copy.name));
+            if (!done)
+                unreadable.push_back(std::move(copy));
         }
     }
 

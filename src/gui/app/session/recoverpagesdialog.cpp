@@ -46,6 +46,13 @@ RecoverPagesDialog::RecoverPagesDialog(QWidget* parent) : QDialog(parent)
     mLater = buttons->addButton(QStringLiteral("Decide &Later"), QDialogButtonBox::RejectRole);
     mLater->setObjectName(QStringLiteral("laterButton"));
     mRecover->setDefault(true);
+    connect(mList, &QTreeWidget::itemChanged, this, [this] {
+        bool any = false;
+        for (int row = 0; row < mList->topLevelItemCount(); ++row)
+            any = any || ticked(row);
+        mRecover->setEnabled(any);
+        mDiscard->setEnabled(any);
+    });
     connect(mRecover, &QPushButton::clicked, this, [this] { done(Recover); });
     connect(mDiscard, &QPushButton::clicked, this, [this] { done(Discard); });
     connect(mLater, &QPushButton::clicked, this, [this] { done(Later); });
@@ -64,6 +71,14 @@ void RecoverPagesDialog::addCopy(const RecoveryCopy& copy)
     auto* row = new QTreeWidgetItem(mList, {page, written, objects >= 0 ? QString::number(objects) : QString()});
     row->setToolTip(0, page);
     row->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+    row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
+    row->setCheckState(0, Qt::Checked);
+}
+
+bool RecoverPagesDialog::ticked(int row) const
+{
+    const QTreeWidgetItem* item = mList->topLevelItem(row);
+    return item && item->checkState(0) == Qt::Checked;
 }
 
 } // namespace webloom

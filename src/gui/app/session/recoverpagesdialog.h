@@ -11,7 +11,10 @@ struct RecoveryCopy;
 
 // The question at start-up about the unsaved pages of an editor that ended
 // without saving them: one row per copy (the page's path or untitled name,
-// when the copy was written, its number of objects).
+// when the copy was written, its number of objects), each with a tick, all
+// ticked at first. Recover and Discard act on the ticked rows; the others
+// are decided later, offered again at the next start. With none ticked
+// only Decide Later is left.
 class RecoverPagesDialog : public QDialog {
     Q_OBJECT
 
@@ -23,6 +26,8 @@ public:
     explicit RecoverPagesDialog(QWidget* parent = nullptr);
 
     void addCopy(const RecoveryCopy& copy);
+    // Whether the row of the copy added row-th (from 0) is ticked.
+    bool ticked(int row) const;
 
     QTreeWidget* copyList() const { return mList; }
     QPushButton* recoverButton() const { return mRecover; }
