@@ -114,6 +114,7 @@ private slots:
             {"file.save", "file", "&Save File", "Ctrl+S", Command::SaveFile, "Save File"},
             {"file.saveAs", "file", "Save File &As...", "", Command::SaveFileAs, ""},
             {"file.saveAll", "file", "Sa&ve All", "", Command::SaveAll, ""},
+            {"file.revert", "file", "&Revert to Saved", "", Command::RevertToSaved, ""},
             {"file.close", "file", "&Close File", "", Command::CloseFile, "Close File"},
             {"file.closeAll", "file", "Close A&ll", "", Command::CloseAll, ""},
             {"file.exit", "file", "E&xit", "", none, ""},

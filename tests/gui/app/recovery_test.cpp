@@ -2,6 +2,8 @@
 // they have served, and offered back at the next start when the editor that
 // wrote them ended without saving.
 #include "editorfixture.h"
+#include "gui/app/commands/actionregistry.h"
+#include "gui/app/commands/commandstates.h"
 #include "gui/app/commands/filecommands.h"
 #include "gui/app/commands/pageoptions.h"
 
@@ -12,6 +14,7 @@
 #include "core/recovery/recoveryfolder.h"
 #include "gui/app/session/recoverpagesdialog.h"
 
+#include <QAction>
 #include <QDialog>
 #include <QDir>
 #include <QMdiSubWindow>
@@ -94,6 +97,7 @@ private slots:
     void discardOrLater();
     void onlyTheTickedRowsAreRecoveredOrDiscarded_data();
     void onlyTheTickedRowsAreRecoveredOrDiscarded();
+    void aRecoveredPageRevertsToItsFile();
     void copiesOfARunningEditorAreNotOffered();
     void unreadableCopyIsKeptAndReported();
     void endSignalsEndAsExitWithoutQuestions_data();
@@ -329,6 +333,53 @@ void RecoveryTest::onlyTheTickedRowsAreRecoveredOrDiscarded()
     fixture.interaction.dialogAnswers.push_back(pressButton(&RecoverPagesDialog::laterButton, rows));
     form = fixture.start();
     QCOMPARE(rows, QStringList{"page2 | " + timeText(1766415001) + " | 1"});
+}
+
+// File > Revert to Saved holds for a modified page that has a file; it asks,
+// saying that Undo cannot bring the changes back, and reads the file in
+// place of the page, whose copy then goes.
+void RecoveryTest::aRecoveredPageRevertsToItsFile()
+{
+    EditorFixture fixture;
+    const QString file = fixture.writePage(QStringLiteral("site.wbl"), {"as saved"});
+    const RecoveryFolder folder(fixture.recoveryPath.toStdString());
+    QVERIFY(folder.writeCopy("1-1-1", pageOf({"as saved", "typed later"}, "Changed"),
+                             {file.toStdString(), false, 1766415000, endedRun()}));
+    fixture.interaction.dialogAnswers.push_back([](QDialog&) { return int(RecoverPagesDialog::Recover); });
+    auto form = fixture.start();
+    QAction& revert = form->actions().action("file.revert");
+    const auto holds = [&] { return form->commandStates().holds(Command::RevertToSaved); };
+    QCOMPARE(form->pageWindows().size(), 1);
+    PageDocument& recovered = form->pageWindows().at(0)->document();
+    QVERIFY(recovered.modified());
+    QVERIFY(holds());
+
+    const QString question = "Revert " + file +
+                             " to the file as saved? The changes made in this window will be lost, and Undo cannot "
+                             "bring them back.";
+    fixture.interaction.confirmAnswers = {Answer::No};
+    revert.trigger();
+    QCOMPARE(fixture.interaction.confirmations, QStringList{question});
+    QCOMPARE(recovered.page().count(), 2);
+
+    fixture.interaction.confirmAnswers = {Answer::Yes};
+    revert.trigger();
+    QCOMPARE(fixture.interaction.confirmations.size(), 2);
+    QCOMPARE(pageFileText(recovered.page()), pageFileText(readPageFile(file.toStdString()).page));
+    QVERIFY(!recovered.modified());
+    QVERIFY(!recovered.history().canUndo());
+    QVERIFY(!holds());
+    QTRY_VERIFY(folder.copies().empty());
+
+    // Changed again it holds; a page without a file has nothing to go back to.
+    recovered.history().markModified();
+    QVERIFY(holds());
+    form->files().newPage();
+    form->pageWindows().at(0)->document().history().markModified();
+    QVERIFY(!holds());
+    revert.trigger();
+    QCOMPARE(fixture.interaction.confirmations.size(), 2);
+    QVERIFY(fixture.interaction.allAnswered());
 }
 
 void RecoveryTest::copiesOfARunningEditorAreNotOffered()

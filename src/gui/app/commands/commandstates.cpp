@@ -24,6 +24,8 @@ void CommandStates::followDocuments(DocumentManager& documents)
     mCurrent->connect(&PageDocument::contentChanged, &CommandStates::update);
     // Undelete's buffer is kept or given back as a step ends.
     mCurrent->connect(&PageDocument::historyStepsChanged, &CommandStates::update);
+    mCurrent->connect(&PageDocument::modifiedChanged, &CommandStates::update);
+    mCurrent->connect(&PageDocument::fileNameChanged, &CommandStates::update);
     for (int command = 0; command < CommandCount; ++command)
         mHeld[static_cast<std::size_t>(command)] = holds(static_cast<Command>(command));
 }
@@ -50,6 +52,8 @@ bool CommandStates::holds(Command command) const
         return document->page().SelectedIndex() != PageRecord::NoSelection;
     case Command::Paste:
         return mClipboard && mClipboard->filled;
+    case Command::RevertToSaved:
+        return !document->untitled() && document->modified();
     case Command::SaveFile:
     case Command::SaveFileAs:
     case Command::SaveAll:

@@ -18,6 +18,7 @@ enum class Command {
     SaveFile,
     SaveFileAs,
     SaveAll,
+    RevertToSaved,
     CloseFile,
     CloseAll,
     RecentFiles,

@@ -60,6 +60,11 @@ void FileCommands::registerActions(ActionRegistry& actions)
                 [this] { saveActivePageAs(); });
     actions.add({.id = "file.saveAll", .text = "Sa&ve All", .hint = "Save every open page", .state = Command::SaveAll},
                 [this] { saveAllPages(); });
+    actions.add({.id = "file.revert",
+                 .text = "&Revert to Saved",
+                 .hint = "Read the active page's file again, giving up its changes",
+                 .state = Command::RevertToSaved},
+                [this] { revertActivePage(); });
     actions.add({.id = "file.close",
                  .text = "&Close File",
                  .hint = "Close the active page",
@@ -182,6 +187,29 @@ void FileCommands::saveAllPages()
             ++saved;
     if (!pages.isEmpty())
         mStatus.showMessage(pagesDone("Saved", saved, static_cast<int>(pages.size())));
+}
+
+void FileCommands::revertActivePage()
+{
+    PageDocument* document = mPages.documents().currentDocument();
+    PageWindow* page = mPages.windowOf(document);
+    // Reached by the menu only when it holds; a short-cut could come at any time.
+    if (!page || document->untitled() || !document->modified())
+        return;
+    // Reading the file starts the page's history again: the question says so.
+    const QString question = QStringLiteral("Revert ") + document->fileName() +
+                             QStringLiteral(" to the file as saved? The changes made in this window will be lost, "
+                                            "and Undo cannot bring them back.");
+    if (mInteraction.confirm(page, question) != Answer::Yes)
+        return;
+    const FileResult read = document->reload();
+    if (!read) {
+        mInteraction.showError(page, read.error());
+        return;
+    }
+    if (!read.warning().isEmpty())
+        mInteraction.reportError(page, read.warning());
+    mStatus.showMessage(QStringLiteral("Reverted to ") + document->fileName());
 }
 
 void FileCommands::closeActivePage()

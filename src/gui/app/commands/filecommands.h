@@ -53,6 +53,10 @@ public:
     void saveActivePage();
     void saveActivePageAs();
     void saveAllPages();
+    // Reads the active page's file again in place of the page, once the
+    // user has agreed to lose its changes; for a page that has a file and
+    // is modified (a recovered page, one changed since it was read).
+    void revertActivePage();
     void closeActivePage();
     void closeAllPages();
 
