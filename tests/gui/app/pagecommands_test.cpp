@@ -58,6 +58,7 @@ private slots:
     void nonVisualTwiceRestoresParagraphSizes();
     void scrollingMovesTheColumn();
     void tallTextIsShownToItsLastLine();
+    void shrunkObjectShrinksTheScrollRange();
     void pressesSelectByRow();
     void controlKeysReachTheCommands();
     void resizeStretchesFittingObjects();
@@ -485,6 +486,35 @@ void PageCommandsTest::tallTextIsShownToItsLastLine()
     QCOMPARE(page->view().objectAt(QPoint(10, 18)), 0);
     QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(10, 22));
     QCOMPARE(form->SelectedIndex(), 1);
+}
+
+// A multiple line edit cut from 45 rows to 3 while the view shows its
+// bottom rows: the scroll range is the smaller box's, and the view comes
+// back to the object instead of staying over blank rows below the column.
+void PageCommandsTest::shrunkObjectShrinksTheScrollRange()
+{
+    EditorFixture fixture;
+    const QString file = fixture.writeObjects(QStringLiteral("edit.wbl"),
+                                              {{"!@#NFFF", "Text0", "Above"}, {"()%NFFF", "MEdit0", "", "45", "20"}});
+    auto form = fixture.start();
+    PageWindow* page = form->files().openPageFile(file, true);
+    QVERIFY(page);
+    QScrollBar* bar = page->view().verticalScrollBar();
+    const PageLayout& layout = page->layout();
+    const int margin = page->outerHeight() - page->view().viewport()->height();
+    QCOMPARE(bar->maximum(), layout.columnHeight() + margin);
+    const int tall = layout.box(1).height;
+    bar->setValue(layout.box(1).top + tall - 20);
+    QVERIFY(page->view().boxInView(1).intersects(page->view().viewport()->rect()));
+
+    page->document().history().edit(1, {"()%NFFF", "MEdit0", "", "3", "20"});
+    QVERIFY(layout.box(1).height < tall / 5);
+    QCOMPARE(bar->maximum(), layout.columnHeight() + margin);
+    QCOMPARE(page->view().boxInView(1).top(), 0);
+    // An edit that leaves the object in view does not scroll.
+    bar->setValue(10);
+    page->document().history().edit(1, {"()%NFFF", "MEdit0", "", "2", "20"});
+    QCOMPARE(bar->value(), 10);
 }
 
 void PageCommandsTest::pressesSelectByRow()

@@ -106,6 +106,15 @@ void PageView::scrollToObject(int index)
         verticalScrollBar()->setValue(verticalScrollBar()->value() + shift);
 }
 
+void PageView::bringBackIntoView(int index)
+{
+    mPage.ensureMeasured();
+    if (index < 0 || index >= mPage.document().page().count())
+        return;
+    if (!boxInView(index).intersects(viewport()->rect()))
+        scrollToObject(index);
+}
+
 void PageView::announceSelection(int index)
 {
     if (!QAccessible::isActive())

@@ -46,6 +46,9 @@ public:
     // Scrolls the least that brings the object's box into view (its top, when
     // it is taller than the view).
     void scrollToObject(int index);
+    // Scrolls to the object as scrollToObject does, but only when no row of
+    // its box is in view (an object that shrank below the view's top).
+    void bringBackIntoView(int index);
     // Tells screen readers which object is now selected (NoSelection: none).
     void announceSelection(int index);
     // Whether a press on an object is held, as a drag or before one.

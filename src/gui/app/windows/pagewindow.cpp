@@ -132,6 +132,10 @@ void PageWindow::showChange(const PageChange& change)
     else
         for (int index : change.selectionMarks)
             repaintObject(index);
+    // An edited object that shrank can leave the view over blank rows below
+    // the column: the view comes back to it.
+    if (change.linesReplaced.size() == 1 && change.inserted.empty() && change.removed.empty())
+        mView->bringBackIntoView(change.linesReplaced.front());
     // Deleting, pasting, undeleting and reading a whole page fit the objects
     // to the window's width at once; a placed, edited or moved object keeps
     // its measured width until the window is next resized.
