@@ -93,10 +93,12 @@ EditOutcome PageHistory::undelete()
 
 EditOutcome PageHistory::edit(int index, Lines lines)
 {
+    const THTMLObject& object = mPage.object(index);
+    if (object.Lines == lines)
+        return {}; // the dialog's OK with nothing changed
     if (EditOutcome fits = checkFileLimits(mPage, index, lines); !fits.done())
         return fits;
     const int before = selected();
-    const THTMLObject& object = mPage.object(index);
     std::string name = stepName(StepKind::Edit, object.line(ObjectLine::Name));
     Lines old = object.Lines;
     mPage.replaceLines(index, std::move(lines));
@@ -115,6 +117,8 @@ void PageHistory::move(int from, int to)
 
 void PageHistory::setTitle(std::string title)
 {
+    if (title == mPage.title())
+        return;
     const int before = selected();
     std::string old = mPage.title();
     mPage.setTitle(std::move(title));
@@ -124,6 +128,8 @@ void PageHistory::setTitle(std::string title)
 
 void PageHistory::setBackground(std::string picture, std::string serverLocation)
 {
+    if (picture == mPage.backgroundPicture() && serverLocation == mPage.backgroundServerLocation())
+        return;
     const int before = selected();
     BackgroundReplaced change{mPage.backgroundPicture(), mPage.backgroundServerLocation(), {}, {}};
     mPage.setBackground(std::move(picture), std::move(serverLocation));

@@ -59,7 +59,9 @@ public:
     EditOutcome cutSelected(ObjectClipboard& clipboard);
     EditOutcome undelete();
     // The object's lines after its dialog; Refused, with nothing changed,
-    // when the page's file would then pass a limit of a page file.
+    // when the page's file would then pass a limit of a page file. An edit,
+    // title or background that changes nothing is no step and leaves the
+    // page as it was, modified flag and all.
     EditOutcome edit(int index, Lines lines);
     // A drag, Alt+Up or Alt+Down. A move onto its own place is no step; the
     // record still tells its listeners that the column was laid out.

@@ -3,6 +3,7 @@
 #include "core/files/pagefilereader.h"
 #include "core/files/pagefilewriter.h"
 #include "core/model/textrules.h"
+#include "pagenotechecker.h"
 
 #include <gtest/gtest.h>
 
@@ -162,6 +163,40 @@ TEST(PageHistory, MoveOntoItsOwnPlaceIsNoStep)
     EXPECT_FALSE(page.modified());
 }
 
+TEST(PageHistory, AChangeThatChangesNothingIsNoStepAndLeavesThePageUnmodified)
+{
+    const struct {
+        const char* label;
+        std::function<void(PageHistory&, const PageRecord&)> act;
+    } cases[] = {
+        {"edit with the same lines", [](PageHistory& h, const PageRecord& p) { h.edit(2, p.object(2).Lines); }},
+        {"the same title", [](PageHistory& h, const PageRecord& p) { h.setTitle(p.title()); }},
+        {"the same background",
+         [](PageHistory& h, const PageRecord& p) {
+             h.setBackground(p.backgroundPicture(), p.backgroundServerLocation());
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        PageRecord page = pageOfThree();
+        page.setTitle("Home");
+        page.setBackground("sky.gif", "http://example.org/sky.gif");
+        page.markSaved();
+        PageHistory history(page);
+        // A step taken back stays there to be made again.
+        history.setTitle("Away");
+        history.undo();
+        const PageState before = stateOf(page);
+        PageNoteChecker checker(page);
+        c.act(history, page);
+        EXPECT_FALSE(page.modified());
+        EXPECT_FALSE(history.canUndo());
+        EXPECT_EQ(history.redoName(), "Page Title");
+        EXPECT_EQ(stateOf(page), before);
+        EXPECT_TRUE(checker.faults().empty()) << checker.report();
+    }
+}
+
 TEST(PageHistory, ModifiedFollowsTheCleanPointAcrossSaveUndoAndRedo)
 {
     PageRecord page = pageOfThree();
@@ -286,8 +321,9 @@ TEST(PageHistory, TheMemoryBoundDropsOldStepsButKeepsTheNewest)
     const HistoryLimits limits{.maxSteps = 1000, .maxStoredBytes = 4096};
     PageHistory history(page, limits);
     const Lines big{"!@#NFFF", "B", std::string(255, 'x'), std::string(255, 'y')};
+    const Lines otherBig{"!@#NFFF", "B", std::string(255, 'x'), std::string(255, 'w')};
     for (int i = 0; i < 20; ++i) {
-        history.edit(1, big);
+        history.edit(1, i % 2 == 0 ? otherBig : big); // each edit a change, the last to big
         EXPECT_LE(history.storedBytes(), limits.maxStoredBytes);
     }
     EXPECT_GT(history.undoCount(), 1U);

@@ -396,11 +396,11 @@ private slots:
         QVERIFY(!page->document().page().modified());
         QVERIFY(mForm->editing().dragGuard()); // any dialog on an existing object sets it
         QCOMPARE(page->editedObjectName(), std::string("Text0"));
-        // OK with nothing changed gives the same bytes back.
+        // OK with nothing changed gives the same bytes back, and no change.
         answers().dialogAnswers.push_back(pressOK());
         key(*page, Qt::Key_E);
         QCOMPARE(page->document().page().object(0).Lines, before);
-        QVERIFY(page->document().page().modified());
+        QVERIFY(!page->document().page().modified());
     }
 
     void dragGuardOutlivesAPressOnThePage()

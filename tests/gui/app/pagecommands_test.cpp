@@ -52,7 +52,7 @@ private slots:
     void compileFileSavesAnUntitledPageFirst();
     void compileAllStopsAtADeclinedSave();
     void failedHtmlWriteIsReported();
-    void pageTitleOkMarksModified();
+    void pageTitleOkWithANewTitleMarksModified();
     void pageBackgroundFillsFromBrowse();
     void pageBackgroundBrowseKeepsTheLineLimit();
     void nonVisualTwiceRestoresParagraphSizes();
@@ -291,7 +291,7 @@ void PageCommandsTest::failedHtmlWriteIsReported()
     QVERIFY(!form->ActivePageWindow()->document().page().modified());
 }
 
-void PageCommandsTest::pageTitleOkMarksModified()
+void PageCommandsTest::pageTitleOkWithANewTitleMarksModified()
 {
     EditorFixture fixture;
     const QString file = fixture.writePage(QStringLiteral("a.wbl"), {"one"});
@@ -309,6 +309,10 @@ void PageCommandsTest::pageTitleOkMarksModified()
     QCOMPARE(fixture.interaction.inputPrompts.last(), QStringLiteral("Page Title:"));
     QCOMPARE(fixture.interaction.inputMaxLengths.back(), 255);
     QCOMPARE(fixture.interaction.inputTexts.last(), QStringLiteral("Title of a.wbl"));
+    QVERIFY(!page->document().page().modified()); // OK on the same title changes nothing
+
+    fixture.interaction.inputAnswers = {QStringLiteral("Another title")};
+    form->pageOptions().editPageTitle();
     QVERIFY(page->document().page().modified());
 
     fixture.interaction.inputAnswers = {QString()};

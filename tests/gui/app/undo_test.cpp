@@ -270,6 +270,45 @@ private slots:
         QVERIFY(answers().confirmations.isEmpty());
     }
 
+    // OK in a dialog that changed nothing is no step: the page stays as in
+    // its file and closing asks nothing.
+    void okWithNothingChangedLeavesThePageUnmodified_data()
+    {
+        QTest::addColumn<std::function<void(UndoTest&, PageWindow&)>>("act");
+        using Act = std::function<void(UndoTest&, PageWindow&)>;
+        QTest::newRow("object dialog") << Act([](UndoTest& t, PageWindow& page) {
+            t.answers().dialogAnswers.push_back([](QDialog& dialog) {
+                auto& property = dynamic_cast<PropertyDialog&>(dialog);
+                property.setResult(QDialog::Rejected);
+                property.okButton()->click();
+                return property.result();
+            });
+            click(page, 1);
+            press(page, Qt::Key_E);
+        });
+        QTest::newRow("page title") << Act([](UndoTest& t, PageWindow&) {
+            t.answers().inputAnswers = {QStringLiteral("Title of abc.wbl")};
+            t.mForm->pageOptions().editPageTitle();
+        });
+        QTest::newRow("page background") << Act([](UndoTest& t, PageWindow&) {
+            t.answers().acceptedDialogs << QStringLiteral("Page Background");
+            t.mForm->pageOptions().editPageBackground();
+        });
+    }
+
+    void okWithNothingChangedLeavesThePageUnmodified()
+    {
+        QFETCH(std::function<void(UndoTest&, PageWindow&)>, act);
+        PageWindow* page = openPage(QStringLiteral("abc.wbl"), {"A", "B", "C"});
+        act(*this, *page);
+        QVERIFY(!answers().dialogTitles.isEmpty() || !answers().inputCaptions.isEmpty());
+        QVERIFY(!page->document().page().modified());
+        QVERIFY(!page->isWindowModified());
+        QVERIFY(!mForm->actions().action("edit.undo").isEnabled());
+        mForm->files().closeActivePage();
+        QVERIFY(answers().confirmations.isEmpty());
+    }
+
     // A page whose file went away is modified for good: no step leads back
     // to a file.
     void aPageWhoseFileWentAwayStaysModified()
