@@ -14,8 +14,8 @@ EditOutcome checkPlacement(const PageRecord& page);
 // Places an object with lines on the page: appended, then moved to the
 // clicked index (the clicked object and all after it move down by one), or
 // left at the end when clickedIndex is PageRecord::NoSelection. Marks the
-// page modified and does not select the new object. The outcome's index is
-// where the object ended up.
+// page modified and makes the new object the selection. The outcome's index
+// is where the object ended up.
 EditOutcome placeObject(PageRecord& page, Lines lines, int clickedIndex);
 
 // The lines of a New paragraph or Horizontal ruling, which have no dialog:

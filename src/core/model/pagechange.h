@@ -21,7 +21,8 @@ struct PageChange {
     // How a flag of the page went.
     enum class Transition { None, Set, Cleared };
     // How inserted objects came in: appended as a file is read, placed from
-    // the palette, or pasted or undeleted (then the one selected object).
+    // the palette, or pasted or undeleted (placed or pasted, the one
+    // selected object).
     enum class Insertion { Appended, Placed, Pasted };
 
     // Objects that came in, at their indices after the change.

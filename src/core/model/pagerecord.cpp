@@ -97,21 +97,18 @@ int PageRecord::insert(Lines lines, int position, InsertMode mode)
     if (refusedWhileNotifying() || isFull())
         return -1;
     PageChange change;
-    std::vector<const THTMLObject*> deselected;
-    if (mode == InsertMode::Paste)
-        deselected = deselectAll();
+    // The new object is the one the next key or command acts on.
+    const std::vector<const THTMLObject*> deselected = deselectAll();
     THTMLObject& object = appendObject(std::move(lines));
-    if (mode == InsertMode::Paste)
-        mSelected.object = &object;
+    mSelected.object = &object;
     const int index = std::clamp(position, 0, lastIndex());
     rotate(lastIndex(), index);
 
     change.inserted = {index};
     change.insertion = mode == InsertMode::Paste ? PageChange::Insertion::Pasted : PageChange::Insertion::Placed;
-    if (mode == InsertMode::Paste)
-        change.selectionMarks.push_back(index);
+    change.selectionMarks.push_back(index);
     addIndices(change.selectionMarks, deselected);
-    change.selectionChanged = mode == InsertMode::Paste;
+    change.selectionChanged = true;
     change.modified = setModified(true);
     notify(change);
     return index;

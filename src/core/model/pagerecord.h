@@ -30,9 +30,9 @@ public:
     static constexpr int MaxObjects = 512;
     static constexpr int NoSelection = 1024;
 
-    // How an inserted object joins the page: placed from the palette it
-    // leaves the selection alone; pasted or undeleted it becomes the one
-    // selected object, and the window fits the widths at once.
+    // How an inserted object joins the page: placed from the palette or
+    // pasted or undeleted, it becomes the one selected object; pasted or
+    // undeleted, the window also fits the widths at once.
     enum class InsertMode { Place, Paste };
 
     PageRecord() = default;

@@ -27,9 +27,10 @@ TEST(Placing, AtTheClickedIndexTheClickedObjectMovesDown)
     EXPECT_EQ(placed.index, 3);
     EXPECT_EQ(page.count(), 7);
     EXPECT_EQ(page.object(3).line(1), "New");
-    EXPECT_FALSE(page.isSelected(3));
     EXPECT_EQ(page.object(4).line(1), "Text3");
-    EXPECT_EQ(page.SelectedIndex(), 4);
+    // The placed object is the selection now, for the next key to act on.
+    EXPECT_EQ(page.SelectedIndex(), 3);
+    EXPECT_FALSE(page.isSelected(4));
     EXPECT_TRUE(page.modified());
 }
 
@@ -39,7 +40,7 @@ TEST(Placing, OnThePageAppendsAtTheEnd)
     const EditOutcome placed = placeObject(page, {"!@#NFFF", "New"}, PageRecord::NoSelection);
     EXPECT_EQ(placed.index, 6);
     EXPECT_EQ(page.object(6).line(1), "New");
-    EXPECT_EQ(page.SelectedIndex(), PageRecord::NoSelection);
+    EXPECT_EQ(page.SelectedIndex(), 6);
     EXPECT_TRUE(page.modified());
 }
 

@@ -66,9 +66,9 @@ TEST(PageHistory, EveryStepKindIsUndoneAndRedoneExactly)
 {
     const StepCase cases[] = {
         {"place before B", [](PageHistory& h, ObjectClipboard&) { h.place({"#*%", "P"}, 1); }, "Place",
-         {"A", "P", "B", "C"}, 2},
+         {"A", "P", "B", "C"}, 1},
         {"place at the end", [](PageHistory& h, ObjectClipboard&) { h.place({"#*(", "R"}, PageRecord::NoSelection); },
-         "Place", {"A", "B", "C", "R"}, 1},
+         "Place", {"A", "B", "C", "R"}, 3},
         {"paste before B",
          [](PageHistory& h, ObjectClipboard& clipboard) {
              clipboard = {{"!@#NFFF", "Copied", "words"}, true};

@@ -41,7 +41,9 @@ TEST(PageListener, EachOperationReportsWhatItChanged)
     using I = PageChange::Insertion;
     const OperationCase cases[] = {
         {"insert placed", [](PageRecord& p) { p.insert({"#*%", "P"}, 1, PageRecord::InsertMode::Place); },
-         {.inserted = {1}, .insertion = I::Placed, .modified = T::Set}, true},
+         {.inserted = {1}, .insertion = I::Placed, .selectionMarks = {1, 2}, .selectionChanged = true,
+          .modified = T::Set},
+         true},
         {"insert pasted", [](PageRecord& p) { p.insert({"#*%", "P"}, 0, PageRecord::InsertMode::Paste); },
          {.inserted = {0}, .insertion = I::Pasted, .selectionMarks = {0, 2}, .selectionChanged = true,
           .modified = T::Set},

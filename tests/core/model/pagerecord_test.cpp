@@ -101,7 +101,8 @@ TEST(PageRecord, SelectionFollowsItsObject)
     page.select(1);
     struct Step { const char* what; std::function<void()> step; const char* selected; };
     const Step steps[] = {
-        {"placed before it", [&] { page.insert({"!@#NFFF", "X"}, 0, PageRecord::InsertMode::Place); }, "B"},
+        {"placed", [&] { page.insert({"!@#NFFF", "X"}, 0, PageRecord::InsertMode::Place); }, "X"},
+        {"selected after it", [&] { page.select(2); }, "B"},
         {"another removed", [&] { page.remove(0); }, "B"},
         {"moved itself", [&] { page.MoveObject(1, 3); }, "B"},
         {"another moved past it", [&] { page.MoveObject(0, 3); }, "B"},

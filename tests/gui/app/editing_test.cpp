@@ -170,8 +170,9 @@ private slots:
         QCOMPARE(answers().dialogTitles, QStringList{"Text Object"});
         QCOMPARE(offeredName, QStringLiteral("Text6"));
         QCOMPARE(order(*page), QStringLiteral("ABCnewDEF"));
-        QCOMPARE(page->document().page().SelectedIndex(), 4); // the clicked object, moved down
-        QVERIFY(!page->document().page().isSelected(3));
+        // The placed object is the selection, not the clicked one moved down.
+        QCOMPARE(page->document().page().SelectedIndex(), 3);
+        QVERIFY(!page->document().page().isSelected(4));
         QVERIFY(page->document().page().modified());
         QCOMPARE(mForm->editing().paletteTool(), 0);
         // Measured and laid out in the column.
@@ -189,7 +190,7 @@ private slots:
         answers().dialogAnswers.push_back(typeText(QStringLiteral("end")));
         click(*page, belowLast(*page));
         QCOMPARE(order(*page), QStringLiteral("ABend"));
-        QCOMPARE(page->document().page().SelectedIndex(), int(PageRecord::NoSelection));
+        QCOMPARE(page->document().page().SelectedIndex(), 2);
         QCOMPARE(mForm->editing().paletteTool(), 0);
     }
 

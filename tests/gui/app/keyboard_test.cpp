@@ -107,15 +107,20 @@ void KeyboardTest::objectKeys_data()
                                       << QStringList();
     QTest::newRow("Shift+Delete") << int(Qt::Key_Delete) << Qt::KeyboardModifiers(Qt::ShiftModifier) << 1 << 0
                                   << same << 1 << false << QStringList();
-    // Insert: a click on the selected object with the chosen tool.
-    QTest::newRow("Insert") << int(Qt::Key_Insert) << plain << 1 << ruling << QStringLiteral("A #*( B C D") << 2
+    // Insert: a click on the selected object with the chosen tool; the
+    // placed object is the selection then.
+    QTest::newRow("Insert") << int(Qt::Key_Insert) << plain << 1 << ruling << QStringLiteral("A #*( B C D") << 1
                             << true << QStringList();
     QTest::newRow("Insert with none") << int(Qt::Key_Insert) << plain << none << ruling
-                                      << QStringLiteral("A B C D #*(") << none << true << QStringList();
+                                      << QStringLiteral("A B C D #*(") << 4 << true << QStringList();
     QTest::newRow("Insert with the pointer") << int(Qt::Key_Insert) << plain << 1 << 0 << same << 1 << false
                                              << QStringList();
     QTest::newRow("Insert with a dialog") << int(Qt::Key_Insert) << plain << 0 << text << same << 0 << false
                                           << QStringList{QStringLiteral("Text Object")};
+    // Esc: nothing selected, whatever tool is chosen.
+    QTest::newRow("Esc") << int(Qt::Key_Escape) << plain << 2 << text << same << none << false << QStringList();
+    QTest::newRow("Esc with none") << int(Qt::Key_Escape) << plain << none << 0 << same << none << false
+                                   << QStringList();
 }
 
 void KeyboardTest::objectKeys()

@@ -193,6 +193,7 @@ void EditCommands::objectKeyPressed(PageDocument& document, ObjectKey key)
     case ObjectKey::SelectNext:
     case ObjectKey::SelectFirst:
     case ObjectKey::SelectLast: scrollToObject(document, moveSelection(document, key)); return;
+    case ObjectKey::SelectNone: moveSelection(document, key); return;
     case ObjectKey::MoveUp:
     case ObjectKey::MoveDown:
         if (const std::optional<int> to = moveSelectedObject(document, key == ObjectKey::MoveUp ? -1 : 1))
@@ -208,9 +209,12 @@ void EditCommands::objectKeyPressed(PageDocument& document, ObjectKey key)
             deleteObject(document);
         return;
     case ObjectKey::Insert:
-        // Only with a placing tool: Insert places it before the selected object.
-        if (mEditState.paletteTool != 0)
+        // Only with a placing tool: Insert places it before the selected
+        // object, and the placed one, now the selection, is shown.
+        if (mEditState.paletteTool != 0) {
             clickRoutine(document, document.page().SelectedIndex());
+            scrollToObject(document, document.page().SelectedIndex());
+        }
         return;
     }
 }

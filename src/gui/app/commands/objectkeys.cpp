@@ -19,6 +19,7 @@ int selectionTarget(ObjectKey key, int selected, int count)
     case ObjectKey::SelectNext: return none ? 0 : std::min(count - 1, selected + 1);
     case ObjectKey::SelectFirst: return 0;
     case ObjectKey::SelectLast: return count - 1;
+    case ObjectKey::SelectNone: return PageRecord::NoSelection;
     case ObjectKey::MoveUp:
     case ObjectKey::MoveDown:
     case ObjectKey::Edit:

@@ -23,6 +23,7 @@ std::optional<ObjectKey> objectKeyOf(const QKeyEvent& event)
     case Qt::Key_Enter: return ObjectKey::Edit;
     case Qt::Key_Delete: return ObjectKey::Delete;
     case Qt::Key_Insert: return ObjectKey::Insert;
+    case Qt::Key_Escape: return ObjectKey::SelectNone;
     default: return std::nullopt;
     }
 }
