@@ -47,6 +47,7 @@ private slots:
     void noKeepsTheWindowAndTheNextSaveAsks();
     void ownSaveAsksNothing();
     void deletedFileKeepsTheWindowModified();
+    void renamedAwayAndBackIsReadAgainUnasked();
     void askedOnlyWhenActiveAndNotDragging();
 };
 
@@ -153,6 +154,42 @@ void DiskChangeTest::deletedFileKeepsTheWindowModified()
     QCOMPARE(fileText(file), before);
     waitForFileEvents();
     QVERIFY(fixture.interaction.confirmations.isEmpty());
+    QVERIFY(fixture.interaction.allAnswered());
+}
+
+// Renamed away, the page is modified; renamed back unchanged, its file holds
+// what the window shows, so it is read again without a question and is
+// unmodified. With a change in the window it is asked, and told what the
+// window would lose.
+void DiskChangeTest::renamedAwayAndBackIsReadAgainUnasked()
+{
+    EditorFixture fixture;
+    const QString file = fixture.writePage(QStringLiteral("page.wbl"), {"one", "two"});
+    const QString away = fixture.path(QStringLiteral("away.wbl"));
+    auto form = fixture.start();
+    PageWindow* page = form->files().openPageFile(file, true);
+    const std::string before = pageFileText(page->document().page());
+
+    QVERIFY(QFile::rename(file, away));
+    QTRY_VERIFY(page->document().page().modified());
+    QVERIFY(QFile::rename(away, file));
+    QTRY_VERIFY(!page->document().page().modified());
+    waitForFileEvents();
+    QVERIFY(fixture.interaction.confirmations.isEmpty());
+    QCOMPARE(pageFileText(page->document().page()), before);
+    QCOMPARE(fileText(file), before);
+    QVERIFY(!page->isWindowModified());
+
+    // A change in the window, and the same rename: the file no longer holds
+    // the window's page, and the question says what would be lost.
+    page->document().history().place({"#*(", "HRuling0"}, -1);
+    fixture.interaction.confirmAnswers = {Answer::No};
+    QVERIFY(QFile::rename(file, away));
+    waitForFileEvents();
+    QVERIFY(QFile::rename(away, file));
+    QTRY_COMPARE(fixture.interaction.confirmations,
+                 QStringList{changedQuestion(file) + QStringLiteral(" The changes made in this window will be lost.")});
+    QCOMPARE(page->document().page().count(), 3);
     QVERIFY(fixture.interaction.allAnswered());
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/files/picturepath.h"
 #include "core/files/pagefilewriter.h"
+#include "core/files/wholefile.h"
 #include "core/html/htmlcompiler.h"
 #include "core/html/htmlpaths.h"
 #include "gui/app/documents/absolutepath.h"
@@ -113,6 +114,12 @@ FileResult PageDocument::reload()
     if (isRefused(result.status))
         return FileResult::failed(QString::fromLocal8Bit(result.message));
     return takeReadPage(mFileName, stamp, std::move(result));
+}
+
+bool PageDocument::fileHoldsThePage() const
+{
+    const FileContents file = readWholeFile(pagePath());
+    return !file.error && file.bytes == pageFileText(mPage);
 }
 
 FileResult PageDocument::writeTo(const QString& chosen)

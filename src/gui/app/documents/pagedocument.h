@@ -79,6 +79,9 @@ public:
     // Reads the page file again in place of the page; a file that is no
     // longer a page file fails and changes nothing.
     FileResult reload();
+    // Whether the page file holds this very page, byte for byte, as after a
+    // rename away and back: reading it again would lose and bring nothing.
+    bool fileHoldsThePage() const;
     // Writes the page file at path and takes it, made absolute, as the page's
     // file; a failed write leaves the page as it was.
     FileResult writeTo(const QString& path);

@@ -32,6 +32,13 @@ void ReloadQuestion::changeWaiting()
     const std::optional<FileStamp> change = watch.takeChange();
     if (!change)
         return;
+    // The file holds what the window shows: no changes of the window's are
+    // lost and none of the file's are missed, so there is nothing to ask.
+    // Read again, the page is in its file and unmodified.
+    if (mDocument.fileHoldsThePage()) {
+        reloadFor(*change);
+        return;
+    }
     QString question =
         QStringLiteral("The file ") + watch.path() + QStringLiteral(" has been changed on disk. Reload it?");
     if (mDocument.modified())
@@ -43,10 +50,15 @@ void ReloadQuestion::changeWaiting()
         watch.keepPageVersion(*change);
         return;
     }
+    reloadFor(*change);
+}
+
+void ReloadQuestion::reloadFor(const FileStamp& change)
+{
     const FileResult read = mDocument.reload();
     if (!read) {
         mInteraction.showError(&mWindow, read.error());
-        watch.keepPageVersion(*change);
+        mDocument.fileWatch().keepPageVersion(change);
     } else if (!read.warning().isEmpty()) {
         mInteraction.reportError(&mWindow, read.warning());
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/files/filestamp.h"
+
 #include <QObject>
 
 #include <functional>
@@ -16,8 +18,9 @@ class PageDocument;
 // one in use (mayAsk) and no drag, menu or modal dialog is under way. "Yes"
 // reads the file again, "No" keeps the window's version (and the next save
 // asks before overwriting); a file that cannot be read again is shown and
-// the window keeps its version, as with "No". Made by the window, which it
-// goes with.
+// the window keeps its version, as with "No". A file that holds the very
+// page the window shows (renamed away and back) is read again unasked.
+// Made by the window, which it goes with.
 class ReloadQuestion : public QObject {
     Q_OBJECT
 
@@ -27,6 +30,9 @@ public:
 private:
     void changeWaiting();
     bool readyToAsk() const;
+    // Reads the page again; a file that cannot be read is shown and the
+    // window keeps its version.
+    void reloadFor(const FileStamp& change);
 
     PageDocument& mDocument;
     QWidget& mWindow;
