@@ -16,6 +16,7 @@ public:
     Answer confirm(QWidget*, const QString&) override { return mConfirmAnswer; }
     void reportError(QWidget*, const QString&) override {}
     std::optional<QString> openFileName(QWidget*, const FileDialogRequest&) override { return std::nullopt; }
+    QStringList openFileNames(QWidget*, const FileDialogRequest&) override { return {}; }
     std::optional<QString> saveFileName(QWidget*, const FileDialogRequest&) override { return std::nullopt; }
     std::optional<QString> inputText(QWidget*, const QString&, const QString&, const QString&, int) override
     {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -36,6 +37,8 @@ public:
     // The chosen path, or nothing when cancelled. The open dialog insists on
     // an existing file; the save dialog asks before overwriting one.
     virtual std::optional<QString> openFileName(QWidget* parent, const FileDialogRequest& request) = 0;
+    // The open dialog taking several existing files at once; empty when cancelled.
+    virtual QStringList openFileNames(QWidget* parent, const FileDialogRequest& request) = 0;
     virtual std::optional<QString> saveFileName(QWidget* parent, const FileDialogRequest& request) = 0;
 
     // The one-line input dialog; nothing when cancelled.

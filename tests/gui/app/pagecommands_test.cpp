@@ -48,6 +48,7 @@ private slots:
     void failedWriteKeepsThePageModified();
     void readOnlyPageIsRefusedWithItsMessage();
     void openReportsAnInvalidFile();
+    void openTakesSeveralFilesAtOnce();
     void openKeepsWhatPrecedesABadCountLine();
     void compileFileSavesAnUntitledPageFirst();
     void compileAllStopsAtADeclinedSave();
@@ -218,6 +219,32 @@ void PageCommandsTest::openReportsAnInvalidFile()
     fixture.interaction.openAnswers = {std::nullopt};
     form->files().openPage();
     QVERIFY(form->pageWindows().isEmpty());
+}
+
+// Each chosen file opens as if chosen alone: an invalid one is reported and
+// the others open, the last in front.
+void PageCommandsTest::openTakesSeveralFilesAtOnce()
+{
+    EditorFixture fixture;
+    const QString first = fixture.writePage(QStringLiteral("first.wbl"), {"one"});
+    const QString invalid = fixture.path(QStringLiteral("bad.wbl"));
+    QVERIFY(writeFileAtomically(invalid.toStdString(), "webloom-page-document-header-mark01\r\n"));
+    const QString last = fixture.writePage(QStringLiteral("last.wbl"), {"two"});
+    auto form = fixture.start();
+    fixture.interaction.openManyAnswers = {{first, invalid, last}};
+    form->files().openPage();
+    QCOMPARE(fixture.interaction.openRequests.size(), std::size_t(1));
+    QCOMPARE(fixture.interaction.openRequests.front().title, QStringLiteral("Open File"));
+    QCOMPARE(fixture.interaction.errors, QStringList{"The file " + invalid + " is invalid!"});
+    QStringList opened = EditorFixture::captions(*form);
+    opened.sort();
+    QCOMPARE(opened, (QStringList{first, last}));
+    QCOMPARE(form->ActivePageWindow()->caption(), last);
+
+    fixture.interaction.openManyAnswers = {{}};
+    form->files().openPage();
+    QCOMPARE(form->pageWindows().size(), 2);
+    QVERIFY(fixture.interaction.allAnswered());
 }
 
 void PageCommandsTest::openKeepsWhatPrecedesABadCountLine()

@@ -21,6 +21,9 @@ class ScriptedInteraction : public Interaction {
 public:
     std::deque<Answer> confirmAnswers;
     std::deque<std::optional<QString>> openAnswers;
+    // For the dialogs that take several files; when none is queued, one of
+    // openAnswers stands for a single file chosen (or none).
+    std::deque<QStringList> openManyAnswers;
     std::deque<std::optional<QString>> saveAnswers;
     std::deque<std::optional<QString>> inputAnswers;
     // Each gets the dialog and returns its result; it may fill the dialog's fields.
@@ -55,6 +58,18 @@ public:
     {
         openRequests.push_back(request);
         return take(openAnswers, std::optional<QString>(), QStringLiteral("open: ") + request.title);
+    }
+
+    QStringList openFileNames(QWidget* parent, const FileDialogRequest& request) override
+    {
+        if (openManyAnswers.empty()) {
+            const std::optional<QString> one = openFileName(parent, request);
+            return one ? QStringList{*one} : QStringList();
+        }
+        openRequests.push_back(request);
+        QStringList files = std::move(openManyAnswers.front());
+        openManyAnswers.pop_front();
+        return files;
     }
 
     std::optional<QString> saveFileName(QWidget*, const FileDialogRequest& request) override
@@ -92,7 +107,8 @@ public:
     // True when every queued answer was used and nothing unexpected was asked.
     bool allAnswered() const
     {
-        return unexpected.isEmpty() && confirmAnswers.empty() && openAnswers.empty() && saveAnswers.empty() &&
+        return unexpected.isEmpty() && confirmAnswers.empty() && openAnswers.empty() && openManyAnswers.empty() &&
+               saveAnswers.empty() &&
                inputAnswers.empty() && dialogAnswers.empty();
     }
 

@@ -160,10 +160,12 @@ void FileCommands::newPage()
 
 void FileCommands::openPage()
 {
-    const std::optional<QString> path =
-        mInteraction.openFileName(mDialogParent, pageFileRequest(QStringLiteral("Open File"), QString()));
-    if (path)
-        openOrActivate(*path);
+    // Several files may be chosen at once; each opens as if chosen alone, the
+    // last one in front.
+    const QStringList paths =
+        mInteraction.openFileNames(mDialogParent, pageFileRequest(QStringLiteral("Open File"), QString()));
+    for (const QString& path : paths)
+        openOrActivate(path);
 }
 
 void FileCommands::saveActivePage()

@@ -15,21 +15,29 @@ namespace webloom {
 
 namespace {
 
-std::optional<QString> runFileDialog(QWidget* parent, const FileDialogRequest& request, bool saving)
+// The files chosen, none when cancelled. The open dialog insists on existing
+// files; the save dialog on an existing folder, and it asks before replacing
+// a file.
+QStringList runFileDialog(QWidget* parent, const FileDialogRequest& request, QFileDialog::FileMode mode)
 {
     QFileDialog dialog(parent, request.title);
-    dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    // The open dialog insists on an existing file; the save dialog on an
-    // existing folder, and it asks before replacing a file.
-    dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setAcceptMode(mode == QFileDialog::AnyFile ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(mode);
     dialog.setOption(QFileDialog::ReadOnly, false);
     dialog.setNameFilter(qtFileFilter(request.filter));
     dialog.setDefaultSuffix(request.defaultExtension);
     if (!request.proposedName.isEmpty())
         dialog.selectFile(request.proposedName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles();
+}
+
+std::optional<QString> firstOf(const QStringList& files)
+{
+    if (files.isEmpty())
         return std::nullopt;
-    return dialog.selectedFiles().constFirst();
+    return files.constFirst();
 }
 
 } // namespace
@@ -67,12 +75,17 @@ void DesktopInteraction::reportError(QWidget* parent, const QString& text)
 
 std::optional<QString> DesktopInteraction::openFileName(QWidget* parent, const FileDialogRequest& request)
 {
-    return runFileDialog(parent, request, false);
+    return firstOf(runFileDialog(parent, request, QFileDialog::ExistingFile));
+}
+
+QStringList DesktopInteraction::openFileNames(QWidget* parent, const FileDialogRequest& request)
+{
+    return runFileDialog(parent, request, QFileDialog::ExistingFiles);
 }
 
 std::optional<QString> DesktopInteraction::saveFileName(QWidget* parent, const FileDialogRequest& request)
 {
-    return runFileDialog(parent, request, true);
+    return firstOf(runFileDialog(parent, request, QFileDialog::AnyFile));
 }
 
 std::optional<QString> DesktopInteraction::inputText(QWidget* parent, const QString& caption,

@@ -12,6 +12,7 @@ public:
     Answer confirm(QWidget* parent, const QString& text) override;
     void reportError(QWidget* parent, const QString& text) override;
     std::optional<QString> openFileName(QWidget* parent, const FileDialogRequest& request) override;
+    QStringList openFileNames(QWidget* parent, const FileDialogRequest& request) override;
     std::optional<QString> saveFileName(QWidget* parent, const FileDialogRequest& request) override;
     std::optional<QString> inputText(QWidget* parent, const QString& caption, const QString& prompt,
                                      const QString& text, int maxLength) override;
