@@ -402,6 +402,23 @@ private slots:
         QTRY_COMPARE(list.item(0)->text(), QStringLiteral("No problems found in 1 page"));
     }
 
+    // A check that an edit overtakes shows nothing of the page as it was:
+    // the first findings shown are of the page as edited.
+    void findingsOfAPageChangedDuringTheCheckAreNotShown()
+    {
+        EditorFixture fixture;
+        auto form = fixture.start();
+        form->NewPage(QStringLiteral("page1"));
+        form->compiling().checkAllPages();
+        ProblemsDock* problems = form->compiling().problemsDock();
+        QSignalSpy shown(problems, &ProblemsDock::findingsShown);
+        fixture.interaction.inputAnswers.push_back(QStringLiteral("Home"));
+        form->pageOptions().editPageTitle(); // before the check can have ended
+        QVERIFY(shown.wait(10000));
+        QCOMPARE(problems->list().count(), 1);
+        QCOMPARE(problems->list().item(0)->text(), QStringLiteral("No problems found in 1 page"));
+    }
+
     // The findings follow the pages: a page saved under another name shows
     // that name, a closed page's findings go at once, and the summary counts
     // the pages open now.
