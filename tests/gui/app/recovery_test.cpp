@@ -312,7 +312,11 @@ void RecoveryTest::onlyTheTickedRowsAreRecoveredOrDiscarded()
         for (int row = 0; row < list.topLevelItemCount(); ++row)
             atFirst << list.topLevelItem(row)->checkState(0);
         list.topLevelItem(0)->setCheckState(0, Qt::Unchecked);
-        list.topLevelItem(1)->setCheckState(0, Qt::Unchecked);
+        // By the keyboard too: Space on the row.
+        recover.show();
+        list.setFocus();
+        list.setCurrentItem(list.topLevelItem(1));
+        QTest::keyClick(&list, Qt::Key_Space);
         onlyLaterWithNoneTicked = !recover.recoverButton()->isEnabled() && !recover.discardButton()->isEnabled() &&
                                   recover.laterButton()->isEnabled();
         list.topLevelItem(0)->setCheckState(0, Qt::Checked);
