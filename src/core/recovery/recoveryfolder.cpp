@@ -25,6 +25,10 @@ namespace {
 
 constexpr std::string_view CopySuffix = ".wbl";
 constexpr std::string_view RecordSuffix = ".rec";
+constexpr std::string_view LockSuffix = ".lock";
+// Beside the copies, not among them, and hidden, so that a look at the
+// folder sees the copies alone.
+constexpr std::string_view LocksFolder = ".locks";
 // A record holds a page's name and a few numbers: a larger one is no record
 // of ours, and is refused by its size before it is read.
 constexpr std::size_t MaxRecordBytes = std::size_t(64) << 10;
@@ -368,6 +372,66 @@ PageFileReadResult RecoveryFolder::readCopy(const RecoveryCopy& copy) const
         read.objectLines.clear();
     }
     return read;
+}
+
+std::string RecoveryFolder::lockPath(const ProcessIdentity& run) const
+{
+    return mPath + "/" + std::string(LocksFolder) + "/" + std::to_string(run.pid) + "-" +
+           std::to_string(run.startTime) + std::string(LockSuffix);
+}
+
+RunLock RecoveryFolder::lockRun(const ProcessIdentity& self) const
+{
+    bool missing = false;
+    RecoveryFolderCheck folder = check(&missing);
+    if (!folder && missing)
+        folder = make();
+    if (!folder)
+        return {};
+    // The folder of locks is made once and must be the user's own folder.
+    const std::string locks = mPath + "/" + std::string(LocksFolder);
+    struct stat info {};
+    if (::mkdir(locks.c_str(), 0700) != 0 && errno != EEXIST)
+        return {};
+    if (::lstat(locks.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid())
+        return {};
+    return RunLock(lockPath(self));
+}
+
+bool RecoveryFolder::writerMayRun(const RecoveryCopy& copy) const
+{
+    switch (lockState(lockPath(copy.writer))) {
+    case LockState::Held:
+        return true;
+    case LockState::Free:
+        return false;
+    case LockState::Unknown:
+        break;
+    }
+    return isRunning(copy.writer);
+}
+
+void RecoveryFolder::removeEndedLocks() const
+{
+    std::set<std::string> runsWithCopies;
+    for (const std::string& name : copyNames(mPath))
+        runsWithCopies.insert(name.substr(0, name.rfind('-')));
+    std::vector<std::string> locks;
+    const std::string folder = mPath + "/" + std::string(LocksFolder);
+    if (DIR* dir = ::opendir(folder.c_str())) {
+        while (const dirent* entry = ::readdir(dir)) {
+            const std::string_view file = entry->d_name;
+            if (!file.ends_with(LockSuffix))
+                continue;
+            const std::string run(file.substr(0, file.size() - LockSuffix.size()));
+            // Only names a run gives its lock: "PID-STARTTIME".
+            if (writerOfName(run + "-0") && !runsWithCopies.contains(run))
+                locks.push_back(folder + "/" + std::string(file));
+        }
+        ::closedir(dir);
+    }
+    for (const std::string& lock : locks)
+        removeFreeLock(lock);
 }
 
 WriteResult RecoveryFolder::removeCopy(const std::string& name) const

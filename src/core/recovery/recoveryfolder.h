@@ -5,6 +5,7 @@
 #include "core/model/pagerecord.h"
 #include "core/recovery/processidentity.h"
 #include "core/recovery/recoveryrecord.h"
+#include "core/recovery/runlock.h"
 
 #include <optional>
 #include <string>
@@ -102,6 +103,20 @@ public:
 
     // Deletes the copy and its record; one already gone is no failure.
     WriteResult removeCopy(const std::string& name) const;
+
+    // The lock file of a run, ".locks/PID-STARTTIME.lock": the run holds it
+    // while it runs and keeps copies (lockRun), whatever namespace or
+    // machine it runs in.
+    std::string lockPath(const ProcessIdentity& run) const;
+    // Takes the lock of the run self, making the folder when it has gone;
+    // not held when the folder is refused or locks cannot be taken there.
+    RunLock lockRun(const ProcessIdentity& self) const;
+    // Whether the run that wrote the copy may still be going, so that its
+    // copy is not to be offered: its lock tells when it has one, otherwise
+    // (a run of an older version, or no locks there) its process identity.
+    bool writerMayRun(const RecoveryCopy& copy) const;
+    // Removes the lock files of ended runs that no longer have copies here.
+    void removeEndedLocks() const;
 
 private:
     // Closes the folder to others, or refuses it; Refused with missing set

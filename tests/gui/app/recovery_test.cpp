@@ -98,6 +98,7 @@ private slots:
     void onlyTheTickedRowsAreRecoveredOrDiscarded_data();
     void onlyTheTickedRowsAreRecoveredOrDiscarded();
     void aRecoveredPageRevertsToItsFile();
+    void copiesOfARunningEditorAreNotOffered_data();
     void copiesOfARunningEditorAreNotOffered();
     void unreadableCopyIsKeptAndReported();
     void endSignalsEndAsExitWithoutQuestions_data();
@@ -386,16 +387,38 @@ void RecoveryTest::aRecoveredPageRevertsToItsFile()
     QVERIFY(fixture.interaction.allAnswered());
 }
 
+void RecoveryTest::copiesOfARunningEditorAreNotOffered_data()
+{
+    QTest::addColumn<bool>("byLock");
+    QTest::newRow("its process runs") << false;
+    // As an editor in another PID namespace or on another machine is seen:
+    // its process identity names no running process here, its lock is held.
+    QTest::newRow("its lock is held") << true;
+}
+
 void RecoveryTest::copiesOfARunningEditorAreNotOffered()
 {
+    QFETCH(bool, byLock);
     EditorFixture fixture;
-    QProcess other;
-    other.start(QStringLiteral("sleep"), {QStringLiteral("30")});
-    QVERIFY(other.waitForStarted());
-    const std::optional<ProcessIdentity> running = processIdentity(static_cast<long>(other.processId()));
-    QVERIFY(running);
     const RecoveryFolder folder(fixture.recoveryPath.toStdString());
-    QVERIFY(folder.writeCopy("7-7-1", pageOf({"theirs"}, ""), {"page1", true, std::time(nullptr), *running}));
+    QVERIFY(folder.make());
+    QProcess other;
+    if (byLock)
+    {
+        QVERIFY(QDir().mkpath(fixture.recoveryPath + QStringLiteral("/.locks")));
+        other.start(QStringLiteral("flock"), {QStringLiteral("-o"), QString::fromStdString(folder.lockPath(endedRun())),
+                                              QStringLiteral("sleep"), QStringLiteral("30")});
+    }
+    else
+        other.start(QStringLiteral("sleep"), {QStringLiteral("30")});
+    QVERIFY(other.waitForStarted());
+    const std::optional<ProcessIdentity> running =
+        byLock ? std::optional<ProcessIdentity>(endedRun()) : processIdentity(static_cast<long>(other.processId()));
+    QVERIFY(running);
+    if (byLock)
+        QTRY_COMPARE(lockState(folder.lockPath(endedRun())), LockState::Held);
+    const std::string name = recoveryCopyName(*running, 1);
+    QVERIFY(folder.writeCopy(name, pageOf({"theirs"}, ""), {"page1", true, std::time(nullptr), *running}));
     const QStringList before = folderFiles(fixture);
 
     auto form = fixture.start();

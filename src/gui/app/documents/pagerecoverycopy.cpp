@@ -62,6 +62,7 @@ bool PageRecoveryCopy::writeNow()
         record.pageStamp = noted;
         record.pageDigest = mDigest;
     }
+    mSession.holdLock();
     const WriteResult written = mSession.folder().writeCopy(mName, page, record);
     if (written) {
         mWritten = true;

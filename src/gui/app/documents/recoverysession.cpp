@@ -10,4 +10,15 @@ RecoverySession::RecoverySession(std::string folder)
     failureReported = mFolderCheck.outcome == RecoveryFolderCheck::Outcome::Refused;
 }
 
+RecoverySession::~RecoverySession()
+{
+    mLock.release();
+}
+
+void RecoverySession::holdLock()
+{
+    if (!mLock.held())
+        mLock = mFolder.lockRun(mSelf);
+}
+
 } // namespace webloom

@@ -13,6 +13,10 @@ namespace webloom {
 class RecoverySession {
 public:
     explicit RecoverySession(std::string folder);
+    // The run's lock goes with its file: copies left now are an ended run's.
+    ~RecoverySession();
+    RecoverySession(const RecoverySession&) = delete;
+    RecoverySession& operator=(const RecoverySession&) = delete;
 
     const RecoveryFolder& folder() const { return mFolder; }
     // What making the folder at the start of the run found: a folder closed
@@ -21,6 +25,10 @@ public:
     const ProcessIdentity& self() const { return mSelf; }
     // A copy name that no other page window of any run has.
     std::string newCopyName() { return recoveryCopyName(mSelf, ++mLastSerial); }
+    // Holds this run's lock in the folder from before its first copy (it is
+    // taken then) until the run ends, so that no other editor takes its
+    // copies meanwhile.
+    void holdLock();
 
     // Whether a failed copy was already reported in this run: one report is
     // enough, a box after every change would keep the user from working.
@@ -30,6 +38,7 @@ private:
     RecoveryFolder mFolder;
     RecoveryFolderCheck mFolderCheck;
     ProcessIdentity mSelf;
+    RunLock mLock;
     int mLastSerial = 0;
 };
 

@@ -41,7 +41,7 @@ void PageRecovery::offerRecovery()
     std::vector<RecoveryCopy> readable;
     std::vector<RecoveryCopy> unreadable;
     for (RecoveryCopy& copy : mSession->folder().copies()) {
-        if (isRunning(copy.writer))
+        if (mSession->folder().writerMayRun(copy))
             continue;
         (copy.readable() ? readable : unreadable).push_back(std::move(copy));
     }
@@ -64,6 +64,7 @@ void PageRecovery::offerRecovery()
         }
     }
 
+    mSession->folder().removeEndedLocks();
     if (!unreadable.empty()) {
         // Named with the folder, so that the user can look at them there.
         QString text = QStringLiteral("These recovery copies are kept in ") +
