@@ -45,6 +45,7 @@ private slots:
     void helpContentsOpensTheManual();
     void menuItemsShowTheirHints();
     void statusBarTellsWhatWasSavedAndCompiled();
+    void aPagesStatusGoesWhenAnotherPageComesToTheFront();
     void aModifiedPageShowsItsMark();
 };
 
@@ -334,6 +335,50 @@ void DesktopTest::statusBarTellsWhatWasSavedAndCompiled()
     form->compiling().compileAllPages();
     QCOMPARE(status.currentMessage(), QStringLiteral("Compiled 1 of 2 pages"));
     QCOMPARE(fixture.interaction.errors.size(), 1);
+}
+
+// "Saved …" and "Undone: …" are said of the page in front: another page
+// brought to the front, or the page closed, takes them away; a message of
+// several pages stays.
+void DesktopTest::aPagesStatusGoesWhenAnotherPageComesToTheFront()
+{
+    EditorFixture fixture;
+    const QString first = fixture.writePage(QStringLiteral("first.wbl"), {"one"});
+    const QString second = fixture.writePage(QStringLiteral("second.wbl"), {"two"});
+    auto form = fixture.start();
+    PageWindow* secondPage = form->files().openPageFile(second, true);
+    PageWindow* firstPage = form->files().openPageFile(first, true);
+    QStatusBar& status = *form->statusBar();
+    const auto bringToFront = [&](PageWindow* page) {
+        form->mdiArea().setActiveSubWindow(qobject_cast<QMdiSubWindow*>(page->parentWidget()));
+        QCOMPARE(form->ActivePageWindow(), page);
+    };
+
+    form->files().saveActivePage();
+    QCOMPARE(status.currentMessage(), "Saved " + first);
+    bringToFront(secondPage);
+    QCOMPARE(status.currentMessage(), QString());
+
+    secondPage->document().history().setTitle("Another");
+    form->editing().undoStep();
+    QCOMPARE(status.currentMessage(), QStringLiteral("Undone: Page Title"));
+    bringToFront(secondPage); // still in front: the message stays
+    QCOMPARE(status.currentMessage(), QStringLiteral("Undone: Page Title"));
+    bringToFront(firstPage);
+    QCOMPARE(status.currentMessage(), QString());
+
+    form->files().saveAllPages();
+    QCOMPARE(status.currentMessage(), QStringLiteral("Saved 2 of 2 pages"));
+    bringToFront(secondPage);
+    QCOMPARE(status.currentMessage(), QStringLiteral("Saved 2 of 2 pages"));
+
+    form->editing().redoStep();
+    QCOMPARE(status.currentMessage(), QStringLiteral("Redone: Page Title"));
+    fixture.interaction.confirmAnswers = {Answer::No}; // not saved
+    form->files().closeActivePage();
+    QCOMPARE(form->ActivePageWindow(), firstPage);
+    QCOMPARE(status.currentMessage(), QString());
+    QVERIFY(fixture.interaction.allAnswered());
 }
 
 void DesktopTest::aModifiedPageShowsItsMark()

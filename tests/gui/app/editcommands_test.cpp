@@ -56,7 +56,7 @@ struct OwnFrame {
         editing = std::make_unique<EditCommands>(pages, states, fixture.interaction, dialogParent);
         QObject::connect(&undo, &QAction::triggered, editing.get(), &EditCommands::undoStep);
         QObject::connect(editing.get(), &EditCommands::statusMessage,
-                         [this](const QString& message) { statuses << message; });
+                         [this](PageDocument*, const QString& message) { statuses << message; });
         frame.resize(600, 400);
         frame.show();
     }

@@ -262,7 +262,7 @@ void EditCommands::goThroughHistory(PageHistory::Outcome (PageHistory::*go)(), c
         return;
     if (outcome.index >= 0)
         scrollToObject(*document, outcome.index);
-    emit statusMessage(told + lineToText(outcome.name));
+    emit statusMessage(document, told + lineToText(outcome.name));
 }
 
 void EditCommands::actWhenHolds(Command command, void (EditCommands::*act)(PageDocument& document))

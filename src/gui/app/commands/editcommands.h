@@ -90,8 +90,8 @@ signals:
     // An object was copied or cut into the object clipboard.
     void clipboardFilled();
     // The outcome of a command that otherwise says nothing (Undo, Redo),
-    // for the status bar.
-    void statusMessage(const QString& message);
+    // for the status bar, said of the page it was done on.
+    void statusMessage(PageDocument* document, const QString& message);
 
 private:
     // The document the commands without one act on: the current one.

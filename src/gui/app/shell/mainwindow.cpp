@@ -14,6 +14,7 @@
 #include "gui/app/session/editorsession.h"
 #include "gui/app/session/pagerecovery.h"
 #include "gui/app/windows/pagewindows.h"
+#include "gui/app/shell/pagestatus.h"
 #include "gui/app/shell/palette.h"
 #include "gui/app/commands/previewcommands.h"
 #include "gui/app/shell/speedpanel.h"
@@ -133,9 +134,12 @@ void MainWindow::makeCommands()
     });
     mEditing = new EditCommands(*mPages, *mStates, mInteraction, *this);
     mEditing->registerActions(*mActions);
-    connect(mEditing, &EditCommands::statusMessage, this, &MainWindow::showStatus);
+    // What was said of one page goes when another comes to the front.
+    mPageStatus = new PageStatus(*statusBar(), *mDocuments, this);
+    connect(mEditing, &EditCommands::statusMessage, mPageStatus, &PageStatus::show);
     connect(mDocuments, &DocumentManager::documentAdded, this, [this](PageDocument* document) {
-        connect(document, &PageDocument::saved, this, [this](const QString& path) { showStatus(QStringLiteral("Saved ") + path); });
+        connect(document, &PageDocument::saved, mPageStatus,
+                [this, document](const QString& path) { mPageStatus->show(document, QStringLiteral("Saved ") + path); });
     });
     mFiles = std::make_unique<FileCommands>(*mPages, mInteraction, *statusBar(), this);
     mFiles->registerActions(*mActions);

@@ -29,6 +29,7 @@ class OutputCommands;
 class OutputSettings;
 class PageOptions;
 class PageRecovery;
+class PageStatus;
 class PageWindows;
 class PreviewCommands;
 class SpeedPanel;
@@ -141,6 +142,7 @@ private:
     Interaction& mInteraction;
     ProfileFile mProfile;
     DocumentManager* mDocuments = nullptr;
+    PageStatus* mPageStatus = nullptr;
     OutputSettings* mOutput = nullptr;
     CommandStates* mStates = nullptr; // made before the commands that read it
     EditCommands* mEditing = nullptr;
