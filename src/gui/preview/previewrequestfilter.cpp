@@ -1,7 +1,10 @@
 #include "gui/preview/previewrequestfilter.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <sys/stat.h>
 
 namespace webloom {
 
@@ -22,6 +25,17 @@ bool insideFolder(const QString& path, const QString& folder)
     const QString root = resolvedPath(folder);
     const QString resolved = resolvedPath(path);
     return resolved == root || resolved.startsWith(root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/'));
+}
+
+// A file with a second name may be one placed in the folder as a hard link
+// to a file anywhere else on the same disk; by its name alone it cannot be
+// told from the folder's own.
+bool hasOtherNames(const QString& path)
+{
+    struct stat info{};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return false; // nothing there to load
+    return info.st_nlink > 1;
 }
 
 } // namespace
@@ -48,7 +62,7 @@ bool previewMayLoad(const QUrl& url, QWebEngineUrlRequestInfo::ResourceType type
     case Info::ResourceTypeStylesheet:
     case Info::ResourceTypeFontResource:
     case Info::ResourceTypeMedia:
-        return insideFolder(url.toLocalFile(), pageFolder);
+        return insideFolder(url.toLocalFile(), pageFolder) && !hasOtherNames(url.toLocalFile());
     default:
         return false;
     }

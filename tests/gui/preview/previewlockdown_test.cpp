@@ -27,6 +27,10 @@
 #include <QWebEngineScript>
 #include <QWebEngineView>
 
+#include <unistd.h>
+
+#include <utility>
+
 Q_DECLARE_METATYPE(QWebEngineUrlRequestInfo::ResourceType)
 
 namespace webloom {
@@ -230,7 +234,8 @@ private slots:
         QTest::addColumn<bool>("allowed");
         using Info = QWebEngineUrlRequestInfo;
         // SITE is the page's folder, OTHER another folder; SITE/escape is a
-        // link to /etc.
+        // link to /etc; SITE/known.htm and SITE/known.png are second names
+        // (hard links) of OTHER/private.txt and OTHER/far.png.
         QTest::newRow("the page") << "data:text/html,<P>x" << Info::ResourceTypeMainFrame << true;
         QTest::newRow("picture beside") << "file://SITE/logo.gif" << Info::ResourceTypeImage << true;
         QTest::newRow("picture elsewhere") << "file://OTHER/logo.gif" << Info::ResourceTypeImage << true;
@@ -242,6 +247,11 @@ private slots:
         QTest::newRow("frame of the folder") << "file://SITE/" << Info::ResourceTypeSubFrame << false;
         QTest::newRow("frame of a system file") << "file:///etc/passwd" << Info::ResourceTypeSubFrame << false;
         QTest::newRow("frame through a link") << "file://SITE/escape/passwd" << Info::ResourceTypeSubFrame << false;
+        QTest::newRow("frame through a hard link") << "file://SITE/known.htm" << Info::ResourceTypeSubFrame << false;
+        QTest::newRow("stylesheet through a hard link") << "file://SITE/known.htm" << Info::ResourceTypeStylesheet
+                                                        << false;
+        QTest::newRow("media through a hard link") << "file://SITE/known.htm" << Info::ResourceTypeMedia << false;
+        QTest::newRow("picture with a second name") << "file://SITE/known.png" << Info::ResourceTypeImage << true;
         QTest::newRow("frame up and out") << "file://SITE/../../etc/passwd" << Info::ResourceTypeSubFrame << false;
         QTest::newRow("frame on the web") << "https://example.org/" << Info::ResourceTypeSubFrame << false;
         QTest::newRow("script beside") << "file://SITE/page.js" << Info::ResourceTypeScript << false;
@@ -259,6 +269,11 @@ private slots:
         QTemporaryDir site;
         QTemporaryDir other;
         QVERIFY(QFile::link(QStringLiteral("/etc"), site.filePath(QStringLiteral("escape"))));
+        writeFile(other.filePath(QStringLiteral("private.txt")), "private");
+        QVERIFY(QImage(5, 4, QImage::Format_RGB32).save(other.filePath(QStringLiteral("far.png"))));
+        for (const auto& [from, to] : {std::pair{"private.txt", "known.htm"}, std::pair{"far.png", "known.png"}})
+            QVERIFY(::link(QFile::encodeName(other.filePath(QLatin1String(from))).constData(),
+                           QFile::encodeName(site.filePath(QLatin1String(to))).constData()) == 0);
         address.replace(QStringLiteral("SITE"), site.path()).replace(QStringLiteral("OTHER"), other.path());
         QCOMPARE(previewMayLoad(QUrl(address), type, site.path() + QLatin1Char('/')), allowed);
     }
