@@ -24,6 +24,7 @@ public:
     }
     int runDialog(QDialog&) override { return QDialog::Accepted; }
     bool openInBrowser(const QUrl&) override { return false; }
+    bool openHtmlFile(const QString&) override { return false; }
 
 private:
     Answer mConfirmAnswer;

@@ -53,6 +53,9 @@ public:
     // Hands the address to the desktop, which opens it in the user's browser;
     // false when nothing would open it.
     virtual bool openInBrowser(const QUrl& url) = 0;
+    // Opens the local HTML file in the program the desktop has for HTML,
+    // whatever the file holds; false when no such program is found.
+    virtual bool openHtmlFile(const QString& path) = 0;
 };
 
 } // namespace webloom

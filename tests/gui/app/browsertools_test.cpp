@@ -15,12 +15,14 @@
 #include "gui/app/commands/actionregistry.h"
 #include "gui/app/shell/mainmenu.h"
 #include "gui/app/windows/pageview.h"
+#include "gui/app/docks/linkedfile.h"
 #include "gui/app/docks/previewdock.h"
 #include "gui/app/docks/problemsdock.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QListWidget>
@@ -29,8 +31,11 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <QWindow>
+
+#include <sys/stat.h>
 
 namespace webloom {
 
@@ -97,6 +102,13 @@ public:
 private:
     bool mDone = false;
 };
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
 
 // Waits for the findings of the check started last to show.
 bool findingsShown(MainWindow& form)
@@ -552,9 +564,67 @@ private slots:
         mPanel->linkHandler(web);
         QCOMPARE(fixture.interaction.openedInBrowser, QList<QUrl>{web});
 
+        // A local page goes to the desktop's program for HTML, and only
+        // when it is one.
+        QTemporaryDir site;
+        QVERIFY(site.isValid());
+        const QString page = site.filePath(QStringLiteral("other.htm"));
+        const QString posing = site.filePath(QStringLiteral("posing.htm"));
+        writeBytes(page, "<P>other</P>");
+        QVERIFY(QFile::link(QStringLiteral("/etc/passwd"), posing));
+        mPanel->linkHandler(QUrl::fromLocalFile(page));
+        QCOMPARE(fixture.interaction.openedAsHtml, QStringList{QFileInfo(page).canonicalFilePath()});
+        mPanel->linkHandler(QUrl::fromLocalFile(posing));
+        QCOMPARE(form->statusBar()->currentMessage(),
+                 QStringLiteral("The link %1 was not opened: it leads to a file that is not an HTML file.").arg(posing));
+        QCOMPARE(fixture.interaction.openedAsHtml, QStringList{QFileInfo(page).canonicalFilePath()});
+        QCOMPARE(fixture.interaction.openedInBrowser, QList<QUrl>{web});
+
         fixture.interaction.browserOpens = false;
-        mPanel->linkHandler(QUrl::fromLocalFile(QStringLiteral("/nowhere/other.htm")));
-        QCOMPARE(form->statusBar()->currentMessage(), QStringLiteral("The link /nowhere/other.htm could not be opened."));
+        mPanel->linkHandler(QUrl::fromLocalFile(page));
+        QCOMPARE(form->statusBar()->currentMessage(), QStringLiteral("The link %1 could not be opened.").arg(page));
+    }
+
+    // Which local files a clicked link hands to the desktop, by what is at
+    // the name; a pipe or a program posing as a page is refused at once.
+    void whichLinkedFilesOpenAsPages_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("opened"); // the file handed on; empty when refused
+        QTest::newRow("page") << "page.htm" << "page.htm";
+        QTest::newRow("page in capitals") << "PAGE.HTML" << "PAGE.HTML";
+        QTest::newRow("empty page") << "empty.html" << "empty.html";
+        QTest::newRow("link to a page") << "link.htm" << "page.htm";
+        QTest::newRow("link to a system file") << "passwd.htm" << "";
+        QTest::newRow("link to a program") << "env.htm" << "";
+        QTest::newRow("program named as a page") << "program.htm" << "";
+        QTest::newRow("folder named as a page") << "folder.htm" << "";
+        QTest::newRow("pipe named as a page") << "pipe.htm" << "";
+        QTest::newRow("no such file") << "missing.htm" << "";
+        QTest::newRow("not a page") << "notes.txt" << "";
+    }
+
+    void whichLinkedFilesOpenAsPages()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, opened);
+        QTemporaryDir site;
+        QVERIFY(site.isValid());
+        const QDir folder(site.path());
+        writeBytes(folder.filePath(QStringLiteral("page.htm")), "<HTML><BODY>\xe9t\xe9\r\n</BODY></HTML>");
+        writeBytes(folder.filePath(QStringLiteral("PAGE.HTML")), "<P>page</P>");
+        writeBytes(folder.filePath(QStringLiteral("empty.html")), "");
+        writeBytes(folder.filePath(QStringLiteral("notes.txt")), "notes");
+        writeBytes(folder.filePath(QStringLiteral("program.htm")), QByteArray("\x7f" "ELF\x02\x01\x01\0\0", 9));
+        QVERIFY(QFile::link(QStringLiteral("page.htm"), folder.filePath(QStringLiteral("link.htm"))));
+        QVERIFY(QFile::link(QStringLiteral("/etc/passwd"), folder.filePath(QStringLiteral("passwd.htm"))));
+        QVERIFY(QFile::link(QStringLiteral("/usr/bin/env"), folder.filePath(QStringLiteral("env.htm"))));
+        QVERIFY(folder.mkdir(QStringLiteral("folder.htm")));
+        QCOMPARE(::mkfifo(QFile::encodeName(folder.filePath(QStringLiteral("pipe.htm"))).constData(), 0600), 0);
+
+        const LinkedFile file = checkLinkedFile(folder.filePath(name));
+        QCOMPARE(file.path, opened.isEmpty() ? QString() : QFileInfo(folder.filePath(opened)).canonicalFilePath());
+        QCOMPARE(file.refusal.isEmpty(), !opened.isEmpty());
     }
 
     void previewFollowsChangesTheActiveWindowAndTheSelection()

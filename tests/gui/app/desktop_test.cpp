@@ -7,6 +7,7 @@
 
 #include "core/files/recentfiles.h"
 #include "gui/app/shell/commandline.h"
+#include "gui/app/shell/htmllauncher.h"
 #include "gui/app/commands/actionregistry.h"
 #include "gui/app/shell/mainmenu.h"
 #include "gui/display/filenametext.h"
@@ -37,6 +38,8 @@ private slots:
     void commandLineWords_data();
     void commandLineWords();
     void commandLineFilesOpenAfterTheProfiles();
+    void aLocalPageOpensInTheProgramForHtml_data();
+    void aLocalPageOpensInTheProgramForHtml();
     void openingAnOpenFileBringsItForward();
     void recentFilesListOpenedAndSavedPages();
     void aMissingRecentFileIsReportedAndRemoved();
@@ -63,6 +66,37 @@ void DesktopTest::commandLineWords_data()
                                     << QStringList{"a.wbl"};
     QTest::newRow("after --") << QStringList{"--", "--version", "-"} << int(Action::Run)
                               << QStringList{"--version", "-"};
+}
+
+// The command is run as it is, never by a shell: a name with spaces or
+// quotes stays one word.
+void DesktopTest::aLocalPageOpensInTheProgramForHtml_data()
+{
+    QTest::addColumn<QString>("browser");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("gio");
+    QTest::addColumn<QStringList>("command");
+    const QString entry = QStringLiteral("/usr/share/applications/firefox-esr.desktop");
+    const QString page = QStringLiteral("/home/user/my site/it's.htm");
+    const QString address = QStringLiteral("file:///home/user/my%20site/it's.htm");
+    QTest::newRow("the desktop's program for HTML")
+        << "" << entry << "/usr/bin/gio" << QStringList{"/usr/bin/gio", "launch", entry, page};
+    QTest::newRow("the user's browser") << "firefox" << entry << "/usr/bin/gio" << QStringList{"firefox", address};
+    QTest::newRow("the first of the user's browsers")
+        << "chromium --incognito:firefox" << "" << "" << QStringList{"chromium", "--incognito", address};
+    QTest::newRow("the address in its place")
+        << "\"my browser\" --open=%s --new" << "" << "" << QStringList{"my browser", "--open=" + address, "--new"};
+    QTest::newRow("no program for HTML") << "" << "" << "/usr/bin/gio" << QStringList{};
+    QTest::newRow("nothing to start it") << "" << entry << "" << QStringList{};
+}
+
+void DesktopTest::aLocalPageOpensInTheProgramForHtml()
+{
+    QFETCH(QString, browser);
+    QFETCH(QString, entry);
+    QFETCH(QString, gio);
+    QFETCH(QStringList, command);
+    QCOMPARE(htmlLaunchCommand(browser, entry, gio, QStringLiteral("/home/user/my site/it's.htm")), command);
 }
 
 void DesktopTest::commandLineWords()

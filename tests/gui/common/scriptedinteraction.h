@@ -42,6 +42,7 @@ public:
     std::vector<int> inputMaxLengths;
     QStringList dialogTitles;  // window titles of the dialogs run
     QList<QUrl> openedInBrowser; // addresses handed to the desktop's browser
+    QStringList openedAsHtml;    // local pages handed to the desktop's program for HTML
     bool browserOpens = true;    // what handing them on answers
     QStringList unexpected;
 
@@ -101,6 +102,12 @@ public:
     bool openInBrowser(const QUrl& url) override
     {
         openedInBrowser << url;
+        return browserOpens;
+    }
+
+    bool openHtmlFile(const QString& path) override
+    {
+        openedAsHtml << path;
         return browserOpens;
     }
 

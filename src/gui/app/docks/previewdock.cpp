@@ -1,5 +1,7 @@
 #include "gui/app/docks/previewdock.h"
 
+#include "gui/app/docks/linkedfile.h"
+
 #include "core/html/htmlcompiler.h"
 #include "gui/app/documents/documentmanager.h"
 #include "gui/app/documents/outputsettings.h"
@@ -42,7 +44,18 @@ PreviewDock::~PreviewDock() = default;
 void PreviewDock::openLink(const QUrl& url)
 {
     const QString shown = url.toDisplayString(QUrl::PreferLocalFile);
-    if (!mInteraction.openInBrowser(url))
+    bool opened = false;
+    if (url.isLocalFile()) {
+        const LinkedFile file = checkLinkedFile(url.toLocalFile());
+        if (!file.refusal.isEmpty()) {
+            mStatus.showMessage(QStringLiteral("The link %1 was not opened: %2.").arg(shown, file.refusal));
+            return;
+        }
+        opened = mInteraction.openHtmlFile(file.path);
+    } else {
+        opened = mInteraction.openInBrowser(url);
+    }
+    if (!opened)
         mStatus.showMessage(QStringLiteral("The link %1 could not be opened.").arg(shown));
 }
 

@@ -43,7 +43,8 @@ public:
     void refresh();
 
 private:
-    // A link the user clicked in the preview opens in the system's browser.
+    // A link the user clicked in the preview opens in the system's browser;
+    // a local file only when it is a regular HTML file, and then as HTML.
     void openLink(const QUrl& url);
 
     PageWindows& mPages;

@@ -1,6 +1,7 @@
 #include "gui/app/shell/desktopinteraction.h"
 
 #include "gui/app/shell/filefilter.h"
+#include "gui/app/shell/htmllauncher.h"
 #include "gui/editing/inputlinedialog.h"
 
 #include <QApplication>
@@ -8,7 +9,9 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace webloom {
@@ -106,6 +109,18 @@ int DesktopInteraction::runDialog(QDialog& dialog)
 bool DesktopInteraction::openInBrowser(const QUrl& url)
 {
     return QDesktopServices::openUrl(url);
+}
+
+bool DesktopInteraction::openHtmlFile(const QString& path)
+{
+    // The desktop is asked only when the user named no browser.
+    const QString browser = qEnvironmentVariable("BROWSER").trimmed();
+    QStringList command = htmlLaunchCommand(browser, browser.isEmpty() ? htmlDesktopEntry() : QString(),
+                                            QStandardPaths::findExecutable(QStringLiteral("gio")), path);
+    if (command.isEmpty())
+        return false;
+    const QString program = command.takeFirst();
+    return QProcess::startDetached(program, command);
 }
 
 } // namespace webloom

@@ -18,6 +18,7 @@ public:
                                      const QString& text, int maxLength) override;
     int runDialog(QDialog& dialog) override;
     bool openInBrowser(const QUrl& url) override;
+    bool openHtmlFile(const QString& path) override;
 };
 
 } // namespace webloom
