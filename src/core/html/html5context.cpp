@@ -17,12 +17,14 @@ struct ClassRule {
 
 // The heading sizes browsers give h1..h6, for text styled as a heading that
 // is not (or not at that level) a heading element.
-constexpr std::array<ClassRule, 11> ClassRules = {{
+constexpr std::array<ClassRule, 12> ClassRules = {{
     {"align-top", "img.align-top{vertical-align:top}"},
     {"align-middle", "img.align-middle{vertical-align:middle}"},
     {"align-bottom", "img.align-bottom{vertical-align:bottom}"},
     {"pre", ".pre{white-space:pre;font-family:monospace}"},
     {"plain", "ul.plain{list-style:none}"},
+    // An item that only holds a deeper list: no mark, and it does not count.
+    {"plain-item", "li.plain{display:block}"},
     {"size-h1", ".size-h1{font-size:2em;font-weight:bold}"},
     {"size-h2", ".size-h2{font-size:1.5em;font-weight:bold}"},
     {"size-h3", ".size-h3{font-size:1.17em;font-weight:bold}"},

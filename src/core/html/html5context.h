@@ -37,7 +37,8 @@ public:
     // than one below the level of the heading before, so levels never skip.
     int headingLevel(int wanted);
 
-    // Notes that the object HTML uses the class (one of the names below).
+    // Notes that the object HTML needs the style rule of name (a class, or
+    // "plain-item" for the unmarked item that holds a deeper list).
     void useClass(std::string_view name);
     // The style sheet for the classes used and the background, empty when
     // neither needs a rule.

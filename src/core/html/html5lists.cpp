@@ -38,9 +38,9 @@ public:
         while (depth() < level + 1) {
             if (!mItemOpen.back()) {
                 // A level skipped: an item of its own holds the deeper list,
-                // without a mark of its own.
+                // without a mark of its own and without counting.
                 mOut += "<li class=\"plain\">";
-                mContext.useClass("plain");
+                mContext.useClass("plain-item");
                 mItemOpen.back() = true;
             }
             openList(mPlain ? "plain" : "");

@@ -140,6 +140,15 @@ TEST(Html5Page, BackgroundAndAlignmentInTheStyleSheet)
     EXPECT_EQ(compilePage(PageRecord(), html5()).find("<style>"), std::string::npos);
 }
 
+TEST(Html5Page, ItemsHoldingASkippedLevelNeitherMarkNorCount)
+{
+    // Only the rule for the holding item: the list itself keeps its marks.
+    const std::string html = compilePage(pageOf({{"*%@NFFF", "Enumerated0", "  three deeper", "", "after", ""}}), html5());
+    EXPECT_NE(html.find("<style>li.plain{display:block}</style>"), std::string::npos) << html;
+    EXPECT_EQ(bodyOf(html), "<ol>|<li class=\"plain\">|<ol>|<li class=\"plain\">|<ol>|<li>three deeper</li>|</ol></li>|"
+                            "</ol></li>|<li>after</li>|</ol>");
+}
+
 TEST(Html5Page, HeadingLevelsNeverSkipAndKeepTheirSize)
 {
     EXPECT_EQ(body({{"LAB3FFF", "a", "x"}, {"LAB5FFF", "b", "y"}, {"LAB1FFF", "c", "z"}, {"LAB2FFF", "d", "w"}}),
