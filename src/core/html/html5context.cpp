@@ -15,8 +15,10 @@ struct ClassRule {
     std::string_view rule;
 };
 
-// The heading sizes browsers give h1..h6, for text styled as a heading that
-// is not (or not at that level) a heading element.
+// The heading sizes and margins browsers give h1..h6, for text styled as a
+// heading that is not (or not at that level) a heading element. A list keeps
+// its own margin (1em) where the heading's is smaller, as it does inside the
+// heading in the legacy form.
 constexpr std::array<ClassRule, 12> ClassRules = {{
     {"align-top", "img.align-top{vertical-align:top}"},
     {"align-middle", "img.align-middle{vertical-align:middle}"},
@@ -25,12 +27,12 @@ constexpr std::array<ClassRule, 12> ClassRules = {{
     {"plain", "ul.plain{list-style:none}"},
     // An item that only holds a deeper list: no mark, and it does not count.
     {"plain-item", "li.plain{display:block}"},
-    {"size-h1", ".size-h1{font-size:2em;font-weight:bold}"},
-    {"size-h2", ".size-h2{font-size:1.5em;font-weight:bold}"},
-    {"size-h3", ".size-h3{font-size:1.17em;font-weight:bold}"},
-    {"size-h4", ".size-h4{font-size:1em;font-weight:bold}"},
-    {"size-h5", ".size-h5{font-size:.83em;font-weight:bold}"},
-    {"size-h6", ".size-h6{font-size:.67em;font-weight:bold}"},
+    {"size-h1", ".size-h1{font-size:2em;font-weight:bold}.size-h1:not(ul):not(ol){margin:.67em 0}"},
+    {"size-h2", ".size-h2{font-size:1.5em;font-weight:bold}.size-h2:not(ul):not(ol){margin:.83em 0}"},
+    {"size-h3", ".size-h3{font-size:1.17em;font-weight:bold;margin:1em 0}"},
+    {"size-h4", ".size-h4{font-size:1em;font-weight:bold;margin:1.33em 0}"},
+    {"size-h5", ".size-h5{font-size:.83em;font-weight:bold;margin:1.67em 0}"},
+    {"size-h6", ".size-h6{font-size:.67em;font-weight:bold;margin:2.33em 0}"},
 }};
 
 bool isAsciiWhitespace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r'; }

@@ -156,6 +156,33 @@ TEST(Html5Page, HeadingLevelsNeverSkipAndKeepTheirSize)
               "<h1><span id=\"c\">z</span></h1>|<h2><span id=\"d\">w</span></h2>");
 }
 
+TEST(Html5Page, HeadingsMovedToALowerLevelKeepTheMarginsOfTheirSize)
+{
+    // The margins browsers give each heading level (in the heading's own em).
+    struct Case {
+        char level;
+        const char* rule;
+    };
+    const Case cases[] = {
+        {'2', ".size-h2{font-size:1.5em;font-weight:bold}.size-h2:not(ul):not(ol){margin:.83em 0}"},
+        {'3', ".size-h3{font-size:1.17em;font-weight:bold;margin:1em 0}"},
+        {'4', ".size-h4{font-size:1em;font-weight:bold;margin:1.33em 0}"},
+        {'5', ".size-h5{font-size:.83em;font-weight:bold;margin:1.67em 0}"},
+        {'6', ".size-h6{font-size:.67em;font-weight:bold;margin:2.33em 0}"},
+    };
+    for (const Case& c : cases) {
+        const std::string html = compilePage(pageOf({{std::string("LAB") + c.level + "FFF", "a", "x"}}), html5());
+        EXPECT_NE(html.find(std::string("<style>") + c.rule + "</style>"), std::string::npos) << html;
+        EXPECT_NE(html.find(std::string("<h1 class=\"size-h") + c.level + "\">"), std::string::npos) << html;
+    }
+    // A list keeps its own margin where the heading's is smaller, as inside
+    // the heading in the legacy form; a blank heading keeps the heading's.
+    const std::string html = compilePage(pageOf({{"*%&1FFF", "Bullet0", "a", ""}, {"!@#1FFF", "Text0", " "}}), html5());
+    EXPECT_NE(html.find(".size-h1{font-size:2em;font-weight:bold}.size-h1:not(ul):not(ol){margin:.67em 0}"),
+              std::string::npos)
+        << html;
+}
+
 TEST(Html5Page, JumpsReachTheFirstLabelOfTheirName)
 {
     // A name with a space cannot be an id; a repeated name gives an id only
