@@ -6,6 +6,7 @@
 #include "core/html/htmlcompiler.h"
 #include "core/html/htmlpaths.h"
 #include "core/html/htmltext.h"
+#include "core/html/textdirection.h"
 
 namespace webloom {
 
@@ -55,9 +56,13 @@ std::string compileHtml5Page(const PageRecord& page, const HtmlOutput& output, i
     std::string out;
     out.reserve(body.size() + 512);
     appendLine(out, "<!DOCTYPE html>");
+    const std::string language = output.language.empty() ? std::string("en") : output.language;
     out += "<html lang=\"";
-    appendHtmlText(out, output.language.empty() ? std::string("en") : output.language);
-    appendLine(out, "\">");
+    appendHtmlText(out, language);
+    out += '"';
+    if (isWrittenRightToLeft(language))
+        out += " dir=\"rtl\"";
+    appendLine(out, ">");
     appendLine(out, "<head>");
     appendLine(out, "<meta charset=\"utf-8\">");
     appendLine(out, "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">");

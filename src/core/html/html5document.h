@@ -9,7 +9,8 @@
 namespace webloom {
 
 // The whole HTML5 file of the page, CR LF after every line: a document in
-// standards mode with its language, character set, viewport and a title
+// standards mode with its language (and its direction when that is right
+// to left), character set, viewport and a title
 // (the page file's name when the title is blank), a small style sheet when
 // the objects or the background need one, and the objects. markLine (and
 // CR LF) stands before the object at markedIndex, as in compilePageWithMark.

@@ -269,6 +269,29 @@ TEST(LanguageTag, AcceptsWellFormedTagsOnly)
         EXPECT_FALSE(isWellFormedLanguageTag(tag)) << tag;
 }
 
+TEST(Html5Page, LanguagesWrittenRightToLeftSetTheDirection)
+{
+    struct Case {
+        const char* language;
+        bool rightToLeft;
+    };
+    const Case cases[] = {
+        {"ar", true},        {"AR-EG", true},     {"he", true},      {"iw", true},     {"fa-IR", true},
+        {"ur", true},        {"yi", true},        {"ps", true},      {"ckb", true},    {"dv", true},
+        {"ku-Arab", true},   {"az-Arab-IR", true}, {"ar-aao-Arab", true},
+        {"ug-Latn", false},  {"", false},          {"en", false},     {"de-CH", false}, {"ku", false},
+        {"arn", false},      {"x-ar", false},      {"i-klingon", false}, {"zh-yue-HK", false},
+    };
+    for (const Case& c : cases) {
+        HtmlOutput output = html5();
+        output.language = c.language;
+        const std::string html = compilePage(PageRecord(), output);
+        const std::string language = *c.language ? c.language : "en";
+        const std::string start = "<!DOCTYPE html>\r\n<html lang=\"" + language + "\"" + (c.rightToLeft ? " dir=\"rtl\"" : "") + ">\r\n";
+        EXPECT_TRUE(html.starts_with(start)) << c.language << ": " << html;
+    }
+}
+
 TEST(Html5Page, LegacyOutputIsUnchangedByTheSettings)
 {
     const PageRecord page = pageOf({{"!@#NFFF", "Text0", "<b>"}});
