@@ -11,7 +11,8 @@ const require = createRequire(import.meta.url);
 const { chromium } = require('playwright-core');
 const axeSource = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
 
-const rules = ['html-has-lang', 'image-alt', 'label', 'select-name', 'list', 'document-title', 'duplicate-id'];
+const rules = ['html-has-lang', 'image-alt', 'label', 'select-name', 'list', 'document-title', 'duplicate-id',
+  'landmark-one-main', 'region'];
 const [browserPath, profile, ...files] = process.argv.slice(2);
 
 // Chromium refuses to start as root with its sandbox on; everyone else keeps it.

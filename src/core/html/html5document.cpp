@@ -82,7 +82,10 @@ std::string compileHtml5Page(const PageRecord& page, const HtmlOutput& output, i
     }
     appendLine(out, "</head>");
     appendLine(out, "<body>");
+    // The whole content is the page's one main landmark.
+    appendLine(out, "<main>");
     out += body;
+    appendLine(out, "</main>");
     appendLine(out, "</body>");
     appendLine(out, "</html>");
     return out;

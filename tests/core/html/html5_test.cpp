@@ -29,11 +29,11 @@ PageRecord pageOf(const std::vector<Lines>& objects)
     return page;
 }
 
-// The lines between <body> and </body>, joined by "|".
+// The lines of the page's content (between <main> and </main>), joined by "|".
 std::string bodyOf(const std::string& html)
 {
-    const std::size_t start = html.find("<body>\r\n") + 8;
-    const std::size_t end = html.find("</body>");
+    const std::size_t start = html.find("<main>\r\n") + 8;
+    const std::size_t end = html.find("</main>");
     std::string body = html.substr(start, end - start);
     std::string joined;
     for (std::size_t at = 0; at < body.size();) {
@@ -114,6 +114,16 @@ TEST(Html5Page, HeadHasDoctypeLanguageCharsetViewportAndTitle)
               "<!DOCTYPE html>\r\n<html lang=\"de-CH\">\r\n<head>\r\n<meta charset=\"utf-8\">\r\n"
               "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\r\n"
               "<title>A &amp; B</title>\r\n</head>\r\n");
+}
+
+TEST(Html5Page, TheContentIsTheOneMainLandmark)
+{
+    const std::string html = compilePage(pageOf({{"`~)", "SubmitBtn0", "Send", "/cgi"}}), html5());
+    EXPECT_NE(html.find("<body>\r\n<main>\r\n<form action=\"/cgi\" method=\"post\">\r\n<input type=\"submit\" "
+                        "value=\"Send\">\r\n</form>\r\n</main>\r\n</body>\r\n</html>\r\n"),
+              std::string::npos)
+        << html;
+    EXPECT_NE(compilePage(PageRecord(), html5()).find("<body>\r\n<main>\r\n</main>\r\n</body>"), std::string::npos);
 }
 
 TEST(Html5Page, BlankTitleIsThePageFilesName)
