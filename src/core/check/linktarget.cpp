@@ -1,5 +1,6 @@
 #include "core/check/linktarget.h"
 
+#include "core/html/typedaddress.h"
 #include "core/model/textrules.h"
 
 #include <cctype>
@@ -45,8 +46,9 @@ std::string schemeOf(std::string_view target)
 
 } // namespace
 
-std::optional<LocalLinkTarget> localLinkTarget(std::string_view target, const std::string& folder)
+std::optional<LocalLinkTarget> localLinkTarget(std::string_view typed, const std::string& folder)
 {
+    const std::string_view target = typedAddress(typed);
     if (target.empty())
         return std::nullopt; // an empty address is the page itself
     const std::string scheme = schemeOf(target);

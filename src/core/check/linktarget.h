@@ -15,8 +15,9 @@ struct LocalLinkTarget {
     std::string label;   // the fragment, percent-decoded
 };
 
-// The local target of target for a page whose relative paths are looked up
-// in folder (see pageFolder); nothing for an empty address (the page itself),
+// The local target of target, as the browser reads it (typedAddress), for a
+// page whose relative paths are looked up in folder (see pageFolder);
+// nothing for an empty address (the page itself),
 // a network address, an address from the site's root (which depends on the
 // server) and a file on another machine.
 std::optional<LocalLinkTarget> localLinkTarget(std::string_view target, const std::string& folder);

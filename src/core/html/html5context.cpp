@@ -1,6 +1,7 @@
 #include "core/html/html5context.h"
 
 #include "core/html/htmltext.h"
+#include "core/html/typedaddress.h"
 #include "core/model/objectkinds.h"
 #include "core/model/pagelabels.h"
 
@@ -107,8 +108,9 @@ std::string Html5Context::jumpId(std::string_view name) const
     return found == mLabelIds.end() ? idOfName(name) : found->second;
 }
 
-std::string Html5Context::linkUrl(std::string_view target) const
+std::string Html5Context::linkUrl(std::string_view typed) const
 {
+    const std::string_view target = typedAddress(typed);
     if (target.starts_with('#')) {
         const auto found = mLabelIds.find(std::string(target.substr(1)));
         if (found != mLabelIds.end())

@@ -1,8 +1,10 @@
 #include "core/html/htmltext.h"
 
+#include "core/html/typedaddress.h"
 #include "core/model/lineencoding.h"
 #include "core/model/textrules.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace webloom {
@@ -128,14 +130,20 @@ void appendHtmlText(std::string& out, std::string_view line)
 std::string urlOf(std::string_view address)
 {
     std::string out;
-    const std::string text = lineAsUtf8(address);
+    const std::string text = lineAsUtf8(typedAddress(address));
     const std::size_t colon = text.find(':');
     const std::size_t firstDelimiter = text.find_first_of("/?#");
     const bool hasScheme = colon != std::string::npos && colon < firstDelimiter && isScheme(text, colon);
+    // The authority after "scheme://" keeps the brackets of an IPv6 host.
+    std::size_t authorityEnd = 0;
+    if (hasScheme && text.compare(colon + 1, 2, "//") == 0)
+        authorityEnd = std::min(text.find_first_of("/?#", colon + 3), text.size());
     bool inFragment = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
-        if (c == '%') {
+        if ((c == '[' || c == ']') && i < authorityEnd) {
+            out += static_cast<char>(c);
+        } else if (c == '%') {
             if (i + 2 < text.size() && hexDigitValue(text[i + 1]) >= 0 && hexDigitValue(text[i + 2]) >= 0)
                 out += '%';
             else

@@ -18,11 +18,12 @@ std::string documentCharacters(std::string_view line);
 // circle (U+25CC), as text editors show it.
 void appendHtmlText(std::string& out, std::string_view line);
 
-// An address the user typed as a valid URL, meaning what the browser makes of it: bytes that may not stand in a URL
-// (spaces, quotes, "<", ">", "\", control bytes, a "%" not followed by two
-// hex digits, a second "#") are percent-encoded, non-ASCII characters as
-// their UTF-8 bytes; a ":" that does not end a scheme is encoded too, so a
-// relative address stays relative.
+// An address the user typed as a valid URL, meaning what the browser makes
+// of it: the blanks and control bytes around it go (typedAddress); bytes that
+// may not stand in a URL (spaces, quotes, "<", ">", "\", control bytes, a "%"
+// not followed by two hex digits, a second "#", brackets outside the host)
+// are percent-encoded, non-ASCII characters as their UTF-8 bytes; a ":" that
+// does not end a scheme is encoded too, so a relative address stays relative.
 std::string urlOf(std::string_view address);
 
 // urlOf for a style sheet's url(): CSS knows only the common schemes, so

@@ -261,12 +261,32 @@ TEST(Html5Text, AddressesBecomeValidUrls)
         {"mailto:me@example.com", "mailto:me@example.com"},
         {"caf\xE9.htm", "caf%C3%A9.htm"},
         {"<x>{|}", "%3Cx%3E%7B%7C%7D"},
+        // The blanks and control bytes around an address go, as the browser drops them.
+        {"about.htm ", "about.htm"},
+        {" \t\x01" "about.htm\x1F \t", "about.htm"},
+        {"a b ", "a%20b"},
+        {"\x7F", "%7F"}, // not a control byte the browser drops
+        // The authority keeps an IPv6 host's brackets; elsewhere they are encoded.
+        {"http://[::1]:8080/x", "http://[::1]:8080/x"},
+        {"HTTP://user@[2001:db8::7]?a[0]#[b]", "HTTP://user@[2001:db8::7]?a%5B0%5D#%5Bb%5D"},
+        {"http://e.org/a[1]", "http://e.org/a%5B1%5D"},
+        {"a[1]:b", "a%5B1%5D%3Ab"},
+        {"news:[x]", "news:%5Bx%5D"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(urlOf(c.address), c.url) << c.address;
     EXPECT_EQ(fragmentOf("a%b#c d\xC3\xA9"), "#a%25b%23c%20d%C3%A9");
     EXPECT_EQ(cssUrlOf("a:b/c"), "a%3Ab/c");
     EXPECT_EQ(cssUrlOf("HTTP://e.org/x y"), "HTTP://e.org/x%20y");
+    EXPECT_EQ(cssUrlOf(" bg.gif\t"), "bg.gif");
+}
+
+TEST(Html5Page, AddressesAreWrittenAsTheBrowserReadsThem)
+{
+    // A blank typed around a link's address leads where the address without it does.
+    EXPECT_EQ(body({{"LABNFFF", "my label", "x"}, {"$%^NFFFT", "Anchor0", "", "", " #my label ", "go"},
+                    {"$%^NFFFT", "Anchor1", "", "", "about.htm ", "about"}}),
+              "<span id=\"my_label\">x</span>|<a href=\"#my_label\">go</a>|<a href=\"about.htm\">about</a>");
 }
 
 TEST(LanguageTag, AcceptsWellFormedTagsOnly)
@@ -309,6 +329,10 @@ TEST(Html5Page, LegacyOutputIsUnchangedByTheSettings)
     output.language = "fr";
     output.pageName = "x.wbl";
     EXPECT_EQ(compilePage(page, output), compilePage(page, OutputVersion::Local));
+    // The legacy output writes the address as typed: the browser drops the blank itself.
+    EXPECT_NE(compilePage(pageOf({{"$%^NFFFT", "Anchor0", "", "", "about.htm ", "about"}}), OutputVersion::Local)
+                  .find("HREF=\"about.htm \""),
+              std::string::npos);
 }
 
 } // namespace
