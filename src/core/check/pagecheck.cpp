@@ -5,6 +5,7 @@
 #include "core/check/linktarget.h"
 #include "core/files/picturepath.h"
 #include "core/html/htmlcompiler.h"
+#include "core/html/html5style.h"
 #include "core/html/htmlpaths.h"
 #include "core/html/objecthtml.h"
 #include "core/model/objectkinds.h"
@@ -108,6 +109,8 @@ public:
                     checkLink(object.line(item + 1));
             if (mHtml5 && kindHasPicture(kind))
                 checkPictureText(object, kind);
+            if (mHtml5)
+                checkNames(object, kind);
             if (kindHasPicture(kind))
                 checkPicture(object.line(PictureLine::Picture), object.line(PictureLine::ServerLocation), "picture ",
                              mObjectLines[static_cast<std::size_t>(i)], i, mName);
@@ -273,9 +276,7 @@ private:
     // gives a picture without a caption an empty alt text.
     void checkPictureText(const THTMLObject& object, Kind kind)
     {
-        const std::size_t pictureLine =
-            mVersion == OutputVersion::Server ? PictureLine::ServerLocation : PictureLine::Picture;
-        if (object.line(pictureLine).empty())
+        if (object.line(pictureLine()).empty())
             return;
         if (kind == Kind::Picture && object.line(PictureLine::Caption).find_first_not_of(" \t") == std::string::npos)
             addObjectFinding("picture-without-text", FindingLevel::Warning,
@@ -284,6 +285,37 @@ private:
             addObjectFinding("picture-without-text", FindingLevel::Warning,
                              "the link shows only a picture and has no caption, so screen readers cannot tell "
                              "where it leads");
+    }
+
+    // Links and buttons without a text of their own: the HTML5 output names
+    // them by their address or leaves the browser's own caption, which
+    // serves, but seldom says what the page means.
+    void checkNames(const THTMLObject& object, Kind kind)
+    {
+        if ((kind == Kind::Anchor || kind == Kind::Jump) && !hasText(object.line(LinkLine::Caption)) &&
+            object.line(pictureLine()).empty())
+            addObjectFinding("link-without-text", FindingLevel::Warning,
+                             "the link has no caption, so the HTML5 output shows where it leads as its text");
+        if (kindItemsLink(kind))
+            for (std::size_t item = ListLine::FirstItem; item < object.Lines.size(); item += 2) {
+                const std::string& link = object.line(item + 1);
+                if (!link.empty() && !hasText(splitListItem(object.Lines[item]).text)) {
+                    addObjectFinding("link-without-text", FindingLevel::Warning,
+                                     "an item links to " + quoted(link) +
+                                         " without text, so the HTML5 output shows the address as its text");
+                    break;
+                }
+            }
+        if ((kind == Kind::SubmitButton || kind == Kind::ResetButton) && !hasText(object.line(ButtonLine::Caption)))
+            addObjectFinding("button-without-text", FindingLevel::Warning,
+                             kind == Kind::SubmitButton
+                                 ? "the button has no caption, so the browser shows its own \"Submit\""
+                                 : "the button has no caption, so the browser shows its own \"Reset\"");
+    }
+
+    std::size_t pictureLine() const
+    {
+        return mVersion == OutputVersion::Server ? PictureLine::ServerLocation : PictureLine::Picture;
     }
 
     void checkMarkup(const THTMLObject& object, Kind kind)

@@ -54,7 +54,8 @@ public:
             mOut += "\">";
         }
         mStyle.openPhrase(mOut);
-        appendHtmlText(mOut, text);
+        // A linked item without text shows where it leads, as a link does.
+        appendHtmlText(mOut, hasText(text) || link.empty() ? text : link);
         mStyle.closePhrase(mOut);
         if (!link.empty())
             mOut += "</a>";

@@ -42,11 +42,6 @@ void appendNumberAttribute(std::string& out, std::string_view name, std::string_
     out += '"';
 }
 
-const std::string& pictureLine(const THTMLObject& object, OutputVersion version)
-{
-    return object.line(version == OutputVersion::Server ? PictureLine::ServerLocation : PictureLine::Picture);
-}
-
 std::string pictureSource(const THTMLObject& object, OutputVersion version)
 {
     return version == OutputVersion::Server ? urlOf(object.line(PictureLine::ServerLocation))
@@ -126,28 +121,39 @@ void appendPicture(std::string& out, const THTMLObject& object, Html5Context& co
     endLine(out);
 }
 
+// A link is named by its caption; one without shows where it goes (the
+// address, or the label a jump reaches) as its text, or as its picture's alt
+// text, so the sighted and the screen reader user meet the same words and
+// a keyboard's focus never rests on an empty link.
+std::string_view linkName(std::string_view caption, std::string_view target)
+{
+    return hasText(caption) || !hasText(target) ? caption : target;
+}
+
 void appendLink(std::string& out, const THTMLObject& object, Html5Context& context, bool jump)
 {
     Html5Style style(object);
     const std::string& caption = object.line(LinkLine::Caption);
     const std::string& target = object.line(LinkLine::Target);
     const std::string href = jump ? fragmentOf(context.jumpId(target)) : context.linkUrl(target);
-    const bool picture = !pictureLine(object, context.output().version).empty();
-    if (!caption.empty())
-        style.openBlock(out, context, hasText(caption));
+    const bool picture = !pictureSource(object, context.output().version).empty();
+    const std::string_view name = linkName(caption, target);
+    const std::string_view text = picture ? std::string_view(caption) : name;
+    if (!text.empty())
+        style.openBlock(out, context, hasText(text));
     out += "<a";
     appendAttribute(out, "href", href);
     out += '>';
-    if (!caption.empty())
+    if (!text.empty())
         style.openPhrase(out);
     if (picture)
-        appendImage(out, object, context, caption);
-    if (!caption.empty()) {
-        appendHtmlText(out, caption);
+        appendImage(out, object, context, name);
+    if (!text.empty()) {
+        appendHtmlText(out, text);
         style.closePhrase(out);
     }
     out += "</a>";
-    if (!caption.empty())
+    if (!text.empty())
         style.closeBlock(out);
     endLine(out);
 }
@@ -286,11 +292,15 @@ void appendGroup(std::string& out, const THTMLObject& object, Html5Context& cont
     endLine(out);
 }
 
+// A button without a caption leaves its value out, so the browser shows
+// its own "Submit" or "Reset" where a blank value would show a blank button.
 void appendButton(std::string& out, const THTMLObject& object, std::string_view inputType)
 {
     out += "<input";
     appendAttribute(out, "type", inputType);
-    appendAttribute(out, "value", object.line(ButtonLine::Caption));
+    const std::string& caption = object.line(ButtonLine::Caption);
+    if (hasText(caption))
+        appendAttribute(out, "value", caption);
     out += '>';
     endLine(out);
 }

@@ -79,6 +79,16 @@ const KindCase KindCases[] = {
     {"PictureWithoutAddressWritesNoImage", {{"!#$NFFFT", "Picture0", "/a.gif", "", "cap"}}, "<br>cap"},
     {"AnchorStyleInsideTheLink", {{"$%^3TFFT", "Anchor0", "", "", "a b\"c.htm?x=1&y=2", "Go"}},
      "<h1 class=\"size-h3\"><a href=\"a%20b%22c.htm?x=1&amp;y=2\"><b>Go</b></a></h1>"},
+    {"LinksWithoutCaptionShowWhereTheyLead",
+     {{"$%^NTFFT", "Anchor0", "", "", "about.htm", ""},
+      {"^$#2FFFT", "Jump0", "", "", "Bottom", "  "},
+      {"$%^NFFFT", "Anchor1", "/a.gif", "a.gif", "news.htm", ""},
+      {"LSTNFFF", "List0", "", "x.htm", "", ""}},
+     "<a href=\"about.htm\"><b>about.htm</b></a>|<h1 class=\"size-h2\"><a href=\"#Bottom\">Bottom</a></h1>|"
+     "<a href=\"news.htm\"><img src=\"a.gif\" alt=\"news.htm\" class=\"align-top\"></a>|"
+     "<ul class=\"plain\">|<li><a href=\"x.htm\">x.htm</a></li>|<li></li>|</ul>"},
+    {"ButtonsWithoutCaptionShowTheBrowsersOwn", {{"`~)", "SubmitBtn0", " ", "/cgi"}, {"`~(", "ResetBtn0", ""}},
+     "<form action=\"/cgi\" method=\"post\">|<input type=\"submit\">|<input type=\"reset\">|</form>"},
     {"FieldsLabelledAndBadNumbersLeftOut",
      {{")(%NFFF", "SEdit0", "Name:", "0", "x"}, {"()%NFFF", "MEdit0", "", "4", "-1"}},
      "<label for=\"SEdit0\">Name:</label><input type=\"text\" id=\"SEdit0\" name=\"SEdit0\">|"
