@@ -186,6 +186,11 @@ TEST_F(RunLockTest, TheLockTellsBeforeTheProcessIdentity)
     ASSERT_EQ(lockState(folder().lockPath(ended)), LockState::Held);
     EXPECT_TRUE(folder().writerMayRun(copy));
     holder.end();
+    // The kernel lets the lock go as its holder ends; a loaded machine may
+    // take a moment to tell.
+    for (int wait = 0; wait < 500 && lockState(folder().lockPath(ended)) == LockState::Held; ++wait)
+        ::usleep(10000);
+    EXPECT_EQ(lockState(folder().lockPath(ended)), LockState::Free);
     EXPECT_FALSE(folder().writerMayRun(copy));
 
     // This run, without a lock file, is told running by its identity.

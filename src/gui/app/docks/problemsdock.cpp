@@ -120,6 +120,7 @@ ProblemsDock::~ProblemsDock()
     if (mWorker) {
         mRun->overtaken = true;
         mWorker->wait();
+        delete mWorker;
     }
 }
 
@@ -229,6 +230,9 @@ void ProblemsDock::startCheck()
     mRun = run;
     HtmlAnchorsCache* anchors = &mAnchors;
     mWorker = QThread::create([run, anchors] { run->check(*anchors); });
+    // Freed with the dock too, should it go before a finished one's
+    // deferred delete has run.
+    mWorker->setParent(this);
     connect(mWorker, &QThread::finished, this, &ProblemsDock::takeFindings);
     mWorker->start();
 }
