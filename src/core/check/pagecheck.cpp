@@ -4,10 +4,12 @@
 #include "core/check/htmlflow.h"
 #include "core/check/linktarget.h"
 #include "core/files/picturepath.h"
+#include "core/html/html5context.h"
 #include "core/html/htmlcompiler.h"
 #include "core/html/html5style.h"
 #include "core/html/htmlpaths.h"
 #include "core/html/objecthtml.h"
+#include "core/html/typedaddress.h"
 #include "core/model/objectkinds.h"
 #include "core/model/pagelabels.h"
 #include "core/model/textrules.h"
@@ -73,6 +75,8 @@ public:
                            : writtenObjectLines(mPage);
         if (!input.pagePath.empty())
             mOwnHtml = mSite.normalised(htmlFilePath(input.pagePath));
+        if (mHtml5)
+            collectFieldIds(output);
     }
 
     std::vector<Finding> run()
@@ -151,6 +155,7 @@ private:
     bool mHasSubmitButton = false;
     std::vector<int> mObjectLines;
     std::string mOwnHtml;
+    std::vector<std::string> mFieldIds; // the HTML5 output's ids of the edit fields and list boxes
     std::vector<Finding> mFindings;
     int mIndex = -1;
     Kind mKind = Kind::None;
@@ -190,14 +195,70 @@ private:
     // "#top" with no element of that name is the top of the page.
     static bool isTop(std::string_view label) { return lowerAscii(label) == "top"; }
 
+    // The ids the HTML5 output gives the fields, in the order it gives them,
+    // after the labels' ids: a jump to one of them reaches that field.
+    void collectFieldIds(const HtmlOutput& output)
+    {
+        Html5Context context(mPage, output);
+        for (int i = 0; i < mPage.count(); ++i) {
+            const Kind kind = mKinds[static_cast<std::size_t>(i)];
+            if (kind == Kind::SingleLineEdit || kind == Kind::MultiLineEdit || kind == Kind::ListBox)
+                mFieldIds.push_back(context.fieldId(mPage.object(i).line(ObjectLine::Name)));
+        }
+    }
+
+    // Whether a jump to name, which no label of this page has, still leads
+    // somewhere: in the HTML5 output a field whose id is that name.
+    bool reachesField(std::string_view name) const
+    {
+        return mHtml5 && std::find(mFieldIds.begin(), mFieldIds.end(), idOfName(name)) != mFieldIds.end();
+    }
+
+    // "no label ... on this page", and what the name differs from only in
+    // case, which the HTML5 output tells apart.
+    std::string noLabelMessage(std::string_view name) const
+    {
+        std::string message = "no label " + quoted(name) + " on this page";
+        if (!mHtml5)
+            return message;
+        if (holds(mLabels, name, false))
+            return message + ", only one whose name differs in case, which the HTML5 output tells apart";
+        for (int i = 0; i < mPage.count(); ++i) {
+            const Kind kind = mKinds[static_cast<std::size_t>(i)];
+            if ((kind == Kind::SingleLineEdit || kind == Kind::MultiLineEdit || kind == Kind::ListBox) &&
+                reaches(mPage.object(i).line(ObjectLine::Name), name, false))
+                return message + ", only a field whose name differs in case, which the HTML5 output tells apart";
+        }
+        return message;
+    }
+
     void checkJump(const THTMLObject& object)
     {
         const std::string& target = object.line(LinkLine::Target);
         if (target.empty())
             addObjectFinding("jump-target-missing", FindingLevel::Error, "the jump has no target");
-        else if (!holds(mLabels, target) && !isTop(target))
-            addObjectFinding("jump-target-missing", FindingLevel::Error,
-                             "no label " + quoted(target) + " on this page");
+        else if (!holds(mLabels, target) && !isTop(target) && !reachesField(target))
+            addObjectFinding("jump-target-missing", FindingLevel::Error, noLabelMessage(target));
+    }
+
+    // An address that names a place on this machine, which the server (and
+    // any other machine) does not have.
+    void checkPlace(std::string_view typed)
+    {
+        const std::string_view address = typedAddress(typed);
+        const bool drive = address.size() >= 3 && std::isalpha(static_cast<unsigned char>(address[0])) &&
+                           address[1] == ':' && (address[2] == '\\' || address[2] == '/');
+        if (drive)
+            addObjectFinding("link-windows-path", FindingLevel::Error,
+                             "the link target " + quoted(typed) +
+                                 " is a Windows path, which browsers read as an address of the scheme \"" +
+                                 lowerAscii(address.substr(0, 1)) + ":\" that leads nowhere; a path relative to the "
+                                 "page leads to the file on this machine and on the server");
+        else if (address.starts_with('/') && !address.starts_with("//"))
+            addObjectFinding("link-absolute", FindingLevel::Warning,
+                             "the link target " + quoted(typed) +
+                                 " is an absolute path: the server reads it from the root of the site, which has "
+                                 "no such folder; a path relative to the page leads to the same file everywhere");
     }
 
     void checkLabel()
@@ -210,6 +271,7 @@ private:
 
     void checkLink(const std::string& target)
     {
+        checkPlace(target);
         const std::optional<LocalLinkTarget> local = localLinkTarget(target, mFolder);
         if (!local)
             return;
@@ -218,9 +280,8 @@ private:
         const bool hasFragment = local->hasFragment;
         const std::string_view address = local->address;
         if (address.empty()) {
-            if (hasFragment && !label.empty() && !holds(mLabels, label) && !isTop(label))
-                addObjectFinding("link-target-missing", FindingLevel::Error,
-                                 "no label " + quoted(label) + " on this page");
+            if (hasFragment && !label.empty() && !holds(mLabels, label) && !isTop(label) && !reachesField(label))
+                addObjectFinding("link-target-missing", FindingLevel::Error, noLabelMessage(label));
             return;
         }
 
