@@ -102,12 +102,11 @@ private:
     bool mTextWanted = true;
     HtmlTag mTag;
     std::string mTextEndTag;       // the name that ends the current text
-    std::string mBuffer;           // the spec's temporary buffer (names after "</", the markup declaration)
+    std::string mBuffer;           // the tokenizer's temporary buffer (names after "</", the markup declaration)
     std::string mAttributeName;
     enum class Kept : std::uint8_t { None, Id, Name, Encoding } mKept = Kept::None;
     std::string mValue;
     bool mValueTooLong = false;
-    bool mSkippingAttribute = false; // a repeated attribute: the first counts
     std::string mDoctype;
     char mQuote = 0;
     bool mPendingCr = false;
