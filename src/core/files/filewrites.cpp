@@ -40,4 +40,23 @@ bool FileWrites::reserve(int fd, off_t size)
     }
 }
 
+bool writeWholeFile(int fd, std::string_view bytes, FileWrites& writes)
+{
+    return writes.writeAt(fd, bytes, 0) && ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 && ::fsync(fd) == 0;
+}
+
+bool readAt(int fd, std::string& bytes, off_t offset)
+{
+    std::size_t filled = 0;
+    while (filled < bytes.size()) {
+        const ssize_t got = ::pread(fd, bytes.data() + filled, bytes.size() - filled, offset + static_cast<off_t>(filled));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return false;
+        filled += static_cast<std::size_t>(got);
+    }
+    return true;
+}
+
 } // namespace webloom

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include <sys/types.h>
@@ -21,5 +22,12 @@ public:
     // errno on failure: EOPNOTSUPP where the file system sets none aside.
     virtual bool reserve(int fd, off_t size);
 };
+
+// Writes bytes over the whole of fd, cut to their length and flushed.
+bool writeWholeFile(int fd, std::string_view bytes, FileWrites& writes);
+
+// Fills bytes with as many bytes of fd from offset on; false when the file
+// cannot be read or ends before.
+bool readAt(int fd, std::string& bytes, off_t offset);
 
 } // namespace webloom

@@ -23,21 +23,9 @@ std::optional<std::string> oldBytes(int fd, off_t size)
     if (size > LargestKeptOld)
         return std::nullopt;
     std::string bytes(static_cast<std::size_t>(size), '\0');
-    std::size_t filled = 0;
-    while (filled < bytes.size()) {
-        const ssize_t got = ::pread(fd, bytes.data() + filled, bytes.size() - filled, static_cast<off_t>(filled));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            return std::nullopt;
-        filled += static_cast<std::size_t>(got);
-    }
+    if (!readAt(fd, bytes, 0))
+        return std::nullopt;
     return bytes;
-}
-
-bool writeWhole(int fd, std::string_view bytes, FileWrites& writes)
-{
-    return writes.writeAt(fd, bytes, 0) && ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 && ::fsync(fd) == 0;
 }
 
 } // namespace
@@ -73,9 +61,9 @@ WriteResult writeInPlace(const std::string& path, const struct stat& old, std::s
     if (::fstat(fd, &now) != 0)
         return fail(errno);
     const std::optional<std::string> before = readable ? oldBytes(fd, now.st_size) : std::nullopt;
-    if (!writeWhole(fd, contents, writes)) {
+    if (!writeWholeFile(fd, contents, writes)) {
         const int error = errno;
-        whole = before && writeWhole(fd, *before, writes);
+        whole = before && writeWholeFile(fd, *before, writes);
         return fail(error);
     }
     if (::close(fd) != 0)

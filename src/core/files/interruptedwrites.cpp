@@ -21,20 +21,6 @@ namespace {
 // journal that a later start finishes (no file the program keeps comes near).
 constexpr std::uint64_t LargestJournal = std::uint64_t(256) << 20;
 
-bool readAt(int fd, std::string& bytes, off_t offset)
-{
-    std::size_t filled = 0;
-    while (filled < bytes.size()) {
-        const ssize_t got = ::pread(fd, bytes.data() + filled, bytes.size() - filled, offset + static_cast<off_t>(filled));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            return false;
-        filled += static_cast<std::size_t>(got);
-    }
-    return true;
-}
-
 // The bytes of the temporary file fd when they are a whole journal.
 std::optional<std::string> journalBytes(int fd, const struct stat& info)
 {
@@ -74,8 +60,7 @@ Finished finish(int dir, const WriteJournal& journal)
     }
     if (!done) {
         FileWrites writes;
-        done = writes.writeAt(fd, journal.bytes, 0) && ::ftruncate(fd, static_cast<off_t>(journal.bytes.size())) == 0 &&
-               ::fsync(fd) == 0;
+        done = writeWholeFile(fd, journal.bytes, writes);
     }
     done = ::close(fd) == 0 && done;
     return done ? Finished::Done : Finished::Later;
