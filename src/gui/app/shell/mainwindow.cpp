@@ -241,11 +241,6 @@ PageWindow* MainWindow::NewPage(const QString& caption)
     return mPages->NewPage(caption);
 }
 
-void MainWindow::showStatus(const QString& message)
-{
-    statusBar()->showMessage(message);
-}
-
 QAction* MainWindow::commandOfControlKey(int key, Qt::KeyboardModifiers modifiers) const
 {
     return mActions->commandOfControlKey(key, modifiers);

@@ -89,9 +89,6 @@ public:
     PageWindow* NewPage(const QString& caption);
     // Page files to open at the first activation, after the profile's.
     void setFilesToOpen(QStringList paths) { mFilesToOpen = std::move(paths); }
-    // The outcome of a command that otherwise says nothing, in the status
-    // bar until the next one; errors go to message boxes instead.
-    void showStatus(const QString& message);
     // The command of the Ctrl key, as ActionRegistry::commandOfControlKey finds it.
     QAction* commandOfControlKey(int key, Qt::KeyboardModifiers modifiers) const;
 
