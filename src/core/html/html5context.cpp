@@ -24,7 +24,9 @@ constexpr std::array<ClassRule, 12> ClassRules = {{
     {"align-top", "img.align-top{vertical-align:top}"},
     {"align-middle", "img.align-middle{vertical-align:middle}"},
     {"align-bottom", "img.align-bottom{vertical-align:bottom}"},
-    {"pre", ".pre{white-space:pre;font-family:monospace}"},
+    // A Text object keeps its line breaks and wraps; a paragraph of it
+    // stands as close to the next as the page window stacks them.
+    {"text", ".text{white-space:pre-wrap}p.text{margin:0;padding-top:.3em}"},
     {"plain", "ul.plain{list-style:none}"},
     // An item that only holds a deeper list: no mark, and it does not count.
     {"plain-item", "li.plain{display:block}"},

@@ -68,39 +68,41 @@ void appendImage(std::string& out, const THTMLObject& object, Html5Context& cont
     out += '>';
 }
 
+// A Text object is prose in the page's face, its typed line breaks kept and
+// wrapping at the screen's edge: a paragraph, or its heading block. A last
+// line left empty needs a line break after it to keep its row, as the
+// browser draws no row after a final one.
 void appendText(std::string& out, const THTMLObject& object, Html5Context& context)
 {
     Html5Style style(object);
-    if (!style.hasHeading()) {
-        // The line break right after <pre> is dropped by the parser, so the
-        // phrase tags stand on the first line of the text.
-        out += "<pre>";
-        endLine(out);
-        style.openPhrase(out);
-        for (std::size_t i = TextLine::First; i < object.Lines.size(); ++i) {
-            appendHtmlText(out, object.Lines[i]);
-            endLine(out);
-        }
-        style.closePhrase(out);
-        out += "</pre>";
-        endLine(out);
-        return;
-    }
     bool text = false;
     for (std::size_t i = TextLine::First; i < object.Lines.size(); ++i)
         text = text || hasText(object.Lines[i]);
-    style.openBlock(out, context, text, "pre");
+    if (style.hasHeading()) {
+        style.openBlock(out, context, text, "text");
+    } else {
+        context.useClass("text");
+        out += "<p class=\"text\">";
+    }
     style.openPhrase(out);
     for (std::size_t i = TextLine::First; i < object.Lines.size(); ++i) {
         if (i > TextLine::First)
             endLine(out);
         appendHtmlText(out, object.Lines[i]);
     }
+    if (object.Lines.size() > TextLine::First && object.Lines.back().empty())
+        endLine(out);
     style.closePhrase(out);
-    style.closeBlock(out);
+    if (style.hasHeading())
+        style.closeBlock(out);
+    else
+        out += "</p>";
     endLine(out);
 }
 
+// A picture with its caption beside it, at the height its alignment gives;
+// a line break after it when no heading block ends the line, so that what
+// follows starts below, as it does after a picture without caption.
 void appendPicture(std::string& out, const THTMLObject& object, Html5Context& context)
 {
     Html5Style style(object);
@@ -113,11 +115,15 @@ void appendPicture(std::string& out, const THTMLObject& object, Html5Context& co
     }
     style.openBlock(out, context, hasText(caption));
     style.openPhrase(out);
+    const std::size_t before = out.size();
     appendImage(out, object, context, caption);
-    out += "<br>";
+    if (out.size() != before)
+        out += ' ';
     appendHtmlText(out, caption);
     style.closePhrase(out);
     style.closeBlock(out);
+    if (!style.hasHeading())
+        out += "<br>";
     endLine(out);
 }
 
