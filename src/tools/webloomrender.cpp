@@ -27,7 +27,7 @@ namespace {
 constexpr int WindowWidth = 640;
 // Rows drawn at a time: a few megabytes, however tall the page.
 constexpr int BandHeight = 1024;
-constexpr std::string_view UsageLine = "usage: webloom-render PAGE.wbl OUT.png\n";
+constexpr std::string_view UsageLine = "usage: webloom-render [--html5] PAGE.wbl OUT.png\n";
 constexpr std::string_view StandardOutputName = "-";
 constexpr std::string_view HelpText =
     "Draws the page file PAGE.wbl as the editor shows it in a page window 640\n"
@@ -35,6 +35,11 @@ constexpr std::string_view HelpText =
     "Pictures named by relative paths are looked up in the page file's folder,\n"
     "where the browser finds them from the HTML file beside it. OUT.png \"-\" is\n"
     "standard output; the page file itself and special files are refused.\n"
+    "\n"
+    "  --html5        draw the page as a page window does with the HTML5 output\n"
+    "                 on: as today's browsers show it, on white, links blue, the\n"
+    "                 rule a thin line (without it: as the legacy output shows)\n"
+    "\n"
     "Exit status: 0 when the picture was written, 1 when the page could not be\n"
     "read, 2 for bad usage or when the picture could not be written.\n";
 constexpr webloom::ToolDescription Tool{"webloom-render", UsageLine, HelpText};
@@ -64,7 +69,8 @@ bool sameFile(const std::string& a, const std::string& b)
 
 // The failure, or nothing when the picture was written. A picture path of
 // "-" is standard output.
-std::optional<webloom::ToolFailure> render(const std::string& pagePath, const std::string& picturePath)
+std::optional<webloom::ToolFailure> render(const std::string& pagePath, const std::string& picturePath,
+                                           webloom::PageLook look)
 {
     const bool toStandardOutput = picturePath == StandardOutputName;
     // Written over the page it is drawn from, the page would be lost.
@@ -75,7 +81,7 @@ std::optional<webloom::ToolFailure> render(const std::string& pagePath, const st
     if (std::optional<std::string> failure = webloom::readFailureMessage(pagePath, read))
         return webloom::ToolFailure{std::move(*failure)};
 
-    const webloom::PagePicture picture(read.page, WindowWidth, webloom::pageFolder(pagePath));
+    const webloom::PagePicture picture(read.page, WindowWidth, webloom::pageFolder(pagePath), look);
     webloom::PngEncoder encoder(picture.width(), picture.height());
     QImage band(picture.width(), std::min(picture.height(), BandHeight), QImage::Format_RGB32);
     for (int top = 0; top < picture.height(); top += band.height()) {
@@ -106,6 +112,7 @@ int run(int argc, char** argv)
     std::string files[2];
     int fileCount = 0;
     bool optionsEnded = false;
+    webloom::PageLook look = webloom::PageLook::Legacy;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (!optionsEnded && argument == "--") {
@@ -113,6 +120,8 @@ int run(int argc, char** argv)
         } else if (const webloom::InfoRequest request = webloom::infoRequest(argument);
                    !optionsEnded && request != webloom::InfoRequest::None) {
             return webloom::answerInfoRequest(Tool, request);
+        } else if (!optionsEnded && argument == "--html5") {
+            look = webloom::PageLook::Html5;
         } else if (!optionsEnded && argument.size() > 1 && argument[0] == '-') {
             return webloom::usageError(Tool, "unknown option " + std::string(argument));
         } else if (argument.empty()) {
@@ -132,7 +141,7 @@ int run(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
 
-    if (const auto error = render(files[0], files[1]))
+    if (const auto error = render(files[0], files[1], look))
         return fail(*error);
     return 0;
 }

@@ -41,6 +41,34 @@ cmp -s "$work/index-there.png" "$work/index-alone.png" && fail "index without it
 render "$source" docs/every-kind.wbl "$work/every-kind.png" || fail "every-kind: exit $?: $(cat "$work/.err")"
 is_png "$work/every-kind.png" || fail "every-kind: no PNG written"
 
+# --html5 draws as a page window with the HTML5 output on: a white page and
+# #0000EE links where the legacy look has light grey and green ones.
+render "$source" --html5 docs/every-kind.wbl "$work/every-kind-html5.png" || fail "every-kind --html5: exit $?: $(cat "$work/.err")"
+python3 - "$work/every-kind.png" "$work/every-kind-html5.png" <<'PY' || fail "--html5: see above"
+import struct, sys, zlib
+def colours(path):
+    data = open(path, 'rb').read()
+    width, height = struct.unpack('>II', data[16:24])
+    at, packed = 8, b''
+    while at < len(data):
+        length, kind = struct.unpack('>I4s', data[at:at + 8])
+        if kind == b'IDAT':
+            packed += data[at + 8:at + 8 + length]
+        at += 12 + length
+    rows = zlib.decompress(packed)
+    stride = 1 + 3 * width
+    pixels = [tuple(rows[y * stride + 1 + 3 * x:y * stride + 4 + 3 * x]) for y in range(height) for x in range(width)]
+    return pixels[-1], set(pixels)
+legacy_corner, legacy = colours(sys.argv[1])
+html5_corner, html5 = colours(sys.argv[2])
+assert legacy_corner == (192, 192, 192), legacy_corner
+assert html5_corner == (255, 255, 255), html5_corner
+assert (0, 128, 0) in legacy and (0, 0, 238) not in legacy, 'legacy links'
+assert (0, 0, 238) in html5 and (0, 128, 0) not in html5, 'html5 links'
+PY
+render "$source" -- --html5 "$work/x.png"
+[ $? -eq 1 ] || fail "after --, --html5 is not an option"
+
 # A page taller than the 16-bit range is drawn whole: 200 text objects of 16
 # lines each.
 {
@@ -105,7 +133,7 @@ render "$work" only-one.wbl
 render "$work" --bogus a b
 [ $? -eq 2 ] || fail "an unknown option did not exit 2"
 [ "$(cat "$work/.err")" = "webloom-render: unknown option --bogus
-usage: webloom-render PAGE.wbl OUT.png" ] || fail "unknown option told as: $(cat "$work/.err")"
+usage: webloom-render [--html5] PAGE.wbl OUT.png" ] || fail "unknown option told as: $(cat "$work/.err")"
 render "$work" "" out.png
 [ $? -eq 2 ] || fail "an empty page name did not exit 2"
 
@@ -114,7 +142,7 @@ render "$work" --version
 [ $? -eq 0 ] && [ "$(cat "$work/.out")" = "webloom-render 1.00" ] || fail "--version printed $(cat "$work/.out")"
 for option in --help -h; do
     render "$work" "$option"
-    [ $? -eq 0 ] && [ "$(head -n 1 "$work/.out")" = "usage: webloom-render PAGE.wbl OUT.png" ] || fail "$option printed $(cat "$work/.out")"
+    [ $? -eq 0 ] && [ "$(head -n 1 "$work/.out")" = "usage: webloom-render [--html5] PAGE.wbl OUT.png" ] || fail "$option printed $(cat "$work/.out")"
 done
 render "$work" -- --version out.png
 [ $? -eq 1 ] || fail "after --, --version is not a page file"

@@ -4,8 +4,21 @@
 
 namespace webloom {
 
-// The colours the display draws with, by their toolkit names.
-enum class Colour { clBlack, clRed, clGreen, clBlue, clWhite, clGray, clBtnFace };
+// The colours the display draws with: the toolkit's, by their names, and
+// those today's browsers draw a page with where it sets none (links #0000EE,
+// the rule's inset edges #9A9A9A above and #EEEEEE below).
+enum class Colour {
+    clBlack,
+    clRed,
+    clGreen,
+    clBlue,
+    clWhite,
+    clGray,
+    clBtnFace,
+    BrowserLink,
+    BrowserRuleShadow,
+    BrowserRuleLight,
+};
 
 // "System" is the desktop's UI font, "MS Serif" a serif family.
 enum class FontFamily { System, MSSerif };

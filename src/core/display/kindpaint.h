@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/display/canvas.h"
+#include "core/display/pagelook.h"
 #include "core/model/htmlobject.h"
 #include "core/model/objectkinds.h"
 
@@ -15,6 +16,7 @@ struct KindPaint {
     Kind kind; // as the tag says, also where two kinds share a drawing
     Canvas& canvas;
     CanvasFont font;
+    PageLook look = PageLook::Legacy;
     int width = 0;
     int height = 0;
     // Most kinds need their whole drawn width; the ruling needs none.

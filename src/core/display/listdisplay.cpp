@@ -25,8 +25,9 @@ struct ListRow {
 };
 
 // Runs draw for every item (pairs of item and link lines from line 2),
-// styling each first: a link is green and underlined, anything else black,
-// underlined only by the header. Every item adds one row to the height.
+// styling each first: a link is underlined in the look's link colour,
+// anything else black, underlined only by the header. Every item adds one
+// row to the height.
 template <typename DrawRow>
 void forEachItem(KindPaint& paint, DrawRow&& draw)
 {
@@ -43,7 +44,7 @@ void forEachItem(KindPaint& paint, DrawRow&& draw)
         row.hasLink = !paint.line(i + 1).empty();
         if (row.hasLink) {
             paint.setUnderline(true);
-            paint.canvas.setFontColour(Colour::clGreen);
+            paint.canvas.setFontColour(linkColour(paint.look));
         } else {
             if (!headerUnderline)
                 paint.setUnderline(false);

@@ -68,7 +68,8 @@ void drawPictureBox(KindPaint& paint, bool link, const std::string& pageFolder)
     int gw = static_cast<std::uint16_t>(gifWidth);
     int gh = static_cast<std::uint16_t>(gifHeight);
 
-    paint.canvas.setPen(link ? Colour::clGreen : Colour::clBlack, PenStyle::Dash);
+    const Colour linkShade = linkColour(paint.look);
+    paint.canvas.setPen(link ? linkShade : Colour::clBlack, PenStyle::Dash);
     if (result == GifSizeResult::Read) {
         paint.canvas.rectangle(0, 5, gw, gh + 5);
     } else {
@@ -78,7 +79,7 @@ void drawPictureBox(KindPaint& paint, bool link, const std::string& pageFolder)
             return drawPlaceholder(paint);
     }
     if (link) {
-        paint.canvas.setFontColour(Colour::clGreen);
+        paint.canvas.setFontColour(linkShade);
         paint.setUnderline(true);
     }
 
@@ -110,13 +111,31 @@ void drawNewParagraph(KindPaint& paint)
     paint.height = 2 * h;
 }
 
+// The rule as today's browsers draw <hr>: two rows of an inset border, the
+// top row and the left edge in its shadow, the bottom row in its light, half
+// a line of the page's text above and below.
+void drawThinRule(KindPaint& paint)
+{
+    constexpr int Margin = Html5TextPixels / 2;
+    Canvas& canvas = paint.canvas;
+    canvas.setBrushColour(Colour::BrowserRuleShadow);
+    canvas.fillRect(0, Margin, 2000, Margin + 2);
+    canvas.setBrushColour(Colour::BrowserRuleLight);
+    canvas.fillRect(1, Margin + 1, 2000, Margin + 2);
+    paint.height = 2 * Margin + 2;
+}
+
 void drawRuling(KindPaint& paint, int pageWindowWidth)
 {
-    paint.canvas.setBrushColour(Colour::clBlack);
-    paint.canvas.fillRect(0, 7, 2000, 14);
+    if (paint.look == PageLook::Html5) {
+        drawThinRule(paint);
+    } else {
+        paint.canvas.setBrushColour(Colour::clBlack);
+        paint.canvas.fillRect(0, 7, 2000, 14);
+        paint.height = 19;
+    }
     // A window narrower than the margin gives an empty rule, not a negative one.
     paint.width = std::max(pageWindowWidth - 20, 0);
-    paint.height = 19;
     paint.minimumWidthIsWidth = false;
 }
 
@@ -190,7 +209,7 @@ DisplayedObject displayObject(const THTMLObject& object, SelectionMark mark, Can
         return {{settings.pageWindowWidth, 2 * canvas.textHeight(NewParagraphText)}, 0};
     }
 
-    KindPaint paint{object, kind, canvas, ObjectFont};
+    KindPaint paint{object, kind, canvas, ObjectFont, settings.look};
     paint.useFont(CanvasFont{FontFamily::MSSerif, ObjectFont.size, false, false, false, false});
     if (kind != Kind::NewParagraph && kind != Kind::SubmitButton && kind != Kind::ResetButton)
         paint.useFont(headingFont(object, paint.font));

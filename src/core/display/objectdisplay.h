@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/display/canvas.h"
+#include "core/display/pagelook.h"
 #include "core/model/htmlobject.h"
 
 #include <optional>
@@ -23,6 +24,7 @@ struct DisplaySettings {
     // Where relative picture paths are looked up (see pageFolder); empty
     // means the current folder.
     std::string pageFolder;
+    PageLook look = PageLook::Legacy;
 };
 
 // What one paint of an object found: the size of the box it drew, and the

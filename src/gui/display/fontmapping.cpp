@@ -46,6 +46,9 @@ QColor qtColour(Colour colour)
     case Colour::clWhite: return QColor(255, 255, 255);
     case Colour::clGray: return QColor(128, 128, 128);
     case Colour::clBtnFace: return QColor(192, 192, 192);
+    case Colour::BrowserLink: return QColor(0, 0, 238);
+    case Colour::BrowserRuleShadow: return QColor(154, 154, 154);
+    case Colour::BrowserRuleLight: return QColor(238, 238, 238);
     }
     return QColor(0, 0, 0);
 }

@@ -14,9 +14,9 @@
 
 namespace webloom {
 
-PagePicture::PagePicture(const PageRecord& page, int windowWidth, const std::string& pageFolder)
+PagePicture::PagePicture(const PageRecord& page, int windowWidth, const std::string& pageFolder, PageLook look)
     : mPage(page)
-    , mSettings{true, clamp16(windowWidth), pageFolder}
+    , mSettings{true, clamp16(windowWidth), pageFolder, look}
     , mWidth(std::clamp(windowWidth, 1, static_cast<int>(std::numeric_limits<std::int16_t>::max())))
 {
     std::int64_t columnHeight = 0;
@@ -33,7 +33,7 @@ PagePicture::PagePicture(const PageRecord& page, int windowWidth, const std::str
 
 void PagePicture::drawRows(QImage& band, int top) const
 {
-    band.fill(qtColour(Colour::clBtnFace));
+    band.fill(qtColour(pageColour(mSettings.look)));
     const int bottom = top + band.height();
     QPainter painter(&band);
     // Painted at band coordinates, so the painter's numbers stay small

@@ -18,10 +18,14 @@ namespace webloom {
 // column of objects, however high: it is drawn a band of rows at a time, so
 // a tall page needs no picture of its whole size in memory. New paragraphs
 // are shown. Relative picture paths are looked up in pageFolder (empty: the
-// current folder). The page must outlive the picture.
+// current folder). The look says whether the page is drawn as the legacy
+// output shows it or as today's browsers show the HTML5 output, as a page
+// window draws it with the HTML5 output on or off. The page must outlive
+// the picture.
 class PagePicture {
 public:
-    PagePicture(const PageRecord& page, int windowWidth, const std::string& pageFolder);
+    PagePicture(const PageRecord& page, int windowWidth, const std::string& pageFolder,
+                PageLook look = PageLook::Legacy);
 
     int width() const { return mWidth; }
     int height() const { return mHeight; }

@@ -21,13 +21,14 @@ struct PaintedObject {
 
 inline constexpr std::int16_t TestWindowWidth = 640;
 
-inline PaintedObject paintObject(std::vector<std::string> lines, bool selected = false, bool showNonVisual = true)
+inline PaintedObject paintObject(std::vector<std::string> lines, bool selected = false, bool showNonVisual = true,
+                                 PageLook look = PageLook::Legacy)
 {
     PaintedObject painted;
     painted.object.Lines = std::move(lines);
     const DisplayedObject displayed =
         displayObject(painted.object, selected ? SelectionMark::On : SelectionMark::Off, painted.canvas,
-                      DisplaySettings{showNonVisual, TestWindowWidth, {}});
+                      DisplaySettings{showNonVisual, TestWindowWidth, {}, look});
     painted.size = displayed.size;
     painted.minimumWidth = displayed.minimumWidth;
     return painted;

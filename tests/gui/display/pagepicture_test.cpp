@@ -3,11 +3,14 @@
 #include "core/display/rounding.h"
 #include "gui/display/fontmapping.h"
 
+#include <QSet>
 #include <QtTest>
 
 #include <cstring>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
 namespace webloom {
 
@@ -108,6 +111,45 @@ private slots:
         QCOMPARE(rowsInBands(picture, top, height, 97), whole);
         QCOMPARE(rowsInBands(picture, top, height, 2048), whole);
         QVERIFY(hasInk(whole));
+    }
+
+    // webloom-render's picture is drawn in the look asked for: the legacy
+    // grey page, green link and black bar, or the browsers' white page,
+    // #0000EE link and two-row inset rule.
+    void eachLookDrawsItsPageLinksAndRule()
+    {
+        PageRecord page;
+        page.append({"$%^NFFFT", "Link0", "", "", "page.htm", "Go"});
+        page.append({"#*(", "HRuling0"});
+        const auto colours = [&](PageLook look) {
+            const PagePicture picture(page, 320, std::string(), look);
+            const QImage rows = rowsInBands(picture, 0, picture.height(), picture.height());
+            QSet<QRgb> found;
+            for (int y = 0; y < rows.height(); ++y)
+                for (int x = 0; x < rows.width(); ++x)
+                    found.insert(rows.pixel(x, y));
+            const ObjectBox& rule = picture.layout().box(1);
+            QList<QRgb> ruleRows;
+            for (int y = rule.top; y < rule.top + rule.height; ++y)
+                ruleRows << rows.pixel(rule.left + 10, y);
+            return std::pair{found, ruleRows};
+        };
+        const QRgb grey = qRgb(192, 192, 192);
+        const QRgb white = qRgb(255, 255, 255);
+        const auto [legacy, legacyRule] = colours(PageLook::Legacy);
+        QVERIFY(legacy.contains(grey) && legacy.contains(qRgb(0, 128, 0)));
+        QVERIFY(!legacy.contains(white) && !legacy.contains(qRgb(0, 0, 238)));
+        QList<QRgb> bar(19, grey);
+        std::fill(bar.begin() + 7, bar.begin() + 14, qRgb(0, 0, 0));
+        QCOMPARE(legacyRule, bar);
+
+        const auto [browser, browserRule] = colours(PageLook::Html5);
+        QVERIFY(browser.contains(white) && browser.contains(qRgb(0, 0, 238)));
+        QVERIFY(!browser.contains(grey) && !browser.contains(qRgb(0, 128, 0)));
+        QList<QRgb> line(18, white);
+        line[8] = qRgb(154, 154, 154);
+        line[9] = qRgb(238, 238, 238);
+        QCOMPARE(browserRule, line);
     }
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/display/pagelook.h"
 #include "core/html/htmloutput.h"
 #include "core/html/outputversion.h"
 
@@ -36,6 +37,9 @@ public:
     bool showNonVisual() const { return mShowNonVisual; }
     OutputVersion version() const { return mVersion; }
     bool html5Output() const { return mHtml5Output; }
+    // How page windows draw their pages: as browsers show the output that
+    // compiling writes.
+    PageLook pageLook() const { return mHtml5Output ? PageLook::Html5 : PageLook::Legacy; }
     const std::string& pageLanguage() const { return mPageLanguage; }
     // The output that compiling the page at pagePath writes, in version.
     HtmlOutput htmlOutput(OutputVersion version, const std::string& pagePath) const;

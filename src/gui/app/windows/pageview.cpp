@@ -134,10 +134,10 @@ void PageView::paintEvent(QPaintEvent* event)
     mPage.ensureMeasured();
     QPainter painter(viewport());
     const QRect dirty = event->rect();
-    painter.fillRect(dirty, qtColour(Colour::clBtnFace));
+    const DisplaySettings settings = mPage.displaySettings();
+    painter.fillRect(dirty, qtColour(pageColour(settings.look)));
     const PageRecord& page = mPage.document().page();
     PageLayout& layout = mPage.layout();
-    const DisplaySettings settings = mPage.displaySettings();
     const QPoint scroll = scrollOffset();
     for (int i = 0; i < page.count(); ++i) {
         const QRect box = rectOf(layout.box(i)).translated(-scroll);

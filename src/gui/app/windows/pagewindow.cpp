@@ -26,7 +26,7 @@ namespace webloom {
 PageWindow::PageWindow(PageDocument& document, EditState& editState, const OutputSettings& output,
                        Interaction& interaction, ControlKeyCommand commandOfControlKey)
     : mOutput(output), mInteraction(interaction), mCommandOfControlKey(std::move(commandOfControlKey)),
-      mDocument(document)
+      mDocument(document), mLook(output.pageLook())
 {
     mLayout.reset(record().count());
     auto* layout = new QVBoxLayout(this);
@@ -41,6 +41,7 @@ PageWindow::PageWindow(PageDocument& document, EditState& editState, const Outpu
     connect(&mDocument, &PageDocument::modifiedChanged, this, &QWidget::setWindowModified);
     connect(&mDocument, &PageDocument::fileNameChanged, this, &PageWindow::showCaption);
     connect(&mDocument, &PageDocument::usedFilesChanged, this, &PageWindow::usedFilesChanged);
+    connect(&mOutput, &OutputSettings::outputChanged, this, &PageWindow::outputChanged);
 }
 
 void PageWindow::showTitle()
@@ -73,7 +74,7 @@ QString PageWindow::markedCaption() const
 
 DisplaySettings PageWindow::displaySettings() const
 {
-    return DisplaySettings{mOutput.showNonVisual(), outerWidth(), mDocument.pageFolder()};
+    return DisplaySettings{mOutput.showNonVisual(), outerWidth(), mDocument.pageFolder(), mLook};
 }
 
 void PageWindow::pageChanged(const PageChange& change)
@@ -94,7 +95,23 @@ void PageWindow::nonVisualSwitched()
     FormResize();
 }
 
-void PageWindow::usedFilesChanged()
+void PageWindow::usedFilesChanged() { measureAll(); }
+
+void PageWindow::outputChanged()
+{
+    if (mOutput.pageLook() == mLook)
+        return; // only the page language changed
+    mLook = mOutput.pageLook();
+    if (mAwaitsMeasuring) {
+        // Still unseen: measured from the start in the new look.
+        mWaitingSettings.look = mLook;
+        mWaitingMeasured = 0;
+        return;
+    }
+    measureAll();
+}
+
+void PageWindow::measureAll()
 {
     ensureMeasured();
     for (int i = 0; i < record().count(); ++i)

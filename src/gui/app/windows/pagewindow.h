@@ -97,6 +97,10 @@ public:
     // A picture or link target that the page uses changed on disk: every
     // object is measured and shown again.
     void usedFilesChanged();
+    // The output settings changed: when the look of their output did (the
+    // HTML5 output switched), every object is measured again in the new
+    // look and the page shown as after a read.
+    void outputChanged();
 
     // The size the display gave the object measured last.
     MeasuredSize measuredSize() const { return mMeasured; }
@@ -140,6 +144,8 @@ private:
     bool isFrameMinimized() const;
     // The one path from a change to the screen.
     void showChange(const PageChange& change);
+    // Every object measured again, the column laid out and fitted.
+    void measureAll();
 
     // The title bar shows the caption, with the modified mark.
     void showCaption(const QString& caption);
@@ -150,6 +156,8 @@ private:
     PageDocument& mDocument;
     PageView* mView = nullptr;
     PageLayout mLayout;
+    // The look the layout was measured in.
+    PageLook mLook;
     // Kept for the window's life, so its fonts are made once.
     MeasuringCanvas mMeasuring;
     MeasuredSize mMeasured;
