@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# axe-core in headless Chromium finds no violation of the rules a page of
-# today must keep in the HTML5 output of the sample pages and some seeded
-# random pages, each shown in standards mode.
+# axe-core in headless Chromium finds no violation of any of its rules but
+# target-size (only counted) in the HTML5 output of the sample pages and
+# some seeded random pages, each shown in standards mode.
 # Usage: accessibility_test.sh WEBLOOM_COMPILE PAGE_GENERATOR SOURCE_DIR
 set -u
 compiler=$(realpath "$1")

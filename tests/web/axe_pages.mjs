@@ -1,6 +1,8 @@
-// Runs axe-core on each HTML file in the given Chromium and prints every
-// violation of the rules below; exits 1 when there is one, or when a page
-// is not shown in standards mode.
+// Runs every axe-core rule on each HTML file in the given Chromium and
+// prints each violation, then a count per rule. Exits 1 when a rule other
+// than target-size is violated (target-size is only counted: the output
+// keeps the browser's own sizes of fields and links), or when a page is not
+// shown in standards mode.
 // Usage: node axe_pages.mjs CHROMIUM PROFILE_DIR FILE...
 import { createRequire } from 'node:module';
 import fs from 'node:fs';
@@ -11,8 +13,7 @@ const require = createRequire(import.meta.url);
 const { chromium } = require('playwright-core');
 const axeSource = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
 
-const rules = ['html-has-lang', 'image-alt', 'label', 'select-name', 'list', 'document-title', 'duplicate-id',
-  'landmark-one-main', 'region'];
+const countedOnly = new Set(['target-size']);
 const [browserPath, profile, ...files] = process.argv.slice(2);
 
 // Chromium refuses to start as root with its sandbox on; everyone else keeps it.
@@ -26,6 +27,9 @@ const context = await chromium.launchPersistentContext(profile, {
 });
 
 let problems = 0;
+let ruleCount = 0;
+// rule id -> { nodes, pages }
+const perRule = new Map();
 try {
   const page = await context.newPage();
   for (const file of files) {
@@ -36,8 +40,19 @@ try {
       problems++;
     }
     await page.addScriptTag({ content: axeSource });
-    const result = await page.evaluate((only) => axe.run(document, { runOnly: { type: 'rule', values: only } }), rules);
-    for (const violation of result.violations) {
+    // Every rule axe has, the experimental ones too.
+    const result = await page.evaluate(() => {
+      const all = axe.getRules().map((rule) => rule.ruleId);
+      return axe.run(document, { runOnly: { type: 'rule', values: all } }).then((r) => ({ r, count: all.length }));
+    });
+    ruleCount = result.count;
+    for (const violation of result.r.violations) {
+      const counted = perRule.get(violation.id) ?? { nodes: 0, pages: 0 };
+      counted.nodes += violation.nodes.length;
+      counted.pages++;
+      perRule.set(violation.id, counted);
+      if (countedOnly.has(violation.id))
+        continue;
       for (const node of violation.nodes)
         console.log(`${file}: ${violation.id}: ${node.target.join(' ')}: ${node.failureSummary}`);
       problems++;
@@ -46,5 +61,9 @@ try {
 } finally {
   await context.close();
 }
-console.log(`axe: ${files.length} pages, ${problems} violations`);
+for (const [rule, counted] of [...perRule].sort()) {
+  const note = countedOnly.has(rule) ? ' (counted only)' : '';
+  console.log(`axe rule ${rule}: ${counted.nodes} nodes on ${counted.pages} pages${note}`);
+}
+console.log(`axe: ${files.length} pages, ${ruleCount} rules, ${problems} violations`);
 process.exit(problems === 0 ? 0 : 1);

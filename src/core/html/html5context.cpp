@@ -1,5 +1,6 @@
 #include "core/html/html5context.h"
 
+#include "core/html/html5style.h"
 #include "core/html/htmltext.h"
 #include "core/html/typedaddress.h"
 #include "core/model/objectkinds.h"
@@ -75,6 +76,12 @@ std::string idOfName(std::string_view name)
 
 Html5Context::Html5Context(const PageRecord& page, const HtmlOutput& output) : mOutput(output)
 {
+    if (hasText(page.title()))
+        mPageName = page.title();
+    else if (hasText(output.pageName))
+        mPageName = output.pageName;
+    else
+        mPageName = "Untitled page";
     // Labels first, so that each keeps its own name as its id wherever it
     // can; a repeated name leaves the later labels without one, as jumps
     // reach only the first.

@@ -19,6 +19,9 @@ public:
     Html5Context(const PageRecord& page, const HtmlOutput& output);
 
     const HtmlOutput& output() const { return mOutput; }
+    // The page's name as the browser's title bar shows it: its title, else
+    // the page file's name, else "Untitled page"; text, not yet escaped.
+    const std::string& pageName() const { return mPageName; }
 
     // The id of the label object at index, empty when it gets none (a blank
     // name, or a name an earlier label already has).
@@ -36,6 +39,8 @@ public:
     // The heading element's level for a heading of level wanted: never more
     // than one below the level of the heading before, so levels never skip.
     int headingLevel(int wanted);
+    // Whether an object so far became a heading element.
+    bool hasHeading() const { return mLastHeading > 0; }
 
     // Notes that the object HTML needs the style rule of name (a class, or
     // "plain-item" for the unmarked item that holds a deeper list).
@@ -46,6 +51,7 @@ public:
 
 private:
     HtmlOutput mOutput;
+    std::string mPageName;
     std::set<std::string> mIds;
     std::map<std::string, std::string> mLabelIds; // by label name: the first label's id
     std::map<int, std::string> mLabelIdAt;        // by object index

@@ -67,13 +67,18 @@ std::string compileHtml5Page(const PageRecord& page, const HtmlOutput& output, i
     appendLine(out, "<meta charset=\"utf-8\">");
     appendLine(out, "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">");
     out += "<title>";
-    if (hasText(page.title()))
-        appendHtmlText(out, page.title());
-    else if (hasText(output.pageName))
-        appendHtmlText(out, output.pageName);
-    else
-        out += "Untitled page";
+    appendHtmlText(out, context.pageName());
     appendLine(out, "</title>");
+    // A page without a heading of its own still has a top heading for a
+    // screen reader to start from: its name, in a header before the content,
+    // never shown.
+    std::string header;
+    if (!context.hasHeading()) {
+        header = "<header><h1 style=\"position:absolute;width:1px;height:1px;overflow:hidden;"
+                 "clip-path:inset(50%);white-space:nowrap\">";
+        appendHtmlText(header, context.pageName());
+        header += "</h1></header>";
+    }
     const std::string sheet = context.styleSheet(backgroundUrl(page, output.version));
     if (!sheet.empty()) {
         out += "<style>";
@@ -82,6 +87,8 @@ std::string compileHtml5Page(const PageRecord& page, const HtmlOutput& output, i
     }
     appendLine(out, "</head>");
     appendLine(out, "<body>");
+    if (!header.empty())
+        appendLine(out, header);
     // The whole content is the page's one main landmark.
     appendLine(out, "<main>");
     out += body;

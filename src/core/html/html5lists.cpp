@@ -55,7 +55,10 @@ public:
         }
         mStyle.openPhrase(mOut);
         // A linked item without text shows where it leads, as a link does.
-        appendHtmlText(mOut, hasText(text) || link.empty() ? text : link);
+        if (hasText(text) || link.empty())
+            appendHtmlText(mOut, text);
+        else
+            appendHtmlText(mOut, hasText(link) ? link : std::string_view(mContext.pageName()));
         mStyle.closePhrase(mOut);
         if (!link.empty())
             mOut += "</a>";

@@ -48,8 +48,9 @@ std::string pictureSource(const THTMLObject& object, OutputVersion version)
                                             : standardFileUrl(object.line(PictureLine::Picture));
 }
 
-// <img> with its alt text (the caption; empty marks it decorative) and its
-// alignment; nothing when the picture has no address in this output.
+// <img> with its alt text (empty marks it decorative, or named by the text
+// beside it) and its alignment; nothing when the picture has no address in
+// this output.
 void appendImage(std::string& out, const THTMLObject& object, Html5Context& context, std::string_view caption)
 {
     const std::string source = pictureSource(object, context.output().version);
@@ -116,7 +117,9 @@ void appendPicture(std::string& out, const THTMLObject& object, Html5Context& co
     style.openBlock(out, context, hasText(caption));
     style.openPhrase(out);
     const std::size_t before = out.size();
-    appendImage(out, object, context, caption);
+    // The caption beside it says what the picture shows; as its alt text
+    // too, a screen reader would say it twice.
+    appendImage(out, object, context, {});
     if (out.size() != before)
         out += ' ';
     appendHtmlText(out, caption);
@@ -128,12 +131,15 @@ void appendPicture(std::string& out, const THTMLObject& object, Html5Context& co
 }
 
 // A link is named by its caption; one without shows where it goes (the
-// address, or the label a jump reaches) as its text, or as its picture's alt
-// text, so the sighted and the screen reader user meet the same words and
-// a keyboard's focus never rests on an empty link.
-std::string_view linkName(std::string_view caption, std::string_view target)
+// address, or the label a jump reaches, or this page when neither is typed)
+// as its text, or as its picture's alt text, so the sighted and the screen
+// reader user meet the same words and a keyboard's focus never rests on an
+// empty link.
+std::string_view linkName(std::string_view caption, std::string_view target, const Html5Context& context)
 {
-    return hasText(caption) || !hasText(target) ? caption : target;
+    if (hasText(caption))
+        return caption;
+    return hasText(target) ? target : std::string_view(context.pageName());
 }
 
 void appendLink(std::string& out, const THTMLObject& object, Html5Context& context, bool jump)
@@ -143,7 +149,7 @@ void appendLink(std::string& out, const THTMLObject& object, Html5Context& conte
     const std::string& target = object.line(LinkLine::Target);
     const std::string href = jump ? fragmentOf(context.jumpId(target)) : context.linkUrl(target);
     const bool picture = !pictureSource(object, context.output().version).empty();
-    const std::string_view name = linkName(caption, target);
+    const std::string_view name = linkName(caption, target, context);
     const std::string_view text = picture ? std::string_view(caption) : name;
     if (!text.empty())
         style.openBlock(out, context, hasText(text));
@@ -152,8 +158,9 @@ void appendLink(std::string& out, const THTMLObject& object, Html5Context& conte
     out += '>';
     if (!text.empty())
         style.openPhrase(out);
+    // A caption names the link; the picture beside it then needs no name.
     if (picture)
-        appendImage(out, object, context, name);
+        appendImage(out, object, context, hasText(caption) ? std::string_view() : name);
     if (!text.empty()) {
         appendHtmlText(out, text);
         style.closePhrase(out);

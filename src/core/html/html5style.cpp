@@ -1,5 +1,6 @@
 #include "core/html/html5style.h"
 
+#include "core/html/htmltext.h"
 #include "core/model/objectkinds.h"
 
 namespace webloom {
@@ -74,6 +75,6 @@ void Html5Style::closePhrase(std::string& out) const
         out += "</b>";
 }
 
-bool hasText(std::string_view line) { return line.find_first_not_of(" \t") != std::string_view::npos; }
+bool hasText(std::string_view line) { return holdsVisibleText(line); }
 
 } // namespace webloom

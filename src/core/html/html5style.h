@@ -35,7 +35,8 @@ private:
     std::string mBlockEnd;
 };
 
-// Whether a line holds something other than blanks.
+// Whether a line holds something other than blanks (holdsVisibleText): what
+// a heading, a name or a caption needs to say anything.
 bool hasText(std::string_view line);
 
 } // namespace webloom

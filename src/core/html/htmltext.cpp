@@ -110,6 +110,21 @@ std::string documentCharacters(std::string_view line)
     return out;
 }
 
+bool holdsVisibleText(std::string_view line)
+{
+    const std::string text = documentCharacters(line);
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const char32_t c = nextCharacter(text, i);
+        const bool space = c == ' ' || c == '\t' || c == '\n' || c == 0xA0 || c == 0x1680 ||
+                           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F ||
+                           c == 0x205F || c == 0x3000 || c == 0xFEFF;
+        if (!space)
+            return true;
+    }
+    return false;
+}
+
 void appendHtmlText(std::string& out, std::string_view line)
 {
     const std::string text = documentCharacters(line);

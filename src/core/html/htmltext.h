@@ -10,6 +10,11 @@ namespace webloom {
 // noncharacters become U+FFFD.
 std::string documentCharacters(std::string_view line);
 
+// Whether the line's characters in a document (documentCharacters) hold
+// anything but white space as a browser trims it from a name: blanks, tabs,
+// the no-break space and the other Unicode spaces.
+bool holdsVisibleText(std::string_view line);
+
 // Appends a property line as HTML5 text that shows what the editor shows:
 // the line's characters (lineAsUtf8) with "&", "<", ">" and the double quote
 // written as character references, so markup typed into a text shows as

@@ -74,10 +74,10 @@ const KindCase KindCases[] = {
     {"TextAsHeadingKeepsItsLines", {{"!@#1FTF", "Text0", "one", "two"}},
      "<h1 class=\"text\"><i>one|two</i></h1>"},
     {"BlankHeadingIsNoHeading", {{"!@#2FFF", "Text0", "  "}}, "<div class=\"text size-h2\">  </div>"},
-    {"PictureWithCaptionBesideIt", {{"!#$NTFFB", "Picture0", "/a.gif", "a.gif", "Our <logo>"}},
-     "<b><img src=\"a.gif\" alt=\"Our &lt;logo&gt;\" class=\"align-bottom\"> Our &lt;logo&gt;</b><br>"},
+    {"PictureWithCaptionBesideItNamedByIt", {{"!#$NTFFB", "Picture0", "/a.gif", "a.gif", "Our <logo>"}},
+     "<b><img src=\"a.gif\" alt=\"\" class=\"align-bottom\"> Our &lt;logo&gt;</b><br>"},
     {"HeadingPictureWithCaptionEndsWithItsBlock", {{"!#$2FFFM", "Picture0", "/a.gif", "a.gif", "Logo"}},
-     "<h1 class=\"size-h2\"><img src=\"a.gif\" alt=\"Logo\" class=\"align-middle\"> Logo</h1>"},
+     "<h1 class=\"size-h2\"><img src=\"a.gif\" alt=\"\" class=\"align-middle\"> Logo</h1>"},
     {"PictureWithoutCaptionIsDecorative", {{"!#$NTFFT", "Picture0", "/a.gif", "a b.gif", ""}},
      "<img src=\"a%20b.gif\" alt=\"\" class=\"align-top\"><br>"},
     {"PictureWithoutAddressWritesNoImage", {{"!#$NFFFT", "Picture0", "/a.gif", "", "cap"}}, "cap<br>"},
@@ -91,6 +91,17 @@ const KindCase KindCases[] = {
      "<a href=\"about.htm\"><b>about.htm</b></a>|<h1 class=\"size-h2\"><a href=\"#Bottom\">Bottom</a></h1>|"
      "<a href=\"news.htm\"><img src=\"a.gif\" alt=\"news.htm\" class=\"align-top\"></a>|"
      "<ul class=\"plain\">|<li><a href=\"x.htm\">x.htm</a></li>|<li></li>|</ul>"},
+    {"LinkedPictureNamedByTheCaptionBesideIt", {{"$%^NFFFM", "Anchor0", "/a.gif", "a.gif", "news.htm", "News"}},
+     "<a href=\"news.htm\"><img src=\"a.gif\" alt=\"\" class=\"align-middle\">News</a>"},
+    {"LinksLeadingNowhereTypedAreNamedByThePage",
+     {{"$%^NFFFT", "Anchor0", "", "", "", ""},
+      {"^$#NFFFT", "Jump0", "/a.gif", "a.gif", " ", " "},
+      {"LSTNFFF", "List0", "", " "}},
+     "<a href=\"\">T</a>|<a href=\"#\"><img src=\"a.gif\" alt=\"T\" class=\"align-top\"> </a>|"
+     "<ul class=\"plain\">|<li><a href=\"\">T</a></li>|</ul>"},
+    {"NoBreakSpacesAreBlankAsInABrowsersNames",
+     {{"!@#2FFF", "Text0", "\xA0 "}, {"LSTNFFF", "List0", "\xA0", "x.htm"}},
+     "<div class=\"text size-h2\">\xC2\xA0 </div>|<ul class=\"plain\">|<li><a href=\"x.htm\">x.htm</a></li>|</ul>"},
     {"ButtonsWithoutCaptionShowTheBrowsersOwn", {{"`~)", "SubmitBtn0", " ", "/cgi"}, {"`~(", "ResetBtn0", ""}},
      "<form action=\"/cgi\" method=\"post\">|<input type=\"submit\">|<input type=\"reset\">|</form>"},
     {"FieldsLabelledAndBadNumbersLeftOut",
@@ -132,12 +143,29 @@ TEST(Html5Page, HeadHasDoctypeLanguageCharsetViewportAndTitle)
 
 TEST(Html5Page, TheContentIsTheOneMainLandmark)
 {
-    const std::string html = compilePage(pageOf({{"`~)", "SubmitBtn0", "Send", "/cgi"}}), html5());
-    EXPECT_NE(html.find("<body>\r\n<main>\r\n<form action=\"/cgi\" method=\"post\">\r\n<input type=\"submit\" "
-                        "value=\"Send\">\r\n</form>\r\n</main>\r\n</body>\r\n</html>\r\n"),
+    const std::string html =
+        compilePage(pageOf({{"!@#1FFF", "Text0", "Top"}, {"`~)", "SubmitBtn0", "Send", "/cgi"}}), html5());
+    EXPECT_NE(html.find("<body>\r\n<main>\r\n<form action=\"/cgi\" method=\"post\">\r\n<h1 class=\"text\">Top</h1>\r\n"
+                        "<input type=\"submit\" value=\"Send\">\r\n</form>\r\n</main>\r\n</body>\r\n</html>\r\n"),
               std::string::npos)
         << html;
-    EXPECT_NE(compilePage(PageRecord(), html5()).find("<body>\r\n<main>\r\n</main>\r\n</body>"), std::string::npos);
+}
+
+// Screen readers start from the top heading; the page's name gives one
+// that is never shown, outside the content so it moves nothing.
+TEST(Html5Page, APageWithoutHeadingsHasItsNameAsAHiddenTopHeading)
+{
+    const std::string hidden = "<header><h1 style=\"position:absolute;width:1px;height:1px;overflow:hidden;"
+                               "clip-path:inset(50%);white-space:nowrap\">";
+    PageRecord untitled;
+    EXPECT_NE(compilePage(untitled, html5()).find("<body>\r\n" + hidden + "Untitled page</h1></header>\r\n"
+                                                 "<main>\r\n</main>\r\n</body>"),
+              std::string::npos);
+    const PageRecord page = pageOf({{"!@#2FFF", "Text0", "  "}, {"!@#NFFF", "Text1", "a"}});
+    EXPECT_NE(compilePage(page, html5()).find("<body>\r\n" + hidden + "T</h1></header>\r\n<main>"),
+              std::string::npos);
+    const PageRecord headed = pageOf({{"!@#NFFF", "Text0", "a"}, {"!@#3FFF", "Text1", "b"}});
+    EXPECT_EQ(compilePage(headed, html5()).find("<header>"), std::string::npos);
 }
 
 TEST(Html5Page, BlankTitleIsThePageFilesName)
