@@ -39,6 +39,20 @@ constexpr std::array<ClassRule, 12> ClassRules = {{
     {"size-h6", ".size-h6{font-size:.67em;font-weight:bold;margin:2.33em 0}"},
 }};
 
+struct NarrowRule {
+    NarrowNeed need;
+    std::string_view rule;
+};
+
+// A field's width counts its border, so that at the screen's width it ends
+// at the edge; ten levels of list indent take half a phone's width.
+constexpr std::array<NarrowRule, 4> NarrowRules = {{
+    {NarrowNeed::Words, "body{overflow-wrap:break-word}"},
+    {NarrowNeed::Pictures, "img{max-width:100%;height:auto}"},
+    {NarrowNeed::Fields, "input,select,textarea{max-width:100%;box-sizing:border-box}"},
+    {NarrowNeed::Lists, "ul,ol{padding-inline-start:1.25rem}"},
+}};
+
 bool isAsciiWhitespace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r'; }
 
 // A CSS string's contents: the quote, the backslash, "<" (which could end
@@ -152,6 +166,17 @@ std::string Html5Context::styleSheet(std::string_view backgroundUrl) const
     }
     for (const ClassRule& rule : ClassRules)
         if (mClasses.contains(std::string(rule.name)))
+            sheet += rule.rule;
+    return sheet;
+}
+
+void Html5Context::useNarrowRule(NarrowNeed need) { mNarrowNeeds.insert(need); }
+
+std::string Html5Context::narrowStyleSheet() const
+{
+    std::string sheet;
+    for (const NarrowRule& rule : NarrowRules)
+        if (mNarrowNeeds.contains(rule.need))
             sheet += rule.rule;
     return sheet;
 }

@@ -11,6 +11,14 @@
 
 namespace webloom {
 
+// What a narrow screen (a phone) needs beyond the desktop look, by what a
+// page holds: words that break where nothing else fits, pictures and
+// fields that stay within the screen, narrower list indents.
+enum class NarrowNeed { Words, Pictures, Fields, Lists };
+
+// The media query under which the narrow screen's rules apply.
+inline constexpr std::string_view NarrowScreen = "(max-width:40em)";
+
 // What the HTML5 form of one page keeps across its objects: the ids (the
 // labels' first, then the fields'), the heading level reached so far, and
 // the classes of the small style sheet in the head that the objects used.
@@ -49,6 +57,10 @@ public:
     // neither needs a rule.
     std::string styleSheet(std::string_view backgroundUrl) const;
 
+    void useNarrowRule(NarrowNeed need);
+    // The rules for NarrowScreen that the page needs, empty when none.
+    std::string narrowStyleSheet() const;
+
 private:
     HtmlOutput mOutput;
     std::string mPageName;
@@ -56,6 +68,7 @@ private:
     std::map<std::string, std::string> mLabelIds; // by label name: the first label's id
     std::map<int, std::string> mLabelIdAt;        // by object index
     std::set<std::string> mClasses;
+    std::set<NarrowNeed> mNarrowNeeds;
     int mLastHeading = 0;
 
     std::string uniqueId(std::string base);

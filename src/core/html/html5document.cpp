@@ -85,6 +85,15 @@ std::string compileHtml5Page(const PageRecord& page, const HtmlOutput& output, i
         out += sheet;
         appendLine(out, "</style>");
     }
+    // A phone keeps the desktop look but fits its screen.
+    const std::string narrowSheet = context.narrowStyleSheet();
+    if (!narrowSheet.empty()) {
+        out += "<style media=\"";
+        out += NarrowScreen;
+        out += "\">";
+        out += narrowSheet;
+        appendLine(out, "</style>");
+    }
     appendLine(out, "</head>");
     appendLine(out, "<body>");
     if (!header.empty())

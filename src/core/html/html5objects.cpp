@@ -62,6 +62,7 @@ void appendImage(std::string& out, const THTMLObject& object, Html5Context& cont
     else if (object.headerChar(HeaderChar::Placement) == 'B')
         alignment = "align-bottom";
     context.useClass(alignment);
+    context.useNarrowRule(NarrowNeed::Pictures);
     out += "<img";
     appendAttribute(out, "src", source);
     appendAttribute(out, "alt", caption);
@@ -336,11 +337,23 @@ void appendLabel(std::string& out, const THTMLObject& object, int index, Html5Co
     endLine(out);
 }
 
+// The fields whose width comes from a number or a text: a size, columns,
+// the widest option, a button's caption.
+bool hasFieldWidth(Kind kind)
+{
+    return kind == Kind::SingleLineEdit || kind == Kind::MultiLineEdit || kind == Kind::ListBox ||
+           kind == Kind::SubmitButton || kind == Kind::ResetButton;
+}
+
 } // namespace
 
 void appendObjectHtml5(std::string& out, const THTMLObject& object, int index, Html5Context& context)
 {
     const Kind kind = KindOfTag(object.line(ObjectLine::Header));
+    if (kind != Kind::None)
+        context.useNarrowRule(NarrowNeed::Words);
+    if (hasFieldWidth(kind))
+        context.useNarrowRule(NarrowNeed::Fields);
     switch (kind) {
     case Kind::Text:
         appendText(out, object, context);
@@ -357,6 +370,7 @@ void appendObjectHtml5(std::string& out, const THTMLObject& object, int index, H
     case Kind::BulletList:
     case Kind::EnumeratedList:
     case Kind::List:
+        context.useNarrowRule(NarrowNeed::Lists);
         appendListHtml5(out, object, kind, context);
         break;
     case Kind::NewParagraph:

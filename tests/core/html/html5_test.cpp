@@ -192,6 +192,44 @@ TEST(Html5Page, BackgroundAndAlignmentInTheStyleSheet)
     EXPECT_EQ(compilePage(PageRecord(), html5()).find("<style>"), std::string::npos);
 }
 
+TEST(Html5Page, NarrowScreensGetTheRulesOfWhatThePageHolds)
+{
+    // The desktop sheet stays as it is; a phone's rules come in a sheet of
+    // their own, each only where the page holds what it fits to the screen.
+    struct Case {
+        const char* name;
+        std::vector<Lines> objects;
+        const char* sheet; // nullptr: no sheet for narrow screens
+    };
+    const Case cases[] = {
+        {"Nothing", {}, nullptr},
+        {"Text", {{"!@#NFFF", "Text0", "a"}}, "body{overflow-wrap:break-word}"},
+        {"PictureWithoutAddressHereIsNoPicture", {{"!#$NFFFT", "Picture0", "/a.gif", "", "cap"}},
+         "body{overflow-wrap:break-word}"},
+        {"Picture", {{"!#$NFFFT", "Picture0", "/a.gif", "a.gif", ""}},
+         "body{overflow-wrap:break-word}img{max-width:100%;height:auto}"},
+        {"LinkedPicture", {{"$%^NFFFT", "Anchor0", "/a.gif", "a.gif", "x.htm", "Go"}},
+         "body{overflow-wrap:break-word}img{max-width:100%;height:auto}"},
+        {"FieldsAndButtons",
+         {{")(%NFFF", "SEdit0", "", "80", ""}, {"`~)", "SubmitBtn0", "Send", "/cgi"}},
+         "body{overflow-wrap:break-word}input,select,textarea{max-width:100%;box-sizing:border-box}"},
+        {"ListAndTextArea", {{"()%NFFF", "MEdit0", "", "4", "90"}, {"LSTNFFF", "List0", "          deep", ""}},
+         "body{overflow-wrap:break-word}input,select,textarea{max-width:100%;box-sizing:border-box}"
+         "ul,ol{padding-inline-start:1.25rem}"},
+    };
+    for (const Case& c : cases) {
+        const std::string html = compilePage(pageOf(c.objects), html5());
+        const std::size_t at = html.find("<style media=\"(max-width:40em)\">");
+        if (!c.sheet) {
+            EXPECT_EQ(at, std::string::npos) << c.name << html;
+            continue;
+        }
+        EXPECT_NE(html.find(std::string("<style media=\"(max-width:40em)\">") + c.sheet + "</style>\r\n</head>"),
+                  std::string::npos)
+            << c.name << html;
+    }
+}
+
 TEST(Html5Page, ItemsHoldingASkippedLevelNeitherMarkNorCount)
 {
     // Only the rule for the holding item: the list itself keeps its marks.
