@@ -5,16 +5,22 @@
 #include "core/check/findingreport.h"
 #include "core/check/pagecheck.h"
 #include "core/files/pagefilereader.h"
+#include "core/site/siteentry.h"
+#include "core/site/siteindex.h"
+#include "core/site/sitewalk.h"
 #include "commandlineoptions.h"
 #include "parallelrun.h"
 #include "readfailure.h"
 #include "tooloutput.h"
 
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -23,7 +29,11 @@ constexpr std::string_view HelpText =
     "Checks each page file for what will go wrong in the browser and prints one\n"
     "finding a line, FILE:LINE: LEVEL: MESSAGE [ID], in page order. LINE is the\n"
     "line of the page file that holds the object's count line (4 for the title,\n"
-    "5 for the background picture).\n"
+    "5 for the background picture). A FOLDER given for FILE is a site: every\n"
+    "page file in it and its folders is checked, and a page that no other page\n"
+    "of the site links to is told (info, page-unreachable), except the entry\n"
+    "page: index.wbl, or the page named by a line entry=PAGE in the folder's\n"
+    "file .webloom-site.\n"
     "\n"
     "  --server       check for the Server HTML: pictures need server locations (the default)\n"
     "  --local        check for the Local HTML, for browsing from disk\n"
@@ -53,10 +63,34 @@ struct CheckedFile {
     std::string report;                   // text lines, or the file's part of the JSON array
     bool anyFinding = false;
     bool anyError = false;
+    std::optional<webloom::SitePage> sitePage; // for a page of a site given as a folder
 };
 
-CheckedFile checkFile(const std::string& path, const webloom::HtmlOutput& output, bool json, webloom::SiteFiles& site)
+// A folder given on the command line: its pages join the files to check,
+// and their links fill its index.
+struct CheckedSite {
+    std::string shownRoot; // the folder as given, ending in "/"
+    webloom::SiteListing listing;
+    webloom::SiteIndex index{""};
+};
+
+// A file to check: the path shown in findings and, for a page of a site,
+// the site and the page's absolute path.
+struct FileToCheck {
+    std::string path;
+    int site = -1;
+    std::string sitePath;
+};
+
+bool isFolder(const std::string& path)
 {
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+CheckedFile checkFile(const FileToCheck& file, const webloom::HtmlOutput& output, bool json, webloom::SiteFiles& site)
+{
+    const std::string& path = file.path;
     CheckedFile checked;
     // Each worker thread reads every file into the same result, as
     // webloom-compile does, so that a page reuses the memory of the one before.
@@ -68,8 +102,10 @@ CheckedFile checkFile(const std::string& path, const webloom::HtmlOutput& output
     site.addPage(path, read.page);
     const std::vector<webloom::Finding> findings =
         webloom::checkPage({read.page, path, read.objectLines}, output, site);
+    if (file.site >= 0)
+        checked.sitePage = webloom::sitePageOf(file.sitePath, read.page);
     for (const webloom::Finding& finding : findings) {
-        checked.anyFinding = true;
+        checked.anyFinding = checked.anyFinding || finding.level != webloom::FindingLevel::Info;
         checked.anyError = checked.anyError || finding.level == webloom::FindingLevel::Error;
     }
     checked.report = json ? webloom::jsonFindings(path, findings) : webloom::textReport(path, findings);
@@ -111,15 +147,35 @@ int run(int argc, char** argv)
         else
             return webloom::usageError(Tool, "unknown option " + std::string(argument));
     }
-    const std::vector<std::string>& files = options.files;
     const webloom::HtmlOutput output = webloom::htmlOutputOf(options);
     const unsigned jobs = options.jobs;
-    if (files.empty())
+    if (options.files.empty())
         return webloom::usageError(Tool, "no page files given");
 
-    webloom::SiteFiles site;
     bool anyError = false;
     bool anyFinding = false;
+    std::vector<FileToCheck> files;
+    std::vector<std::unique_ptr<CheckedSite>> sites;
+    for (const std::string& given : options.files) {
+        if (!isFolder(given)) {
+            files.push_back({given, -1, {}});
+            continue;
+        }
+        auto checkedSite = std::make_unique<CheckedSite>();
+        checkedSite->shownRoot = given.ends_with('/') ? given : given + "/";
+        checkedSite->listing = webloom::listSite(given);
+        checkedSite->index = webloom::SiteIndex(checkedSite->listing.root);
+        for (const std::string& problem : checkedSite->listing.problems) {
+            webloom::reportProblem(Tool, problem);
+            anyError = true;
+        }
+        const std::string& root = checkedSite->listing.root;
+        for (const std::string& page : checkedSite->listing.pages)
+            files.push_back({checkedSite->shownRoot + page.substr(root.size()), static_cast<int>(sites.size()), page});
+        sites.push_back(std::move(checkedSite));
+    }
+
+    webloom::SiteFiles site;
     // JSON is written a file at a time, as text is: memory stays that of
     // the files in flight, not of the whole report.
     webloom::JsonReportWriter jsonWriter;
@@ -127,7 +183,7 @@ int run(int argc, char** argv)
     // files can be checked in any order; the findings keep the files' order.
     webloom::runInOrder<CheckedFile>(
         files.size(), jobs, [&](std::size_t i) { return checkFile(files[i], output, json, site); },
-        [&](std::size_t, CheckedFile& checked) {
+        [&](std::size_t i, CheckedFile& checked) {
             if (checked.readError) {
                 webloom::reportProblem(Tool, *checked.readError);
                 anyError = true;
@@ -135,8 +191,23 @@ int run(int argc, char** argv)
             }
             anyFinding = anyFinding || checked.anyFinding;
             anyError = anyError || checked.anyError;
+            if (checked.sitePage)
+                sites[static_cast<std::size_t>(files[i].site)]->index.setPage(std::move(*checked.sitePage));
             webloom::writeText(stdout, json ? jsonWriter.add(checked.report) : checked.report);
         });
+    // Whether a page is reached is known once every page's links are read:
+    // these findings follow the pages' own.
+    for (const std::unique_ptr<CheckedSite>& checkedSite : sites) {
+        const std::string& root = checkedSite->listing.root;
+        for (const std::string& page : checkedSite->index.unreachablePages(webloom::entryPage(root))) {
+            const std::string shown = checkedSite->shownRoot + page.substr(root.size());
+            const std::vector<webloom::Finding> findings{
+                {"page-unreachable", webloom::FindingLevel::Info, "no other page of the site links to this page", {},
+                 -1, 4}};
+            webloom::writeText(stdout, json ? jsonWriter.add(webloom::jsonFindings(shown, findings))
+                                            : webloom::textReport(shown, findings));
+        }
+    }
     if (json)
         webloom::writeText(stdout, jsonWriter.finish());
     return anyError || (warningsAreErrors && anyFinding) ? 1 : 0;

@@ -77,6 +77,34 @@ done
 expect 2 "$checker" -j 0 index.wbl
 grep -qs "bad number of jobs 0" "$work/.err" || fail "-j 0 is not refused: $(cat "$work/.err")"
 
+# A folder is a site: every page in it and below, the same findings as for
+# the files, then the pages that no other page links to (info, which fails
+# no check), the entry page apart.
+expect 1 "$checker" "$broken" >/dev/null
+sed "s|^$broken:|examples/broken/broken.wbl:|" "$work/.out" >"$work/broken.out"
+cp -r "$source/examples" "$work/examples"
+expect 1 "$checker" examples
+{ cat "$work/broken.out"; echo "examples/broken/broken.wbl:4: info: no other page of the site links to this page [page-unreachable]"; } |
+    cmp -s - "$work/.out" || fail "site check: $(cat "$work/.out")"
+rm -r "$work/examples/broken"
+ln -s ../examples "$work/examples/loop"
+expect 0 "$checker" --werror examples/
+[ -s "$work/.out" ] && fail "clean site: $(cat "$work/.out")"
+cp "$work/examples/form.wbl" "$work/examples/start.wbl"
+expect 0 "$checker" --werror --format=json examples
+grep -q '"file": "examples/start.wbl", "line": 4, "level": "info", "id": "page-unreachable"' "$work/.out" ||
+    fail "a page nothing links to: $(cat "$work/.out")"
+[ "$(grep -c '"id": ' "$work/.out")" -eq 1 ] || fail "a page nothing links to: $(cat "$work/.out")"
+printf 'entry=start.wbl\n' >"$work/examples/.webloom-site"
+expect 0 "$checker" examples
+[ -s "$work/.out" ] && fail "the entry page named in .webloom-site: $(cat "$work/.out")"
+chmod 000 "$work/examples"
+if [ ! -r "$work/examples" ]; then # root reads every folder
+    expect 1 "$checker" examples
+    grep -q "^webloom-check: The folder .*/examples/ cannot be read: Permission denied" "$work/.err" || fail "unreadable folder: $(cat "$work/.err")"
+fi
+chmod 755 "$work/examples"
+
 # Bad usage.
 expect 2 "$checker"
 expect 2 "$checker" --bogus index.wbl

@@ -4,7 +4,15 @@ namespace webloom {
 
 std::string_view levelName(FindingLevel level)
 {
-    return level == FindingLevel::Error ? "error" : "warning";
+    switch (level) {
+    case FindingLevel::Error:
+        return "error";
+    case FindingLevel::Warning:
+        return "warning";
+    case FindingLevel::Info:
+        return "info";
+    }
+    return "error";
 }
 
 } // namespace webloom

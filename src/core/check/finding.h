@@ -5,9 +5,11 @@
 
 namespace webloom {
 
-enum class FindingLevel { Error, Warning };
+// Info tells of something that may be meant (a page nothing links to): it
+// fails no check, not even with warnings taken as errors.
+enum class FindingLevel { Error, Warning, Info };
 
-// "error" or "warning", as reports write the level.
+// "error", "warning" or "info", as reports write the level.
 std::string_view levelName(FindingLevel level);
 
 // One thing that will go wrong in the browser.

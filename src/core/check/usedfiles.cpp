@@ -1,8 +1,8 @@
 #include "core/check/usedfiles.h"
 
 #include "core/check/linktarget.h"
+#include "core/check/pagelinks.h"
 #include "core/files/picturepath.h"
-#include "core/model/objectkinds.h"
 
 #include <algorithm>
 
@@ -51,18 +51,21 @@ private:
 std::vector<std::string> filesUsedByPage(const PageRecord& page, const std::string& folder)
 {
     UsedFiles used(folder);
-    used.addPicture(page.backgroundPicture());
-    for (int i = 0; i < page.count(); ++i) {
-        const THTMLObject& object = page.object(i);
-        const Kind kind = KindOfTag(object.line(ObjectLine::Header));
-        if (kindHasPicture(kind))
-            used.addPicture(object.line(PictureLine::Picture));
-        if (kind == Kind::Anchor)
-            used.addLink(object.line(LinkLine::Target));
-        if (kindItemsLink(kind))
-            for (std::size_t item = ListLine::FirstItem; item < object.Lines.size(); item += 2)
-                used.addLink(object.line(item + 1));
-    }
+    forEachPageLink(page, [&](const PageLink& link) {
+        switch (link.place) {
+        case LinkPlace::Background:
+        case LinkPlace::Picture:
+            used.addPicture(*link.text);
+            break;
+        case LinkPlace::Anchor:
+        case LinkPlace::ListItem:
+            used.addLink(*link.text);
+            break;
+        case LinkPlace::BackgroundServer:
+        case LinkPlace::PictureServer:
+            break; // on the server, not on this computer
+        }
+    });
     return used.take();
 }
 
