@@ -1,7 +1,10 @@
 // Feeds arbitrary bytes as one text line to the run reader, and checks that
 // the line the writer makes of the runs reads back as the same runs, holds
-// no markup outside the set, and is written again byte for byte.
+// no markup outside the set, and is written again byte for byte; then writes
+// the line as a text, an item and a caption in the HTML5 output.
+#include "core/html/htmlcompiler.h"
 #include "core/model/lineencoding.h"
+#include "core/model/textrules.h"
 #include "core/model/textruns.h"
 
 #include <cstdint>
@@ -44,5 +47,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(!back.foreignMarkup && !back.scriptLink, "a written line holds only the set");
     require(back.runs == read.runs, "a written line reads back as the same runs");
     require(writeTextRuns(back.runs) == written, "writing again gives the same line");
+
+    const std::string shown(line.substr(0, 255));
+    PageRecord page;
+    page.append({"!@#NTFF", "Text0", shown, written.substr(0, 255)});
+    page.append({"*%&NFFF", "Bullet0", shown, "x.htm", shown, ""});
+    page.append({"$%^NFFFT", "Anchor0", "", "", "x.htm", shown});
+    page.append({"LABNFFF", "Label0", shown});
+    HtmlOutput output(OutputVersion::Local);
+    output.html5 = true;
+    const std::string html = lowerAscii(compilePage(page, output));
+    require(html.find("<script") == std::string::npos && html.find("href=\"javascript:") == std::string::npos &&
+                html.find("href=\"vbscript:") == std::string::npos,
+            "the HTML5 output holds no script");
     return 0;
 }

@@ -42,7 +42,9 @@ private:
 const std::vector<std::string> Fragments = {
     "Hello", "world", " ", "  ", "<", ">", "&", "\"", "'", "<b>", "</b>", "<pre>", "</PRE>", "&amp;", "&#",
     "<!--", "-->", "<script>", "<A HREF=\"x\">", "caf\xE9", "\x80uro", "\x93quoted\x94", "na\xEFve", "\xFF\xFE",
-    "\xC3\xA9t\xC3\xA9", "\x81\x8D\x8F\x90\x9D", "\t", "tab\there", "%", "#", "x=1&y=2", "</body>", "]]>", "\x7F"};
+    "\xC3\xA9t\xC3\xA9", "\x81\x8D\x8F\x90\x9D", "\t", "tab\there", "%", "#", "x=1&y=2", "</body>", "]]>", "\x7F",
+    "<i>", "</i>", "<u>", "</U>", "<code>", "</code>", "<a href=\"about.htm#top\">", "<a href='a b\"c.htm'>",
+    "<a href=\"javascript:x()\">", "<a>", "</a>", "&lt;", "&#65;", "&#0;", "&#x1F600;", "&nbsp;"};
 
 std::string randomText(Random& random, int maxPieces)
 {

@@ -12,7 +12,9 @@
 #include "core/html/typedaddress.h"
 #include "core/model/objectkinds.h"
 #include "core/model/pagelabels.h"
+#include "core/model/shownlines.h"
 #include "core/model/textrules.h"
+#include "core/model/textruns.h"
 
 #include <algorithm>
 #include <array>
@@ -38,23 +40,6 @@ std::string quoted(std::string_view text)
     out += text;
     out += '"';
     return out;
-}
-
-// Where the object keeps what the browser shows as text (texts, captions,
-// prompts and items; not names, addresses or sizes): the single line single
-// when set, and the lines from, from + step, ... to the last.
-struct ShownLines {
-    std::size_t single = 0;
-    std::size_t from = 0;
-    std::size_t step = 0;
-};
-
-ShownLines shownTextLines(Kind kind)
-{
-    if (kind == Kind::None)
-        return {};
-    const KindInfo& info = kindInfo(kind);
-    return {info.shownTextLine, info.shownLinesFrom, info.shownLinesStep};
 }
 
 // The browser reads "%XX" in an address as the byte XX.
@@ -111,6 +96,8 @@ public:
             if (kindItemsLink(kind))
                 for (std::size_t item = ListLine::FirstItem; item < object.Lines.size(); item += 2)
                     checkLink(object.line(item + 1));
+            for (const std::string& link : inlineLinksOf(object, kind))
+                checkLink(link);
             if (mHtml5 && kindHasPicture(kind))
                 checkPictureText(object, kind);
             if (mHtml5)
@@ -379,25 +366,33 @@ private:
         return mVersion == OutputVersion::Server ? PictureLine::ServerLocation : PictureLine::Picture;
     }
 
+    // Markup outside the set of inline markup, which the page window and the
+    // HTML5 output show as typed, and links to scripts, which they refuse.
     void checkMarkup(const THTMLObject& object, Kind kind)
     {
-        const ShownLines shown = shownTextLines(kind);
-        auto hasMarkup = [&](std::size_t i) {
+        bool markupReported = false;
+        bool scriptReported = false;
+        for (const std::size_t i : shownLineIndices(object, kind)) {
             const std::string& text = object.line(i);
-            if (text.find_first_of("<&") == std::string::npos)
-                return false;
-            addObjectFinding("markup-in-text", FindingLevel::Warning,
-                             mHtml5 ? quoted(text) + " holds \"<\" or \"&\", which the HTML5 output shows as typed, "
-                                                     "not as markup"
-                                    : quoted(text) + " holds \"<\" or \"&\", which the browser reads as HTML");
-            return true;
-        };
-        if (shown.single != 0 && hasMarkup(shown.single))
-            return;
-        if (shown.step != 0)
-            for (std::size_t i = shown.from; i < object.Lines.size(); i += shown.step)
-                if (hasMarkup(i))
-                    return;
+            if (!mayHoldMarkup(text))
+                continue;
+            const ReadTextRuns read = readTextRuns(text);
+            if (read.scriptLink && !scriptReported) {
+                scriptReported = true;
+                addObjectFinding("link-to-script", FindingLevel::Warning,
+                                 mHtml5 ? quoted(text) + " holds a link to a script, which the HTML5 output refuses "
+                                                         "and shows as typed"
+                                        : quoted(text) + " holds a link to a script, which the browser runs when "
+                                                         "the link is clicked");
+            }
+            if (read.foreignMarkup && !markupReported) {
+                markupReported = true;
+                addObjectFinding("markup-in-text", FindingLevel::Warning,
+                                 mHtml5 ? quoted(text) + " holds \"<\" or \"&\", which the HTML5 output shows as typed, "
+                                                         "not as markup"
+                                        : quoted(text) + " holds \"<\" or \"&\", which the browser reads as HTML");
+            }
+        }
     }
 };
 

@@ -1,5 +1,7 @@
 #include "core/html/html5lists.h"
 
+#include "core/html/html5inline.h"
+
 #include "core/html/html5style.h"
 #include "core/html/htmltext.h"
 #include "core/model/textrules.h"
@@ -54,9 +56,10 @@ public:
             mOut += "\">";
         }
         mStyle.openPhrase(mOut);
-        // A linked item without text shows where it leads, as a link does.
-        if (hasText(text) || link.empty())
-            appendHtmlText(mOut, text);
+        // A linked item without text shows where it leads, as a link does;
+        // inside its link, the text's own links are text.
+        if (hasShownText(text) || link.empty())
+            appendInlineHtml5(mOut, text, mContext, link.empty() ? InlineLinks::Written : InlineLinks::AsText);
         else
             appendHtmlText(mOut, hasText(link) ? link : std::string_view(mContext.pageName()));
         mStyle.closePhrase(mOut);

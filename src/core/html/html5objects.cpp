@@ -1,5 +1,6 @@
 #include "core/html/html5objects.h"
 
+#include "core/html/html5inline.h"
 #include "core/html/html5lists.h"
 #include "core/html/html5style.h"
 #include "core/html/htmlpaths.h"
@@ -79,7 +80,7 @@ void appendText(std::string& out, const THTMLObject& object, Html5Context& conte
     Html5Style style(object);
     bool text = false;
     for (std::size_t i = TextLine::First; i < object.Lines.size(); ++i)
-        text = text || hasText(object.Lines[i]);
+        text = text || hasShownText(object.Lines[i]);
     if (style.hasHeading()) {
         style.openBlock(out, context, text, "text");
     } else {
@@ -90,7 +91,7 @@ void appendText(std::string& out, const THTMLObject& object, Html5Context& conte
     for (std::size_t i = TextLine::First; i < object.Lines.size(); ++i) {
         if (i > TextLine::First)
             endLine(out);
-        appendHtmlText(out, object.Lines[i]);
+        appendInlineHtml5(out, object.Lines[i], context);
     }
     if (object.Lines.size() > TextLine::First && object.Lines.back().empty())
         endLine(out);
@@ -115,7 +116,7 @@ void appendPicture(std::string& out, const THTMLObject& object, Html5Context& co
         endLine(out);
         return;
     }
-    style.openBlock(out, context, hasText(caption));
+    style.openBlock(out, context, hasShownText(caption));
     style.openPhrase(out);
     const std::size_t before = out.size();
     // The caption beside it says what the picture shows; as its alt text
@@ -123,7 +124,7 @@ void appendPicture(std::string& out, const THTMLObject& object, Html5Context& co
     appendImage(out, object, context, {});
     if (out.size() != before)
         out += ' ';
-    appendHtmlText(out, caption);
+    appendInlineHtml5(out, caption, context);
     style.closePhrase(out);
     style.closeBlock(out);
     if (!style.hasHeading())
@@ -136,10 +137,8 @@ void appendPicture(std::string& out, const THTMLObject& object, Html5Context& co
 // as its text, or as its picture's alt text, so the sighted and the screen
 // reader user meet the same words and a keyboard's focus never rests on an
 // empty link.
-std::string_view linkName(std::string_view caption, std::string_view target, const Html5Context& context)
+std::string_view uncaptionedLinkName(std::string_view target, const Html5Context& context)
 {
-    if (hasText(caption))
-        return caption;
     return hasText(target) ? target : std::string_view(context.pageName());
 }
 
@@ -150,10 +149,11 @@ void appendLink(std::string& out, const THTMLObject& object, Html5Context& conte
     const std::string& target = object.line(LinkLine::Target);
     const std::string href = jump ? fragmentOf(context.jumpId(target)) : context.linkUrl(target);
     const bool picture = !pictureSource(object, context.output().version).empty();
-    const std::string_view name = linkName(caption, target, context);
-    const std::string_view text = picture ? std::string_view(caption) : name;
+    const bool captionNames = hasShownText(caption);
+    const bool captionShown = picture || captionNames;
+    const std::string_view text = captionShown ? std::string_view(caption) : uncaptionedLinkName(target, context);
     if (!text.empty())
-        style.openBlock(out, context, hasText(text));
+        style.openBlock(out, context, captionShown ? hasShownText(caption) : hasText(text));
     out += "<a";
     appendAttribute(out, "href", href);
     out += '>';
@@ -161,9 +161,13 @@ void appendLink(std::string& out, const THTMLObject& object, Html5Context& conte
         style.openPhrase(out);
     // A caption names the link; the picture beside it then needs no name.
     if (picture)
-        appendImage(out, object, context, hasText(caption) ? std::string_view() : name);
+        appendImage(out, object, context, captionNames ? std::string_view() : uncaptionedLinkName(target, context));
     if (!text.empty()) {
-        appendHtmlText(out, text);
+        // A link of the caption's own would stand inside this one.
+        if (captionShown)
+            appendInlineHtml5(out, caption, context, InlineLinks::AsText);
+        else
+            appendHtmlText(out, text);
         style.closePhrase(out);
     }
     out += "</a>";
@@ -323,14 +327,14 @@ void appendLabel(std::string& out, const THTMLObject& object, int index, Html5Co
 {
     Html5Style style(object);
     const std::string& caption = object.line(LabelLine::Caption);
-    style.openBlock(out, context, hasText(caption));
+    style.openBlock(out, context, hasShownText(caption));
     style.openPhrase(out);
     out += "<span";
     const std::string id = context.labelIdAt(index);
     if (!id.empty())
         appendAttribute(out, "id", id);
     out += '>';
-    appendHtmlText(out, caption);
+    appendInlineHtml5(out, caption, context);
     out += "</span>";
     style.closePhrase(out);
     style.closeBlock(out);

@@ -125,11 +125,11 @@ bool holdsVisibleText(std::string_view line)
     return false;
 }
 
-void appendHtmlText(std::string& out, std::string_view line)
+void appendHtmlText(std::string& out, std::string_view line, TextPlace place)
 {
     const std::string text = documentCharacters(line);
     std::size_t first = 0;
-    if (!text.empty() && isCombiningMark(nextCharacter(text, first)))
+    if (place == TextPlace::LineStart && !text.empty() && isCombiningMark(nextCharacter(text, first)))
         out += "\xE2\x97\x8C"; // U+25CC
     for (const char c : text) {
         switch (c) {

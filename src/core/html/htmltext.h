@@ -20,8 +20,10 @@ bool holdsVisibleText(std::string_view line);
 // written as character references, so markup typed into a text shows as
 // typed, also inside an attribute value (documentCharacters). A combining
 // mark at the start, which has no letter to sit on, stands on a dotted
-// circle (U+25CC), as text editors show it.
-void appendHtmlText(std::string& out, std::string_view line);
+// circle (U+25CC), as text editors show it; text that continues a line
+// (WithinLine) has the letter before it.
+enum class TextPlace { LineStart, WithinLine };
+void appendHtmlText(std::string& out, std::string_view line, TextPlace place = TextPlace::LineStart);
 
 // An address the user typed as a valid URL, meaning what the browser makes
 // of it: the blanks and control bytes around it go (typedAddress); bytes that

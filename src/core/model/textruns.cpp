@@ -11,29 +11,26 @@ namespace webloom {
 
 namespace {
 
-// The tags of the set, in the order the writer opens them: the link
-// outermost, so that a styled word inside a link keeps one <a>.
 constexpr std::string_view Replacement = "\xEF\xBF\xBD"; // U+FFFD
 
-enum class TagName { Link, Bold, Italic, Underline, Code };
 
-constexpr std::array<std::pair<std::string_view, TagName>, 5> TagNames{{
-    {"a", TagName::Link}, {"b", TagName::Bold}, {"i", TagName::Italic}, {"u", TagName::Underline},
-    {"code", TagName::Code}}};
+constexpr std::array<std::pair<std::string_view, RunTag>, 5> TagNames{{
+    {"a", RunTag::Link}, {"b", RunTag::Bold}, {"i", RunTag::Italic}, {"u", RunTag::Underline},
+    {"code", RunTag::Code}}};
 
-std::uint8_t styleOf(TagName name)
+std::uint8_t styleOf(RunTag name)
 {
     switch (name) {
-    case TagName::Link: return 0;
-    case TagName::Bold: return StyleBold;
-    case TagName::Italic: return StyleItalic;
-    case TagName::Underline: return StyleUnderline;
-    case TagName::Code: return StyleCode;
+    case RunTag::Link: return 0;
+    case RunTag::Bold: return StyleBold;
+    case RunTag::Italic: return StyleItalic;
+    case RunTag::Underline: return StyleUnderline;
+    case RunTag::Code: return StyleCode;
     }
     return 0;
 }
 
-std::string_view textOf(TagName name)
+std::string_view textOf(RunTag name)
 {
     for (const auto& [text, tag] : TagNames)
         if (tag == name)
@@ -156,7 +153,7 @@ std::string decodedValue(std::string_view raw, bool& other)
 }
 
 struct Tag {
-    TagName name = TagName::Bold;
+    RunTag name = RunTag::Bold;
     bool closing = false;
     std::string href;
     std::size_t length = 0;
@@ -181,7 +178,7 @@ std::optional<Tag> tagAt(std::string_view text, std::size_t i)
         return std::nullopt;
     tag.name = known->second;
     at = nameEnd;
-    if (tag.name == TagName::Link && !tag.closing) {
+    if (tag.name == RunTag::Link && !tag.closing) {
         const std::size_t attribute = skipBlanks(text, at);
         if (attribute == at || lowerAscii(text.substr(attribute, 4)) != "href")
             return std::nullopt;
@@ -217,23 +214,23 @@ public:
         mRuns.back().text += text;
     }
 
-    bool isOpen(TagName name) const { return std::find(mOpen.begin(), mOpen.end(), name) != mOpen.end(); }
+    bool isOpen(RunTag name) const { return std::find(mOpen.begin(), mOpen.end(), name) != mOpen.end(); }
 
-    void open(TagName name, std::string href)
+    void open(RunTag name, std::string href)
     {
         mOpen.push_back(name);
-        if (name == TagName::Link)
+        if (name == RunTag::Link)
             mLink = std::move(href);
         mStyle = static_cast<std::uint8_t>(mStyle | styleOf(name));
     }
 
     // Closes the tag; false when it was not the last one open.
-    bool close(TagName name)
+    bool close(RunTag name)
     {
         const auto at = std::find(mOpen.rbegin(), mOpen.rend(), name);
         const bool last = at == mOpen.rbegin();
         mOpen.erase(std::next(at).base());
-        if (name == TagName::Link)
+        if (name == RunTag::Link)
             mLink.reset();
         mStyle = static_cast<std::uint8_t>(mStyle & ~styleOf(name));
         return last;
@@ -244,7 +241,7 @@ public:
 
 private:
     TextRuns mRuns;
-    std::vector<TagName> mOpen;
+    std::vector<RunTag> mOpen;
     std::uint8_t mStyle = 0;
     std::optional<std::string> mLink;
 };
@@ -317,7 +314,7 @@ ReadTextRuns readTextRuns(std::string_view line)
             result.foreignMarkup = result.foreignMarkup || startsOtherReference(text, i);
         } else if (c == '<') {
             std::optional<Tag> tag = tagAt(text, i);
-            if (tag && !tag->closing && tag->name == TagName::Link && isScriptAddress(tag->href)) {
+            if (tag && !tag->closing && tag->name == RunTag::Link && isScriptAddress(tag->href)) {
                 result.scriptLink = true;
                 tag.reset();
             }
@@ -347,21 +344,18 @@ ReadTextRuns readTextRuns(std::string_view line)
     return result;
 }
 
-std::string writeTextRuns(const TextRuns& runs)
+void walkTextRuns(const TextRuns& runs, RunMarkup& markup)
 {
-    std::string out;
     struct Open {
-        TagName name;
+        RunTag name;
         std::string href;
     };
     std::vector<Open> open;
     auto wanted = [](const Open& tag, const TextRun& run) {
-        return tag.name == TagName::Link ? run.link && *run.link == tag.href : (run.style & styleOf(tag.name)) != 0;
+        return tag.name == RunTag::Link ? run.link && *run.link == tag.href : (run.style & styleOf(tag.name)) != 0;
     };
     auto closeTop = [&] {
-        out += "</";
-        out += textOf(open.back().name);
-        out += '>';
+        markup.close(open.back().name);
         open.pop_back();
     };
     for (const TextRun& run : normalised(runs)) {
@@ -370,29 +364,50 @@ std::string writeTextRuns(const TextRuns& runs)
         while (open.size() > keep)
             closeTop();
         for (const auto& entry : TagNames) {
-            const TagName tagName = entry.second;
+            const RunTag tagName = entry.second;
             const bool isOpen = std::any_of(open.begin(), open.end(), [&](const Open& tag) { return tag.name == tagName; });
-            const bool want = tagName == TagName::Link ? run.link.has_value() : (run.style & styleOf(tagName)) != 0;
+            const bool want = tagName == RunTag::Link ? run.link.has_value() : (run.style & styleOf(tagName)) != 0;
             if (isOpen || !want)
                 continue;
-            out += '<';
-            out += entry.first;
-            if (tagName == TagName::Link) {
-                out += " href=\"";
-                appendEscaped(out, *run.link, true);
-                out += '"';
-                open.push_back(Open{tagName, *run.link});
-            } else {
-                open.push_back(Open{tagName, {}});
-            }
-            out += '>';
+            open.push_back(Open{tagName, tagName == RunTag::Link ? *run.link : std::string()});
+            markup.open(tagName, open.back().href);
         }
-        appendEscaped(out, run.text, false);
+        markup.text(run.text);
     }
     while (!open.empty())
         closeTop();
-    return out;
 }
+
+std::string writeTextRuns(const TextRuns& runs)
+{
+    class LineMarkup : public RunMarkup {
+    public:
+        std::string out;
+        void open(RunTag tag, const std::string& link) override
+        {
+            out += '<';
+            out += runTagName(tag);
+            if (tag == RunTag::Link) {
+                out += " href=\"";
+                appendEscaped(out, link, true);
+                out += '"';
+            }
+            out += '>';
+        }
+        void close(RunTag tag) override
+        {
+            out += "</";
+            out += runTagName(tag);
+            out += '>';
+        }
+        void text(std::string_view text) override { appendEscaped(out, text, false); }
+    };
+    LineMarkup markup;
+    walkTextRuns(runs, markup);
+    return std::move(markup.out);
+}
+
+std::string_view runTagName(RunTag tag) { return textOf(tag); }
 
 std::string plainText(const TextRuns& runs)
 {

@@ -57,6 +57,29 @@ ReadTextRuns readTextRuns(std::string_view line);
 // text, since it would not read back as a link.
 std::string writeTextRuns(const TextRuns& runs);
 
+// The elements of the set, in the order the writer opens them: the link
+// outermost, so that a styled word inside a link keeps one <a>.
+enum class RunTag { Link, Bold, Italic, Underline, Code };
+
+// The tag's element name: "a", "b", "i", "u", "code".
+std::string_view runTagName(RunTag tag);
+
+// What writes runs as nested elements (the line writer, the HTML5 output):
+// told each element as it opens and closes, and the text between.
+class RunMarkup {
+public:
+    virtual ~RunMarkup() = default;
+    // link is the run's address when tag is RunTag::Link.
+    virtual void open(RunTag tag, const std::string& link) = 0;
+    virtual void close(RunTag tag) = 0;
+    virtual void text(std::string_view text) = 0;
+};
+
+// Tells markup the runs as elements that each close where they opened,
+// closing no more than the next run needs; the runs merged where adjacent
+// ones match, empty ones left out, and a link to a script as plain text.
+void walkTextRuns(const TextRuns& runs, RunMarkup& markup);
+
 // Whether the line holds a "<" or an "&", so that reading it can give more
 // than its own text as one run.
 bool mayHoldMarkup(std::string_view line);

@@ -111,6 +111,18 @@ TEST_F(PageCheckTest, EachFindingFromASmallPage)
          {"markup-in-text"}},
         {"markup in an item", pageWith({{"*%&NFFF", "Bullet0", "a <b>", ""}}), OutputVersion::Local,
          {"markup-in-text"}},
+        {"inline markup of the set", pageWith({Top, Paragraph,
+                                                {"!@#NFFF", "Text0", "a < b & c, <b>bold</b> &amp; <i>x</i>",
+                                                 "<a href=\"other.htm#Top\"><u>o</u></a> <a href='#top'>up</a>"},
+                                                Paragraph, {"LABNFFF", "L", "<code>x</code> &lt;"}}),
+         OutputVersion::Local, {}},
+        {"inline links checked as anchors",
+         pageWith({{"!@#NFFF", "Text0", "<a href=\"news.htm\">n</a> <a href=\"#Bottom\">b</a>",
+                    "<a href=\"other.htm#Bottom\">o</a> <a href=\"news.htm\">again</a>"},
+                   Paragraph, {"*%&NFFF", "Bullet0", "<a href=\"/abs.htm\">a</a>", ""}}),
+         OutputVersion::Local, {"link-target-missing", "link-target-missing", "link-target-missing", "link-absolute"}},
+        {"link to a script", pageWith({{"!@#NFFF", "Text0", "<a href=\"javascript:alert(1)\">run</a>"}}),
+         OutputVersion::Local, {"link-to-script", "markup-in-text"}},
         {"fields without submit", pageWith({{")(%NFFF", "Name", "Name:", "20", "40"}, Paragraph,
                                             {"()%NFFF", "Notes", "Notes:", "4", "40"}}),
          OutputVersion::Local, {"form-without-submit"}},
@@ -228,7 +240,7 @@ TEST_F(PageCheckTest, MarkupInTextSaysWhatTheOutputShows)
 TEST_F(PageCheckTest, FindingsNameTheObjectItsLevelAndLine)
 {
     // The title at line 4, the background at line 5, objects at their count lines.
-    PageRecord page = pageWith({{"!@#NFFF", "Text0", "a & b"}, {"^$#NFFFT", "Up", "", "", "Nowhere", "Up"}}, "");
+    PageRecord page = pageWith({{"!@#NFFF", "Text0", "a &nbsp; b"}, {"^$#NFFFT", "Up", "", "", "Nowhere", "Up"}}, "");
     page.setBackground("bg.gif", "");
     const std::vector<Finding> findings = check(page, OutputVersion::Local);
     ASSERT_EQ(findings.size(), 4u);

@@ -68,9 +68,25 @@ TEST_P(Html5KindTest, WritesValidMarkup)
 
 const KindCase KindCases[] = {
     {"TextIsAParagraphEscapedAndStyled", {{"!@#NTFF", "Text0", "a < b & \"c\"", "<b>x</b>"}},
-     "<p class=\"text\"><b>a &lt; b &amp; &quot;c&quot;|&lt;b&gt;x&lt;/b&gt;</b></p>"},
+     "<p class=\"text\"><b>a &lt; b &amp; &quot;c&quot;|<b>x</b></b></p>"},
     {"TextKeepsALastEmptyLine", {{"!@#NFFF", "Text0", "one", ""}, {"!@#NFFF", "Text1", ""}, {"!@#NFFF", "Text2"}},
      "<p class=\"text\">one||</p>|<p class=\"text\">|</p>|<p class=\"text\"></p>"},
+    {"TextRunsAreElementsAndTheRestShowsAsTyped",
+     {{"!@#NFFF", "Text0", "a &lt; b &amp; c, <b>bold</b> and <a href=\"a b.htm\"><i>a</i> link</a>",
+       "<span>x</span> <b>open", "<a href=\"javascript:alert(1)\">run</a> <a href='#Top'>up</a>"}},
+     "<p class=\"text\">a &lt; b &amp; c, <b>bold</b> and <a href=\"a%20b.htm\"><i>a</i> link</a>|"
+     "&lt;span&gt;x&lt;/span&gt; <b>open</b>|"
+     "&lt;a href=&quot;javascript:alert(1)&quot;&gt;run&lt;/a&gt; <a href=\"#Top\">up</a></p>"},
+    {"CaptionsAndItemsHoldRuns",
+     {{"!#$NFFFB", "Picture0", "/a.gif", "a.gif", "Our <b>logo</b>"},
+      {"$%^NFFFT", "Anchor0", "", "", "x.htm", "<b>Go</b> <a href=\"y.htm\">here</a>"},
+      {"$%^NFFFT", "Anchor1", "", "", "x&lt;.htm", "<b></b>"},
+      {"LSTNFFF", "List0", "<u>one</u> <a href=\"z.htm\">z</a>", "", "<code>two</code> <a href=\"z.htm\">z</a>",
+       "x.htm"}},
+     "<img src=\"a.gif\" alt=\"\" class=\"align-bottom\"> Our <b>logo</b><br>|"
+     "<a href=\"x.htm\"><b>Go</b> here</a>|<a href=\"x&amp;lt;.htm\">x&amp;lt;.htm</a>|"
+     "<ul class=\"plain\">|<li><u>one</u> <a href=\"z.htm\">z</a></li>|"
+     "<li><a href=\"x.htm\"><code>two</code> z</a></li>|</ul>"},
     {"TextAsHeadingKeepsItsLines", {{"!@#1FTF", "Text0", "one", "two"}},
      "<h1 class=\"text\"><i>one|two</i></h1>"},
     {"BlankHeadingIsNoHeading", {{"!@#2FFF", "Text0", "  "}}, "<div class=\"text size-h2\">  </div>"},

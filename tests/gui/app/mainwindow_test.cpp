@@ -596,12 +596,12 @@ void MainWindowTest::html5OutputAndPageLanguageKeptInTheProfile()
         QVERIFY(QFile::remove(fixture.profilePath));
         auto form = fixture.start();
         QVERIFY(form->output().html5Output());
-        const QString page = fixture.writePage(QStringLiteral("p.wbl"), {"a <b>"});
+        const QString page = fixture.writePage(QStringLiteral("p.wbl"), {"a <span>"});
         QVERIFY(form->files().openPageFile(page, true));
         form->compiling().compileActivePage();
         const std::string html = readWholeFile(fixture.path(QStringLiteral("p.htm")).toStdString()).bytes;
         QVERIFY2(html.starts_with("<!DOCTYPE html>\r\n<html lang=\""), html.c_str());
-        QVERIFY2(html.find("a &lt;b&gt;") != std::string::npos, html.c_str());
+        QVERIFY2(html.find("a &lt;span&gt;") != std::string::npos, html.c_str());
         form->close();
         QCOMPARE(fixture.profileValue("HTML5 Output"), std::string("1"));
     }
