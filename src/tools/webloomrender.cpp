@@ -27,7 +27,7 @@ namespace {
 constexpr int WindowWidth = 640;
 // Rows drawn at a time: a few megabytes, however tall the page.
 constexpr int BandHeight = 1024;
-constexpr std::string_view UsageLine = "usage: webloom-render [--html5] PAGE.wbl OUT.png\n";
+constexpr std::string_view UsageLine = "usage: webloom-render [--html5] [--boxes] PAGE.wbl OUT.png\n";
 constexpr std::string_view StandardOutputName = "-";
 constexpr std::string_view HelpText =
     "Draws the page file PAGE.wbl as the editor shows it in a page window 640\n"
@@ -39,6 +39,9 @@ constexpr std::string_view HelpText =
     "  --html5        draw the page as a page window does with the HTML5 output\n"
     "                 on: as today's browsers show it, on white, links blue, the\n"
     "                 rule a thin line (without it: as the legacy output shows)\n"
+    "  --boxes        write where the page window puts each object instead of\n"
+    "                 the picture: a line an object, in the page's order, its\n"
+    "                 left, top, width and height in pixels\n"
     "\n"
     "Exit status: 0 when the picture was written, 1 when the page could not be\n"
     "read, 2 for bad usage or when the picture could not be written.\n";
@@ -67,10 +70,44 @@ bool sameFile(const std::string& a, const std::string& b)
            first.st_ino == second.st_ino;
 }
 
+// What is drawn and written.
+struct Drawing {
+    webloom::PageLook look = webloom::PageLook::Legacy;
+    bool boxes = false; // the objects' boxes as text, not the picture
+};
+
+// The PNG file of the picture, or nothing when encoding failed (the failure
+// says why).
+std::optional<std::string> pictureFile(const webloom::PagePicture& picture, const std::string& picturePath,
+                                       std::optional<webloom::ToolFailure>& failure)
+{
+    webloom::PngEncoder encoder(picture.width(), picture.height());
+    QImage band(picture.width(), std::min(picture.height(), BandHeight), QImage::Format_RGB32);
+    for (int top = 0; top < picture.height(); top += band.height()) {
+        picture.drawRows(band, top);
+        encoder.addRows(band);
+    }
+    std::optional<std::string> png = encoder.finish();
+    if (!png)
+        failure = webloom::ToolFailure{picturePath + ": " + encoder.error()};
+    return png;
+}
+
+std::string boxesText(const webloom::PageLayout& layout)
+{
+    std::string text;
+    for (int i = 0; i < layout.count(); ++i) {
+        const webloom::ObjectBox& box = layout.box(i);
+        text += std::to_string(box.left) + ' ' + std::to_string(box.top) + ' ' + std::to_string(box.width) + ' ' +
+                std::to_string(box.height) + '\n';
+    }
+    return text;
+}
+
 // The failure, or nothing when the picture was written. A picture path of
 // "-" is standard output.
 std::optional<webloom::ToolFailure> render(const std::string& pagePath, const std::string& picturePath,
-                                           webloom::PageLook look)
+                                           const Drawing& drawing)
 {
     const bool toStandardOutput = picturePath == StandardOutputName;
     // Written over the page it is drawn from, the page would be lost.
@@ -81,16 +118,12 @@ std::optional<webloom::ToolFailure> render(const std::string& pagePath, const st
     if (std::optional<std::string> failure = webloom::readFailureMessage(pagePath, read))
         return webloom::ToolFailure{std::move(*failure)};
 
-    const webloom::PagePicture picture(read.page, WindowWidth, webloom::pageFolder(pagePath), look);
-    webloom::PngEncoder encoder(picture.width(), picture.height());
-    QImage band(picture.width(), std::min(picture.height(), BandHeight), QImage::Format_RGB32);
-    for (int top = 0; top < picture.height(); top += band.height()) {
-        picture.drawRows(band, top);
-        encoder.addRows(band);
-    }
-    const std::optional<std::string> png = encoder.finish();
+    const webloom::PagePicture picture(read.page, WindowWidth, webloom::pageFolder(pagePath), drawing.look);
+    std::optional<webloom::ToolFailure> failure;
+    const std::optional<std::string> png =
+        drawing.boxes ? boxesText(picture.layout()) : pictureFile(picture, picturePath, failure);
     if (!png)
-        return webloom::ToolFailure{picturePath + ": " + encoder.error()};
+        return failure;
     if (toStandardOutput) {
         // A failed write is told, with its exit status, when the output is closed.
         webloom::writeText(stdout, *png);
@@ -112,7 +145,7 @@ int run(int argc, char** argv)
     std::string files[2];
     int fileCount = 0;
     bool optionsEnded = false;
-    webloom::PageLook look = webloom::PageLook::Legacy;
+    Drawing drawing;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (!optionsEnded && argument == "--") {
@@ -121,7 +154,9 @@ int run(int argc, char** argv)
                    !optionsEnded && request != webloom::InfoRequest::None) {
             return webloom::answerInfoRequest(Tool, request);
         } else if (!optionsEnded && argument == "--html5") {
-            look = webloom::PageLook::Html5;
+            drawing.look = webloom::PageLook::Html5;
+        } else if (!optionsEnded && argument == "--boxes") {
+            drawing.boxes = true;
         } else if (!optionsEnded && argument.size() > 1 && argument[0] == '-') {
             return webloom::usageError(Tool, "unknown option " + std::string(argument));
         } else if (argument.empty()) {
@@ -141,7 +176,7 @@ int run(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
 
-    if (const auto error = render(files[0], files[1], look))
+    if (const auto error = render(files[0], files[1], drawing))
         return fail(*error);
     return 0;
 }

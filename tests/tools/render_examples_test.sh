@@ -66,6 +66,15 @@ assert html5_corner == (255, 255, 255), html5_corner
 assert (0, 128, 0) in legacy and (0, 0, 238) not in legacy, 'legacy links'
 assert (0, 0, 238) in html5 and (0, 128, 0) not in html5, 'html5 links'
 PY
+# --boxes writes where each object stands instead: a line an object, its
+# left, top, width and height, the column stacked from the top.
+for look in "" --html5; do
+    render "$source" $look --boxes docs/every-kind.wbl "$work/boxes.txt" || fail "--boxes $look: exit $?: $(cat "$work/.err")"
+    awk 'BEGIN { y = 0 } NF != 4 || $1 != 5 || $2 != y || $3 <= 0 { bad = 1 } { y = $2 + $4 } END { exit bad || NR < 10 }' \
+        "$work/boxes.txt" || fail "--boxes $look: not a stacked column: $(head -3 "$work/boxes.txt")"
+done
+cmp -s "$work/boxes.txt" <(cd "$source" && "$renderer" --boxes docs/every-kind.wbl -) &&
+    fail "--boxes: the same column in both looks"
 render "$source" -- --html5 "$work/x.png"
 [ $? -eq 1 ] || fail "after --, --html5 is not an option"
 
@@ -133,7 +142,7 @@ render "$work" only-one.wbl
 render "$work" --bogus a b
 [ $? -eq 2 ] || fail "an unknown option did not exit 2"
 [ "$(cat "$work/.err")" = "webloom-render: unknown option --bogus
-usage: webloom-render [--html5] PAGE.wbl OUT.png" ] || fail "unknown option told as: $(cat "$work/.err")"
+usage: webloom-render [--html5] [--boxes] PAGE.wbl OUT.png" ] || fail "unknown option told as: $(cat "$work/.err")"
 render "$work" "" out.png
 [ $? -eq 2 ] || fail "an empty page name did not exit 2"
 
@@ -142,7 +151,7 @@ render "$work" --version
 [ $? -eq 0 ] && [ "$(cat "$work/.out")" = "webloom-render 1.00" ] || fail "--version printed $(cat "$work/.out")"
 for option in --help -h; do
     render "$work" "$option"
-    [ $? -eq 0 ] && [ "$(head -n 1 "$work/.out")" = "usage: webloom-render [--html5] PAGE.wbl OUT.png" ] || fail "$option printed $(cat "$work/.out")"
+    [ $? -eq 0 ] && [ "$(head -n 1 "$work/.out")" = "usage: webloom-render [--html5] [--boxes] PAGE.wbl OUT.png" ] || fail "$option printed $(cat "$work/.out")"
 done
 render "$work" -- --version out.png
 [ $? -eq 1 ] || fail "after --, --version is not a page file"

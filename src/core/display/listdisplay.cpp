@@ -1,3 +1,4 @@
+#include "core/display/browserstyle.h"
 #include "core/display/bulletdot.h"
 #include "core/display/kindpaint.h"
 #include "core/display/rounding.h"
@@ -16,18 +17,21 @@ constexpr int DeepestCountedLevel = 10;
 
 // One item of a list, measured in the list's font after its link styling.
 struct ListRow {
-    int n = 0;        // the item's number on the list, from 0
     bool hasLink = false;
     ListItem item;    // level and text
     int h = 0;        // TH(item line)
     int o = 0;        // TW("o")
-    int textTop() const { return Rnd(3 * h, 10) + n * h; }
+    int top = 0;      // where the item's text stands
+    // The dot's top, a little below the text's.
+    int dotTop() const { return top + Rnd(3 * h, 4) - Rnd(3 * h, 10); }
 };
 
 // Runs draw for every item (pairs of item and link lines from line 2),
 // styling each first: a link is underlined in the look's link colour,
 // anything else black, underlined only by the header. Every item adds one
-// row to the height.
+// row to the height: in the legacy look with .3 of a row below it, in the
+// HTML5 look rows stacked as browsers stack a list's, a line of text above
+// the first and below the last.
 template <typename DrawRow>
 void forEachItem(KindPaint& paint, DrawRow&& draw)
 {
@@ -37,10 +41,12 @@ void forEachItem(KindPaint& paint, DrawRow&& draw)
     // The width of the list mark "o", measured once per paint in each of
     // the two fonts an item can have (underlined or not).
     std::array<int, 2> markWidths{-1, -1};
+    const bool html5 = paint.look == PageLook::Html5;
+    if (html5)
+        paint.height = browserstyle::ListSpace;
     int n = 0;
     for (std::size_t i = ListLine::FirstItem; i < paint.lineCount(); i += 2, ++n) {
         ListRow row;
-        row.n = n;
         row.hasLink = !paint.line(i + 1).empty();
         if (row.hasLink) {
             paint.setUnderline(true);
@@ -57,9 +63,12 @@ void forEachItem(KindPaint& paint, DrawRow&& draw)
         if (markWidth < 0)
             markWidth = paint.tw("o");
         row.o = markWidth;
+        row.top = html5 ? paint.height : Rnd(3 * row.h, 10) + n * row.h;
         draw(row);
-        paint.height += row.h + Rnd(3 * row.h, 10);
+        paint.height += html5 ? row.h : row.h + Rnd(3 * row.h, 10);
     }
+    if (html5)
+        paint.height += browserstyle::ListSpace;
 }
 
 } // namespace
@@ -71,9 +80,9 @@ void drawBulletList(KindPaint& paint)
     forEachItem(paint, [&](const ListRow& row) {
         const int level = row.item.level;
         // The dots go as far down as the rows: a long list is no 16-bit one.
-        DrawBulletDot(paint.canvas, row.o * (level + 1), Rnd(3 * row.h, 4) + row.n * row.h, Rnd(row.h, 5));
+        DrawBulletDot(paint.canvas, row.o * (level + 1), row.dotTop(), Rnd(row.h, 5));
         const int x = row.o * (level + 2);
-        paint.canvas.textOut(x, row.textTop(), row.item.text);
+        paint.canvas.textOut(x, row.top, row.item.text);
         paint.width = std::max(paint.width, paint.tw(row.item.text) + x);
     });
 }
@@ -91,7 +100,7 @@ void drawEnumeratedList(KindPaint& paint)
         const int counted = std::min(row.item.level, DeepestCountedLevel);
         const std::string number = std::to_string(counters[static_cast<std::size_t>(counted)]);
         const int indent = row.o * row.item.level;
-        const int y = row.textTop();
+        const int y = row.top;
 
         paint.setUnderline(false); // the number is never underlined
         paint.canvas.textOut(indent, y, number + ".");
@@ -114,7 +123,7 @@ void drawPlainList(KindPaint& paint)
         return drawPlaceholder(paint);
     forEachItem(paint, [&](const ListRow& row) {
         const int x = row.o * row.item.level;
-        paint.canvas.textOut(x, row.textTop(), row.item.text);
+        paint.canvas.textOut(x, row.top, row.item.text);
         paint.width = std::max(paint.width, paint.tw(row.item.text) + x);
     });
 }

@@ -1,5 +1,6 @@
 #include "core/display/objectdisplay.h"
 
+#include "core/display/browserstyle.h"
 #include "core/display/gifsize.h"
 #include "core/display/kindpaint.h"
 #include "core/display/rounding.h"
@@ -41,10 +42,47 @@ CanvasFont headingFont(const THTMLObject& object, CanvasFont font)
     return font;
 }
 
+// The heading level 1 to 6 of the header, 0 for none.
+int headingLevel(const THTMLObject& object)
+{
+    const char level = object.headerChar(HeaderChar::Heading);
+    return level >= '1' && level <= '6' ? level - '0' : 0;
+}
+
+// The HTML5 look's font: the browsers' text, a heading at the size the
+// style sheet gives it, bold, and the header's style.
+CanvasFont html5Font(const THTMLObject& object, CanvasFont font)
+{
+    if (const int level = headingLevel(object)) {
+        font.size = browserstyle::headingPixels(level);
+        font.bold = true;
+    }
+    font.bold = font.bold || object.headerChar(HeaderChar::Bold) == 'T';
+    font.italic = font.italic || object.headerChar(HeaderChar::Italic) == 'T';
+    font.underline = font.underline || object.headerChar(HeaderChar::Underline) == 'T';
+    return font;
+}
+
 void drawTextLines(KindPaint& paint)
 {
     if (paint.lineCount() <= TextLine::First)
         return drawPlaceholder(paint);
+    if (paint.look == PageLook::Html5) {
+        // Rows stacked one under the other, with the paragraph's space above
+        // or a heading's above and below, as browsers stack the lines of a
+        // block.
+        const int level = headingLevel(paint.object);
+        const int above = level ? browserstyle::headingSpace(level) : browserstyle::ParagraphSpace;
+        paint.height = above;
+        for (std::size_t i = TextLine::First; i < paint.lineCount(); ++i) {
+            const std::string& text = paint.line(i);
+            paint.canvas.textOut(0, paint.height, text);
+            paint.height += paint.th(text);
+            paint.width = std::max(paint.width, paint.tw(text));
+        }
+        paint.height += level ? browserstyle::headingSpace(level) : 0;
+        return;
+    }
     for (std::size_t i = TextLine::First; i < paint.lineCount(); ++i) {
         const std::string& text = paint.line(i);
         const int n = static_cast<int>(i - TextLine::First);
@@ -101,14 +139,22 @@ void drawPictureBox(KindPaint& paint, bool link, const std::string& pageFolder)
     paint.width += paint.tw(caption) + paint.tw(" ");
 }
 
+// The place of a new paragraph, shown or hidden: two rows of its mark, or
+// in the HTML5 look the space browsers leave for an empty paragraph.
+int newParagraphHeight(Canvas& canvas, PageLook look)
+{
+    return look == PageLook::Html5 ? browserstyle::EmptyParagraphSpace : 2 * canvas.textHeight(NewParagraphText);
+}
+
 void drawNewParagraph(KindPaint& paint)
 {
     paint.canvas.setFontColour(Colour::clBlue);
     paint.useFont(ObjectFont);
     const int h = paint.th(NewParagraphText);
-    paint.canvas.textOut(0, Rnd(h, 2), NewParagraphText);
+    paint.height = newParagraphHeight(paint.canvas, paint.look);
+    paint.canvas.textOut(0, paint.look == PageLook::Html5 ? std::max(Trunc(paint.height - h, 2), 0) : Rnd(h, 2),
+                         NewParagraphText);
     paint.width = paint.tw(NewParagraphText);
-    paint.height = 2 * h;
 }
 
 // The rule as today's browsers draw <hr>: two rows of an inset border, the
@@ -116,7 +162,7 @@ void drawNewParagraph(KindPaint& paint)
 // a line of the page's text above and below.
 void drawThinRule(KindPaint& paint)
 {
-    constexpr int Margin = Html5TextPixels / 2;
+    constexpr int Margin = browserstyle::RuleSpace;
     Canvas& canvas = paint.canvas;
     canvas.setBrushColour(Colour::BrowserRuleShadow);
     canvas.fillRect(0, Margin, 2000, Margin + 2);
@@ -206,13 +252,15 @@ DisplayedObject displayObject(const THTMLObject& object, SelectionMark mark, Can
 
     if (kind == Kind::NewParagraph && !settings.showNonVisual) {
         // Hidden, but it keeps its place in the column.
-        return {{settings.pageWindowWidth, 2 * canvas.textHeight(NewParagraphText)}, 0};
+        return {{settings.pageWindowWidth, newParagraphHeight(canvas, settings.look)}, 0};
     }
 
     KindPaint paint{object, kind, canvas, ObjectFont, settings.look};
-    paint.useFont(CanvasFont{FontFamily::MSSerif, ObjectFont.size, false, false, false, false});
+    const bool html5 = settings.look == PageLook::Html5;
+    // Browsers draw the whole page in their one text face.
+    paint.useFont(html5 ? browserstyle::TextFont : CanvasFont{FontFamily::MSSerif, ObjectFont.size, false, false, false, false});
     if (kind != Kind::NewParagraph && kind != Kind::SubmitButton && kind != Kind::ResetButton)
-        paint.useFont(headingFont(object, paint.font));
+        paint.useFont(html5 ? html5Font(object, paint.font) : headingFont(object, paint.font));
 
     drawKind(paint, kind, settings);
 

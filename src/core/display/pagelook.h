@@ -11,11 +11,6 @@ namespace webloom {
 // line, text in the faces the HTML5 style sheet gives.
 enum class PageLook { Legacy, Html5 };
 
-// The size of the page's text in today's browsers, in pixels, where the
-// HTML5 style sheet sets none; the rule stands half of it from its
-// neighbours.
-inline constexpr int Html5TextPixels = 16;
-
 // What the page is painted with before its objects.
 constexpr Colour pageColour(PageLook look) { return look == PageLook::Html5 ? Colour::clWhite : Colour::clBtnFace; }
 

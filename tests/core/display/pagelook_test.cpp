@@ -20,6 +20,7 @@ struct LookCase {
     Colour link;
     std::vector<CanvasCall> rule; // the rule's fills: op, rectangle, brush
     int ruleHeight;
+    int linkHeight; // a caption beside a 10-pixel picture, in the look's text
 };
 
 CanvasCall fill(std::vector<int> box, Colour brush)
@@ -33,14 +34,15 @@ CanvasCall fill(std::vector<int> box, Colour brush)
 
 const LookCase LookCases[] = {
     // The legacy look: light grey, green links, a seven-pixel black bar.
-    {PageLook::Legacy, Colour::clBtnFace, Colour::clGreen, {fill({0, 7, 2000, 14}, Colour::clBlack)}, 19},
+    {PageLook::Legacy, Colour::clBtnFace, Colour::clGreen, {fill({0, 7, 2000, 14}, Colour::clBlack)}, 19, 15},
     // Today's browsers: white, #0000EE links, <hr> as a two-pixel inset
     // line eight pixels (half the 16-pixel text) from either neighbour.
     {PageLook::Html5,
      Colour::clWhite,
      Colour::BrowserLink,
      {fill({0, 8, 2000, 10}, Colour::BrowserRuleShadow), fill({1, 9, 2000, 10}, Colour::BrowserRuleLight)},
-     18},
+     18,
+     18 + 10},
 };
 
 std::string gifFile(const fs::path& folder)
@@ -70,7 +72,7 @@ TEST(PageLookTest, EachLookPaintsItsPageLinksAndRule)
             ASSERT_EQ(link.texts().size(), 1u);
             EXPECT_EQ(link.texts()[0].fontColour, c.link);
             EXPECT_TRUE(link.texts()[0].font.underline);
-            EXPECT_EQ(link.size, (MeasuredSize{48, 15})); // placed as in either look
+            EXPECT_EQ(link.size, (MeasuredSize{48, c.linkHeight}));
         }
 
         const PaintedObject list =
@@ -95,6 +97,51 @@ TEST(PageLookTest, EachLookPaintsItsPageLinksAndRule)
         }
     }
     fs::remove_all(folder);
+}
+
+// The fonts and the stacking of rows: the legacy look's object font and
+// point sizes, rows .3 of a row apart; the HTML5 look's 16-pixel text and
+// headings at the browsers' sizes, bold, rows stacked as a block's lines
+// below a paragraph's or heading's space (a list's: a line of text), and a
+// new paragraph as high as an empty paragraph's space.
+TEST(PageLookTest, EachLookHasItsFacesAndSpacing)
+{
+    struct Case {
+        PageLook look;
+        std::vector<std::string> lines;
+        CanvasFont font;       // of the last text drawn
+        std::vector<int> tops; // of the texts drawn, in order
+        int height;
+    };
+    constexpr FontFamily Sans = FontFamily::System;
+    constexpr FontFamily Serif = FontFamily::MSSerif;
+    const std::vector<std::string> items{"*%@NFFF", "Enumerated0", "one", "", "two", ""};
+    const Case cases[] = {
+        {PageLook::Legacy, {"!@#NFFF", "Text0", "a", "b", "c"}, {Sans, 13, false, false, false, false}, {4, 19, 34}, 57},
+        {PageLook::Html5, {"!@#NFFF", "Text0", "a", "b", "c"}, {Sans, 16, false, false, false, false}, {5, 23, 41}, 59},
+        {PageLook::Legacy, {"!@#XFFF", "Text0", "a"}, {Serif, 13, false, false, false, false}, {4}, 19},
+        {PageLook::Html5, {"!@#XFFF", "Text0", "a"}, {Sans, 16, false, false, false, false}, {5}, 23},
+        {PageLook::Legacy, {"!@#1FFF", "Text0", "a"}, {Serif, 30, true, false, false, false}, {12}, 53},
+        // 2em, .67em of it above and below.
+        {PageLook::Html5, {"!@#1FFF", "Text0", "a"}, {Sans, 32, false, true, false, false}, {21}, 21 + 34 + 21},
+        {PageLook::Html5, {"!@#3FFF", "Text0", "a"}, {Sans, 19, false, true, false, false}, {19}, 19 + 21 + 19},
+        {PageLook::Html5, {"!@#6FTT", "Text0", "a"}, {Sans, 11, false, true, true, true}, {25}, 25 + 13 + 25},
+        {PageLook::Legacy, items, {Sans, 13, false, false, false, false}, {4, 4, 19, 19}, 38},
+        {PageLook::Html5, items, {Sans, 16, false, false, false, false}, {16, 16, 34, 34}, 16 + 36 + 16},
+        // The mark of a new paragraph in the object font, in the place it takes.
+        {PageLook::Legacy, {"#*%", "Paragraph0"}, {Sans, 13, false, false, false, false}, {8}, 30},
+        {PageLook::Html5, {"#*%", "Paragraph0"}, {Sans, 13, false, false, false, false}, {0}, 16},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines[0] + (c.look == PageLook::Html5 ? " html5" : " legacy"));
+        const PaintedObject painted = paintObject(c.lines, false, true, c.look);
+        const auto texts = painted.texts();
+        ASSERT_EQ(texts.size(), c.tops.size());
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            EXPECT_EQ(texts[i].args[1], c.tops[i]);
+        EXPECT_EQ(texts.back().font, c.font);
+        EXPECT_EQ(painted.size.height, c.height);
+    }
 }
 
 } // namespace

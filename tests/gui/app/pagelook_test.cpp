@@ -91,7 +91,7 @@ void PageLookTest::theHtml5OutputDrawsOpenPagesAsTodaysBrowsers()
     QVERIFY(form->output().html5Output());
     const QImage browser = shown(*front);
     const QRect rule = front->view().boxInView(RuleIndex);
-    QCOMPARE(rule.top(), legacyRule.top());
+    QVERIFY(rule.top() > legacyRule.top()); // below the browsers' larger text
     QCOMPARE(rule.height(), 18);
     QCOMPARE(browser.pixelColor(browser.width() - 1, browser.height() - 1), BrowserPage);
     QVERIFY(shows(browser, BrowserLink));
