@@ -14,6 +14,9 @@
 #include "tooloutput.h"
 
 #include <charconv>
+#include <cstdlib>
+#include <pwd.h>
+#include <unistd.h>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -82,6 +85,17 @@ struct Options {
     std::optional<unsigned> maxDeletionPercent;
     webloom::TerminalQuestions questions;
 };
+
+// OpenSSH's files of the user running the program.
+webloom::SshSettings sshSettings()
+{
+    const char* home = std::getenv("HOME");
+    if (!home || !*home) {
+        const passwd* user = ::getpwuid(::getuid());
+        home = user ? user->pw_dir : "/";
+    }
+    return webloom::sshSettingsOfHome(home);
+}
 
 // The site folder SITE names: itself, or the folder of a page file.
 std::string siteFolderOf(const std::string& site)
@@ -153,7 +167,7 @@ int publish(const std::string& siteArgument, const std::string& targetArgument, 
     if (address.sendsPasswordInClear())
         webloom::reportProblem(Tool, "warning: " + address.text() + " has no TLS: the password goes over the network in the clear");
 
-    webloom::OpenedTarget opened = webloom::openPublishTarget(address, options.questions);
+    webloom::OpenedTarget opened = webloom::openPublishTarget(address, options.questions, sshSettings());
     if (!opened.target) {
         webloom::reportProblem(Tool, opened.error);
         return opened.refused ? RefusedStatus : FailedStatus;

@@ -132,11 +132,9 @@ PublishManifest ManifestStore::read() const
     PublishManifest manifest;
     manifest.address = mAddress;
     const FileContents contents = readWholeFile(mManifestPath, MaxManifestBytes);
-    if (contents.error)
-        return manifest;
     int lineNumber = 0;
-    bool usable = true;
-    forEachLine(contents.bytes, [&](std::string_view line) {
+    bool usable = !contents.error;
+    forEachLine(usable ? std::string_view(contents.bytes) : std::string_view(), [&](std::string_view line) {
         ++lineNumber;
         if (lineNumber == 1)
             usable = line == ManifestSignature;

@@ -2,6 +2,7 @@
 
 #include "core/publish/publishaddress.h"
 #include "core/publish/publishtarget.h"
+#include "core/publish/sshsettings.h"
 
 #include <memory>
 #include <optional>
@@ -31,7 +32,8 @@ struct OpenedTarget {
     bool refused = false;
 };
 
-// Reaches the target of address and opens it (PublishTarget::open).
-OpenedTarget openPublishTarget(const PublishAddress& address, PublishQuestions& questions);
+// Reaches the target of address and opens it (PublishTarget::open); an
+// SSH server with ssh's known hosts and keys. questions must outlive the target.
+OpenedTarget openPublishTarget(const PublishAddress& address, PublishQuestions& questions, const SshSettings& ssh);
 
 } // namespace webloom

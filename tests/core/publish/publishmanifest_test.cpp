@@ -54,6 +54,16 @@ TEST(PublishManifest, TheJournalOfAnInterruptedPublishCountsUpToItsLastWholeLine
     EXPECT_EQ(store.read().files.size(), 2u);
 }
 
+TEST(PublishManifest, AFirstPublishStoppedBeforeItsManifestIsKnownByItsJournal)
+{
+    TemporaryFolder site;
+    ManifestStore store(site.path(), "/srv/www");
+    ASSERT_TRUE(store.recordUpload("sent.gif", {3, std::string(64, '3'), 3}));
+    const PublishManifest read = store.read();
+    EXPECT_FALSE(read.found) << "the rest is to be taken from the target's listing";
+    EXPECT_EQ(read.files.count("sent.gif"), 1u);
+}
+
 TEST(PublishManifest, AManifestOfAnotherAddressOrNoneIsNotFound)
 {
     TemporaryFolder site;
