@@ -16,7 +16,9 @@ class SiteWalkTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        mFolder = fs::path(testing::TempDir()) / "site-walk";
+        // A folder of each test's own: the tests run at once in processes of their own.
+        mFolder = fs::path(testing::TempDir()) /
+                  ("site-walk-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(mFolder);
         fs::create_directories(mFolder / "site/sub/deeper");
         fs::create_directories(mFolder / "site/.git");
