@@ -3,7 +3,12 @@
 // than target-size is violated (target-size is only counted: the output
 // keeps the browser's own sizes of fields and links), or when a page is not
 // shown in standards mode.
-// Usage: node axe_pages.mjs CHROMIUM PROFILE_DIR FILE...
+// A field without a prompt has no name by design: the page's author is told
+// by webloom-check --html5 (field-without-prompt). Given the checker's JSON
+// findings of the page files (FILE.wbl beside FILE.htm), an unnamed field
+// (label, select-name) is accepted exactly where the checker reports its
+// object; a field the checker reports that axe finds named is a violation too.
+// Usage: node axe_pages.mjs CHROMIUM PROFILE_DIR [--findings JSON_FILE]... FILE...
 import { createRequire } from 'node:module';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -14,7 +19,41 @@ const { chromium } = require('playwright-core');
 const axeSource = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
 
 const countedOnly = new Set(['target-size']);
-const [browserPath, profile, ...files] = process.argv.slice(2);
+const [browserPath, profile, ...rest] = process.argv.slice(2);
+const files = [];
+const unprompted = new Map(); // page file: the names of its objects reported without prompt
+for (let i = 0; i < rest.length; i++) {
+  if (rest[i] !== '--findings') {
+    files.push(rest[i]);
+    continue;
+  }
+  for (const finding of JSON.parse(fs.readFileSync(rest[++i], 'utf8'))) {
+    if (finding.id !== 'field-without-prompt')
+      continue;
+    const file = path.resolve(finding.file);
+    if (!unprompted.has(file))
+      unprompted.set(file, []);
+    unprompted.get(file).push(finding.object);
+  }
+}
+const fieldRules = new Set(['label', 'select-name']);
+
+// The fields (an edit field, a list box, or a check-box or radio group's
+// fieldset) that hold the nodes at targets, once each, by their name.
+function unnamedFields(targets) {
+  const fields = new Set();
+  for (const target of targets) {
+    const element = document.querySelector(target);
+    if (element)
+      fields.add(element.closest('fieldset.group') ?? element);
+  }
+  return [...fields].map((field) => {
+    const control = field.matches('fieldset') ? field.querySelector('input') : field;
+    return control.getAttribute('name') ?? '';
+  });
+}
+
+const sorted = (names) => [...names].sort().join('\n');
 
 // Chromium refuses to start as root with its sandbox on; everyone else keeps it.
 const asRoot = typeof process.getuid === 'function' && process.getuid() === 0;
@@ -46,6 +85,7 @@ try {
       return axe.run(document, { runOnly: { type: 'rule', values: all } }).then((r) => ({ r, count: all.length }));
     });
     ruleCount = result.count;
+    const fieldTargets = [];
     for (const violation of result.r.violations) {
       const counted = perRule.get(violation.id) ?? { nodes: 0, pages: 0 };
       counted.nodes += violation.nodes.length;
@@ -53,8 +93,19 @@ try {
       perRule.set(violation.id, counted);
       if (countedOnly.has(violation.id))
         continue;
+      if (fieldRules.has(violation.id)) {
+        fieldTargets.push(...violation.nodes.map((node) => node.target[0]));
+        continue;
+      }
       for (const node of violation.nodes)
         console.log(`${file}: ${violation.id}: ${node.target.join(' ')}: ${node.failureSummary}`);
+      problems++;
+    }
+    const unnamed = await page.evaluate(unnamedFields, fieldTargets);
+    const reported = unprompted.get(path.resolve(file.replace(/\.htm$/, '.wbl'))) ?? [];
+    if (sorted(unnamed) !== sorted(reported)) {
+      console.log(`${file}: fields without a name: ${JSON.stringify(unnamed)}; ` +
+        `reported by webloom-check as field-without-prompt: ${JSON.stringify(reported)}`);
       problems++;
     }
   }
@@ -62,7 +113,7 @@ try {
   await context.close();
 }
 for (const [rule, counted] of [...perRule].sort()) {
-  const note = countedOnly.has(rule) ? ' (counted only)' : '';
+  const note = countedOnly.has(rule) ? ' (counted only)' : fieldRules.has(rule) ? ' (fields without prompt)' : '';
   console.log(`axe rule ${rule}: ${counted.nodes} nodes on ${counted.pages} pages${note}`);
 }
 console.log(`axe: ${files.length} pages, ${ruleCount} rules, ${problems} violations`);

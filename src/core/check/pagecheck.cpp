@@ -102,6 +102,8 @@ public:
                 checkPictureText(object, kind);
             if (mHtml5)
                 checkNames(object, kind);
+            if (mHtml5 && isFormField(kind))
+                checkFieldPrompt(object, kind);
             if (kindHasPicture(kind))
                 checkPicture(object.line(PictureLine::Picture), object.line(PictureLine::ServerLocation), "picture ",
                              mObjectLines[static_cast<std::size_t>(i)], i, mName);
@@ -359,6 +361,26 @@ private:
                              kind == Kind::SubmitButton
                                  ? "the button has no caption, so the browser shows its own \"Submit\""
                                  : "the button has no caption, so the browser shows its own \"Reset\"");
+    }
+
+    // A field the HTML5 output leaves without a name, which it takes from
+    // the prompt only, never from the object's name.
+    void checkFieldPrompt(const THTMLObject& object, Kind kind)
+    {
+        if (kind == Kind::CheckBox || kind == Kind::RadioButton) {
+            if (namesSomething(object.line(ButtonGroupLine::Prompt)))
+                return;
+            for (std::size_t i = ButtonGroupLine::FirstItem; i < object.Lines.size(); i += 2)
+                if (!namesSomething(object.Lines[i])) {
+                    addObjectFinding("field-without-prompt", FindingLevel::Warning,
+                                     "an item has no caption and the group no prompt, so screen readers cannot "
+                                     "say what it is for");
+                    return;
+                }
+        } else if (!namesSomething(object.line(EditFieldLine::Prompt))) {
+            addObjectFinding("field-without-prompt", FindingLevel::Warning,
+                             "the field has no prompt, so screen readers cannot say what it is for");
+        }
     }
 
     std::size_t pictureLine() const

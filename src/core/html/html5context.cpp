@@ -21,13 +21,20 @@ struct ClassRule {
 // heading that is not (or not at that level) a heading element. A list keeps
 // its own margin (1em) where the heading's is smaller, as it does inside the
 // heading in the legacy form.
-constexpr std::array<ClassRule, 12> ClassRules = {{
+constexpr std::array<ClassRule, 13> ClassRules = {{
     {"align-top", "img.align-top{vertical-align:top}"},
     {"align-middle", "img.align-middle{vertical-align:middle}"},
     {"align-bottom", "img.align-bottom{vertical-align:bottom}"},
     // A Text object keeps its line breaks and wraps; a paragraph of it
     // stands as close to the next as the page window stacks them.
     {"text", ".text{white-space:pre-wrap}p.text{margin:0;padding-top:.3em}"},
+    // A check-box or radio group's fieldset draws nothing of its own, and its
+    // legend (the prompt) stands on the items' first row a blank's width
+    // before them, as the prompt does in the legacy form, and wraps within
+    // the screen; a heading inside it takes the group's size, which the
+    // fieldset has. Before the sizes, so that their margins win.
+    {"group", ".group{border:0;margin:0;padding:0;min-width:0}.group>legend{float:left;box-sizing:border-box;"
+              "max-width:100%;padding:0 .3em 0 0}.group>legend>*{font-size:1em;margin:0}"},
     {"plain", "ul.plain{list-style:none}"},
     // An item that only holds a deeper list: no mark, and it does not count.
     {"plain-item", "li.plain{display:block}"},

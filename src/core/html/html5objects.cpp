@@ -177,42 +177,34 @@ void appendLink(std::string& out, const THTMLObject& object, Html5Context& conte
 }
 
 // The prompt before an edit field or list box: a label for the field, in
-// the object's style. Without a prompt the field is named by its name.
-struct Prompt {
-    std::string fieldId;
-    bool labelled = false;
-};
-
-Prompt appendPrompt(std::string& out, const THTMLObject& object, Html5Context& context)
+// the object's style. A field without a prompt stays without a name: its
+// object's name means nothing to whoever hears it, and webloom-check warns.
+std::string appendPrompt(std::string& out, const THTMLObject& object, Html5Context& context)
 {
-    Prompt prompt{context.fieldId(object.line(ObjectLine::Name)), false};
+    std::string fieldId = context.fieldId(object.line(ObjectLine::Name));
     const std::string& text = object.line(EditFieldLine::Prompt);
     if (text.empty())
-        return prompt;
+        return fieldId;
     Html5Style style(object);
     style.openBlock(out, context, hasText(text));
     style.openPhrase(out);
     out += "<label";
-    appendAttribute(out, "for", prompt.fieldId);
+    appendAttribute(out, "for", fieldId);
     out += '>';
     appendHtmlText(out, text);
     out += "</label>";
     style.closePhrase(out);
     style.closeBlock(out);
-    prompt.labelled = hasText(text);
-    return prompt;
+    return fieldId;
 }
 
-// A field without a prompt is named for screen readers by its name, else
-// by what it is.
-void appendFieldNaming(std::string& out, const THTMLObject& object, const Prompt& prompt, std::string_view what)
+// The field's id, which its prompt's label names, and the name it sends.
+void appendFieldNaming(std::string& out, const THTMLObject& object, const std::string& fieldId)
 {
-    appendAttribute(out, "id", prompt.fieldId);
+    appendAttribute(out, "id", fieldId);
     const std::string& name = object.line(ObjectLine::Name);
     if (!name.empty())
         appendAttribute(out, "name", name);
-    if (!prompt.labelled)
-        appendAttribute(out, "aria-label", hasText(name) ? std::string_view(name) : what);
 }
 
 // A field's number from one of its lines, with the smallest value HTML takes.
@@ -225,11 +217,11 @@ struct FieldNumber {
 // An edit field: its prompt, then the element (opened by start, closed by
 // end) with its naming and numbers.
 void appendEditField(std::string& out, const THTMLObject& object, Html5Context& context, std::string_view start,
-                     std::string_view end, std::string_view what, std::initializer_list<FieldNumber> numbers)
+                     std::string_view end, std::initializer_list<FieldNumber> numbers)
 {
-    const Prompt prompt = appendPrompt(out, object, context);
+    const std::string fieldId = appendPrompt(out, object, context);
     out += start;
-    appendFieldNaming(out, object, prompt, what);
+    appendFieldNaming(out, object, fieldId);
     for (const FieldNumber& number : numbers)
         appendNumberAttribute(out, number.attribute, object.line(number.line), number.minimum);
     out += end;
@@ -238,11 +230,11 @@ void appendEditField(std::string& out, const THTMLObject& object, Html5Context& 
 
 void appendListBox(std::string& out, const THTMLObject& object, Html5Context& context)
 {
-    const Prompt prompt = appendPrompt(out, object, context);
+    const std::string fieldId = appendPrompt(out, object, context);
     out += "<br>";
     endLine(out);
     out += "<select";
-    appendFieldNaming(out, object, prompt, "List box");
+    appendFieldNaming(out, object, fieldId);
     appendNumberAttribute(out, "size", object.line(ListBoxLine::Size), 1);
     out += '>';
     endLine(out);
@@ -263,26 +255,47 @@ void appendListBox(std::string& out, const THTMLObject& object, Html5Context& co
     endLine(out);
 }
 
-// Check boxes and radio buttons: each item is a label holding its box and
-// its caption; the group's prompt stands before them.
+// Check boxes and radio buttons: a fieldset in the group's heading size
+// (as the legacy form's heading block holds the whole group), whose legend
+// is the prompt, a heading when it says something; each item is a label holding
+// its box and its caption, and an item without a caption is named by the
+// prompt. The legend is floated (the group rule), so side by side items
+// follow it on its row.
 void appendGroup(std::string& out, const THTMLObject& object, Html5Context& context, std::string_view inputType)
 {
-    Html5Style style(object);
+    const Html5Style style(object);
     const std::string& prompt = object.line(ButtonGroupLine::Prompt);
     const std::string& name = object.line(ObjectLine::Name);
     const char arrangement = object.headerChar(HeaderChar::Placement);
     const std::string_view separator = arrangement == 'H' || arrangement == '\0' ? "" : "<br>";
 
-    bool text = hasText(prompt);
-    for (std::size_t i = ButtonGroupLine::FirstItem; i < object.Lines.size(); i += 2)
-        text = text || hasText(object.Lines[i]);
-    if (!prompt.empty()) {
-        style.openBlock(out, context, text);
-        style.openPhrase(out);
+    context.useClass("group");
+    out += "<fieldset class=\"group";
+    if (style.hasHeading()) {
+        const std::string size = "size-h" + std::to_string(style.heading());
+        context.useClass(size);
+        out += ' ';
+        out += size;
     }
-    appendHtmlText(out, prompt);
+    out += "\">";
+    endLine(out);
+    if (!prompt.empty()) {
+        out += "<legend>";
+        std::string headingEnd;
+        if (style.hasHeading() && namesSomething(prompt)) {
+            const std::string level = std::to_string(context.headingLevel(style.heading()));
+            out += "<h" + level + ">";
+            headingEnd = "</h" + level + ">";
+        }
+        style.openPhrase(out);
+        appendHtmlText(out, prompt);
+        style.closePhrase(out);
+        out += headingEnd;
+        out += "</legend>";
+    }
     out += separator;
     endLine(out);
+    style.openPhrase(out);
     for (std::size_t i = ButtonGroupLine::FirstItem; i < object.Lines.size(); i += 2) {
         const std::string& value = object.Lines[i];
         out += "<label><input";
@@ -292,21 +305,16 @@ void appendGroup(std::string& out, const THTMLObject& object, Html5Context& cont
         appendAttribute(out, "value", value);
         if (object.line(i + 1) == "T")
             out += " checked";
-        if (!hasText(value))
-            appendAttribute(out, "aria-label",
-                            hasText(prompt) ? std::string_view(prompt)
-                            : hasText(name) ? std::string_view(name)
-                                            : inputType == "radio" ? "Radio button" : "Check box");
+        if (!namesSomething(value) && namesSomething(prompt))
+            appendAttribute(out, "aria-label", prompt);
         out += '>';
         appendHtmlText(out, value);
         out += "</label>";
         out += separator;
         endLine(out);
     }
-    if (!prompt.empty()) {
-        style.closePhrase(out);
-        style.closeBlock(out);
-    }
+    style.closePhrase(out);
+    out += "</fieldset>";
     endLine(out);
 }
 
@@ -386,11 +394,11 @@ void appendObjectHtml5(std::string& out, const THTMLObject& object, int index, H
         endLine(out);
         break;
     case Kind::SingleLineEdit:
-        appendEditField(out, object, context, "<input type=\"text\"", ">", "Text field",
+        appendEditField(out, object, context, "<input type=\"text\"", ">",
                         {{"size", EditFieldLine::Size, 1}, {"maxlength", EditFieldLine::MaxLength, 0}});
         break;
     case Kind::MultiLineEdit:
-        appendEditField(out, object, context, "<textarea", "></textarea>", "Text area",
+        appendEditField(out, object, context, "<textarea", "></textarea>",
                         {{"rows", EditFieldLine::Rows, 1}, {"cols", EditFieldLine::Columns, 1}});
         break;
     case Kind::ListBox:

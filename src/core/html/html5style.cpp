@@ -77,4 +77,33 @@ void Html5Style::closePhrase(std::string& out) const
 
 bool hasText(std::string_view line) { return holdsVisibleText(line); }
 
+namespace {
+
+// The white space of JavaScript's \s, which screen readers and the
+// accessibility tree trim from a name.
+bool isNameSpace(char32_t c)
+{
+    return c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r' || c == ' ' || c == 0xA0 ||
+           c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F ||
+           c == 0x205F || c == 0x3000 || c == 0xFEFF;
+}
+
+} // namespace
+
+bool namesSomething(std::string_view line)
+{
+    const std::string text = documentCharacters(line);
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        char32_t c = length == 1 ? lead : lead & (0x3F >> (length - 1));
+        for (std::size_t k = 1; k < length && i + k < text.size(); ++k)
+            c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        if (!isNameSpace(c))
+            return true;
+        i += length;
+    }
+    return false;
+}
+
 } // namespace webloom

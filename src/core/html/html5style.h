@@ -38,5 +38,9 @@ private:
 // Whether a line holds something other than blanks (holdsVisibleText): what
 // a heading, a name or a caption needs to say anything.
 bool hasText(std::string_view line);
+// Whether a line gives a screen reader something to say as a name: a
+// character other than the white space it passes over (blanks, tabs, line
+// breaks, no-break and other Unicode spaces), read as documentCharacters.
+bool namesSomething(std::string_view line);
 
 } // namespace webloom

@@ -123,13 +123,24 @@ const KindCase KindCases[] = {
     {"FieldsLabelledAndBadNumbersLeftOut",
      {{")(%NFFF", "SEdit0", "Name:", "0", "x"}, {"()%NFFF", "MEdit0", "", "4", "-1"}},
      "<label for=\"SEdit0\">Name:</label><input type=\"text\" id=\"SEdit0\" name=\"SEdit0\">|"
-     "<textarea id=\"MEdit0\" name=\"MEdit0\" aria-label=\"MEdit0\" rows=\"4\"></textarea>"},
+     "<textarea id=\"MEdit0\" name=\"MEdit0\" rows=\"4\"></textarea>"},
     {"EmptyOptionStaysSelectable", {{"$(!NFFF", "ListBox0", "Pick", "2", "a&b", ""}},
      "<label for=\"ListBox0\">Pick</label><br>|<select id=\"ListBox0\" name=\"ListBox0\" size=\"2\">|"
      "<option>a&amp;b</option>|<option value=\"\">&#160;</option>|</select>"},
     {"GroupItemsWrappedInLabels", {{"$)!NFFFV", "CheckBox0", "Pick", "a", "T", "b", "F"}},
-     "Pick<br>|<label><input type=\"checkbox\" name=\"CheckBox0\" value=\"a\" checked>a</label><br>|"
-     "<label><input type=\"checkbox\" name=\"CheckBox0\" value=\"b\">b</label><br>|"},
+     "<fieldset class=\"group\">|<legend>Pick</legend><br>|"
+     "<label><input type=\"checkbox\" name=\"CheckBox0\" value=\"a\" checked>a</label><br>|"
+     "<label><input type=\"checkbox\" name=\"CheckBox0\" value=\"b\">b</label><br>|</fieldset>"},
+    {"GroupInItsHeadingSizeWithThePromptAsLegend",
+     {{"%!~2TFFH", "Radio0", "Size", "", "T", "big", "F"}, {"%!~NFFFH", "Radio1", "", "", "F"}},
+     "<fieldset class=\"group size-h2\">|<legend><h1><b>Size</b></h1></legend>|"
+     "<b><label><input type=\"radio\" name=\"Radio0\" value=\"\" checked "
+     "aria-label=\"Size\"></label>|<label><input type=\"radio\" name=\"Radio0\" value=\"big\">big</label>|"
+     "</b></fieldset>|<fieldset class=\"group\">||"
+     "<label><input type=\"radio\" name=\"Radio1\" value=\"\"></label>|</fieldset>"},
+    {"BlankPromptNamesNoItem", {{"$)!3FFFV", "CheckBox0", " \xA0", "\xA0", "F"}},
+     "<fieldset class=\"group size-h3\">|<legend> \xC2\xA0</legend><br>|"
+     "<label><input type=\"checkbox\" name=\"CheckBox0\" value=\"\xC2\xA0\">\xC2\xA0</label><br>|</fieldset>"},
     {"ButtonsAndBlocks", {{"#*%", "Paragrpah0"}, {"#*(", "HRuling0"}, {"`~(", "ResetBtn0", "Clear \"all\""}},
      "<p></p>|<hr>|<input type=\"reset\" value=\"Clear &quot;all&quot;\">"},
     {"PlainListIsAnUnmarkedList", {{"LST2FTFF", "List0", "one", "", "two", "x.htm"}},
