@@ -11,6 +11,7 @@
 #include "core/html/htmlpaths.h"
 #include "core/publish/filedigest.h"
 #include "core/recovery/contentdigest.h"
+#include "core/site/sitewalk.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -35,44 +36,10 @@ bool hasDotStep(std::string_view relative)
     return false;
 }
 
-bool isPageFile(std::string_view path) { return path.ends_with(".wbl"); }
-
 bool excluded(const PublishSettings& settings, std::string_view relative)
 {
     return std::any_of(settings.exclusions.begin(), settings.exclusions.end(),
                        [&](const std::string& pattern) { return pathMatches(pattern, relative); });
-}
-
-// Every regular file under the site that is no dot file, by relative path.
-std::vector<std::string> siteFileList(const std::string& folder, std::vector<std::string>& errors)
-{
-    std::vector<std::string> files;
-    std::error_code error;
-    std::filesystem::recursive_directory_iterator walk(folder, std::filesystem::directory_options::none, error);
-    if (error) {
-        errors.push_back("The site folder " + folder + " cannot be read: " + error.message());
-        return files;
-    }
-    for (const std::filesystem::recursive_directory_iterator end; walk != end; walk.increment(error)) {
-        if (error) {
-            errors.push_back("A folder of the site cannot be read: " + error.message());
-            break;
-        }
-        const std::string name = walk->path().filename().string();
-        if (name.starts_with('.')) {
-            if (walk->is_directory(error))
-                walk.disable_recursion_pending();
-            continue;
-        }
-        if (walk->is_symlink(error) && walk->is_directory(error)) {
-            walk.disable_recursion_pending();
-            continue;
-        }
-        if (walk->is_regular_file(error))
-            files.push_back(walk->path().string().substr(folder.size() + 1));
-    }
-    std::sort(files.begin(), files.end());
-    return files;
 }
 
 class SiteGathering {
@@ -85,14 +52,20 @@ public:
 
     SiteContents take()
     {
-        const std::vector<std::string> listed = siteFileList(mContents.folder, mContents.errors);
-        for (const std::string& relative : listed) {
-            if (excluded(mSettings, relative))
-                continue;
-            if (isPageFile(relative))
+        const SiteListing listing = listSite(mContents.folder + "/");
+        mContents.errors.insert(mContents.errors.end(), listing.problems.begin(), listing.problems.end());
+        if (listing.cutShort)
+            mContents.errors.push_back("The site " + mContents.folder + " is too large to be walked whole");
+        for (const std::string& page : listing.pages) {
+            const std::string relative = page.substr(listing.root.size());
+            if (!excluded(mSettings, relative))
                 addPage(relative);
-            else if (std::any_of(mSettings.extraFiles.begin(), mSettings.extraFiles.end(),
-                                 [&](const std::string& pattern) { return pathMatches(pattern, relative); }))
+        }
+        for (const std::string& other : listing.others) {
+            const std::string relative = other.substr(listing.root.size());
+            if (!excluded(mSettings, relative) &&
+                std::any_of(mSettings.extraFiles.begin(), mSettings.extraFiles.end(),
+                            [&](const std::string& pattern) { return pathMatches(pattern, relative); }))
                 addFile(relative, false);
         }
         for (auto& [path, file] : mFiles)
@@ -150,7 +123,7 @@ private:
             return;
         }
         const std::string relative = path.substr(mContents.folder.size() + 1);
-        if (relative.empty() || relative.back() == '/' || isPageFile(relative) || hasDotStep(relative) ||
+        if (relative.empty() || relative.back() == '/' || isPageFileName(relative) || hasDotStep(relative) ||
             excluded(mSettings, relative) || mFiles.count(relative))
             return;
         std::error_code error;

@@ -33,12 +33,12 @@ struct SiteContents {
 };
 
 // Gathers what is published of the site in siteFolder: the compiled HTML of
-// every page file (".wbl") under it, compiled with output in the Server
+// every page file (".wbl", any case) under it, compiled with output in the Server
 // version first where the HTML file is missing or differs from what the
 // compiler now gives; the local files the pages use inside the site; the
 // extra files of the settings; never a page file, a dot file or anything in
-// a dot folder, nor an excluded file. Symbolic links to folders are not
-// followed, so the walk cannot loop.
+// a dot folder, nor an excluded file. The folders are walked as the site
+// walk does (listSite): links followed for reading, each folder once.
 SiteContents gatherSite(const std::string& siteFolder, const PublishSettings& settings, const HtmlOutput& output);
 
 // The site folder of the page files given: the folder of the first one
