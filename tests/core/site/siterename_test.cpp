@@ -43,7 +43,9 @@ class SiteRenameTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        mFolder = fs::path(testing::TempDir()) / "site-rename";
+        // A folder of each test's own: the tests run at once in processes of their own.
+        mFolder = fs::path(testing::TempDir()) /
+                  ("site-rename-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(mFolder);
         fs::create_directories(mFolder / "site/sub");
         fs::create_directories(mFolder / "site/pics");
