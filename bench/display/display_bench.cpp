@@ -115,7 +115,7 @@ void BM_RepaintFullView(benchmark::State& state)
             const ObjectBox& box = layout.box(i);
             if (box.top >= ViewHeight)
                 break;
-            paintObjectInBox(painter, page.object(i), rectOf(box), selectionMarkOf(page, i), Settings);
+            paintObjectInBox(painter, page.object(i), rectOf(box), box.hiddenAbove, selectionMarkOf(page, i), Settings);
             ++painted;
         }
     }

@@ -21,6 +21,10 @@ struct KindPaint {
     int height = 0;
     // Most kinds need their whole drawn width; the ruling needs none.
     bool minimumWidthIsWidth = true;
+    // The blank rows at the top and bottom that may overlap a neighbour's
+    // (see DisplayedObject).
+    int spaceAbove = 0;
+    int spaceBelow = 0;
 
     void useFont(const CanvasFont& newFont)
     {

@@ -67,8 +67,10 @@ void forEachItem(KindPaint& paint, DrawRow&& draw)
         draw(row);
         paint.height += html5 ? row.h : row.h + Rnd(3 * row.h, 10);
     }
-    if (html5)
+    if (html5) {
         paint.height += browserstyle::ListSpace;
+        paint.spaceAbove = paint.spaceBelow = browserstyle::ListSpace;
+    }
 }
 
 } // namespace

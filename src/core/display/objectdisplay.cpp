@@ -81,6 +81,10 @@ void drawTextLines(KindPaint& paint)
             paint.width = std::max(paint.width, paint.tw(text));
         }
         paint.height += level ? browserstyle::headingSpace(level) : 0;
+        // A heading's margins meet its neighbours'; a paragraph's space is
+        // its own.
+        if (level)
+            paint.spaceAbove = paint.spaceBelow = browserstyle::headingSpace(level);
         return;
     }
     for (std::size_t i = TextLine::First; i < paint.lineCount(); ++i) {
@@ -169,6 +173,7 @@ void drawThinRule(KindPaint& paint)
     canvas.setBrushColour(Colour::BrowserRuleLight);
     canvas.fillRect(1, Margin + 1, 2000, Margin + 2);
     paint.height = 2 * Margin + 2;
+    paint.spaceAbove = paint.spaceBelow = Margin;
 }
 
 void drawRuling(KindPaint& paint, int pageWindowWidth)
@@ -219,17 +224,16 @@ void drawKind(KindPaint& paint, Kind kind, const DisplaySettings& settings)
     }
 }
 
-// Handles at the corners and the middles of the top and bottom edges of the
-// drawn box.
-void drawSelectionHandles(Canvas& canvas, int w, int h)
+} // namespace
+
+void drawSelectionHandles(Canvas& canvas, int top, int width, int height)
 {
-    const int middle = Trunc(w - 5, 2);
-    const int points[][2] = {{0, 0}, {0, h - 5}, {w - 5, 0}, {w - 5, h - 5}, {middle, 0}, {middle, h - 5}};
+    const int middle = Trunc(width - 5, 2);
+    const int bottom = top + height - 5;
+    const int points[][2] = {{0, top}, {0, bottom}, {width - 5, top}, {width - 5, bottom}, {middle, top}, {middle, bottom}};
     for (const auto& point : points)
         canvas.drawImage(point[0], point[1], HiddenImage::Image8);
 }
-
-} // namespace
 
 void drawPlaceholder(KindPaint& paint)
 {
@@ -268,8 +272,8 @@ DisplayedObject displayObject(const THTMLObject& object, SelectionMark mark, Can
     // (what the reader takes keeps it far inside an int).
     const MeasuredSize size{paint.width, paint.height};
     if (mark == SelectionMark::On)
-        drawSelectionHandles(canvas, size.width, size.height);
-    return {size, paint.minimumWidthIsWidth ? size.width : 0};
+        drawSelectionHandles(canvas, 0, size.width, size.height);
+    return {size, paint.minimumWidthIsWidth ? size.width : 0, paint.spaceAbove, paint.spaceBelow};
 }
 
 } // namespace webloom

@@ -31,9 +31,15 @@ struct DisplaySettings {
 // narrowest width its content needs (0 when any width will do), below which
 // stretching never takes the object. An object of a kind the display does not
 // know draws nothing and notes no minimum width: its box keeps the one it had.
+// spaceAbove and spaceBelow are the blank rows at the top and bottom of the
+// drawn box that browsers let overlap a neighbour's blank rows (collapsing
+// margins): the column stacks the object closer to the one before it by the
+// smaller of the two spaces that meet. None in the legacy look.
 struct DisplayedObject {
     MeasuredSize size;
     std::optional<int> minimumWidth = 0;
+    int spaceAbove = 0;
+    int spaceBelow = 0;
     bool operator==(const DisplayedObject&) const = default;
 };
 
@@ -45,5 +51,9 @@ enum class SelectionMark { Off, On };
 // that draws nothing.
 DisplayedObject displayObject(const THTMLObject& object, SelectionMark mark, Canvas& canvas,
                               const DisplaySettings& settings);
+
+// The selection handles of a drawn box width wide, on its rows top to
+// top + height: at the corners and the middles of the top and bottom edges.
+void drawSelectionHandles(Canvas& canvas, int top, int width, int height);
 
 } // namespace webloom

@@ -48,6 +48,10 @@ void PageLayout::setObjectSize(int index, const DisplayedObject& measured)
     ObjectBox& box = mBoxes[static_cast<std::size_t>(index)];
     box.width = measured.size.width;
     box.height = measured.size.height;
+    box.drawnHeight = measured.size.height;
+    box.spaceAbove = measured.spaceAbove;
+    box.spaceBelow = measured.spaceBelow;
+    box.hiddenAbove = 0;
     noteMinimumWidth(index, measured.minimumWidth);
 }
 
@@ -60,10 +64,14 @@ void PageLayout::noteMinimumWidth(int index, std::optional<int> minimumWidth)
 void PageLayout::Relayout()
 {
     int y = 0;
+    int spaceBefore = 0; // below the object before
     for (ObjectBox& box : mBoxes) {
+        box.hiddenAbove = std::clamp(std::min(spaceBefore, box.spaceAbove), 0, std::max(box.drawnHeight, 0));
+        box.height = box.drawnHeight - box.hiddenAbove;
         box.top = y;
         box.left = LeftMargin;
         y += box.height;
+        spaceBefore = box.spaceBelow;
     }
 }
 

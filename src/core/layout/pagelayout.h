@@ -19,6 +19,15 @@ struct ObjectBox {
     int height = 0;
     // The display's note of the narrowest width the object's content needs.
     int minimumWidth = 0;
+    // The height the object was drawn, and its blank rows at the top and
+    // bottom that may overlap a neighbour's (see DisplayedObject).
+    int drawnHeight = 0;
+    int spaceAbove = 0;
+    int spaceBelow = 0;
+    // The rows at the top of the drawing that the box leaves out, where they
+    // overlap the space below the object before it: the box is the rest,
+    // drawnHeight - hiddenAbove high.
+    int hiddenAbove = 0;
 
     bool operator==(const ObjectBox&) const = default;
 };
@@ -48,14 +57,16 @@ public:
     void reset(int count);
 
     // The size protocol's last step: the object's box takes the measured
-    // size and minimum width (when the display noted one).
+    // size, spaces and minimum width (when the display noted one).
     void setObjectSize(int index, const DisplayedObject& measured);
     // A paint's note of the minimum width: painting finds it as measuring
     // does. No note (an object of a kind not known) leaves the box's own.
     void noteMinimumWidth(int index, std::optional<int> minimumWidth);
 
     // Stacks the boxes edge to edge from the top of the page, LeftMargin
-    // pixels from its left edge.
+    // pixels from its left edge, each without the top rows of its drawing
+    // that overlap the space below the one before it: the smaller of the
+    // two spaces that meet.
     void Relayout();
     // Sets the width of every object whose minimum width fits the window's
     // outer width minus StretchMargin to exactly that; the others keep theirs.

@@ -19,16 +19,14 @@ PagePicture::PagePicture(const PageRecord& page, int windowWidth, const std::str
     , mSettings{true, clamp16(windowWidth), pageFolder, look}
     , mWidth(std::clamp(windowWidth, 1, static_cast<int>(std::numeric_limits<std::int16_t>::max())))
 {
-    std::int64_t columnHeight = 0;
     MeasuringCanvas measuring;
     mLayout.reset(page.count());
-    for (int i = 0; i < page.count(); ++i) {
-        columnHeight += std::max<int>(measureObject(page, i, mLayout, measuring, mSettings).height, 0);
-    }
+    for (int i = 0; i < page.count(); ++i)
+        measureObject(page, i, mLayout, measuring, mSettings);
     mLayout.Relayout();
     mLayout.stretchToWidth(windowWidth);
     // 512 objects of at most 32,767 rows each stay far inside an int.
-    mHeight = static_cast<int>(std::max<std::int64_t>(columnHeight, 1));
+    mHeight = std::max(mLayout.columnHeight(), 1);
 }
 
 void PagePicture::drawRows(QImage& band, int top) const
@@ -44,7 +42,7 @@ void PagePicture::drawRows(QImage& band, int top) const
         if (box.top >= bottom || box.top >= mHeight)
             break;
         if (box.top + box.height > top)
-            paintObjectInBox(painter, mPage.object(i), rectOf(box), selectionMarkOf(mPage, i), mSettings);
+            paintObjectInBox(painter, mPage.object(i), rectOf(box), box.hiddenAbove, selectionMarkOf(mPage, i), mSettings);
     }
 }
 

@@ -94,6 +94,8 @@ TEST(PageLookTest, EachLookPaintsItsPageLinksAndRule)
             }
             EXPECT_EQ(rule.size, (MeasuredSize{TestWindowWidth - 20, c.ruleHeight}));
             EXPECT_EQ(rule.minimumWidth, 0);
+            EXPECT_EQ(rule.spaceAbove, c.look == PageLook::Html5 ? 8 : 0);
+            EXPECT_EQ(rule.spaceBelow, rule.spaceAbove);
         }
     }
     fs::remove_all(folder);
@@ -103,7 +105,9 @@ TEST(PageLookTest, EachLookPaintsItsPageLinksAndRule)
 // point sizes, rows .3 of a row apart; the HTML5 look's 16-pixel text and
 // headings at the browsers' sizes, bold, rows stacked as a block's lines
 // below a paragraph's or heading's space (a list's: a line of text), and a
-// new paragraph as high as an empty paragraph's space.
+// new paragraph as high as an empty paragraph's space. Headings and lists
+// note their spaces above and below as ones a neighbour's may overlap; a
+// paragraph's space is its own.
 TEST(PageLookTest, EachLookHasItsFacesAndSpacing)
 {
     struct Case {
@@ -112,6 +116,7 @@ TEST(PageLookTest, EachLookHasItsFacesAndSpacing)
         CanvasFont font;       // of the last text drawn
         std::vector<int> tops; // of the texts drawn, in order
         int height;
+        int space = 0; // above and below, that a neighbour's may overlap
     };
     constexpr FontFamily Sans = FontFamily::System;
     constexpr FontFamily Serif = FontFamily::MSSerif;
@@ -123,11 +128,11 @@ TEST(PageLookTest, EachLookHasItsFacesAndSpacing)
         {PageLook::Html5, {"!@#XFFF", "Text0", "a"}, {Sans, 16, false, false, false, false}, {5}, 23},
         {PageLook::Legacy, {"!@#1FFF", "Text0", "a"}, {Serif, 30, true, false, false, false}, {12}, 53},
         // 2em, .67em of it above and below.
-        {PageLook::Html5, {"!@#1FFF", "Text0", "a"}, {Sans, 32, false, true, false, false}, {21}, 21 + 34 + 21},
-        {PageLook::Html5, {"!@#3FFF", "Text0", "a"}, {Sans, 19, false, true, false, false}, {19}, 19 + 21 + 19},
-        {PageLook::Html5, {"!@#6FTT", "Text0", "a"}, {Sans, 11, false, true, true, true}, {25}, 25 + 13 + 25},
+        {PageLook::Html5, {"!@#1FFF", "Text0", "a"}, {Sans, 32, false, true, false, false}, {21}, 21 + 34 + 21, 21},
+        {PageLook::Html5, {"!@#3FFF", "Text0", "a"}, {Sans, 19, false, true, false, false}, {19}, 19 + 21 + 19, 19},
+        {PageLook::Html5, {"!@#6FTT", "Text0", "a"}, {Sans, 11, false, true, true, true}, {25}, 25 + 13 + 25, 25},
         {PageLook::Legacy, items, {Sans, 13, false, false, false, false}, {4, 4, 19, 19}, 38},
-        {PageLook::Html5, items, {Sans, 16, false, false, false, false}, {16, 16, 34, 34}, 16 + 36 + 16},
+        {PageLook::Html5, items, {Sans, 16, false, false, false, false}, {16, 16, 34, 34}, 16 + 36 + 16, 16},
         // The mark of a new paragraph in the object font, in the place it takes.
         {PageLook::Legacy, {"#*%", "Paragraph0"}, {Sans, 13, false, false, false, false}, {8}, 30},
         {PageLook::Html5, {"#*%", "Paragraph0"}, {Sans, 13, false, false, false, false}, {0}, 16},
@@ -141,6 +146,8 @@ TEST(PageLookTest, EachLookHasItsFacesAndSpacing)
             EXPECT_EQ(texts[i].args[1], c.tops[i]);
         EXPECT_EQ(texts.back().font, c.font);
         EXPECT_EQ(painted.size.height, c.height);
+        EXPECT_EQ(painted.spaceAbove, c.space);
+        EXPECT_EQ(painted.spaceBelow, c.space);
     }
 }
 

@@ -15,6 +15,8 @@ struct PaintedObject {
     RecordingCanvas canvas;
     MeasuredSize size;
     std::optional<int> minimumWidth = 0;
+    int spaceAbove = 0;
+    int spaceBelow = 0;
 
     std::vector<CanvasCall> texts() const { return canvas.callsOf("textOut"); }
 };
@@ -31,6 +33,8 @@ inline PaintedObject paintObject(std::vector<std::string> lines, bool selected =
                       DisplaySettings{showNonVisual, TestWindowWidth, {}, look});
     painted.size = displayed.size;
     painted.minimumWidth = displayed.minimumWidth;
+    painted.spaceAbove = displayed.spaceAbove;
+    painted.spaceBelow = displayed.spaceBelow;
     return painted;
 }
 

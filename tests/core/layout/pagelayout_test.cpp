@@ -140,6 +140,37 @@ TEST(PageLayout, RelayoutStacksFromTheTopOfThePage)
     EXPECT_EQ(layout.rightEdge(), 45);
 }
 
+// Where an object's blank space above meets the space below the one before,
+// the smaller of the two is left out of the later box, as browsers collapse
+// margins; a box never gives up more than it was drawn, and laying out again
+// gives the same boxes.
+TEST(PageLayout, MeetingSpacesOverlapByTheSmallerOne)
+{
+    struct Drawn {
+        int height, above, below;
+    };
+    const Drawn drawn[] = {{40, 30, 10}, {50, 20, 5}, {30, 3, 8}, {6, 12, 12}, {20, 0, 0}};
+    PageLayout layout;
+    layout.reset(5);
+    for (int i = 0; i < 5; ++i)
+        layout.setObjectSize(i, {{0, drawn[i].height}, 0, drawn[i].above, drawn[i].below});
+    struct Laid {
+        int top, height, hiddenAbove;
+    };
+    const Laid expected[] = {{0, 40, 0}, {40, 40, 10}, {80, 27, 3}, {107, 0, 6}, {107, 20, 0}};
+    for (int pass = 0; pass < 2; ++pass) {
+        layout.Relayout();
+        for (int i = 0; i < 5; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(layout.box(i).top, expected[i].top);
+            EXPECT_EQ(layout.box(i).height, expected[i].height);
+            EXPECT_EQ(layout.box(i).hiddenAbove, expected[i].hiddenAbove);
+            EXPECT_EQ(layout.box(i).drawnHeight, drawn[i].height);
+        }
+        EXPECT_EQ(layout.columnHeight(), 127);
+    }
+}
+
 TEST(PageLayout, EmptyPage)
 {
     PageLayout layout;

@@ -60,6 +60,7 @@ class PageLookTest : public QObject {
 
 private slots:
     void theHtml5OutputDrawsOpenPagesAsTodaysBrowsers();
+    void meetingSpacesOverlapAndTheSelectionStaysMarked();
 };
 
 void PageLookTest::theHtml5OutputDrawsOpenPagesAsTodaysBrowsers()
@@ -117,6 +118,41 @@ void PageLookTest::theHtml5OutputDrawsOpenPagesAsTodaysBrowsers()
     form->output().editPageLanguage();
     QCOMPARE(form->output().pageLanguage(), std::string("de"));
     QCOMPARE(shown(*front), legacy);
+}
+
+// Two rules in a row stand as browsers stack two <hr>: the second's space
+// above overlaps the first's below, its line right under the first's space.
+// Selected, it shows its handles on the rows it keeps.
+void PageLookTest::meetingSpacesOverlapAndTheSelectionStaysMarked()
+{
+    EditorFixture fixture;
+    const QString file = fixture.writeObjects(QStringLiteral("rules.wbl"),
+                                              {{"#*(", "HRuling0"}, {"#*(", "HRuling1"}, {"!@#NFFF", "Text0", "Below"}});
+    auto form = fixture.start();
+    PageWindow* page = form->files().openPageFile(file, true);
+    QVERIFY(page);
+    QCOMPARE(boxesOf(*page), (QList<QRect>{{5, 0, 393, 19}, {5, 19, 393, 19}, {5, 38, 393, 19}}));
+
+    form->actions().action("options.html5Output").trigger();
+    const QList<QRect> boxes = boxesOf(*page);
+    QCOMPARE(boxes[0].height(), 18);
+    QCOMPARE(boxes[1].top(), 18);
+    QCOMPARE(boxes[1].height(), 10); // 8 of its 18 rows overlap the first rule's space
+    QCOMPARE(page->layout().box(1).hiddenAbove, 8);
+    QCOMPARE(boxes[2].top(), 28);
+    const QImage plain = shown(*page);
+    const int x = boxes[1].left() + 10;
+    QCOMPARE(plain.pixelColor(x, boxes[0].top() + 8), RuleShadow);
+    QCOMPARE(plain.pixelColor(x, boxes[1].top()), RuleShadow);
+    QCOMPARE(plain.pixelColor(x, boxes[1].top() + 1), RuleLight);
+    for (int y = boxes[1].top() + 2; y < boxes[2].top(); ++y)
+        QCOMPARE(plain.pixelColor(boxes[1].left() + 1, y), BrowserPage);
+
+    page->document().select(1);
+    const QImage selected = shown(*page);
+    QVERIFY(selected.pixelColor(boxes[1].left() + 1, boxes[1].top() + 3) != BrowserPage); // a top handle
+    QVERIFY(selected.pixelColor(boxes[1].left() + 1, boxes[2].top() - 2) != BrowserPage); // a bottom one
+    QCOMPARE(selected.pixelColor(boxes[0].left() + 1, boxes[0].top() + 12), BrowserPage);
 }
 
 QTEST_MAIN(PageLookTest)

@@ -147,7 +147,7 @@ void PageView::paintEvent(QPaintEvent* event)
             continue;
         // Each paint notes again the width the content needs, as measuring does.
         const DisplayedObject painted =
-            paintObjectInBox(painter, page.object(i), box, selectionMarkOf(page, i), settings);
+            paintObjectInBox(painter, page.object(i), box, layout.box(i).hiddenAbove, selectionMarkOf(page, i), settings);
         layout.noteMinimumWidth(i, painted.minimumWidth);
     }
 }
