@@ -69,6 +69,11 @@ std::string compileHtml5Page(const PageRecord& page, const HtmlOutput& output, i
     out += "<title>";
     appendHtmlText(out, context.pageName());
     appendLine(out, "</title>");
+    if (!output.siteIcon.empty()) {
+        out += "<link rel=\"icon\" href=\"";
+        appendHtmlText(out, urlOf(output.siteIcon));
+        appendLine(out, "\">");
+    }
     // A page without a heading of its own still has a top heading for a
     // screen reader to start from: its name, in a header before the content,
     // never shown.

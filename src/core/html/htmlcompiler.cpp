@@ -4,6 +4,7 @@
 #include "core/html/html5document.h"
 #include "core/html/htmlpaths.h"
 #include "core/html/objecthtml.h"
+#include "core/html/siteicon.h"
 #include "core/model/objectkinds.h"
 
 namespace webloom {
@@ -88,6 +89,15 @@ std::string pageFileName(std::string_view pagePath)
     return std::string(separator == std::string_view::npos ? pagePath : pagePath.substr(separator + 1));
 }
 
+HtmlOutput outputForPage(HtmlOutput output, std::string_view pagePath)
+{
+    if (output.pageName.empty())
+        output.pageName = pageFileName(pagePath);
+    if (output.html5)
+        output.siteIcon = siteIconBeside(pagePath);
+    return output;
+}
+
 WriteResult writeHtmlFile(const PageRecord& page, const std::string& pagePath, const HtmlOutput& output)
 {
     // A page file whose name already ends in ".htm" would be overwritten by
@@ -95,10 +105,7 @@ WriteResult writeHtmlFile(const PageRecord& page, const std::string& pagePath, c
     const std::string htmlPath = htmlFilePath(pagePath);
     if (htmlPath == pagePath)
         return WriteResult::failure("The HTML file would replace the page file");
-    HtmlOutput named = output;
-    if (named.pageName.empty())
-        named.pageName = pageFileName(pagePath);
-    return writeFileAtomically(htmlPath, compilePage(page, named));
+    return writeFileAtomically(htmlPath, compilePage(page, outputForPage(output, pagePath)));
 }
 
 } // namespace webloom

@@ -30,6 +30,11 @@ std::string formAction(const PageRecord& page);
 // The HTML5 form's page name, when output leaves it empty, is pagePath's file name.
 WriteResult writeHtmlFile(const PageRecord& page, const std::string& pagePath, const HtmlOutput& output);
 
+// output for the page file at pagePath, as every compile of a page file
+// takes it: its page name (when output names none) and, for the HTML5 form,
+// the site icon found beside it.
+HtmlOutput outputForPage(HtmlOutput output, std::string_view pagePath);
+
 // The file name of a page file's path, after its last folder separator
 // ("/", ":" or "").
 std::string pageFileName(std::string_view pagePath);

@@ -19,6 +19,10 @@ struct HtmlOutput {
     // The page file's name (without its folder): the HTML5 title of a page
     // whose title is empty.
     std::string pageName;
+    // The site's icon beside the page (siteIconBeside), which the HTML5 form
+    // names in a <link rel="icon">; empty for none, and no link is written,
+    // so the browser asks for no icon that is not there.
+    std::string siteIcon;
 };
 
 } // namespace webloom

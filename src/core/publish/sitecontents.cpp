@@ -87,7 +87,8 @@ private:
         }
         HtmlOutput output = mOutput;
         output.version = OutputVersion::Server;
-        output.pageName = pageFileName(pagePath);
+        output.pageName.clear();
+        output = outputForPage(std::move(output), pagePath);
         const std::string html = compilePage(read.page, output);
         const std::string htmlPath = htmlFilePath(pagePath);
         const FileContents old = readWholeFile(htmlPath);
@@ -109,6 +110,10 @@ private:
         mFiles.insert_or_assign(htmlRelative, std::move(file));
         for (const std::string& used : filesUsedByPage(read.page, pageFolder(pagePath)))
             addUsedFile(pagePath, used);
+        // The icon the page's HTML names goes with it, or the server answers
+        // the browser's request for it with an error.
+        if (!output.siteIcon.empty())
+            addUsedFile(pagePath, pageFolder(pagePath) + output.siteIcon);
     }
 
     void addUsedFile(const std::string& pagePath, const std::string& used)

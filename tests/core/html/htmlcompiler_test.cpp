@@ -141,6 +141,56 @@ TEST_F(WriteHtmlFileTest, WritesBesideThePageFile)
     EXPECT_EQ(written.bytes, compilePage(page, OutputVersion::Local));
 }
 
+// The HTML5 form names the site icon only when the page's folder holds one,
+// so the browser never asks for an icon that is not there.
+TEST_F(WriteHtmlFileTest, Html5NamesTheSiteIconBesideThePageOnly)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string> files;   // made in the page's folder
+        std::vector<std::string> folders; // likewise
+        const char* link;                 // the head's icon line, empty for none
+    };
+    const Case cases[] = {
+        {"no icon", {"logo.gif"}, {}, ""},
+        {"an .ico", {"favicon.ico"}, {}, "<link rel=\"icon\" href=\"favicon.ico\">\r\n"},
+        {"an .svg alone", {"favicon.svg"}, {}, "<link rel=\"icon\" href=\"favicon.svg\">\r\n"},
+        {".ico before .png before .svg", {"favicon.svg", "favicon.png", "favicon.ico"}, {},
+         "<link rel=\"icon\" href=\"favicon.ico\">\r\n"},
+        {".png before .svg", {"favicon.svg", "favicon.png"}, {}, "<link rel=\"icon\" href=\"favicon.png\">\r\n"},
+        {"a folder of the name is no icon", {}, {"favicon.ico"}, ""},
+        {"another case is another file", {"FAVICON.ICO"}, {}, ""},
+    };
+    PageRecord page;
+    page.setTitle("Home");
+    HtmlOutput html5(OutputVersion::Local);
+    html5.html5 = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::filesystem::path folder = mFolder / c.name;
+        std::filesystem::create_directory(folder);
+        for (const std::string& file : c.files)
+            ASSERT_TRUE(writeFileAtomically((folder / file).string(), "icon"));
+        for (const std::string& sub : c.folders)
+            std::filesystem::create_directory(folder / sub);
+        const std::string pagePath = (folder / "index.wbl").string();
+
+        ASSERT_TRUE(writeHtmlFile(page, pagePath, html5));
+        const std::string written = readWholeFile((folder / "index.htm").string()).bytes;
+        const std::string title = "<title>Home</title>\r\n";
+        const std::size_t afterTitle = written.find(title) + title.size();
+        EXPECT_EQ(written.find("<link rel=\"icon\""), std::string(c.link).empty() ? std::string::npos : afterTitle);
+        if (!std::string(c.link).empty()) {
+            EXPECT_EQ(written.substr(afterTitle, std::string(c.link).size()), c.link);
+        }
+
+        ASSERT_TRUE(writeHtmlFile(page, pagePath, OutputVersion::Local));
+        EXPECT_EQ(readWholeFile((folder / "index.htm").string()).bytes, compilePage(page, OutputVersion::Local))
+            << "the legacy form stays as it was";
+    }
+    EXPECT_TRUE(outputForPage(html5, "").siteIcon.empty()) << "an untitled page has no folder";
+}
+
 TEST_F(WriteHtmlFileTest, FailureGivesTheReasonAndLeavesNoFile)
 {
     const PageRecord page;

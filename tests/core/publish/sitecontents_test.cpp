@@ -72,6 +72,21 @@ TEST(SiteContents, AMissingOrStaleHtmlFileIsCompiledAndAnUpToDateOneIsLeftAlone)
     EXPECT_NE(again.files.at(0).hash, first.files.at(0).hash);
 }
 
+TEST(SiteContents, TheSiteIconThatTheHtml5PagesNameIsPublishedWithThem)
+{
+    TemporaryFolder site;
+    writeTestFile(site / "index.wbl", pageFileText("Home"));
+    writeTestFile(site / "favicon.ico", "icon");
+    EXPECT_EQ(publishedPaths(gatherSite(site.path(), PublishSettings{}, HtmlOutput{})),
+              (std::vector<std::string>{"index.htm (page)"}))
+        << "the legacy form names no icon";
+    HtmlOutput html5;
+    html5.html5 = true;
+    EXPECT_EQ(publishedPaths(gatherSite(site.path(), PublishSettings{}, html5)),
+              (std::vector<std::string>{"favicon.ico", "index.htm (page)"}));
+    EXPECT_NE(readTestFile(site / "index.htm").find("<link rel=\"icon\" href=\"favicon.ico\">"), std::string::npos);
+}
+
 TEST(SiteContents, APageThatCannotBeReadIsAnErrorAndTheCheckFindsBrokenLinks)
 {
     TemporaryFolder site;

@@ -81,8 +81,7 @@ HtmlOutput OutputSettings::htmlOutput(OutputVersion version, const std::string& 
     HtmlOutput output(version);
     output.html5 = mHtml5Output;
     output.language = mPageLanguage;
-    output.pageName = pageFileName(pagePath);
-    return output;
+    return outputForPage(std::move(output), pagePath);
 }
 
 void OutputSettings::toggleNonVisual()
