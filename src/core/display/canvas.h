@@ -20,8 +20,9 @@ enum class Colour {
     BrowserRuleLight,
 };
 
-// "System" is the desktop's UI font, "MS Serif" a serif family.
-enum class FontFamily { System, MSSerif };
+// "System" is the desktop's UI font, "MS Serif" a serif family, Monospace a
+// face whose characters are all of one width (a text's code).
+enum class FontFamily { System, MSSerif, Monospace };
 
 struct CanvasFont {
     FontFamily family = FontFamily::System;

@@ -56,6 +56,19 @@ inline constexpr CanvasFont ObjectFont{FontFamily::System, 13, false, false, fal
 // size the drawn box.
 void drawPlaceholder(KindPaint& paint);
 
+// Whether the links inside a shown line are drawn as links: not where the
+// whole line already is one (an Anchor's caption, a linked item).
+enum class LinksInLine { Shown, AsText };
+
+// Draws a shown line (a text's line, an item, a caption) at (x, y) as its
+// runs (readTextRuns): bold, italic and underlined in the paint's font made
+// so, code in the monospaced face, links underlined in the look's link
+// colour, the rest in colour; and returns its width, the runs' widths
+// added. A line without markup is drawn and measured as one text, as ever.
+// The paint's font and colour are as before afterwards.
+int drawShownLine(KindPaint& paint, int x, int y, std::string_view line, Colour colour,
+                  LinksInLine links = LinksInLine::Shown);
+
 // List kinds (5, 6, 17).
 void drawBulletList(KindPaint& paint);
 void drawEnumeratedList(KindPaint& paint);

@@ -18,12 +18,19 @@ constexpr int DeepestCountedLevel = 10;
 // One item of a list, measured in the list's font after its link styling.
 struct ListRow {
     bool hasLink = false;
+    Colour colour = Colour::clBlack; // of the item's text
     ListItem item;    // level and text
     int h = 0;        // TH(item line)
     int o = 0;        // TW("o")
     int top = 0;      // where the item's text stands
     // The dot's top, a little below the text's.
     int dotTop() const { return top + Rnd(3 * h, 4) - Rnd(3 * h, 10); }
+    // Draws the item's text at x and gives its width; a linked item's own
+    // links are its text.
+    int drawText(KindPaint& paint, int x, int y) const
+    {
+        return drawShownLine(paint, x, y, item.text, colour, hasLink ? LinksInLine::AsText : LinksInLine::Shown);
+    }
 };
 
 // Runs draw for every item (pairs of item and link lines from line 2),
@@ -48,14 +55,13 @@ void forEachItem(KindPaint& paint, DrawRow&& draw)
     for (std::size_t i = ListLine::FirstItem; i < paint.lineCount(); i += 2, ++n) {
         ListRow row;
         row.hasLink = !paint.line(i + 1).empty();
+        row.colour = row.hasLink ? linkColour(paint.look) : Colour::clBlack;
         if (row.hasLink) {
             paint.setUnderline(true);
-            paint.canvas.setFontColour(linkColour(paint.look));
-        } else {
-            if (!headerUnderline)
-                paint.setUnderline(false);
-            paint.canvas.setFontColour(Colour::clBlack);
+        } else if (!headerUnderline) {
+            paint.setUnderline(false);
         }
+        paint.canvas.setFontColour(row.colour);
         const std::string& itemLine = paint.line(i);
         row.item = splitListItem(itemLine);
         row.h = paint.th(itemLine);
@@ -84,8 +90,7 @@ void drawBulletList(KindPaint& paint)
         // The dots go as far down as the rows: a long list is no 16-bit one.
         DrawBulletDot(paint.canvas, row.o * (level + 1), row.dotTop(), Rnd(row.h, 5));
         const int x = row.o * (level + 2);
-        paint.canvas.textOut(x, row.top, row.item.text);
-        paint.width = std::max(paint.width, paint.tw(row.item.text) + x);
+        paint.width = std::max(paint.width, row.drawText(paint, x, row.top) + x);
     });
 }
 
@@ -109,8 +114,7 @@ void drawEnumeratedList(KindPaint& paint)
         if (headerUnderline || row.hasLink)
             paint.setUnderline(true);
         const int numberWidth = paint.tw(number + ". ");
-        paint.canvas.textOut(numberWidth + indent, y, row.item.text);
-        paint.width = std::max(paint.width, indent + paint.tw(row.item.text) + numberWidth);
+        paint.width = std::max(paint.width, indent + row.drawText(paint, numberWidth + indent, y) + numberWidth);
 
         ++counters[static_cast<std::size_t>(counted)];
         if (previousLevel > counted)
@@ -125,8 +129,7 @@ void drawPlainList(KindPaint& paint)
         return drawPlaceholder(paint);
     forEachItem(paint, [&](const ListRow& row) {
         const int x = row.o * row.item.level;
-        paint.canvas.textOut(x, row.top, row.item.text);
-        paint.width = std::max(paint.width, paint.tw(row.item.text) + x);
+        paint.width = std::max(paint.width, row.drawText(paint, x, row.top) + x);
     });
 }
 

@@ -76,9 +76,9 @@ void drawTextLines(KindPaint& paint)
         paint.height = above;
         for (std::size_t i = TextLine::First; i < paint.lineCount(); ++i) {
             const std::string& text = paint.line(i);
-            paint.canvas.textOut(0, paint.height, text);
+            const int width = drawShownLine(paint, 0, paint.height, text, Colour::clBlack);
             paint.height += paint.th(text);
-            paint.width = std::max(paint.width, paint.tw(text));
+            paint.width = std::max(paint.width, width);
         }
         paint.height += level ? browserstyle::headingSpace(level) : 0;
         // A heading's margins meet its neighbours'; a paragraph's space is
@@ -91,9 +91,9 @@ void drawTextLines(KindPaint& paint)
         const std::string& text = paint.line(i);
         const int n = static_cast<int>(i - TextLine::First);
         const int h = paint.th(text);
-        paint.canvas.textOut(0, Rnd(3 * h, 10) + n * h, text);
+        const int width = drawShownLine(paint, 0, Rnd(3 * h, 10) + n * h, text, Colour::clBlack);
         paint.height += h + Rnd(3 * h, 10);
-        paint.width = std::max(paint.width, paint.tw(text));
+        paint.width = std::max(paint.width, width);
     }
 }
 
@@ -139,8 +139,10 @@ void drawPictureBox(KindPaint& paint, bool link, const std::string& pageFolder)
     case 'B': y = paint.height - 5 - captionHeight; break;
     default: break;
     }
-    paint.canvas.textOut(paint.width, y, caption);
-    paint.width += paint.tw(caption) + paint.tw(" ");
+    // A link of the caption's own would stand inside the object's link.
+    const int captionWidth = drawShownLine(paint, paint.width, y, caption, link ? linkShade : Colour::clBlack,
+                                           link ? LinksInLine::AsText : LinksInLine::Shown);
+    paint.width += captionWidth + paint.tw(" ");
 }
 
 // The place of a new paragraph, shown or hidden: two rows of its mark, or
@@ -195,8 +197,7 @@ void drawLabel(KindPaint& paint)
     const std::string& caption = paint.line(LabelLine::Caption);
     if (caption.empty())
         return drawPlaceholder(paint);
-    paint.canvas.textOut(0, 5, caption);
-    paint.width = paint.tw(caption);
+    paint.width = drawShownLine(paint, 0, 5, caption, Colour::clBlack);
     paint.height = paint.th(caption) + 10;
 }
 

@@ -1,6 +1,8 @@
 #include "core/model/objectsummary.h"
 
+#include "core/model/lineencoding.h"
 #include "core/model/objectkinds.h"
+#include "core/model/textruns.h"
 
 #include <string_view>
 
@@ -30,6 +32,12 @@ std::string withoutIndent(const std::string& line)
     return first == std::string::npos ? std::string() : line.substr(first);
 }
 
+// A line that may hold inline markup as the words it shows.
+std::string shownText(const std::string& line)
+{
+    return mayHoldMarkup(line) ? plainText(readTextRuns(line).runs) : lineAsUtf8(line);
+}
+
 // The words the object shows first.
 std::string shownWords(const THTMLObject& object, Kind kind)
 {
@@ -37,32 +45,33 @@ std::string shownWords(const THTMLObject& object, Kind kind)
     case Kind::Text: {
         std::string words;
         for (std::size_t i = TextLine::First; i < object.Lines.size(); ++i) {
-            if (!words.empty() && !object.Lines[i].empty())
+            const std::string line = shownText(object.Lines[i]);
+            if (!words.empty() && !line.empty())
                 words += ' ';
-            words += object.Lines[i];
+            words += line;
         }
         return words;
     }
     case Kind::Picture: {
         const std::string& caption = object.line(PictureLine::Caption);
-        return caption.empty() ? object.line(PictureLine::Picture) : caption;
+        return caption.empty() ? lineAsUtf8(object.line(PictureLine::Picture)) : shownText(caption);
     }
     case Kind::Anchor:
     case Kind::Jump: {
         const std::string& caption = object.line(LinkLine::Caption);
-        return caption.empty() ? object.line(LinkLine::Target) : caption;
+        return caption.empty() ? lineAsUtf8(object.line(LinkLine::Target)) : shownText(caption);
     }
     case Kind::BulletList:
     case Kind::EnumeratedList:
-    case Kind::List: return withoutIndent(object.line(ListLine::FirstItem));
+    case Kind::List: return shownText(withoutIndent(object.line(ListLine::FirstItem)));
     case Kind::SingleLineEdit:
     case Kind::MultiLineEdit:
     case Kind::ListBox:
     case Kind::CheckBox:
-    case Kind::RadioButton: return object.line(EditFieldLine::Prompt);
+    case Kind::RadioButton: return lineAsUtf8(object.line(EditFieldLine::Prompt));
     case Kind::SubmitButton:
-    case Kind::ResetButton: return object.line(ButtonLine::Caption);
-    case Kind::Label: return object.line(LabelLine::Caption);
+    case Kind::ResetButton: return lineAsUtf8(object.line(ButtonLine::Caption));
+    case Kind::Label: return shownText(object.line(LabelLine::Caption));
     case Kind::NewParagraph:
     case Kind::HorizontalRuling:
     case Kind::None: return {};

@@ -22,10 +22,13 @@ int logicalDpi()
 
 QFont qtFont(const CanvasFont& font)
 {
-    QFont result = font.family == FontFamily::System ? QFontDatabase::systemFont(QFontDatabase::GeneralFont)
-                                                     : QFont(QStringLiteral("DejaVu Serif"));
+    QFont result = font.family == FontFamily::System    ? QFontDatabase::systemFont(QFontDatabase::GeneralFont)
+                   : font.family == FontFamily::MSSerif ? QFont(QStringLiteral("DejaVu Serif"))
+                                                        : QFont(QStringLiteral("DejaVu Sans Mono"));
     if (font.family == FontFamily::MSSerif)
         result.setStyleHint(QFont::Serif);
+    else if (font.family == FontFamily::Monospace)
+        result.setStyleHint(QFont::Monospace);
     else
         result.setStyleHint(QFont::SansSerif);
     const int pixels = font.sizeInPoints ? Rnd(static_cast<std::int64_t>(font.size) * logicalDpi(), 72) : font.size;

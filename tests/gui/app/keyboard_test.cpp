@@ -266,8 +266,8 @@ void KeyboardTest::pageViewItemsAreNamedForScreenReaders()
 {
     EditorFixture fixture;
     PageRecord record;
-    record.append({"!@#NFFF", "Text0", "Hello", "world"});
-    record.append({"*%&NFFF", "Bullet0", "  first entry", "", "second", ""});
+    record.append({"!@#NFFF", "Text0", "Hello", "<b>world</b>"});
+    record.append({"*%&NFFF", "Bullet0", "  first <a href=\"x.htm\">entry</a>", "", "second", ""});
     record.append({"#*(", "HRuling0"});
     record.append({"$)!NFFFV", "CheckBox0", "Pick one", "Tea", "T"});
     record.append({"`~)", "SubmitBtn0", "Send", "mailto:x"});
