@@ -173,7 +173,7 @@ try {
   const small = await phone.newPage();
   for (const [html5File] of pages) {
     await small.goto(pathToFileURL(path.resolve(html5File)).href);
-    if (await small.evaluate(() => document.documentElement.scrollWidth > window.innerWidth))
+    if (await small.evaluate(() => document.documentElement.scrollWidth > document.documentElement.clientWidth))
       figures.scrollingAt390++;
   }
   await phone.close();

@@ -26,6 +26,8 @@ public:
             mOut += " href=\"";
             appendHtmlText(mOut, mContext.linkUrl(link));
             mOut += '"';
+            mLink = link;
+            mLinkShowsText = false;
         }
         mOut += '>';
     }
@@ -34,6 +36,10 @@ public:
     {
         if (tag == RunTag::Link && mLinks == InlineLinks::AsText)
             return;
+        // A link of blanks shows where it leads, as an Anchor without
+        // caption does, so that it has a name.
+        if (tag == RunTag::Link && !mLinkShowsText)
+            appendHtmlText(mOut, hasText(mLink) ? std::string_view(mLink) : std::string_view(mContext.pageName()));
         mOut += "</";
         mOut += runTagName(tag);
         mOut += '>';
@@ -43,6 +49,7 @@ public:
     {
         appendHtmlText(mOut, text, mStarted ? TextPlace::WithinLine : TextPlace::LineStart);
         mStarted = true;
+        mLinkShowsText = mLinkShowsText || hasText(text);
     }
 
 private:
@@ -50,6 +57,8 @@ private:
     const Html5Context& mContext;
     InlineLinks mLinks;
     bool mStarted = false;
+    std::string mLink;           // the address of the link open, as typed
+    bool mLinkShowsText = false; // whether it shows anything but blanks yet
 };
 
 } // namespace

@@ -77,6 +77,8 @@ const KindCase KindCases[] = {
      "<p class=\"text\">a &lt; b &amp; c, <b>bold</b> and <a href=\"a%20b.htm\"><i>a</i> link</a>|"
      "&lt;span&gt;x&lt;/span&gt; <b>open</b>|"
      "&lt;a href=&quot;javascript:alert(1)&quot;&gt;run&lt;/a&gt; <a href=\"#Top\">up</a></p>"},
+    {"LinkRunOfBlanksShowsWhereItLeads", {{"!@#NFFF", "Text0", "see <a href=\"x.htm\"><b> </b></a>"}},
+     "<p class=\"text\">see <a href=\"x.htm\"><b> </b>x.htm</a></p>"},
     {"CaptionsAndItemsHoldRuns",
      {{"!#$NFFFB", "Picture0", "/a.gif", "a.gif", "Our <b>logo</b>"},
       {"$%^NFFFT", "Anchor0", "", "", "x.htm", "<b>Go</b> <a href=\"y.htm\">here</a>"},
