@@ -684,7 +684,7 @@ void MainWindowTest::menusHoldTheirItems()
                                           : (item->text() + " " + item->shortcut().toString()).trimmed());
     }
     QCOMPARE(found, (QStringList{"[&File]", "New &File Ctrl+N", "&Open File... Ctrl+O", "Recent Files", "-", "&Save File Ctrl+S",
-                                 "Save File &As...", "Sa&ve All", "&Revert to Saved", "-", "&Close File", "Close A&ll", "-", "E&xit",
+                                 "Save File &As...", "Sa&ve All", "&Revert to Saved", "-", "&Publish Site\u2026", "-", "&Close File", "Close A&ll", "-", "E&xit",
                                  "[&Edit]", "&Undo Ctrl+Z", "&Redo Ctrl+Shift+Z", "&Undelete", "-", "Cu&t Ctrl+X", "&Copy Ctrl+C",
                                  "&Paste Ctrl+V", "&Delete Ctrl+Del", "-", "P&roperties Ctrl+E",
                                  "[&View]", "&Non-Visual Objects", "Browser Preview F12",

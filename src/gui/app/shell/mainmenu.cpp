@@ -27,7 +27,7 @@ std::vector<MenuLayout> menuLayout()
     return {
         {"file",
          "&File",
-         {"file.new", "file.open", "file.recent", "-", "file.save", "file.saveAs", "file.saveAll", "file.revert", "-", "file.close",
+         {"file.new", "file.open", "file.recent", "-", "file.save", "file.saveAs", "file.saveAll", "file.revert", "-", "file.publish", "-", "file.close",
           "file.closeAll", "-", "file.exit"}},
         {"edit",
          "&Edit",

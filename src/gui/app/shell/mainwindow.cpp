@@ -11,6 +11,7 @@
 #include "gui/app/commands/outputcommands.h"
 #include "gui/app/documents/outputsettings.h"
 #include "gui/app/commands/pageoptions.h"
+#include "gui/app/commands/publishcommands.h"
 #include "gui/app/session/editorsession.h"
 #include "gui/app/session/pagerecovery.h"
 #include "gui/app/windows/pagewindows.h"
@@ -149,6 +150,8 @@ void MainWindow::makeCommands()
     mCompiling->registerActions(*mActions);
     mPageOptions = std::make_unique<PageOptions>(*mPages, mInteraction, this);
     mPageOptions->registerActions(*mActions);
+    mPublishing = std::make_unique<PublishCommands>(*mPages, *mOutput, mInteraction, *statusBar(), *this);
+    mPublishing->registerActions(*mActions);
     mStateKeeper = new WindowStateKeeper(*this);
     mPreview = std::make_unique<PreviewCommands>(*this, *mActions, *mPages, *mOutput, mInteraction, mProfile,
                                                  *mStateKeeper);

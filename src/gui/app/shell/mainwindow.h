@@ -28,6 +28,7 @@ class MainMenu;
 class OutputCommands;
 class OutputSettings;
 class PageOptions;
+class PublishCommands;
 class PageRecovery;
 class PageStatus;
 class PageWindows;
@@ -150,6 +151,7 @@ private:
     std::unique_ptr<OutputCommands> mOutputCommands;
     std::unique_ptr<CompileCommands> mCompiling;
     std::unique_ptr<PageOptions> mPageOptions;
+    std::unique_ptr<PublishCommands> mPublishing;
     WindowStateKeeper* mStateKeeper = nullptr;
     std::unique_ptr<PreviewCommands> mPreview;
     std::unique_ptr<PageRecovery> mRecovery;
