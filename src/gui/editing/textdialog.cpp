@@ -1,14 +1,23 @@
 #include "gui/editing/textdialog.h"
 
 #include "core/model/objectkinds.h"
+#include "core/model/textruns.h"
 #include "gui/display/linetext.h"
+#include "gui/editing/formattedtext.h"
+#include "gui/editing/formattingactions.h"
+#include "gui/editing/interaction.h"
+#include "gui/editing/linkaddressdialog.h"
 #include "gui/editing/pastesafetextedit.h"
 #include "gui/editing/stylecontrols.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QComboBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextLayout>
@@ -21,6 +30,7 @@ TextDialog::TextDialog(Interaction& interaction, const DialogContext& context, Q
 {
     mMemo = new PasteSafeTextEdit(this);
     mMemo->setObjectName(QStringLiteral("Memo1"));
+    // A paste brings text only: the runs are made with the commands.
     mMemo->setAcceptRichText(false);
     mMemo->setTabChangesFocus(true);
     mMemo->setFixedWidth(MemoWidth);
@@ -32,11 +42,36 @@ TextDialog::TextDialog(Interaction& interaction, const DialogContext& context, Q
     mMemo->ensurePolished();
     mMemo->setLineWrapMode(QTextEdit::FixedPixelWidth);
     mMemo->setLineWrapColumnOrWidth(MemoWidth - 2 * mMemo->frameWidth());
+    connect(mMemo->document(), &QTextDocument::contentsChange, this, [this] { mEdited = mEdited || !mFilling; });
+
+    mFormatting = new FormattingActions(
+        *mMemo, [this](const QString& present) { return askLinkAddress(present); }, this);
+    mMemo->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(mMemo, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        QMenu* menu = contextMenu();
+        menu->exec(mMemo->mapToGlobal(at));
+        delete menu;
+    });
 
     const int row = firstFreeRow();
     addLabel(tr("Te&xt:"), mMemo, row, 0)->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    fieldGrid()->addWidget(mMemo, row, 1);
-    fieldGrid()->setRowStretch(row, 1);
+    // The commands stand above the memo, and Tab reaches them before it.
+    QHBoxLayout* commands = mFormatting->buttonRow(this);
+    fieldGrid()->addLayout(commands, row, 1);
+    QWidget* previous = style()->underline();
+    for (int i = 0; i < commands->count(); ++i)
+        if (QWidget* button = commands->itemAt(i)->widget()) {
+            setTabOrder(previous, button);
+            previous = button;
+        }
+    setTabOrder(previous, mMemo);
+    fieldGrid()->addWidget(mMemo, row + 1, 1);
+    fieldGrid()->setRowStretch(row + 1, 1);
+    mRawNote = new QLabel(tr("Lines with other markup are shown as typed and kept as they are unless edited."), this);
+    mRawNote->setObjectName(QStringLiteral("RawNote"));
+    mRawNote->setWordWrap(true);
+    mRawNote->hide();
+    fieldGrid()->addWidget(mRawNote, row + 2, 1);
 
     for (QToolButton* button : {style()->bold(), style()->italic(), style()->underline()})
         connect(button, &QToolButton::toggled, this, &TextDialog::showStyle);
@@ -54,21 +89,53 @@ void TextDialog::showStyle()
     mMemo->setFont(font);
 }
 
+QMenu* TextDialog::contextMenu() const
+{
+    QMenu* menu = mMemo->createStandardContextMenu();
+    mFormatting->addTo(*menu);
+    return menu;
+}
+
+std::optional<QString> TextDialog::askLinkAddress(const QString& present)
+{
+    LinkAddressDialog dialog(interaction(), context().page, context().openPageCaptions, present, this);
+    if (interaction().runDialog(dialog) != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.address()->currentText();
+}
+
 void TextDialog::setFields(const ObjectFields& fields)
 {
     PropertyDialog::setFields(fields);
+    mFilling = true;
     mOriginalLines.clear();
-    QStringList shownLines;
-    for (const std::string& line : fields.text) {
-        const QString shown = lineToText(line);
-        mOriginalLines.emplace(shown, line);
-        shownLines << shown;
+    mMemo->clear();
+    QTextCursor cursor(mMemo->document());
+    bool raw = false;
+    for (std::size_t i = 0; i < fields.text.size(); ++i) {
+        const std::string& line = fields.text[i];
+        // No break after the last line: one there would be a blank line that
+        // typing at the end carries into the page.
+        if (i > 0)
+            cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+        const ReadTextRuns read = readTextRuns(line);
+        if (read.foreignMarkup || read.scriptLink) {
+            raw = true;
+            const QString shown = lineToText(line);
+            cursor.insertText(shown, QTextCharFormat());
+            mOriginalLines.emplace(writeTextRuns({TextRun{shown.toStdString(), 0, std::nullopt}}), line);
+        } else {
+            formattedtext::insertRuns(cursor, read.runs);
+            mOriginalLines.emplace(writeTextRuns(read.runs), line);
+        }
     }
-    // No break after the last line: one there would be a blank line that
-    // typing at the end carries into the page.
-    mShownText = shownLines.join(QLatin1Char('\n'));
+    mRawNote->setVisible(raw);
+    mMemo->document()->clearUndoRedoStacks();
+    mMemo->moveCursor(QTextCursor::Start);
+    mMemo->setCurrentCharFormat(QTextCharFormat());
     mShownLines = fields.text;
-    mMemo->setPlainText(mShownText);
+    mFilling = false;
+    mEdited = false;
 }
 
 QStringList TextDialog::displayedLines() const
@@ -99,14 +166,31 @@ ObjectFields TextDialog::fields() const
     ObjectFields result = PropertyDialog::fields();
     // An unedited text gives back its lines as they came, also those wider
     // than the memo, which it shows wrapped.
-    if (mMemo->toPlainText() == mShownText) {
+    if (!mEdited) {
         result.text = mShownLines;
         return result;
     }
     result.text.clear();
-    for (const QString& shown : displayedLines()) {
-        const auto original = mOriginalLines.find(shown);
-        result.text.push_back(original != mOriginalLines.end() ? original->second : textToLine(shown));
+    QTextDocument* document = mMemo->document();
+    if (document->isEmpty())
+        return result;
+    auto add = [&](const TextRuns& runs) {
+        const std::string line = formattedtext::fittedLine(runs);
+        const auto original = mOriginalLines.find(line);
+        result.text.push_back(original != mOriginalLines.end() ? original->second : line);
+    };
+    QAbstractTextDocumentLayout* layout = document->documentLayout();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        layout->blockBoundingRect(block); // lays the block out
+        const QTextLayout* blockLayout = block.layout();
+        if (!blockLayout || blockLayout->lineCount() == 0) {
+            add(formattedtext::runsOf(block, 0, block.length() - 1));
+            continue;
+        }
+        for (int i = 0; i < blockLayout->lineCount(); ++i) {
+            const QTextLine line = blockLayout->lineAt(i);
+            add(formattedtext::runsOf(block, line.textStart(), line.textLength()));
+        }
     }
     return result;
 }

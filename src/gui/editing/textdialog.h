@@ -8,13 +8,20 @@
 #include <string>
 #include <vector>
 
+class QLabel;
+class QMenu;
 class QTextEdit;
 
 namespace webloom {
 
+class FormattingActions;
+
 // The Text object's dialog: name, style and the text memo, which is read
 // back one displayed line at a time. The memo shows the text bold, italic
-// and underlined as the style buttons say.
+// and underlined as the style buttons say, and each line's inline runs as
+// the page shows them (formattedtext), with the formatting commands beside
+// it and in its context menu. A line holding markup outside the set is
+// shown as typed, with a note, and kept byte for byte unless edited.
 class TextDialog : public PropertyDialog {
     Q_OBJECT
 
@@ -24,19 +31,28 @@ public:
     TextDialog(Interaction& interaction, const DialogContext& context, QWidget* parent);
 
     QTextEdit* text() const { return mMemo; }
+    FormattingActions* formatting() const { return mFormatting; }
+    // The note that some lines are shown as typed; hidden when none is.
+    QLabel* rawNote() const { return mRawNote; }
     // The memo's lines as it shows them, wrapped at its width.
     QStringList displayedLines() const;
+    // The memo's context menu, with the formatting commands; the caller owns it.
+    QMenu* contextMenu() const;
 
     void setFields(const ObjectFields& fields) override;
     ObjectFields fields() const override;
 
 private:
     void showStyle();
+    std::optional<QString> askLinkAddress(const QString& present);
 
     QTextEdit* mMemo;
-    std::map<QString, std::string> mOriginalLines; // shown text -> bytes as read
-    QString mShownText;                            // the memo's text as filled in
-    std::vector<std::string> mShownLines;          // the lines it was filled from
+    FormattingActions* mFormatting;
+    QLabel* mRawNote;
+    std::map<std::string, std::string> mOriginalLines; // line as the memo writes it -> bytes as read
+    std::vector<std::string> mShownLines;             // the lines it was filled from
+    bool mFilling = false;
+    bool mEdited = false; // typed into or formatted since it was filled
 };
 
 } // namespace webloom

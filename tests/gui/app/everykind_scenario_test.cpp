@@ -93,9 +93,13 @@ Answers answersFor(Kind kind)
     switch (kind) {
     case Kind::Text:
         return {fillAndOK<TextDialog>([](TextDialog& d) {
+            // A line of markup outside the inline set, as an older page holds
+            // it: kept as it is (typed, "<" and "&" would be stored as text).
+            ObjectFields fields = d.fields();
+            fields.text = {"Welcome to <Webloom> & friends", "A second line"};
+            d.setFields(fields);
             d.style()->textHeight()->setCurrentIndex(1);
             d.style()->bold()->click();
-            d.text()->setPlainText(QStringLiteral("Welcome to <Webloom> & friends\nA second line"));
         })};
     case Kind::Picture:
         return {fillAndOK<PictureDialog>([](PictureDialog& d) {

@@ -180,7 +180,9 @@ private slots:
         const QString items = "ListBox1 Button1 Button2 Button3 Button4 ";
         const QString tail = "OKBtn CancelBtn HelpBtn";
         const QMap<QString, QString> chains = {
-            {"Text Object", head + "Memo1 " + tail},
+            {"Text Object",
+             head + "InlineBoldButton InlineItalicButton InlineUnderlineButton InlineCodeButton InlineLinkButton Memo1 " +
+                 tail},
             {"Picture Object", head + picture + "Edit4 " + tail},
             {"Anchor / Link Object", head + picture + "ComboBox2 Edit4 " + tail},
             {"Jump Object", head + picture + "ComboBox2 Edit4 " + tail},

@@ -4,6 +4,8 @@
 #include "core/model/objectkinds.h"
 #include "core/model/pagerecord.h"
 #include "gui/editing/anchordialog.h"
+#include "gui/editing/formattedtext.h"
+#include "gui/editing/formattingactions.h"
 #include "gui/editing/buttongroupitemdialog.h"
 #include "gui/editing/jumpdialog.h"
 #include "gui/editing/labeldialog.h"
@@ -22,6 +24,10 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QListWidget>
+#include <QMenu>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QMimeData>
 #include <QLabel>
 #include <QPushButton>
@@ -161,7 +167,10 @@ private slots:
         // "Text &Height:" keeps Alt+H; Help gives it up where that caption is.
         const QString tail = "[OK] [Cancel] [Help]";
         const QString helpTail = "[OK] [Cancel] [&Help]";
-        QTest::newRow("text") << Kind::Text << head + "Te&xt:>Memo1 " + tail;
+        QTest::newRow("text") << Kind::Text
+                              << head + "Te&xt:>Memo1 [Bold] [Italic] [Underline] [Code] [Link] "
+                                        "Lines with other markup are shown as typed and kept as they are unless "
+                                        "edited.> " + tail;
         QTest::newRow("picture") << Kind::Picture << head + picture + tail;
         QTest::newRow("anchor") << Kind::Anchor << head + picture + "&Action:>ComboBox2 " + tail;
         QTest::newRow("jump") << Kind::Jump << head + picture + "&Jump to:>ComboBox2 " + tail;
@@ -411,6 +420,109 @@ private slots:
             joined += line;
         QCOMPARE(QString::fromStdString(joined), longLine.trimmed());
         QCOMPARE(lines.size(), static_cast<std::size_t>(text.displayedLines().size()));
+    }
+
+    void textMemoEditsInlineRuns()
+    {
+        auto dialog = make(Kind::Text);
+        auto& text = static_cast<TextDialog&>(*dialog);
+        QTextEdit& memo = *text.text();
+        ObjectFields fields = text.fields();
+        fields.text = {"a <b>bold</b> word and <a href=\"x.htm\">link</a>", "<span>raw</span> &nbsp;", "a < b & c",
+                       "caf\xE9"};
+        text.setFields(fields);
+        // Shown as the page shows it; the line outside the set as typed, with a note.
+        QCOMPARE(memo.toPlainText(), QStringLiteral("a bold word and link\n<span>raw</span> &nbsp;\na < b & c\ncaf\u00e9"));
+        QVERIFY(!text.rawNote()->isHidden());
+        auto formatAt = [&](int position) {
+            QTextCursor cursor(memo.document());
+            cursor.setPosition(position + 1);
+            return cursor.charFormat();
+        };
+        QCOMPARE(int(formattedtext::styleOf(formatAt(3))), int(StyleBold));
+        QCOMPARE(formatAt(3).fontWeight(), int(QFont::Bold));
+        QCOMPARE(formattedtext::linkOf(formatAt(17)), QStringLiteral("x.htm"));
+        QVERIFY(formatAt(17).fontUnderline());
+        QCOMPARE(text.fields().text, fields.text); // untouched: the same bytes
+
+        // Ctrl+B, Ctrl+I, Ctrl+U and Code on a selection; typing "<" and "&".
+        dialog->show();
+        memo.setFocus();
+        auto select = [&](int from, int to) {
+            QTextCursor cursor(memo.document());
+            cursor.setPosition(from);
+            cursor.setPosition(to, QTextCursor::KeepAnchor);
+            memo.setTextCursor(cursor);
+        };
+        select(7, 11); // "word"
+        QTest::keyClick(&memo, Qt::Key_B, Qt::ControlModifier);
+        QTest::keyClick(&memo, Qt::Key_I, Qt::ControlModifier);
+        select(2, 6); // "bold" loses its bold again
+        QTest::keyClick(&memo, Qt::Key_B, Qt::ControlModifier);
+        QTest::keyClick(&memo, Qt::Key_U, Qt::ControlModifier);
+        select(0, 1);
+        text.formatting()->code()->trigger();
+        QTextCursor end(memo.document()->findBlockByNumber(2));
+        end.movePosition(QTextCursor::EndOfBlock);
+        memo.setTextCursor(end);
+        QTest::keyClicks(&memo, QStringLiteral(" <x> & y"));
+        Lines edited = text.fields().text;
+        QCOMPARE(edited.size(), std::size_t(4));
+        QCOMPARE(edited[0], std::string("<code>a</code> <u>bold</u> <b><i>word</i></b> and <a href=\"x.htm\">link</a>"));
+        QCOMPARE(edited[1], fields.text[1]); // not edited: byte for byte
+        QCOMPARE(edited[2], std::string("a &lt; b &amp; c &lt;x&gt; &amp; y"));
+        QCOMPARE(edited[3], fields.text[3]);
+
+        // Ctrl+K asks for the address with the Anchor's and the Jump's choices.
+        select(16, 20); // "link": its present address is offered
+        mInteraction.dialogAnswers.push_back([](QDialog& asked) {
+            auto* address = asked.findChild<QComboBox*>(QStringLiteral("Address"));
+            QStringList items;
+            for (int i = 0; i < address->count(); ++i)
+                items << address->itemText(i);
+            if (address->currentText() != QStringLiteral("x.htm") || items.size() != 5 ||
+                !items.contains(QStringLiteral("#Bottom")) || !items.contains(QStringLiteral("#top")))
+                return int(QDialog::Rejected);
+            address->setEditText(QStringLiteral("#Bottom"));
+            return int(QDialog::Accepted);
+        });
+        QTest::keyClick(&memo, Qt::Key_K, Qt::ControlModifier);
+        // A script is refused with a message, and the words stay as they were.
+        select(12, 15); // "and"
+        mInteraction.dialogAnswers.push_back([](QDialog& asked) {
+            asked.findChild<QComboBox*>(QStringLiteral("Address"))->setEditText(QStringLiteral(" javascript:x()"));
+            return pressOK(static_cast<FramedDialog&>(asked)) ? int(QDialog::Accepted) : int(QDialog::Rejected);
+        });
+        QTest::keyClick(&memo, Qt::Key_K, Qt::ControlModifier);
+        QCOMPARE(mInteraction.errors, QStringList{QStringLiteral("A link in a text may not lead to a script.")});
+        QVERIFY(mInteraction.allAnswered());
+        QCOMPARE(text.fields().text[0],
+                 std::string("<code>a</code> <u>bold</u> <b><i>word</i></b> and <a href=\"#Bottom\">link</a>"));
+
+        // An empty address takes the link away.
+        select(16, 20);
+        mInteraction.dialogAnswers.push_back([](QDialog& asked) {
+            asked.findChild<QComboBox*>(QStringLiteral("Address"))->setEditText(QString());
+            return int(QDialog::Accepted);
+        });
+        text.formatting()->link()->trigger();
+        QCOMPARE(text.fields().text[0], std::string("<code>a</code> <u>bold</u> <b><i>word</i></b> and link"));
+
+        // The commands are in the memo's context menu and each is a Tab stop.
+        std::unique_ptr<QMenu> menu(text.contextMenu());
+        for (QAction* command : {text.formatting()->bold(), text.formatting()->italic(), text.formatting()->underline(),
+                                 text.formatting()->code(), text.formatting()->link()}) {
+            QVERIFY(menu->actions().contains(command));
+            auto* button = dialog->findChild<QToolButton*>(command->objectName() + QStringLiteral("Button"));
+            QVERIFY(button);
+            QCOMPARE(button->focusPolicy(), Qt::StrongFocus);
+        }
+        // An edited raw line is what was typed.
+        QTextCursor raw(memo.document()->findBlockByNumber(1));
+        raw.movePosition(QTextCursor::EndOfBlock);
+        memo.setTextCursor(raw);
+        QTest::keyClicks(&memo, QStringLiteral("!"));
+        QCOMPARE(text.fields().text[1], std::string("&lt;span&gt;raw&lt;/span&gt; &amp;nbsp;!"));
     }
 
     void textMemoShowsTheStyleTheButtonsSay()
