@@ -1,7 +1,6 @@
 #include "core/display/gifsize.h"
 
 #include <cerrno>
-#include <cstring>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -67,12 +66,19 @@ GifSizeResult ReadGifSize(const std::string& fileName, std::int16_t& width, std:
 
     unsigned char bytes[SizeBytesEnd] = {};
     const std::size_t got = file.read(bytes, SizeBytesEnd);
-    if (got < 6 || (std::memcmp(bytes, "GIF87a", 6) != 0 && std::memcmp(bytes, "GIF89a", 6) != 0))
+    return gifSizeOfBytes(std::string_view(reinterpret_cast<const char*>(bytes), got), width, height);
+}
+
+GifSizeResult gifSizeOfBytes(std::string_view bytes, std::int16_t& width, std::int16_t& height)
+{
+    const std::size_t got = bytes.size();
+    if (got < 6 || (bytes.substr(0, 6) != "GIF87a" && bytes.substr(0, 6) != "GIF89a"))
         return GifSizeResult::NotAGif;
     if (got < SizeBytesEnd)
         return GifSizeResult::NotAGif;
-    width = static_cast<std::int16_t>(bytes[6] | (bytes[7] << 8));
-    height = static_cast<std::int16_t>(bytes[8] | (bytes[9] << 8));
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+    width = static_cast<std::int16_t>(byte(6) | (byte(7) << 8));
+    height = static_cast<std::int16_t>(byte(8) | (byte(9) << 8));
     return GifSizeResult::Read;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace webloom {
 
@@ -16,5 +17,9 @@ enum class GifSizeResult {
 // A folder, FIFO or device is refused at once, without waiting. width and
 // height are left as they were unless the result is Read.
 GifSizeResult ReadGifSize(const std::string& fileName, std::int16_t& width, std::int16_t& height);
+
+// The same rules on the first bytes of a GIF file already read (at least
+// ten of them for a size): Read or NotAGif.
+GifSizeResult gifSizeOfBytes(std::string_view bytes, std::int16_t& width, std::int16_t& height);
 
 } // namespace webloom

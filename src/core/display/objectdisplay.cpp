@@ -1,8 +1,8 @@
 #include "core/display/objectdisplay.h"
 
 #include "core/display/browserstyle.h"
-#include "core/display/gifsize.h"
 #include "core/display/kindpaint.h"
+#include "core/display/picturefile.h"
 #include "core/display/rounding.h"
 #include "core/files/picturepath.h"
 #include "core/model/objectkinds.h"
@@ -98,27 +98,25 @@ void drawTextLines(KindPaint& paint)
 }
 
 // Picture (2), and as a link box, anchor (3) and jump (4): a dashed box of
-// the GIF's size, then the caption beside it at the header's alignment.
+// the picture's size as its header gives it, then the caption beside it at
+// the header's alignment.
 void drawPictureBox(KindPaint& paint, bool link, const std::string& pageFolder)
 {
     const std::size_t captionLine = link ? LinkLine::Caption : PictureLine::Caption;
     const std::string& caption = paint.line(captionLine);
-    std::int16_t gifWidth = 0;
-    std::int16_t gifHeight = 0;
-    const GifSizeResult result = ReadGifSize(resolvedLocalPath(paint.line(PictureLine::Picture), pageFolder), gifWidth, gifHeight);
-    // The GIF's size fields are unsigned: a picture 40000 wide is wide, not negative.
-    int gw = static_cast<std::uint16_t>(gifWidth);
-    int gh = static_cast<std::uint16_t>(gifHeight);
+    const std::optional<PictureSize> size =
+        readPictureFile(resolvedLocalPath(paint.line(PictureLine::Picture), pageFolder)).header.size;
+    int gw = 0;
+    int gh = 0;
 
     const Colour linkShade = linkColour(paint.look);
     paint.canvas.setPen(link ? linkShade : Colour::clBlack, PenStyle::Dash);
-    if (result == GifSizeResult::Read) {
+    if (size) {
+        gw = size->width;
+        gh = size->height;
         paint.canvas.rectangle(0, 5, gw, gh + 5);
-    } else {
-        gw = 0;
-        gh = 0;
-        if (caption.empty())
-            return drawPlaceholder(paint);
+    } else if (caption.empty()) {
+        return drawPlaceholder(paint);
     }
     if (link) {
         paint.canvas.setFontColour(linkShade);

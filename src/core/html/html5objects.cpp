@@ -1,5 +1,7 @@
 #include "core/html/html5objects.h"
 
+#include "core/display/picturefile.h"
+#include "core/files/picturepath.h"
 #include "core/html/html5inline.h"
 #include "core/html/html5lists.h"
 #include "core/html/html5style.h"
@@ -49,9 +51,21 @@ std::string pictureSource(const THTMLObject& object, OutputVersion version)
                                             : standardFileUrl(object.line(PictureLine::Picture));
 }
 
+// The width and height of the picture the page shows, from its file's
+// header, so the browser keeps its place before it arrives (the narrow
+// screen's rule keeps a wide one within the screen, in its shape).
+void appendPictureSize(std::string& out, const THTMLObject& object, const Html5Context& context)
+{
+    const std::optional<PictureSize> size =
+        readPictureFile(resolvedLocalPath(object.line(PictureLine::Picture), context.output().pageFolder)).header.size;
+    if (!size || size->width < 1 || size->height < 1)
+        return;
+    out += " width=\"" + std::to_string(size->width) + "\" height=\"" + std::to_string(size->height) + '"';
+}
+
 // <img> with its alt text (empty marks it decorative, or named by the text
-// beside it) and its alignment; nothing when the picture has no address in
-// this output.
+// beside it), its size and its alignment; nothing when the picture has no
+// address in this output.
 void appendImage(std::string& out, const THTMLObject& object, Html5Context& context, std::string_view caption)
 {
     const std::string source = pictureSource(object, context.output().version);
@@ -67,6 +81,7 @@ void appendImage(std::string& out, const THTMLObject& object, Html5Context& cont
     out += "<img";
     appendAttribute(out, "src", source);
     appendAttribute(out, "alt", caption);
+    appendPictureSize(out, object, context);
     appendAttribute(out, "class", alignment);
     out += '>';
 }

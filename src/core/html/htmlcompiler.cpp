@@ -1,6 +1,7 @@
 #include "core/html/htmlcompiler.h"
 
 #include "core/files/atomicfile.h"
+#include "core/files/picturepath.h"
 #include "core/html/html5document.h"
 #include "core/html/htmlpaths.h"
 #include "core/html/objecthtml.h"
@@ -93,6 +94,8 @@ HtmlOutput outputForPage(HtmlOutput output, std::string_view pagePath)
 {
     if (output.pageName.empty())
         output.pageName = pageFileName(pagePath);
+    if (output.pageFolder.empty())
+        output.pageFolder = pageFolder(pagePath);
     if (output.html5)
         output.siteIcon = siteIconBeside(pagePath);
     return output;

@@ -31,8 +31,8 @@ std::string formAction(const PageRecord& page);
 WriteResult writeHtmlFile(const PageRecord& page, const std::string& pagePath, const HtmlOutput& output);
 
 // output for the page file at pagePath, as every compile of a page file
-// takes it: its page name (when output names none) and, for the HTML5 form,
-// the site icon found beside it.
+// takes it: its page name and the folder its pictures are looked up in (when
+// output names none) and, for the HTML5 form, the site icon found beside it.
 HtmlOutput outputForPage(HtmlOutput output, std::string_view pagePath);
 
 // The file name of a page file's path, after its last folder separator

@@ -23,6 +23,9 @@ struct HtmlOutput {
     // names in a <link rel="icon">; empty for none, and no link is written,
     // so the browser asks for no icon that is not there.
     std::string siteIcon;
+    // Where the HTML5 form looks up the page's pictures for their sizes
+    // (see pageFolder); empty means the current folder.
+    std::string pageFolder;
 };
 
 } // namespace webloom

@@ -1,4 +1,5 @@
 #include "paintedobject.h"
+#include "picturebytes.h"
 
 #include <gtest/gtest.h>
 
@@ -168,6 +169,29 @@ TEST_F(PictureTest, GifGivesADashedBoxOfItsSize)
     EXPECT_EQ(boxes[0].pen, Colour::clBlack);
     EXPECT_EQ(boxes[0].penStyle, PenStyle::Dash);
     EXPECT_EQ(painted.size, (MeasuredSize{100 + 2 * 7, 55}));
+}
+
+TEST_F(PictureTest, EveryFormatBrowsersShowGivesABoxOfItsSize)
+{
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"p.png", testpictures::pngBytes(100, 50)},
+        {"p.jpg", testpictures::jpegBytes(100, 50)},
+        {"p.webp", testpictures::webpLossyBytes(100, 50)},
+        {"p.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"50\"/>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(mFolder / c.name, std::ios::binary) << c.bytes;
+        const PaintedObject painted = paintObject({"!#$NFFFT", "Picture0", (mFolder / c.name).string(), "", ""});
+        const auto boxes = painted.canvas.callsOf("rectangle");
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].args, args({0, 5, 100, 55}));
+        EXPECT_EQ(painted.size, (MeasuredSize{100 + 2 * 7, 55}));
+    }
 }
 
 TEST_F(PictureTest, CaptionFollowsTheAlignment)

@@ -4,11 +4,16 @@
 #include "core/html/htmlcompiler.h"
 #include "core/html/htmltext.h"
 #include "core/html/languagetag.h"
+#include "picturebytes.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace webloom {
 namespace {
@@ -257,6 +262,36 @@ TEST(Html5Page, NarrowScreensGetTheRulesOfWhatThePageHolds)
                   std::string::npos)
             << c.name << html;
     }
+}
+
+TEST(Html5Page, PicturesCarryTheSizeTheirFileGivesAndShrinkToANarrowScreen)
+{
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / ("webloom-html5-sizes-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    std::ofstream(folder / "photo.png", std::ios::binary) << testpictures::pngBytes(640, 480);
+    std::ofstream(folder / "empty.gif", std::ios::binary) << testpictures::gifBytes(0, 0);
+    HtmlOutput output = html5();
+    output.pageFolder = folder.string() + "/";
+
+    const std::string sized = compilePage(pageOf({{"!#$NFFFT", "Picture0", "photo.png", "photo.png", ""},
+                                                  {"$%^NFFFT", "Anchor0", "photo.png", "photo.png", "a.htm", "Go"}}),
+                                          output);
+    EXPECT_NE(sized.find("<img src=\"photo.png\" alt=\"\" width=\"640\" height=\"480\" class=\"align-top\">"),
+              std::string::npos)
+        << sized;
+    EXPECT_NE(sized.find("<img src=\"photo.png\" alt=\"\" width=\"640\" height=\"480\" class=\"align-top\">Go</a>"),
+              std::string::npos)
+        << sized;
+    EXPECT_NE(sized.find("img{max-width:100%;height:auto}"), std::string::npos) << sized;
+
+    // No size to give: the browser's own.
+    for (const char* picture : {"missing.png", "empty.gif"}) {
+        SCOPED_TRACE(picture);
+        const std::string unsized = compilePage(pageOf({{"!#$NFFFT", "Picture0", picture, picture, ""}}), output);
+        EXPECT_NE(unsized.find("alt=\"\" class=\"align-top\">"), std::string::npos) << unsized;
+    }
+    fs::remove_all(folder);
 }
 
 TEST(Html5Page, ItemsHoldingASkippedLevelNeitherMarkNorCount)
