@@ -3,6 +3,7 @@
 #include "core/check/htmlanchors.h"
 #include "core/check/htmlflow.h"
 #include "core/check/linktarget.h"
+#include "core/display/picturefile.h"
 #include "core/files/picturepath.h"
 #include "core/html/html5context.h"
 #include "core/html/htmlcompiler.h"
@@ -27,7 +28,22 @@ namespace {
 constexpr int TitleLine = 4;
 constexpr int BackgroundLine = 5;
 constexpr int FirstObjectLine = 7;
+// Above these a picture is reported as larger than a page needs.
+constexpr std::uintmax_t MaxPictureBytes = std::uintmax_t(2) << 20;
+constexpr int MaxPictureWidth = 4000;
 
+
+// "3.4 MiB", "512 KiB", "100 bytes".
+std::string pictureBytesText(std::uintmax_t bytes)
+{
+    constexpr std::uintmax_t KiB = 1024;
+    if (bytes < KiB)
+        return std::to_string(bytes) + " bytes";
+    if (bytes < KiB * KiB)
+        return std::to_string((bytes + KiB / 2) / KiB) + " KiB";
+    const std::uintmax_t tenths = (bytes * 10 + KiB * KiB / 2) / (KiB * KiB);
+    return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + " MiB";
+}
 
 bool isFormField(Kind kind)
 {
@@ -315,11 +331,65 @@ private:
                 addObjectFinding(id, level, std::move(problem));
             }
         };
-        if (!mSite.isReadableFile(resolvedLocalPath(localPath, mFolder)))
+        const std::string file = resolvedLocalPath(localPath, mFolder);
+        if (!mSite.isReadableFile(file))
             add("picture-missing", FindingLevel::Error, std::string(what) + quoted(localPath) + " names no readable file");
+        else
+            checkPictureFile(readPictureFile(file), std::string(what) + quoted(localPath), formatOfExtension(localPath),
+                             add);
         if (mVersion == OutputVersion::Server && serverLocation.empty())
             add("server-location-missing", FindingLevel::Warning,
                 std::string(what) + quoted(localPath) + " has no server location, so the Server HTML shows none");
+    }
+
+    // What the browser makes of the picture file: a format it does not
+    // show, a file that is not what its name says or is cut short, a picture
+    // far larger than any page shows.
+    template <typename Add>
+    static void checkPictureFile(const PictureFile& file, const std::string& picture, PictureFormat named, Add& add)
+    {
+        if (!file.opened)
+            return;
+        const PictureFormat held = file.header.format;
+        const PictureFormat format = held != PictureFormat::Unknown ? held : named;
+        if (format != PictureFormat::Unknown && !browsersShow(format)) {
+            add("picture-format", FindingLevel::Warning,
+                picture + " is a " + std::string(pictureFormatName(format)) +
+                    " picture, which browsers do not show; saved as PNG or JPEG it shows everywhere");
+            return;
+        }
+        if (held == PictureFormat::Unknown) {
+            add("picture-unreadable", FindingLevel::Warning,
+                picture + (named == PictureFormat::Unknown
+                               ? std::string(" is no picture in a format browsers show")
+                               : " cannot be read as the " + std::string(pictureFormatName(named)) +
+                                     " picture its name says"));
+            return;
+        }
+        if (named != PictureFormat::Unknown && named != held) {
+            add("picture-unreadable", FindingLevel::Warning,
+                picture + " holds a " + std::string(pictureFormatName(held)) + " picture, not the " +
+                    std::string(pictureFormatName(named)) + " its name says, so servers send it as what it is not");
+            return;
+        }
+        const bool sizeNeeded = held != PictureFormat::Svg && held != PictureFormat::Avif;
+        if (sizeNeeded && !file.header.size) {
+            add("picture-unreadable", FindingLevel::Warning,
+                picture + " is a " + std::string(pictureFormatName(held)) +
+                    " picture whose size cannot be read: the file is cut short or damaged");
+            return;
+        }
+        const bool wide = file.header.size && file.header.size->width > MaxPictureWidth;
+        if (file.bytes > MaxPictureBytes || wide) {
+            std::string size = pictureBytesText(file.bytes);
+            if (file.header.size)
+                size = std::to_string(file.header.size->width) + " x " + std::to_string(file.header.size->height) +
+                       " pixels, " + size;
+            add("picture-large", FindingLevel::Warning,
+                picture + " is " + size +
+                    ": more than a page needs, so it is slow to load; a copy at the size the page shows "
+                    "serves better");
+        }
     }
 
     // A picture that says nothing to whoever cannot see it: the HTML5 output

@@ -2,6 +2,7 @@
 #include "core/check/pagecheck.h"
 #include "core/files/pagefilereader.h"
 #include "core/files/pagefilewriter.h"
+#include "picturebytes.h"
 
 #include <gtest/gtest.h>
 
@@ -24,8 +25,10 @@ protected:
     {
         mFolder = fs::temp_directory_path() / ("webloom-check-" + std::to_string(::getpid()));
         fs::create_directories(mFolder / "hash#dir");
-        std::ofstream(mFolder / "logo.gif", std::ios::binary) << "GIF89a\x10\x00\x10\x00";
-        std::ofstream(mFolder / "hash#dir" / "a b.gif", std::ios::binary) << "GIF89a\x10\x00\x10\x00";
+        // Whole GIF headers: a stream's << stops at the first NUL byte.
+        const std::string gif("GIF89a\x10\x00\x10\x00", 10);
+        std::ofstream(mFolder / "logo.gif", std::ios::binary) << gif;
+        std::ofstream(mFolder / "hash#dir" / "a b.gif", std::ios::binary) << gif;
         std::ofstream(mFolder / "plain.htm") << "<HTML></HTML>";
         PageRecord other;
         other.setTitle("Other");
@@ -148,6 +151,49 @@ HtmlOutput html5(OutputVersion version = OutputVersion::Local)
 
 // Links the browser follows that only list items, hand-written pages, the
 // top of the page or the HTML5 output's exact names decide.
+TEST_F(PageCheckTest, PicturesBrowsersCannotShowWellOrAtAll)
+{
+    using namespace testpictures;
+    using namespace std::string_literals;
+    struct Case {
+        const char* file;
+        std::string bytes;
+        const char* id; // nullptr: nothing to report
+    };
+    const Case cases[] = {
+        {"photo.jpg", jpegBytes(1200, 800), nullptr},
+        {"drawing.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"/>", nullptr},
+        {"logo.webp", webpLosslessBytes(4000, 100), nullptr},
+        {"scan.bmp", "BM"s + std::string(12, '\0') + littleEndian(40, 4) + std::string(20, '\0'), "picture-format"},
+        {"scan.tif", "II*\0"s + std::string(8, '\0'), "picture-format"},
+        {"layers.psd", "", "picture-format"},
+        {"notes.png", "Not a picture", "picture-unreadable"},
+        {"picture", "Not a picture", "picture-unreadable"},
+        {"cut.png", pngBytes(10, 10).substr(0, 20), "picture-unreadable"},
+        {"named.png", jpegBytes(10, 10), "picture-unreadable"},
+        {"wide.png", pngBytes(4001, 10), "picture-large"},
+        {"heavy.jpg", jpegBytes(10, 10) + std::string((2 << 20) - jpegBytes(10, 10).size() + 1, '\0'), "picture-large"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        std::ofstream(mFolder / c.file, std::ios::binary) << c.bytes;
+        std::vector<std::string> ids;
+        for (const Finding& finding : check(pageWith({{"!#$NFFFT", "P", c.file, c.file, "Caption"}})))
+            ids.push_back(finding.id);
+        EXPECT_EQ(ids, c.id ? std::vector<std::string>{c.id} : std::vector<std::string>{});
+    }
+
+    PageRecord background = pageWith({{"!#$NFFFT", "Wide", "wide.png", "wide.png", "Caption"}});
+    background.setBackground("scan.bmp", "scan.bmp");
+    const std::vector<Finding> findings = check(background);
+    ASSERT_EQ(findings.size(), 2u);
+    EXPECT_EQ(findings[0].message, "the background picture \"scan.bmp\" is a BMP picture, which browsers do not show; "
+                                   "saved as PNG or JPEG it shows everywhere");
+    EXPECT_EQ(findings[1].message, "Picture \"Wide\": picture \"wide.png\" is 4001 x 10 pixels, 33 bytes: more than "
+                                   "a page needs, so it is slow to load; a copy at the size the page shows serves "
+                                   "better");
+}
+
 TEST_F(PageCheckTest, EveryLinkTheBrowserFollows)
 {
     // A hand-written page, one in standards mode and one in quirks mode.
