@@ -3,19 +3,21 @@
 # random pages (Local with a page language, Server): Text objects written
 # as preformatted text (a pre element or class), captions beside their
 # pictures, the validator's messages, axe's violations per rule (target-size
-# counted apart; fields without prompt not set apart), pages that scroll
+# counted apart; with WEBLOOM_CHECK, the total without the fields it reports
+# as field-without-prompt), pages that scroll
 # sideways on a 390 px phone (even where a picture or a word alone is
 # wider), lists with a skipped level numbered unlike their legacy form, and
 # the objects whose top lies more than 4 px from the page window's at
 # 800 px. Measures, never fails on a figure: the tests that require them are
 # the validator, accessibility, phone-width and draw-compare tests.
-# Usage: html5_figures.sh WEBLOOM_COMPILE PAGE_GENERATOR LAYOUT_PROBE SOURCE_DIR [RANDOM_PAGES]
+# Usage: html5_figures.sh WEBLOOM_COMPILE PAGE_GENERATOR LAYOUT_PROBE SOURCE_DIR [RANDOM_PAGES [WEBLOOM_CHECK]]
 set -u
 compiler=$(realpath "$1")
 generator=$(realpath "$2")
 probe=$(realpath "$3")
 source=$(realpath "$4")
 count=${5:-50}
+checker=${6:+$(realpath "$6")}
 web="$source/tests/web"
 jar="$web/node_modules/vnu-jar/build/dist/vnu.jar"
 browser=$(command -v chromium || true)
@@ -28,7 +30,8 @@ trap 'rm -rf "$work"' EXIT
 . "$web/samplepages.sh"
 make_pages "$source" "$compiler" "$generator" "$work" "$count" >/dev/null || { echo "FAIL: the pages could not be made"; exit 1; }
 sets=(samples random-local random-server)
-declare -A options=([samples]="" [random-local]="--lang=de-CH" [random-server]="--server")
+# As make_pages compiles each set.
+declare -A options=([samples]="--local" [random-local]="--local --lang=de-CH" [random-server]="--server")
 
 for set in "${sets[@]}"; do
     folder="$work/$set"
@@ -42,7 +45,13 @@ for set in "${sets[@]}"; do
     # A Text object as preformatted text: a pre element, or a heading of class "pre".
     cat "$folder"/*.htm | grep -o '<pre[ >]\|class="pre[ "]' | wc -l >"$work/$set.pre"
     java -Xss8m -jar "$jar" --format gnu --also-check-css "$folder"/*.htm >"$work/$set.vnu" 2>&1
-    node "$web/axe_pages.mjs" "$browser" "$work/profile" "$folder"/*.htm >"$work/$set.axe" 2>&1
+    findings=()
+    if [ -n "$checker" ]; then
+        # shellcheck disable=SC2086
+        "$checker" --html5 ${options[$set]} --format=json "$folder"/*.wbl >"$work/$set.json"
+        findings=(--findings "$work/$set.json")
+    fi
+    node "$web/axe_pages.mjs" "$browser" "$work/profile" "${findings[@]}" "$folder"/*.htm >"$work/$set.axe" 2>&1
     node "$web/draw_pages.mjs" "$browser" 800 4 "$work/$set.list" >"$work/$set.draw" 2>&1
 done
 
@@ -64,6 +73,7 @@ for rule in $rules; do
     done)
 done
 [ -n "$rules" ] || row "axe violations" 0 0 0
+row "axe violations failing the test" $(for s in "${sets[@]}"; do sed -n 's/^axe: .*, \([0-9]*\) violations$/\1/p' "$work/$s.axe"; done)
 row "sideways scroll at 390 px (pages)" $(for s in "${sets[@]}"; do figure "$s" scrollingAt390; done)
 row "skipped-level lists numbered unlike legacy" $(for s in "${sets[@]}"; do echo "$(figure "$s" skippedLevelListsDiffering)/$(figure "$s" skippedLevelLists)"; done)
 row "lists marked unlike legacy" $(for s in "${sets[@]}"; do echo "$(figure "$s" listsDiffering)/$(figure "$s" lists)"; done)

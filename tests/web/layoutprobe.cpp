@@ -8,7 +8,7 @@
 // each item's text "item" and without its link: the legacy form writes
 // text as typed, so markup in a text of a random page would break the
 // lists it is compared with, and the marks depend on the levels alone.
-// Usage: webloom_layout_probe [--server] [--lang=TAG] WIDTH PAGE.wbl OUT.htm LEGACY.htm
+// Usage: webloom_layout_probe [--local | --server] [--lang=TAG] WIDTH PAGE.wbl OUT.htm LEGACY.htm
 // Prints one line per object: "N TAG TOP HEIGHT SKIPS", TAG the first three
 // characters of its header line (its kind), SKIPS 1 for a list whose level
 // jumps by more than one somewhere (or starts deeper than the first), else 0.
@@ -39,7 +39,7 @@ void quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
 
 int usage()
 {
-    std::fputs("usage: webloom_layout_probe [--server] [--lang=TAG] WIDTH PAGE.wbl OUT.htm LEGACY.htm\n", stderr);
+    std::fputs("usage: webloom_layout_probe [--local | --server] [--lang=TAG] WIDTH PAGE.wbl OUT.htm LEGACY.htm\n", stderr);
     return 2;
 }
 
@@ -99,6 +99,8 @@ int main(int argc, char** argv)
         const std::string_view argument = argv[i];
         if (argument == "--server")
             output.version = webloom::OutputVersion::Server;
+        else if (argument == "--local")
+            output.version = webloom::OutputVersion::Local;
         else if (argument.starts_with("--lang="))
             output.language = std::string(argument.substr(7));
         else
