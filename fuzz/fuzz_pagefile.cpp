@@ -31,7 +31,8 @@ bool isSoundLine(const std::string& line)
 bool samePage(const PageRecord& a, const PageRecord& b)
 {
     if (a.title() != b.title() || a.backgroundPicture() != b.backgroundPicture() ||
-        a.backgroundServerLocation() != b.backgroundServerLocation() || a.count() != b.count())
+        a.backgroundServerLocation() != b.backgroundServerLocation() || a.properties() != b.properties() ||
+        a.count() != b.count())
         return false;
     for (int i = 0; i < a.count(); ++i)
         if (a.object(i).Lines != b.object(i).Lines)
@@ -55,6 +56,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(isSoundLine(page.title()) && isSoundLine(page.backgroundPicture()) &&
                 isSoundLine(page.backgroundServerLocation()),
             "page lines are cut and free of line ends");
+    for (const auto& [name, value] : page.properties().entries())
+        require(!name.empty() && name.find(':') == std::string::npos && !value.empty() && isSoundLine(value),
+                "page properties are named, set, cut and free of line ends");
     for (int i = 0; i < page.count(); ++i) {
         const Lines& lines = page.object(i).Lines;
         require(!lines.empty(), "no object without lines");

@@ -59,6 +59,7 @@ private:
         bool untitled = false;
         std::string title;
         std::string background;
+        PageProperties properties;
     };
 
     void takeSnapshot()
@@ -74,6 +75,7 @@ private:
         mBefore.untitled = mPage.untitled();
         mBefore.title = mPage.title();
         mBefore.background = mPage.backgroundPicture() + "\n" + mPage.backgroundServerLocation();
+        mBefore.properties = mPage.properties();
     }
 
     const THTMLObject* selectedObject() const
@@ -172,6 +174,8 @@ private:
         if (mPage.backgroundPicture() + "\n" + mPage.backgroundServerLocation() != mBefore.background &&
             !change.backgroundChanged)
             fault("the background changed without a note of it");
+        if (mPage.properties() != mBefore.properties && !change.propertiesChanged && !change.pageReplaced)
+            fault("a page property changed without a note of it");
         checkFlag(change.modified, mBefore.modified, mPage.modified(), "modified");
         checkFlag(change.untitled, mBefore.untitled, mPage.untitled(), "untitled");
         if (change.saved && mPage.modified())

@@ -220,12 +220,18 @@ int main(int argc, char** argv)
         std::fputs("usage: webloom_page_generator SEED COUNT FOLDER\n", stderr);
         return 2;
     }
-    Random random(std::strtoull(argv[1], nullptr, 10));
+    const std::uint64_t seed = std::strtoull(argv[1], nullptr, 10);
+    Random random(seed);
+    // Descriptions come from a generator of their own, so that the objects
+    // of each seed's pages stay as they were before pages had them.
+    Random descriptions(seed + 1);
     const int count = std::atoi(argv[2]);
     const std::string folder = argv[3];
     PageMaker maker(random);
     for (int i = 0; i < count; ++i) {
-        const webloom::PageRecord page = maker.make();
+        webloom::PageRecord page = maker.make();
+        if (descriptions.chance(40))
+            page.setProperty(webloom::PageProperty::Description, randomText(descriptions, 5));
         const std::string path = folder + "/page" + std::to_string(i) + ".wbl";
         if (const webloom::WriteResult written = webloom::writePageFile(path, page); !written) {
             std::fprintf(stderr, "cannot write %s: %s\n", path.c_str(), written.error().c_str());

@@ -40,6 +40,13 @@ PageFileSize pageFileSize(const PageRecord& page)
         size.lines += object.lines;
         size.bytes += object.bytes;
     }
+    if (const PageProperties& properties = page.properties(); !properties.empty()) {
+        const std::size_t lines = 1 + properties.entries().size();
+        size.lines += 1 + lines;
+        size.bytes += decimalDigits(lines) + LineEnd + PagePropertiesHeader.size() + LineEnd;
+        for (const auto& [name, value] : properties.entries())
+            size.bytes += name.size() + 1 + value.size() + LineEnd;
+    }
     return size;
 }
 

@@ -199,23 +199,58 @@ std::string tooManyLinesMessage(const std::string& path)
     return pageFileLimitMessage(PageFileLimit::Lines, path);
 }
 
-// Reads one block of count lines (count >= 1) as a new object at the end of
-// the page. False, with the block part read, when the file runs past the
-// most lines a page file holds.
-bool readBlock(LineReader& reader, std::int32_t count, PageRecord& page)
+// The rest of the page properties' block, count lines after its header.
+// A line without ":" or without a name before it says nothing and is passed
+// over. False when the file runs past the most lines a page file holds.
+bool readProperties(LineReader& reader, std::int32_t count, PageRecord& page)
 {
-    page.readObject();
-    std::int32_t read = 0;
-    for (; read < count && !reader.atEnd(); ++read) {
+    for (std::int32_t read = 0; read < count && !reader.atEnd(); ++read) {
         if (reader.pastLineLimit())
             return false;
+        const std::string_view line = reader.next();
+        const std::size_t colon = line.find(':');
+        if (colon != std::string_view::npos && colon > 0)
+            page.readProperty(line.substr(0, colon), std::string(line.substr(colon + 1)));
+    }
+    return true;
+}
+
+enum class BlockRead { Object, Properties, TooLarge, TooManyObjects };
+
+// Reads one block of count lines (count >= 1): the page's properties when
+// its first line is their header, else a new object at the end of the page.
+// TooLarge, with the block part read, when the file runs past the most lines
+// a page file holds; TooManyObjects, with nothing read, for an object on a
+// full page.
+BlockRead readBlock(LineReader& reader, std::int32_t count, PageRecord& page)
+{
+    std::int32_t read = 0;
+    if (!reader.atEnd()) {
+        if (reader.pastLineLimit())
+            return BlockRead::TooLarge;
+        const std::string_view first = reader.next();
+        if (first == PagePropertiesHeader)
+            return readProperties(reader, count - 1, page) ? BlockRead::Properties : BlockRead::TooLarge;
+        if (page.isFull())
+            return BlockRead::TooManyObjects;
+        page.readObject();
+        page.readLine(first);
+        read = 1;
+    } else {
+        if (page.isFull())
+            return BlockRead::TooManyObjects;
+        page.readObject();
+    }
+    for (; read < count && !reader.atEnd(); ++read) {
+        if (reader.pastLineLimit())
+            return BlockRead::TooLarge;
         page.readLine(reader.next());
     }
     // Cut short by the end of the file: the missing lines read as empty, but
     // a count far beyond any real object must not fill memory with them.
     for (; read < std::min(count, MaxPaddedLines); ++read)
         page.readLine({});
-    return true;
+    return BlockRead::Object;
 }
 
 // Empties result for a new read, keeping what memory it can.
@@ -272,11 +307,17 @@ void parse(ByteSource& source, const std::string& path, PageFileReadResult& resu
         // An object without lines has no kind and no name: keep none.
         if (*count < 1)
             continue;
-        if (page.isFull())
-            return fail(result, PageFileStatus::TooManyObjects, pageFileLimitMessage(PageFileLimit::Objects, path));
-        if (!readBlock(reader, *count, page))
+        switch (readBlock(reader, *count, page)) {
+        case BlockRead::Object:
+            result.objectLines.push_back(countLineNumber);
+            break;
+        case BlockRead::Properties:
+            break;
+        case BlockRead::TooLarge:
             return fail(result, PageFileStatus::TooLarge, tooManyLinesMessage(path));
-        result.objectLines.push_back(countLineNumber);
+        case BlockRead::TooManyObjects:
+            return fail(result, PageFileStatus::TooManyObjects, pageFileLimitMessage(PageFileLimit::Objects, path));
+        }
     }
     if (source.tooLarge())
         return fail(result, PageFileStatus::TooLarge, pageFileTooLargeMessage(path));

@@ -70,6 +70,14 @@ std::string pageFileTooLargeMessage(const std::string& path);
 // The signature line that starts every page file.
 inline constexpr std::string_view PageFileSignature = "WEBLOOM-PAGE-DOCUMENT-HEADER-MARK01";
 
+// The page's own properties (PageProperties) stand after the objects in a
+// block of the objects' form: its line count, this header line, then one
+// line "NAME:VALUE" a property. A page without properties has no block. A
+// reader that knows no properties takes the block for an object of a kind
+// it does not know (no kind's tag starts "PAG"): it draws, compiles and
+// checks nothing of it and writes it back as it was read.
+inline constexpr std::string_view PagePropertiesHeader = "PAGE-PROPERTIES";
+
 // Padding of a block cut short by the end of the file stops at this many
 // lines in all, far more than any object made by the editor holds.
 inline constexpr int MaxPaddedLines = 16380;

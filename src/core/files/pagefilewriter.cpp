@@ -43,6 +43,12 @@ std::string pageFileText(const PageRecord& page)
         for (const std::string& line : lines)
             out.line(line);
     }
+    if (const PageProperties& properties = page.properties(); !properties.empty()) {
+        out.line(std::to_string(1 + properties.entries().size()));
+        out.line(PagePropertiesHeader);
+        for (const auto& [name, value] : properties.entries())
+            out.line(name + ":" + value);
+    }
     return text;
 }
 

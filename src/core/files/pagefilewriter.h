@@ -12,7 +12,8 @@ inline constexpr std::string_view PageFileVersionLine = "File Version:1.00";
 inline constexpr std::string_view PageFileEditionLine = "Webloom 1.00";
 
 // The bytes of the page's file: six header lines, then per object its line
-// count and its lines, CR LF after every line. Lines are written as held,
+// count and its lines, then the page's properties' block when it has any
+// (PagePropertiesHeader), CR LF after every line. Lines are written as held,
 // except that a CR or Ctrl+Z inside one becomes a space: either would end the
 // line or the file early when read, and the rest of the page with it.
 std::string pageFileText(const PageRecord& page);

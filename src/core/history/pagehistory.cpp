@@ -138,6 +138,17 @@ void PageHistory::setBackground(std::string picture, std::string serverLocation)
     push({StepKind::PageBackground, stepName(StepKind::PageBackground), std::move(change), before, selected()});
 }
 
+void PageHistory::setProperty(std::string_view name, std::string value)
+{
+    if (value == mPage.properties().value(name))
+        return;
+    const int before = selected();
+    PropertyReplaced change{std::string(name), mPage.properties().value(name), value};
+    mPage.setProperty(name, std::move(value));
+    const std::string stepTitle = stepName(StepKind::PageProperty, change.name);
+    push({StepKind::PageProperty, stepTitle, std::move(change), before, selected()});
+}
+
 std::string PageHistory::undoName() const
 {
     return canUndo() ? mSteps[mDone - 1].name : std::string();

@@ -10,6 +10,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace webloom {
@@ -68,6 +69,9 @@ public:
     void move(int from, int to);
     void setTitle(std::string title);
     void setBackground(std::string picture, std::string serverLocation);
+    // The page property name set to value (PageRecord::setProperty), one
+    // step named "Page " and the name.
+    void setProperty(std::string_view name, std::string value);
 
     bool canUndo() const { return mDone > 0; }
     bool canRedo() const { return mDone < mSteps.size(); }

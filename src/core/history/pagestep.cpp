@@ -17,7 +17,7 @@ void UndeleteSlot::restoreTo(PageRecord& page) const
         page.forgetUndelete();
 }
 
-std::string stepName(StepKind kind, const std::string& objectName)
+std::string stepName(StepKind kind, const std::string& name)
 {
     switch (kind) {
     case StepKind::Place:
@@ -25,7 +25,7 @@ std::string stepName(StepKind kind, const std::string& objectName)
     case StepKind::Paste:
         return "Paste";
     case StepKind::Edit:
-        return "Edit " + objectName;
+        return "Edit " + name;
     case StepKind::Delete:
         return "Delete";
     case StepKind::Cut:
@@ -38,6 +38,8 @@ std::string stepName(StepKind kind, const std::string& objectName)
         return "Page Title";
     case StepKind::PageBackground:
         return "Page Background";
+    case StepKind::PageProperty:
+        return "Page " + name;
     }
     return {};
 }
@@ -62,6 +64,7 @@ struct Forward {
     bool fits(const ObjectMoved& c) const { return onPage(page, c.from) && onPage(page, c.to); }
     bool fits(const TitleReplaced&) const { return true; }
     bool fits(const BackgroundReplaced&) const { return true; }
+    bool fits(const PropertyReplaced&) const { return true; }
 
     int make(const ObjectInserted& c) const { return page.insert(c.lines, c.index, c.mode); }
     int make(const ObjectRemoved& c) const
@@ -89,6 +92,11 @@ struct Forward {
         page.setBackground(c.pictureAfter, c.serverLocationAfter);
         return -1;
     }
+    int make(const PropertyReplaced& c) const
+    {
+        page.setProperty(c.name, c.after);
+        return -1;
+    }
 };
 
 struct Backward {
@@ -100,6 +108,7 @@ struct Backward {
     bool fits(const ObjectMoved& c) const { return onPage(page, c.from) && onPage(page, c.to); }
     bool fits(const TitleReplaced&) const { return true; }
     bool fits(const BackgroundReplaced&) const { return true; }
+    bool fits(const PropertyReplaced&) const { return true; }
 
     int make(const ObjectInserted& c) const
     {
@@ -127,6 +136,11 @@ struct Backward {
     int make(const BackgroundReplaced& c) const
     {
         page.setBackground(c.pictureBefore, c.serverLocationBefore);
+        return -1;
+    }
+    int make(const PropertyReplaced& c) const
+    {
+        page.setProperty(c.name, c.before);
         return -1;
     }
 };
@@ -163,6 +177,10 @@ struct ChangeBytes {
     std::size_t operator()(const LinesReplaced& c) const { return textBytes(c.before) + textBytes(c.after); }
     std::size_t operator()(const ObjectMoved&) const { return 0; }
     std::size_t operator()(const TitleReplaced& c) const { return textBytes(c.before) + textBytes(c.after); }
+    std::size_t operator()(const PropertyReplaced& c) const
+    {
+        return textBytes(c.name) + textBytes(c.before) + textBytes(c.after);
+    }
     std::size_t operator()(const BackgroundReplaced& c) const
     {
         return textBytes(c.pictureBefore) + textBytes(c.serverLocationBefore) + textBytes(c.pictureAfter) +

@@ -12,7 +12,7 @@ namespace webloom {
 
 // The kinds of change that can be taken back. Selecting, scrolling and
 // resizing change no content and are not steps.
-enum class StepKind { Place, Paste, Edit, Delete, Cut, Move, Undelete, PageTitle, PageBackground };
+enum class StepKind { Place, Paste, Edit, Delete, Cut, Move, Undelete, PageTitle, PageBackground, PageProperty };
 
 // What Undelete would bring back, kept by the steps that change it (Delete,
 // Cut, Undelete) so that taking them back leaves it as it was.
@@ -51,6 +51,11 @@ struct TitleReplaced {
     std::string before;
     std::string after;
 };
+struct PropertyReplaced {
+    std::string name;
+    std::string before;
+    std::string after;
+};
 struct BackgroundReplaced {
     std::string pictureBefore;
     std::string serverLocationBefore;
@@ -58,7 +63,8 @@ struct BackgroundReplaced {
     std::string serverLocationAfter;
 };
 using StepChange =
-    std::variant<ObjectInserted, ObjectRemoved, LinesReplaced, ObjectMoved, TitleReplaced, BackgroundReplaced>;
+    std::variant<ObjectInserted, ObjectRemoved, LinesReplaced, ObjectMoved, TitleReplaced, BackgroundReplaced,
+                 PropertyReplaced>;
 
 // One step of a page's history: what changed, and the selection (and what
 // Undelete held) on either side of it, so that going back or forth leaves
@@ -73,9 +79,10 @@ struct PageStep {
     std::optional<UndeleteSlot> undeleteAfter{};
 };
 
-// The name of a step of kind; objectName is the edited object's name and is
-// used by Edit only.
-std::string stepName(StepKind kind, const std::string& objectName = {});
+// The name of a step of kind; name is the edited object's name for Edit and
+// the property's name for PageProperty ("Page Description"), and is used by
+// those only.
+std::string stepName(StepKind kind, const std::string& name = {});
 
 // What going over a step did: whether the page could take it (a page that
 // no longer matches the step, which only a change outside the history makes,

@@ -69,6 +69,11 @@ std::string compileHtml5Page(const PageRecord& page, const HtmlOutput& output, i
     out += "<title>";
     appendHtmlText(out, context.pageName());
     appendLine(out, "</title>");
+    if (const std::string& description = page.properties().value(PageProperty::Description); hasText(description)) {
+        out += "<meta name=\"description\" content=\"";
+        appendHtmlText(out, description);
+        appendLine(out, "\">");
+    }
     if (!output.siteIcon.empty()) {
         out += "<link rel=\"icon\" href=\"";
         appendHtmlText(out, urlOf(output.siteIcon));

@@ -34,10 +34,13 @@ struct PageChange {
     // Objects whose lines were replaced, at their indices.
     std::vector<int> linesReplaced{};
     // The page was replaced as a whole by one read from its file: every
-    // object is listed as inserted, and title and background as changed.
+    // object is listed as inserted, and title and background as changed (the
+    // properties may have changed with them).
     bool pageReplaced = false;
     bool titleChanged = false;
     bool backgroundChanged = false;
+    // A page property (PageProperties) was set or taken away.
+    bool propertiesChanged = false;
     // Objects whose selection mark flipped.
     std::vector<int> selectionMarks{};
     // A selection was made (also of the object selected already), or the
@@ -52,11 +55,12 @@ struct PageChange {
     bool markedModified = false;
 
     // Whether what the page holds changed: objects, their lines or order,
-    // title, background. Selecting, saving and the flags are no such change.
+    // title, background, properties. Selecting, saving and the flags are no
+    // such change.
     bool contentChanged() const
     {
         return !inserted.empty() || !removed.empty() || (moved && moved->from != moved->to) ||
-               !linesReplaced.empty() || pageReplaced || titleChanged || backgroundChanged;
+               !linesReplaced.empty() || pageReplaced || titleChanged || backgroundChanged || propertiesChanged;
     }
     // Whether an object came, went, moved or got new lines: sizes and places
     // below it may differ.

@@ -199,6 +199,17 @@ void PageRecord::setTitle(std::string title)
     notify(change);
 }
 
+void PageRecord::setProperty(std::string_view name, std::string value)
+{
+    if (refusedWhileNotifying())
+        return;
+    mProperties.set(name, std::move(value));
+    PageChange change;
+    change.propertiesChanged = true;
+    change.modified = setModified(true);
+    notify(change);
+}
+
 void PageRecord::setBackground(std::string picture, std::string serverLocation)
 {
     if (refusedWhileNotifying())
@@ -320,6 +331,7 @@ void PageRecord::startReading()
     mTitle.clear();
     mBackgroundPicture.clear();
     mBackgroundServerLocation.clear();
+    mProperties.clear();
     mModified = false;
     mUntitled = false;
     mUndeleteAvailable = false;

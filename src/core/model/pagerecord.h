@@ -3,6 +3,7 @@
 #include "core/model/htmlobject.h"
 #include "core/model/objectkinds.h"
 #include "core/model/pagechange.h"
+#include "core/model/pageproperties.h"
 
 #include <cstdint>
 #include <memory>
@@ -55,6 +56,8 @@ public:
     const std::string& title() const { return mTitle; }
     const std::string& backgroundPicture() const { return mBackgroundPicture; }
     const std::string& backgroundServerLocation() const { return mBackgroundServerLocation; }
+    // The page's own properties (the description, ...).
+    const PageProperties& properties() const { return mProperties; }
     bool modified() const { return mModified; }
     bool untitled() const { return mUntitled; }
     bool undeleteAvailable() const { return mUndeleteAvailable; }
@@ -94,6 +97,9 @@ public:
     // Both set the modified flag, even when the text is the one held.
     void setTitle(std::string title);
     void setBackground(std::string picture, std::string serverLocation);
+    // The page property name set to value (empty takes it away); sets the
+    // modified flag, even when the value is the one held.
+    void setProperty(std::string_view name, std::string value);
     // Makes the object at index the only selected one; NoSelection (or any
     // index off the page) selects none. Reports a selection change even when
     // the object was selected already. The modified flag is left alone.
@@ -119,12 +125,14 @@ public:
     // and their lines for readObject and readLine to hand out again, so a
     // batch that reads file after file into one record makes no object and
     // no line anew once warm. readTexts sets the title and background;
+    // readProperty sets a page property (an empty value sets none);
     // readObject puts an object without lines at the end (the page must not
     // be full); readLine appends a line to it.
     // finishReading marks the page as in its file and tells the listeners
     // once that everything changed.
     void startReading();
     void readTexts(std::string title, std::string picture, std::string serverLocation);
+    void readProperty(std::string_view name, std::string value) { mProperties.set(name, std::move(value)); }
     void readObject();
     void readLine(std::string_view text)
     {
@@ -221,6 +229,7 @@ private:
     std::string mTitle;
     std::string mBackgroundPicture;
     std::string mBackgroundServerLocation;
+    PageProperties mProperties;
     bool mModified = false;
     bool mUntitled = false;
     bool mUndeleteAvailable = false;

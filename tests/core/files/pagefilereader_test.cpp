@@ -225,6 +225,34 @@ TEST(PageFileObjectLimit, BlocksWithoutLinesDoNotCount)
     EXPECT_EQ(result.page.count(), 512);
 }
 
+TEST(PageFileObjectLimit, ThePropertiesBlockIsNoObjectOfAFullPage)
+{
+    const PageFileReadResult result =
+        parsePageFile(fileWithBlocks(512) + "2\r\nPAGE-PROPERTIES\r\nDescription:d\r\n", "a.wbl");
+    EXPECT_EQ(result.status, PageFileStatus::Ok);
+    EXPECT_EQ(result.page.count(), 512);
+    EXPECT_EQ(result.page.properties().value(PageProperty::Description), "d");
+}
+
+// ---- Page properties ----
+
+// A block of properties where an older editor left it, with objects it put
+// after it, and lines a stranger wrote: each object is read, the lines
+// that name no property are passed over, a later value of a name wins.
+TEST(PageFileProperties, ReadWhereverTheBlockStands)
+{
+    const std::string bytes = Head + "T\r\nB\r\nS\r\n2\r\n#*(\r\nHRuling0\r\n"
+                                     "7\r\nPAGE-PROPERTIES\r\nDescription:a: b\r\nno colon\r\n:no name\r\n"
+                                     "Colour:\r\nLanguage:de\r\nLanguage:fr\r\n"
+                                     "2\r\n#*%\r\nParagrpah0\r\n";
+    const PageFileReadResult result = parsePageFile(bytes, "a.wbl");
+    ASSERT_EQ(result.status, PageFileStatus::Ok);
+    EXPECT_EQ(objectsOf(result.page), (std::vector<Lines>{{"#*(", "HRuling0"}, {"#*%", "Paragrpah0"}}));
+    EXPECT_EQ(result.objectLines, (std::vector<int>{7, 18}));
+    EXPECT_EQ(result.page.properties().entries(),
+              (std::vector<PageProperties::Entry>{{"Description", "a: b"}, {"Language", "fr"}}));
+}
+
 // ---- Files on disk ----
 
 class PageFileOnDisk : public ::testing::Test {

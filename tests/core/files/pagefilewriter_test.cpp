@@ -1,6 +1,8 @@
 #include "core/files/pagefilereader.h"
 #include "core/files/pagefilewriter.h"
 
+#include "core/files/pagefilelimits.h"
+
 #include "core/files/wholefile.h"
 
 #include <gtest/gtest.h>
@@ -52,6 +54,48 @@ TEST(PageFileText, CrAndCtrlZInsideALineBecomeSpacesSoTheRestSurvives)
     ASSERT_EQ(back.page.count(), 2);
     EXPECT_EQ(back.page.object(0).Lines, (Lines{"!@#NFFF", "Text0", "x y"}));
     EXPECT_EQ(back.page.object(1).Lines, (Lines{"#*%", "Paragrpah0"}));
+}
+
+// The page's own properties stand in a block after the objects; a page
+// without any is written as it always was.
+TEST(PageFileText, PagePropertiesStandAfterTheObjectsAndReadBack)
+{
+    PageRecord page;
+    page.setTitle("Fish");
+    page.append({"#*(", "HRuling0"});
+    const std::string without = pageFileText(page);
+    page.setProperty(PageProperty::Description, "Fish & chips: <fresh>");
+    page.setProperty("Colour", "blue");
+    const std::string text = pageFileText(page);
+    EXPECT_EQ(text, without + "3\r\nPAGE-PROPERTIES\r\nDescription:Fish & chips: <fresh>\r\nColour:blue\r\n");
+    EXPECT_EQ(pageFileSize(page).lines, 13u);
+
+    const PageFileReadResult back = parsePageFile(text, "p.wbl");
+    ASSERT_EQ(back.status, PageFileStatus::Ok);
+    ASSERT_EQ(back.page.count(), 1) << "the block is no object";
+    EXPECT_EQ(back.objectLines, std::vector<int>{7});
+    EXPECT_EQ(back.page.properties(), page.properties());
+    EXPECT_EQ(pageFileText(back.page), text);
+
+    page.setProperty("Colour", "");
+    page.setProperty(PageProperty::Description, "");
+    EXPECT_EQ(pageFileText(page), without) << "a page whose properties are taken away is written as before";
+}
+
+// Every sample page reads and writes back byte for byte.
+TEST(PageFileText, SamplePagesWriteBackAsTheyAre)
+{
+    const std::filesystem::path source = WEBLOOM_SOURCE_DIR;
+    for (const std::filesystem::path& file :
+         {source / "examples/index.wbl", source / "examples/form.wbl", source / "examples/news.wbl",
+          source / "docs/every-kind.wbl"}) {
+        const std::string bytes = readWholeFile(file.string()).bytes;
+        ASSERT_FALSE(bytes.empty()) << file;
+        const PageFileReadResult read = parsePageFile(bytes, file.string());
+        ASSERT_EQ(read.status, PageFileStatus::Ok) << file;
+        EXPECT_TRUE(read.page.properties().empty()) << file;
+        EXPECT_EQ(pageFileText(read.page), bytes) << file;
+    }
 }
 
 class PageFileWrite : public ::testing::Test {

@@ -1,6 +1,7 @@
 // The HTML5 form: what each kind writes, and what the page keeps across its
 // objects (ids, heading levels, the style sheet).
 
+#include "core/files/pagefilereader.h"
 #include "core/html/htmlcompiler.h"
 #include "core/html/htmltext.h"
 #include "core/html/languagetag.h"
@@ -173,6 +174,36 @@ TEST(Html5Page, HeadHasDoctypeLanguageCharsetViewportAndTitle)
               "<!DOCTYPE html>\r\n<html lang=\"de-CH\">\r\n<head>\r\n<meta charset=\"utf-8\">\r\n"
               "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\r\n"
               "<title>A &amp; B</title>\r\n</head>\r\n");
+}
+
+TEST(Html5Page, TheDescriptionIsTheHeadsMetaAndTheLegacyFormIgnoresIt)
+{
+    PageRecord page;
+    page.setTitle("Fish");
+    const std::string without = compilePage(page, html5());
+    const std::string local = compilePage(page, OutputVersion::Local);
+    const std::string server = compilePage(page, OutputVersion::Server);
+    page.setProperty(PageProperty::Description, "Fish & \"chips\" <fresh> caf\xE9");
+    EXPECT_NE(compilePage(page, html5()).find("<title>Fish</title>\r\n<meta name=\"description\" content=\"Fish &amp; "
+                                             "&quot;chips&quot; &lt;fresh&gt; caf\xC3\xA9\">\r\n</head>"),
+              std::string::npos);
+    EXPECT_EQ(compilePage(page, OutputVersion::Local), local) << "the legacy HTML stays as it was";
+    EXPECT_EQ(compilePage(page, OutputVersion::Server), server) << "the legacy HTML stays as it was";
+    page.setProperty(PageProperty::Description, "  ");
+    EXPECT_EQ(compilePage(page, html5()), without) << "a blank description says nothing";
+}
+
+// A Webloom that knows no page properties reads their block as an object
+// of no kind it knows, which writes nothing in any output.
+TEST(Html5Page, ThePropertiesBlockIsAnObjectOfNoKindToAnOlderReader)
+{
+    EXPECT_EQ(KindOfTag(PagePropertiesHeader), Kind::None);
+    const PageRecord page = pageOf({{"!@#NFFF", "Text0", "a"}});
+    const PageRecord older = pageOf({{"!@#NFFF", "Text0", "a"}, {std::string(PagePropertiesHeader), "Description:d"}});
+    for (const OutputVersion version : {OutputVersion::Local, OutputVersion::Server}) {
+        EXPECT_EQ(compilePage(older, version), compilePage(page, version));
+        EXPECT_EQ(compilePage(older, html5(version)), compilePage(page, html5(version)));
+    }
 }
 
 TEST(Html5Page, TheContentIsTheOneMainLandmark)

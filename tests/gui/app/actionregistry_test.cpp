@@ -134,6 +134,7 @@ private slots:
             {"compile.checkAll", "compile", "Check All", "", Command::CheckAll, ""},
             {"compile.version", "compile", "&Version: Server", "", none, ""},
             {"options.pageTitle", "options", "Page &Title", "", Command::PageTitle, ""},
+            {"options.pageDescription", "options", "Page &Description\u2026", "", Command::PageDescription, ""},
             {"options.pageBackground", "options", "Page &Background", "", Command::PageBackground, ""},
             {"options.html5Output", "options", "&HTML5 Output", "", none, ""},
             {"options.pageLanguage", "options", "Page &Language\u2026", "", none, ""},

@@ -690,7 +690,7 @@ void MainWindowTest::menusHoldTheirItems()
                                  "[&View]", "&Non-Visual Objects", "Browser Preview F12",
                                  "[&Compile]", "&Compile File Ctrl+F9", "Compile &All", "-", "Check Page",
                                  "Check All", "-", "&Version: Server",
-                                 "[&Options]", "Page &Title", "Page &Background", "-", "&HTML5 Output", "Page &Language\u2026",
+                                 "[&Options]", "Page &Title", "Page &Description\u2026", "Page &Background", "-", "&HTML5 Output", "Page &Language\u2026",
                                  "[&Window]", "&Cascade", "&Tile", "&Arrange Icons", "&Minimize All",
                                  "[&Help]", "&Contents F1", "&About"}));
 }

@@ -54,6 +54,7 @@ private slots:
     void compileAllStopsAtADeclinedSave();
     void failedHtmlWriteIsReported();
     void pageTitleOkWithANewTitleMarksModified();
+    void pageDescriptionIsKeptInThePageFileAndTakenAwayAsBefore();
     void pageBackgroundFillsFromBrowse();
     void pageBackgroundBrowseKeepsTheLineLimit();
     void nonVisualTwiceRestoresParagraphSizes();
@@ -345,6 +346,36 @@ void PageCommandsTest::pageTitleOkWithANewTitleMarksModified()
     fixture.interaction.inputAnswers = {QString()};
     form->pageOptions().editPageTitle();
     QCOMPARE(page->document().page().title(), std::string());
+}
+
+void PageCommandsTest::pageDescriptionIsKeptInThePageFileAndTakenAwayAsBefore()
+{
+    EditorFixture fixture;
+    const QString file = fixture.writePage(QStringLiteral("a.wbl"), {"one"});
+    const std::string saved = readWholeFile(file.toStdString()).bytes;
+    auto form = fixture.start();
+    form->files().openPageFile(file, true);
+    PageWindow* page = form->ActivePageWindow();
+
+    fixture.interaction.inputAnswers = {std::nullopt};
+    form->pageOptions().editPageDescription();
+    QVERIFY(!page->document().page().modified());
+    QCOMPARE(fixture.interaction.inputCaptions.last(), QStringLiteral("Page Description"));
+    QCOMPARE(fixture.interaction.inputPrompts.last(), QStringLiteral("Page Description:"));
+    QCOMPARE(fixture.interaction.inputTexts.last(), QString());
+
+    fixture.interaction.inputAnswers = {QStringLiteral("Fish & chips")};
+    form->pageOptions().editPageDescription();
+    QVERIFY(page->document().page().modified());
+    form->files().saveActivePage();
+    QCOMPARE(readWholeFile(file.toStdString()).bytes,
+             saved + "2\r\nPAGE-PROPERTIES\r\nDescription:Fish & chips\r\n");
+
+    fixture.interaction.inputAnswers = {QString()};
+    form->pageOptions().editPageDescription();
+    QCOMPARE(fixture.interaction.inputTexts.last(), QStringLiteral("Fish & chips"));
+    form->files().saveActivePage();
+    QCOMPARE(readWholeFile(file.toStdString()).bytes, saved);
 }
 
 void PageCommandsTest::pageBackgroundFillsFromBrowse()

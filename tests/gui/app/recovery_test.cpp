@@ -137,6 +137,10 @@ void RecoveryTest::copyFollowsChangesAndGoesWhenSaved()
     fixture.interaction.inputAnswers = {QStringLiteral("A newer title")};
     form->pageOptions().editPageTitle();
     QTRY_COMPARE(folder.readCopy(folder.copies().front()).page.title(), std::string("A newer title"));
+    fixture.interaction.inputAnswers = {QStringLiteral("Fish & chips")};
+    form->pageOptions().editPageDescription();
+    QTRY_COMPARE(folder.readCopy(folder.copies().front()).page.properties().value(PageProperty::Description),
+                 std::string("Fish & chips"));
 
     form->files().saveActivePage();
     QVERIFY(folder.copies().empty());

@@ -148,6 +148,10 @@ private slots:
             t.answers().inputAnswers = {QStringLiteral("Another title")};
             t.mForm->pageOptions().editPageTitle();
         }) << "Page Title";
+        QTest::newRow("page description") << Act([](UndoTest& t, PageWindow&) {
+            t.answers().inputAnswers = {QStringLiteral("Fish & chips <today>")};
+            t.mForm->pageOptions().editPageDescription();
+        }) << "Page Description";
     }
 
     void everyCommandIsUndoneAndRedone()

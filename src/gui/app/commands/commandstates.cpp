@@ -65,6 +65,7 @@ bool CommandStates::holds(Command command) const
     case Command::CheckAll:
     case Command::PageTitle:
     case Command::PageBackground:
+    case Command::PageDescription:
     case Command::RecentFiles:
         return true;
     }

@@ -34,8 +34,9 @@ enum class Command {
     CheckAll,
     PageTitle,
     PageBackground,
+    PageDescription,
 };
-constexpr int CommandCount = static_cast<int>(Command::PageBackground) + 1;
+constexpr int CommandCount = static_cast<int>(Command::PageDescription) + 1;
 
 // Whether each command's condition holds, for the current document: the
 // one place that decides it, for the commands themselves (which

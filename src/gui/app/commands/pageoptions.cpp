@@ -23,6 +23,11 @@ void PageOptions::registerActions(ActionRegistry& actions)
                  .hint = "Set the title of the active page",
                  .state = Command::PageTitle},
                 [this] { editPageTitle(); });
+    actions.add({.id = "options.pageDescription",
+                 .text = "Page &Description\u2026",
+                 .hint = "Set the one-line description of the active page",
+                 .state = Command::PageDescription},
+                [this] { editPageDescription(); });
     actions.add({.id = "options.pageBackground",
                  .text = "Page &Background",
                  .hint = "Set the background picture of the active page",
@@ -41,6 +46,20 @@ void PageOptions::editPageTitle()
     if (!title)
         return;
     document->history().setTitle(editedLine(record.title(), *title));
+}
+
+void PageOptions::editPageDescription()
+{
+    PageDocument* document = mPages.documents().currentDocument();
+    if (!document)
+        return;
+    const std::string& description = document->page().properties().value(PageProperty::Description);
+    const std::optional<QString> text =
+        mInteraction.inputText(mDialogParent, QStringLiteral("Page Description"), QStringLiteral("Page Description:"),
+                               lineToText(description), 255);
+    if (!text)
+        return;
+    document->history().setProperty(PageProperty::Description, editedLine(description, *text));
 }
 
 void PageOptions::editPageBackground()

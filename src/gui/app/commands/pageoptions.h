@@ -8,8 +8,8 @@ class ActionRegistry;
 class Interaction;
 class PageWindows;
 
-// The Options menu's commands on the current document: its title and its
-// background, each a step of the page's history. The dialogs are shown
+// The Options menu's commands on the current document: its title, its
+// description and its background, each a step of the page's history. The dialogs are shown
 // over dialogParent.
 class PageOptions {
 public:
@@ -19,6 +19,7 @@ public:
     void registerActions(ActionRegistry& actions);
 
     void editPageTitle();
+    void editPageDescription();
     void editPageBackground();
 
 private:

@@ -35,6 +35,8 @@ PageRecord copyOf(const PageRecord& page)
     PageRecord copy;
     copy.startReading();
     copy.readTexts(page.title(), page.backgroundPicture(), page.backgroundServerLocation());
+    for (const auto& [name, value] : page.properties().entries())
+        copy.readProperty(name, value);
     for (int i = 0; i < page.count(); ++i) {
         copy.readObject();
         for (const std::string& line : page.object(i).Lines)

@@ -39,7 +39,8 @@ std::vector<MenuLayout> menuLayout()
          {"compile.file", "compile.all", "-", "compile.checkPage", "compile.checkAll", "-", "compile.version"}},
         {"options",
          "&Options",
-         {"options.pageTitle", "options.pageBackground", "-", "options.html5Output", "options.pageLanguage"}},
+         {"options.pageTitle", "options.pageDescription", "options.pageBackground", "-", "options.html5Output",
+          "options.pageLanguage"}},
         {"window", "&Window", {"window.cascade", "window.tile", "window.arrangeIcons", "window.minimizeAll"}},
         {"help", "&Help", {"help.contents", "help.about"}},
     };
