@@ -2,6 +2,7 @@
 
 #include "core/display/browserstyle.h"
 #include "core/display/kindpaint.h"
+#include "core/display/offsetcanvas.h"
 #include "core/display/picturefile.h"
 #include "core/display/rounding.h"
 #include "core/files/picturepath.h"
@@ -61,6 +62,13 @@ CanvasFont html5Font(const THTMLObject& object, CanvasFont font)
     font.italic = font.italic || object.headerChar(HeaderChar::Italic) == 'T';
     font.underline = font.underline || object.headerChar(HeaderChar::Underline) == 'T';
     return font;
+}
+
+// The kinds whose HTML5 form puts a heading's block around them; a Text
+// object draws its heading itself.
+bool standsInHeadingBlock(Kind kind)
+{
+    return kind == Kind::Picture || kind == Kind::Anchor || kind == Kind::Jump || kind == Kind::Label;
 }
 
 void drawTextLines(KindPaint& paint)
@@ -195,8 +203,10 @@ void drawLabel(KindPaint& paint)
     const std::string& caption = paint.line(LabelLine::Caption);
     if (caption.empty())
         return drawPlaceholder(paint);
-    paint.width = drawShownLine(paint, 0, 5, caption, Colour::clBlack);
-    paint.height = paint.th(caption) + 10;
+    // Browsers give a label's text a row of its own and no more.
+    const int margin = paint.look == PageLook::Html5 ? 0 : 5;
+    paint.width = drawShownLine(paint, 0, margin, caption, Colour::clBlack);
+    paint.height = paint.th(caption) + 2 * margin;
 }
 
 void drawKind(KindPaint& paint, Kind kind, const DisplaySettings& settings)
@@ -258,14 +268,24 @@ DisplayedObject displayObject(const THTMLObject& object, SelectionMark mark, Can
         return {{settings.pageWindowWidth, newParagraphHeight(canvas, settings.look)}, 0};
     }
 
-    KindPaint paint{object, kind, canvas, ObjectFont, settings.look};
     const bool html5 = settings.look == PageLook::Html5;
+    // In the HTML5 look a picture, link or label at a heading size stands in
+    // the heading's block, its margins above and below it.
+    const int blockSpace = html5 && standsInHeadingBlock(kind) && headingLevel(object)
+                               ? browserstyle::headingSpace(headingLevel(object))
+                               : 0;
+    OffsetCanvas inBlock(canvas, blockSpace);
+    KindPaint paint{object, kind, blockSpace ? static_cast<Canvas&>(inBlock) : canvas, ObjectFont, settings.look};
     // Browsers draw the whole page in their one text face.
     paint.useFont(html5 ? browserstyle::TextFont : CanvasFont{FontFamily::MSSerif, ObjectFont.size, false, false, false, false});
     if (kind != Kind::NewParagraph && kind != Kind::SubmitButton && kind != Kind::ResetButton)
         paint.useFont(html5 ? html5Font(object, paint.font) : headingFont(object, paint.font));
 
     drawKind(paint, kind, settings);
+    if (blockSpace) {
+        paint.height += 2 * blockSpace;
+        paint.spaceAbove = paint.spaceBelow = blockSpace;
+    }
 
     // The size is not cut to 16 bits: the column stacks boxes of any height
     // (what the reader takes keeps it far inside an int).

@@ -107,7 +107,8 @@ TEST(PageLookTest, EachLookPaintsItsPageLinksAndRule)
 // below a paragraph's or heading's space (a list's: a line of text), and a
 // new paragraph as high as an empty paragraph's space. Headings and lists
 // note their spaces above and below as ones a neighbour's may overlap; a
-// paragraph's space is its own.
+// paragraph's space is its own. A picture, link or label at a heading size
+// stands in that heading's block.
 TEST(PageLookTest, EachLookHasItsFacesAndSpacing)
 {
     struct Case {
@@ -133,6 +134,14 @@ TEST(PageLookTest, EachLookHasItsFacesAndSpacing)
         {PageLook::Html5, {"!@#6FTT", "Text0", "a"}, {Sans, 11, false, true, true, true}, {25}, 25 + 13 + 25, 25},
         {PageLook::Legacy, items, {Sans, 13, false, false, false, false}, {4, 4, 19, 19}, 38},
         {PageLook::Html5, items, {Sans, 16, false, false, false, false}, {16, 16, 34, 34}, 16 + 36 + 16, 16},
+        // A label at heading 4 stands in the heading's block; without one
+        // it is a row of text.
+        {PageLook::Legacy, {"LAB4FTF", "Label0", "Here"}, {Serif, 14, true, false, true, false}, {5}, 35},
+        {PageLook::Html5, {"LAB4FTF", "Label0", "Here"}, {Sans, 16, false, true, true, false}, {21}, 21 + 18 + 21, 21},
+        {PageLook::Html5, {"LAB", "Label0", "Here"}, {Sans, 16, false, false, false, false}, {0}, 18},
+        // A picture's caption at heading 2, its file missing: 1.5em, .83em of
+        // it above and below the caption's 5-pixel margins.
+        {PageLook::Html5, {"!#$2FFFT", "Picture0", "none.gif", "", "Cap"}, {Sans, 24, false, true, false, false}, {25}, 20 + 36 + 20, 20},
         // The mark of a new paragraph in the object font, in the place it takes.
         {PageLook::Legacy, {"#*%", "Paragraph0"}, {Sans, 13, false, false, false, false}, {8}, 30},
         {PageLook::Html5, {"#*%", "Paragraph0"}, {Sans, 13, false, false, false, false}, {0}, 16},
