@@ -398,13 +398,18 @@ private:
     {
         if (object.line(pictureLine()).empty())
             return;
-        if (kind == Kind::Picture && object.line(PictureLine::Caption).find_first_not_of(" \t") == std::string::npos)
-            addObjectFinding("picture-without-text", FindingLevel::Warning,
-                             "the picture has no caption, so its alt text is empty and screen readers pass over it");
-        else if (kind != Kind::Picture && object.line(LinkLine::Caption).find_first_not_of(" \t") == std::string::npos)
+        if (kind == Kind::Picture) {
+            if (!hasText(object.line(PictureLine::Caption)) && !hasText(object.line(PictureLine::ScreenText)) &&
+                object.line(PictureLine::Decorative) != "T")
+                addObjectFinding("picture-without-text", FindingLevel::Warning,
+                                 "the picture has no caption and no text for screen readers, so its alt text is "
+                                 "empty and screen readers pass over it; a picture that says nothing can be marked "
+                                 "decorative");
+        } else if (object.line(LinkLine::Caption).find_first_not_of(" \t") == std::string::npos) {
             addObjectFinding("picture-without-text", FindingLevel::Warning,
                              "the link shows only a picture and has no caption, so screen readers cannot tell "
                              "where it leads");
+        }
     }
 
     // Links and buttons without a text of their own: the HTML5 output names

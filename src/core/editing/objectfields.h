@@ -31,6 +31,8 @@ struct ObjectFields {
     std::string serverLocation;
     std::string target;     // Anchor and Submit action, Jump target label
     std::string caption;
+    std::string screenText;  // Picture: the text for screen readers
+    bool decorative = false; // Picture: it says nothing, so it has no text
     std::string prompt;
     std::string number1;    // size (single-line edit, list box) or rows
     std::string number2;    // maximum length or columns

@@ -65,6 +65,10 @@ Lines buildLines(Kind kind, const ObjectFields& f)
         break;
     case Kind::Picture:
         lines.insert(lines.end(), {f.picture, f.serverLocation, f.caption});
+        if (f.decorative)
+            lines.insert(lines.end(), {std::string(), "T"});
+        else if (!f.screenText.empty())
+            lines.push_back(f.screenText);
         break;
     case Kind::Anchor:
     case Kind::Jump:
@@ -137,6 +141,8 @@ ObjectFields fieldsFromLines(Kind kind, const Lines& lines)
         f.picture = lineAt(lines, PictureLine::Picture);
         f.serverLocation = lineAt(lines, PictureLine::ServerLocation);
         f.caption = lineAt(lines, PictureLine::Caption);
+        f.screenText = lineAt(lines, PictureLine::ScreenText);
+        f.decorative = lineAt(lines, PictureLine::Decorative) == "T";
         break;
     case Kind::Anchor:
     case Kind::Jump:

@@ -118,6 +118,17 @@ void appendText(std::string& out, const THTMLObject& object, Html5Context& conte
     endLine(out);
 }
 
+// The picture's own alt text: its text for screen readers, unless it is
+// marked as saying nothing or the caption beside it says the same, which a
+// screen reader would then read twice.
+std::string_view pictureAltText(const THTMLObject& object)
+{
+    const std::string& text = object.line(PictureLine::ScreenText);
+    if (object.line(PictureLine::Decorative) == "T" || !hasText(text) || text == object.line(PictureLine::Caption))
+        return {};
+    return text;
+}
+
 // A picture with its caption beside it, at the height its alignment gives;
 // a line break after it when no heading block ends the line, so that what
 // follows starts below, as it does after a picture without caption.
@@ -126,7 +137,7 @@ void appendPicture(std::string& out, const THTMLObject& object, Html5Context& co
     Html5Style style(object);
     const std::string& caption = object.line(PictureLine::Caption);
     if (caption.empty()) {
-        appendImage(out, object, context, {});
+        appendImage(out, object, context, pictureAltText(object));
         out += "<br>";
         endLine(out);
         return;
@@ -136,7 +147,7 @@ void appendPicture(std::string& out, const THTMLObject& object, Html5Context& co
     const std::size_t before = out.size();
     // The caption beside it says what the picture shows; as its alt text
     // too, a screen reader would say it twice.
-    appendImage(out, object, context, {});
+    appendImage(out, object, context, pictureAltText(object));
     if (out.size() != before)
         out += ' ';
     appendInlineHtml5(out, caption, context);

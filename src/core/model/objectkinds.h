@@ -107,6 +107,11 @@ struct PictureLine {
     static constexpr std::size_t Picture = 2; // the local path
     static constexpr std::size_t ServerLocation = 3;
     static constexpr std::size_t Caption = 4;
+    // Lines after the caption, stored only when set, so that a picture
+    // without them keeps its five lines: the text for screen readers, and
+    // "T" for a picture that says nothing (then the text line is empty).
+    static constexpr std::size_t ScreenText = 5;
+    static constexpr std::size_t Decorative = 6;
 };
 // Anchor and Jump: the picture block with the link target before the caption.
 struct LinkLine {

@@ -17,8 +17,10 @@ namespace webloom {
 
 FileDialogRequest pictureFileRequest()
 {
-    return {QStringLiteral("Open"), QStringLiteral("GIF files(*.gif)|*.gif|All files(*.*)|*.*"),
-            QStringLiteral("gif"), QString()};
+    return {QStringLiteral("Open"),
+            QStringLiteral("Pictures (*.png *.jpg *.jpeg *.gif *.webp *.svg)|*.png;*.jpg;*.jpeg;*.gif;*.webp;*.svg|"
+                           "All files(*.*)|*.*"),
+            QStringLiteral("png"), QString()};
 }
 
 PictureControls::PictureControls(Interaction& interaction, QWidget* dialog, QWidget* bevel)

@@ -56,7 +56,8 @@ private:
     LineEdit* mCaption;
 };
 
-// The open-file request behind every Browse button: GIF files first.
+// The open-file request behind every Browse button: the pictures browsers
+// show first, then all files.
 FileDialogRequest pictureFileRequest();
 
 // The Browse of every picture field: asks for a picture file and, unless

@@ -40,6 +40,14 @@ std::vector<LayoutCase> layoutCases()
     f.serverLocation = "logo.gif";
     f.caption = "  keeps blanks";
     cases.push_back({"Picture", Kind::Picture, f, {"!#$2TFTM", "Obj", "/pics/Logo.gif", "logo.gif", "  keeps blanks"}});
+    ObjectFields described = f;
+    described.screenText = " A red door";
+    cases.push_back({"PictureWithScreenText", Kind::Picture, described,
+                     {"!#$2TFTM", "Obj", "/pics/Logo.gif", "logo.gif", "  keeps blanks", " A red door"}});
+    ObjectFields decorative = described;
+    decorative.decorative = true; // what says nothing keeps no text
+    cases.push_back({"DecorativePicture", Kind::Picture, decorative,
+                     {"!#$2TFTM", "Obj", "/pics/Logo.gif", "logo.gif", "  keeps blanks", "", "T"}});
 
     f.alignment = 'B';
     f.target = " page2.htm";

@@ -325,6 +325,30 @@ TEST(Html5Page, PicturesCarryTheSizeTheirFileGivesAndShrinkToANarrowScreen)
     fs::remove_all(folder);
 }
 
+TEST(Html5Page, APicturesTextForScreenReadersIsItsAltTextUnlessItSaysNothingNew)
+{
+    struct Case {
+        const char* name;
+        Lines picture;
+        const char* alt;
+    };
+    const Case cases[] = {
+        {"no text", {"!#$NFFFT", "P", "a.gif", "a.gif", ""}, ""},
+        {"its text", {"!#$NFFFT", "P", "a.gif", "a.gif", "", "A red door"}, "A red door"},
+        {"its text beside a caption", {"!#$NFFFT", "P", "a.gif", "a.gif", "Home", "A red door"}, "A red door"},
+        {"its text, which the caption says", {"!#$NFFFT", "P", "a.gif", "a.gif", "Home", "Home"}, ""},
+        {"a blank text", {"!#$NFFFT", "P", "a.gif", "a.gif", "", "  "}, ""},
+        {"decorative", {"!#$NFFFT", "P", "a.gif", "a.gif", "", "", "T"}, ""},
+        {"decorative, with a text left over", {"!#$NFFFT", "P", "a.gif", "a.gif", "", "A red door", "T"}, ""},
+        {"escaped", {"!#$NFFFT", "P", "a.gif", "a.gif", "", "Tom & \"Jerry\""}, "Tom &amp; &quot;Jerry&quot;"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string html = body({c.picture});
+        EXPECT_NE(html.find(std::string("<img src=\"a.gif\" alt=\"") + c.alt + "\" class"), std::string::npos) << html;
+    }
+}
+
 TEST(Html5Page, ItemsHoldingASkippedLevelNeitherMarkNorCount)
 {
     // Only the rule for the holding item: the list itself keeps its marks.

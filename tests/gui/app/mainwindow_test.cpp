@@ -862,7 +862,10 @@ void MainWindowTest::fileDialogFilters_data()
     QTest::addColumn<QString>("qt");
     QTest::newRow("page files") << "Webloom Files(*.wbl)|*.wbl|All files(*.*)|*.*"
                                 << "Webloom Files(*.wbl);;All files(*)";
-    QTest::newRow("pictures") << "GIF files(*.gif)|*.gif|All files(*.*)|*.*" << "GIF files(*.gif);;All files(*)";
+    QTest::newRow("pictures") << "Pictures (*.png *.jpg *.jpeg *.gif *.webp *.svg)|*.png;*.jpg;*.jpeg;*.gif;*.webp;*.svg|"
+                                 "All files(*.*)|*.*"
+                              << "Pictures (*.png *.jpg *.jpeg *.gif *.webp *.svg);;All files(*)";
+    QTest::newRow("gif files") << "GIF files(*.gif)|*.gif|All files(*.*)|*.*" << "GIF files(*.gif);;All files(*)";
     QTest::newRow("patterns not shown") << "Pages|*.wbl;*.htm" << "Pages (*.wbl *.htm)";
 }
 

@@ -183,7 +183,7 @@ private slots:
             {"Text Object",
              head + "InlineBoldButton InlineItalicButton InlineUnderlineButton InlineCodeButton InlineLinkButton Memo1 " +
                  tail},
-            {"Picture Object", head + picture + "Edit4 " + tail},
+            {"Picture Object", head + picture + "Edit4 Edit5 CheckBox1 " + tail},
             {"Anchor / Link Object", head + picture + "ComboBox2 Edit4 " + tail},
             {"Jump Object", head + picture + "ComboBox2 Edit4 " + tail},
             {"Bullet List Object", head + items + tail},

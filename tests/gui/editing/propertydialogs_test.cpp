@@ -14,11 +14,13 @@
 #include "gui/editing/listitemdialog.h"
 #include "gui/editing/pastesafetextedit.h"
 #include "gui/editing/picturecontrols.h"
+#include "gui/editing/picturedialog.h"
 #include "gui/editing/propertydialogfactory.h"
 #include "gui/editing/propertyedit.h"
 #include "gui/editing/stylecontrols.h"
 #include "gui/editing/textdialog.h"
 
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -171,7 +173,8 @@ private slots:
                               << head + "Te&xt:>Memo1 [Bold] [Italic] [Underline] [Code] [Link] "
                                         "Lines with other markup are shown as typed and kept as they are unless "
                                         "edited.> " + tail;
-        QTest::newRow("picture") << Kind::Picture << head + picture + tail;
+        QTest::newRow("picture") << Kind::Picture
+                                 << head + picture + "Te&xt for screen readers:>Edit5 [&Decorative: no text] " + tail;
         QTest::newRow("anchor") << Kind::Anchor << head + picture + "&Action:>ComboBox2 " + tail;
         QTest::newRow("jump") << Kind::Jump << head + picture + "&Jump to:>ComboBox2 " + tail;
         QTest::newRow("list") << Kind::List << head + items + tail;
@@ -610,6 +613,8 @@ private slots:
         // Windows-1252 bytes (not UTF-8) must survive a dialog untouched.
         row("text", Kind::Text, {"!@#3TFT", "Caf\xE9", "na\xEFve line", "second"});
         row("picture", Kind::Picture, {"!#$NFTFB", "Pic", "C:\\PICS\\\xC9T\xC9.GIF", "\xE9t\xE9.gif", "  Caption \xE9"});
+        row("described picture", Kind::Picture, {"!#$NFFFT", "Pic", "door.png", "door.png", "", " A red d\xF6or"});
+        row("decorative picture", Kind::Picture, {"!#$NFFFT", "Pic", "rule.png", "rule.png", "", "", "T"});
         row("anchor", Kind::Anchor, {"$%^1FFFM", "A", "", "", "caf\xE9.htm", "Link"});
         row("jump", Kind::Jump, {"^$#NFFFT", "J", "", "", "top", "Go"});
         row("bullet", Kind::BulletList, {"*%&NFFF", "B", "Home", "index.htm", "  \xC9t\xE9", ""});
@@ -662,9 +667,40 @@ private slots:
         picture.browseButton()->click(); // cancelled: nothing changes
         QCOMPARE(picture.picturePath()->text(), QStringLiteral("C:\\PICS\\Logo.GIF"));
         QCOMPARE(mInteraction.openRequests.size(), std::size_t(3));
-        QCOMPARE(mInteraction.openRequests[0].filter, QStringLiteral("GIF files(*.gif)|*.gif|All files(*.*)|*.*"));
-        QCOMPARE(mInteraction.openRequests[0].defaultExtension, QStringLiteral("gif"));
+        QCOMPARE(mInteraction.openRequests[0].filter,
+                 QStringLiteral("Pictures (*.png *.jpg *.jpeg *.gif *.webp *.svg)|*.png;*.jpg;*.jpeg;*.gif;*.webp;*.svg|"
+                                "All files(*.*)|*.*"));
+        QCOMPARE(mInteraction.openRequests[0].defaultExtension, QStringLiteral("png"));
         QCOMPARE(dialog->fields().serverLocation, std::string("logo.gif"));
+    }
+
+    void pictureTextForScreenReadersOrNone()
+    {
+        auto dialog = make(Kind::Picture);
+        auto& picture = static_cast<PictureDialog&>(*dialog);
+        QCOMPARE(picture.screenText()->accessibleName(), QStringLiteral("Text for screen readers"));
+        QVERIFY(!picture.decorative()->isChecked());
+        picture.screenText()->setText(QStringLiteral("A red door"));
+        QCOMPARE(dialog->fields().screenText, std::string("A red door"));
+        QVERIFY(!dialog->fields().decorative);
+
+        // A picture that says nothing has no text, and gets it back when it
+        // says something after all.
+        picture.decorative()->setChecked(true);
+        QVERIFY(!picture.screenText()->isEnabled());
+        QVERIFY(dialog->fields().decorative);
+        QCOMPARE(dialog->fields().screenText, std::string());
+        picture.decorative()->setChecked(false);
+        QVERIFY(picture.screenText()->isEnabled());
+        QCOMPARE(dialog->fields().screenText, std::string("A red door"));
+
+        dialog->setFields(fieldsFromLines(Kind::Picture, {"!#$NFFFT", "P", "a.gif", "a.gif", "", "", "T"}));
+        QVERIFY(picture.decorative()->isChecked());
+        QVERIFY(!picture.screenText()->isEnabled());
+        dialog->setFields(fieldsFromLines(Kind::Picture, {"!#$NFFFT", "P", "a.gif", "a.gif", ""}));
+        QVERIFY(!picture.decorative()->isChecked());
+        QVERIFY(picture.screenText()->isEnabled());
+        QCOMPARE(picture.screenText()->text(), QString());
     }
 
     void anchorTargetsOfTheOpenPages()
