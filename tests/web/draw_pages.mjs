@@ -2,10 +2,11 @@
 // Each page comes as three files written by webloom_layout_probe: its HTML5
 // form and its legacy form, both with a comment "webloom-object N" before
 // the HTML of each object N, and the page window's layout ("N TAG TOP
-// HEIGHT SKIPS" per object). For each page it finds
+// HEIGHT SKIPS NUMBERS" per object). For each page it finds
 //   - the marks of every list (its items' list-style type, with the number
 //     an ordered list gives), in the HTML5 and the legacy form, which must
-//     be the same;
+//     be the same, and the numbers the page window draws before an
+//     enumerated list's items, told where they differ from the legacy form's;
 //   - each object's top in the HTML5 form, which must lie within TOLERANCE
 //     pixels of the page window's, both counted from the first object's;
 //   - whether a picture's caption stands beside its picture, and whether
@@ -113,15 +114,18 @@ function measureObjects() {
 const figures = {
   pages: pages.length, objects: 0, measured: 0, outOfTolerance: 0, largestOffset: 0, lists: 0,
   listsDiffering: 0, skippedLevelLists: 0, skippedLevelListsDiffering: 0, captions: 0, captionsBeside: 0,
-  scrollingAt390: 0,
+  scrollingAt390: 0, enumeratedLists: 0, enumeratedListsNumberedUnlikeTheWindow: 0,
 };
 let problems = 0;
 try {
   const page = await browser.newPage({ viewport: { width, height: 800 } });
   for (const [html5File, legacyFile, layoutFile] of pages) {
     const layout = new Map(fs.readFileSync(layoutFile, 'utf8').split('\n').filter((l) => l).map((line) => {
-      const [index, tag, top, height, skips] = line.split(' ');
-      return [Number(index), { tag, top: Number(top), height: Number(height), skips: skips === '1' }];
+      const [index, tag, top, height, skips, numbers] = line.split(' ');
+      return [Number(index), {
+        tag, top: Number(top), height: Number(height), skips: skips === '1',
+        numbers: numbers && numbers !== '-' ? numbers.split(',') : [],
+      }];
     }));
     await page.goto(pathToFileURL(path.resolve(html5File)).href);
     const html5 = await page.evaluate(measureObjects);
@@ -158,6 +162,15 @@ try {
         const skipped = window.skips;
         if (skipped)
           figures.skippedLevelLists++;
+        if (window.tag === '*%@' && old) {
+          figures.enumeratedLists++;
+          const legacyNumbers = old.listMarks.filter((mark) => /^\d+\.$/.test(mark));
+          if (legacyNumbers.join(' ') !== window.numbers.join(' ')) {
+            figures.enumeratedListsNumberedUnlikeTheWindow++;
+            console.log(`${html5File}: list ${object.index}: the page window numbers "${window.numbers.join(' ')}", ` +
+              `legacy "${legacyNumbers.join(' ')}"`);
+          }
+        }
         const same = old && old.listMarks.join(' ') === object.listMarks.join(' ');
         if (!same) {
           figures.listsDiffering++;

@@ -9,16 +9,20 @@
 // text as typed, so markup in a text of a random page would break the
 // lists it is compared with, and the marks depend on the levels alone.
 // Usage: webloom_layout_probe [--local | --server] [--lang=TAG] WIDTH PAGE.wbl OUT.htm LEGACY.htm
-// Prints one line per object: "N TAG TOP HEIGHT SKIPS", TAG the first three
-// characters of its header line (its kind), SKIPS 1 for a list whose level
-// jumps by more than one somewhere (or starts deeper than the first), else 0.
+// Prints one line per object: "N TAG TOP HEIGHT SKIPS NUMBERS", TAG the
+// first three characters of its header line (its kind), SKIPS 1 for a list
+// whose level jumps by more than one somewhere (or starts deeper than the
+// first), else 0, NUMBERS the numbers the page window draws before an
+// enumerated list's items ("1.,2.,1."), "-" for other objects.
 
 #include "core/files/atomicfile.h"
 #include "core/files/pagefilereader.h"
 #include "core/files/picturepath.h"
+#include "core/display/objectdisplay.h"
 #include "core/html/htmlcompiler.h"
 #include "core/model/objectkinds.h"
 #include "core/model/textrules.h"
+#include "gui/display/measuringcanvas.h"
 #include "gui/display/pagepicture.h"
 
 #include <QGuiApplication>
@@ -72,6 +76,68 @@ bool isList(const webloom::THTMLObject& object)
 {
     const webloom::Kind kind = webloom::KindOfTag(object.line(webloom::ObjectLine::Header));
     return kind == webloom::Kind::BulletList || kind == webloom::Kind::EnumeratedList || kind == webloom::Kind::List;
+}
+
+// Measures as the page window does and keeps every text it would draw.
+class RecordingCanvas final : public webloom::Canvas {
+public:
+    std::vector<std::string> texts;
+
+    void setFont(const webloom::CanvasFont& font) override { mMeasuring.setFont(font); }
+    void setFontColour(webloom::Colour) override {}
+    void setPen(webloom::Colour, webloom::PenStyle) override {}
+    void setBrushColour(webloom::Colour) override {}
+    void setClip(int, int) override {}
+    void textOut(int, int, std::string_view text) override { texts.emplace_back(text); }
+    int textWidth(std::string_view text) override { return mMeasuring.textWidth(text); }
+    int textHeight(std::string_view text) override { return mMeasuring.textHeight(text); }
+    void rectangle(int, int, int, int) override {}
+    void roundRect(int, int, int, int, int, int) override {}
+    void ellipse(int, int, int, int) override {}
+    void frameRect(int, int, int, int) override {}
+    void fillRect(int, int, int, int) override {}
+    void moveTo(int, int) override {}
+    void lineTo(int, int) override {}
+    void floodFillBorder(int, int, webloom::Colour) override {}
+    void drawImage(int, int, webloom::HiddenImage) override {}
+
+private:
+    webloom::MeasuringCanvas mMeasuring;
+};
+
+// The list with every item's text "item" and no link, as the marks depend
+// on the levels alone.
+webloom::Lines neutralList(const webloom::THTMLObject& object)
+{
+    webloom::Lines lines(object.Lines.begin(), object.Lines.begin() + webloom::ListLine::FirstItem);
+    for (std::size_t line = webloom::ListLine::FirstItem; line < object.Lines.size(); line += 2) {
+        const int level = webloom::splitListItem(object.Lines[line]).level;
+        lines.push_back(std::string(static_cast<std::size_t>(level), ' ') + "item");
+        lines.emplace_back();
+    }
+    return lines;
+}
+
+// The numbers the page window draws before the items of an enumerated
+// list, "-" for any other object.
+std::string windowNumbers(const webloom::THTMLObject& object, const webloom::DisplaySettings& settings)
+{
+    if (webloom::KindOfTag(object.line(webloom::ObjectLine::Header)) != webloom::Kind::EnumeratedList ||
+        object.Lines.size() <= webloom::ListLine::FirstItem)
+        return "-";
+    webloom::THTMLObject neutral;
+    neutral.Lines = neutralList(object);
+    RecordingCanvas canvas;
+    webloom::displayObject(neutral, webloom::SelectionMark::Off, canvas, settings);
+    std::string numbers;
+    for (const std::string& text : canvas.texts) {
+        if (text == "item")
+            continue;
+        if (!numbers.empty())
+            numbers += ',';
+        numbers += text;
+    }
+    return numbers.empty() ? "-" : numbers;
 }
 
 bool skipsALevel(const webloom::THTMLObject& object)
@@ -137,23 +203,19 @@ int main(int argc, char** argv)
         const webloom::THTMLObject& object = page.object(i);
         if (!isList(object))
             continue;
-        webloom::Lines lines(object.Lines.begin(), object.Lines.begin() + webloom::ListLine::FirstItem);
-        for (std::size_t line = webloom::ListLine::FirstItem; line < object.Lines.size(); line += 2) {
-            const int level = webloom::splitListItem(object.Lines[line]).level;
-            lines.push_back(std::string(static_cast<std::size_t>(level), ' ') + "item");
-            lines.emplace_back();
-        }
-        lists.append(std::move(lines));
+        lists.append(neutralList(object));
         listIndices.push_back(i);
     }
     if (!writeMarked(page, output, arguments[2]) || !writeMarked(lists, legacy, arguments[3], listIndices))
         return 1;
 
     const webloom::PagePicture picture(page, width, webloom::pageFolder(pagePath), webloom::PageLook::Html5);
+    const webloom::DisplaySettings settings{true, width, webloom::pageFolder(pagePath), webloom::PageLook::Html5};
     for (int i = 0; i < page.count(); ++i) {
         const webloom::ObjectBox& box = picture.layout().box(i);
         const std::string tag = page.object(i).line(webloom::ObjectLine::Header).substr(0, 3);
-        std::printf("%d %s %d %d %d\n", i, tag.c_str(), box.top, box.height, skipsALevel(page.object(i)) ? 1 : 0);
+        std::printf("%d %s %d %d %d %s\n", i, tag.c_str(), box.top, box.height, skipsALevel(page.object(i)) ? 1 : 0,
+                    windowNumbers(page.object(i), settings).c_str());
     }
     return 0;
 }
