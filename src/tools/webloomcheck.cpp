@@ -4,16 +4,21 @@
 
 #include "core/check/findingreport.h"
 #include "core/check/pagecheck.h"
+#include "core/check/spellingcheck.h"
 #include "core/files/pagefilereader.h"
 #include "core/site/siteentry.h"
 #include "core/site/siteindex.h"
 #include "core/site/sitewalk.h"
+#include "core/spelling/hunspellchecker.h"
+#include "core/spelling/personalwords.h"
 #include "commandlineoptions.h"
 #include "parallelrun.h"
 #include "readfailure.h"
 #include "tooloutput.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,7 +29,7 @@
 
 namespace {
 
-constexpr std::string_view UsageLine = "usage: webloom-check [--local | --server] [--html5 [--lang=TAG]] [--werror] [--format=text|json] [-j N] FILE...\n";
+constexpr std::string_view UsageLine = "usage: webloom-check [--local | --server] [--html5] [--lang=TAG] [--spelling] [--werror] [--format=text|json] [-j N] FILE...\n";
 constexpr std::string_view HelpText =
     "Checks each page file for what will go wrong in the browser and prints one\n"
     "finding a line, FILE:LINE: LEVEL: MESSAGE [ID], in page order. LINE is the\n"
@@ -88,7 +93,8 @@ bool isFolder(const std::string& path)
     return ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
-CheckedFile checkFile(const FileToCheck& file, const webloom::HtmlOutput& output, bool json, webloom::SiteFiles& site)
+CheckedFile checkFile(const FileToCheck& file, const webloom::HtmlOutput& output, bool json, webloom::SiteFiles& site,
+                      webloom::SpellChecker* spelling)
 {
     const std::string& path = file.path;
     CheckedFile checked;
@@ -100,8 +106,16 @@ CheckedFile checkFile(const FileToCheck& file, const webloom::HtmlOutput& output
     if (checked.readError)
         return checked;
     site.addPage(path, read.page);
-    const std::vector<webloom::Finding> findings =
-        webloom::checkPage({read.page, path, read.objectLines}, output, site);
+    std::vector<webloom::Finding> findings = webloom::checkPage({read.page, path, read.objectLines}, output, site);
+    if (spelling) {
+        // Each object's own findings first, then its words, so the report
+        // keeps page order.
+        const std::size_t own = findings.size();
+        std::vector<webloom::Finding> words = webloom::spellingFindings(read.page, read.objectLines, *spelling);
+        findings.insert(findings.end(), std::make_move_iterator(words.begin()), std::make_move_iterator(words.end()));
+        std::inplace_merge(findings.begin(), findings.begin() + static_cast<std::ptrdiff_t>(own), findings.end(),
+                           [](const webloom::Finding& a, const webloom::Finding& b) { return a.line < b.line; });
+    }
     if (file.site >= 0)
         checked.sitePage = webloom::sitePageOf(file.sitePath, read.page);
     for (const webloom::Finding& finding : findings) {
@@ -123,6 +137,7 @@ int run(int argc, char** argv)
     options.files.reserve(static_cast<std::size_t>(argc));
     bool warningsAreErrors = false;
     bool json = false;
+    bool spelling = false;
     for (int i = 1; i < argc; ++i) {
         std::string problem;
         switch (webloom::takeSharedArgument(argc, argv, i, options, problem)) {
@@ -138,6 +153,8 @@ int run(int argc, char** argv)
         const std::string_view argument = argv[i];
         if (argument == "--werror")
             warningsAreErrors = true;
+        else if (argument == "--spelling")
+            spelling = true;
         else if (argument == "--format=text")
             json = false;
         else if (argument == "--format=json")
@@ -154,6 +171,21 @@ int run(int argc, char** argv)
 
     bool anyError = false;
     bool anyFinding = false;
+    std::unique_ptr<webloom::SpellChecker> spellChecker;
+    if (spelling) {
+        webloom::OpenedSpellChecker opened = webloom::openSpellCheckerFor(options.language, webloom::dictionaryFolders(std::getenv("DICPATH")));
+        if (!opened) {
+            webloom::reportProblem(Tool, opened.error);
+            anyError = true;
+        } else {
+            spellChecker = std::move(opened.checker);
+            webloom::PersonalWords personal(webloom::personalWordsPath(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")));
+            if (const std::optional<std::string> problem = personal.load())
+                webloom::reportProblem(Tool, *problem);
+            for (const std::string& word : personal.words())
+                spellChecker->accept(word);
+        }
+    }
     std::vector<FileToCheck> files;
     std::vector<std::unique_ptr<CheckedSite>> sites;
     for (const std::string& given : options.files) {
@@ -182,7 +214,7 @@ int run(int argc, char** argv)
     // A page's labels read the same from the page as from its file, so the
     // files can be checked in any order; the findings keep the files' order.
     webloom::runInOrder<CheckedFile>(
-        files.size(), jobs, [&](std::size_t i) { return checkFile(files[i], output, json, site); },
+        files.size(), jobs, [&](std::size_t i) { return checkFile(files[i], output, json, site, spellChecker.get()); },
         [&](std::size_t i, CheckedFile& checked) {
             if (checked.readError) {
                 webloom::reportProblem(Tool, *checked.readError);

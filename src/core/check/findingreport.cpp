@@ -140,6 +140,16 @@ std::string jsonFindings(const std::string& file, const std::vector<Finding>& fi
         appendJsonField(out, "id", finding.id);
         appendJsonField(out, "message", finding.message);
         appendJsonField(out, "object", finding.object);
+        if (!finding.word.empty()) {
+            appendJsonField(out, "word", finding.word);
+            out += ", \"suggestions\": [";
+            for (std::size_t i = 0; i < finding.suggestions.size(); ++i) {
+                if (i > 0)
+                    out += ", ";
+                appendJsonString(out, finding.suggestions[i]);
+            }
+            out += ']';
+        }
         out += '}';
     }
     return out;

@@ -25,7 +25,8 @@ struct FileFindings {
 };
 
 // One JSON array of every finding of every file, in order, as objects with
-// the fields file, line, level, id, message and object, and a line feed.
+// the fields file, line, level, id, message and object (and for a misspelt
+// word also word and suggestions, an array of strings), and a line feed.
 // The output is always valid UTF-8 JSON: a name or text that is not strict
 // UTF-8 is given with each stray byte as U+FFFD, followed by a field NAME_bytes
 // (file_bytes, message_bytes, object_bytes) that holds its bytes exactly,
