@@ -4,6 +4,7 @@
 
 #include <hunspell.hxx>
 
+#include <algorithm>
 #include <cctype>
 #include <mutex>
 #include <unordered_map>
@@ -39,11 +40,15 @@ public:
     {
         if (word.empty() || word.size() > MaxWordBytes)
             return {};
+        std::string key(word);
         std::lock_guard lock(mMutex);
-        std::vector<std::string> words = mHunspell.suggest(std::string(word));
-        if (words.size() > most)
-            words.resize(most);
-        return words;
+        // Hunspell takes tens of milliseconds to suggest, and a page's
+        // misspelt words recur (a name in every object): each is asked once.
+        auto offered = mOffered.find(key);
+        if (offered == mOffered.end())
+            offered = mOffered.emplace(key, mHunspell.suggest(key)).first;
+        const std::vector<std::string>& all = offered->second;
+        return {all.begin(), all.begin() + static_cast<std::ptrdiff_t>(std::min(most, all.size()))};
     }
 
     void accept(std::string_view word) override
@@ -59,6 +64,7 @@ private:
     std::mutex mMutex;
     Hunspell mHunspell;
     std::unordered_map<std::string, bool> mKnown;
+    std::unordered_map<std::string, std::vector<std::string>> mOffered;
 };
 
 // The first bytes of a file, or the system's reason.
