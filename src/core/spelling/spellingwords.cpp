@@ -170,6 +170,13 @@ std::vector<WordSpan> spellingWords(std::string_view text)
     return words;
 }
 
+std::string withMarkupBlanked(std::string_view text)
+{
+    std::string blanked(text);
+    blankMarkup(blanked);
+    return blanked;
+}
+
 std::string visibleLineText(std::string_view line)
 {
     std::string utf8 = lineAsUtf8(line);

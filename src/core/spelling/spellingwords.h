@@ -30,6 +30,10 @@ std::vector<WordSpan> spellingWords(std::string_view text);
 // name or attribute is taken for a word.
 std::string visibleLineText(std::string_view line);
 
+// The text with each tag ("<" and a letter, "/" or "!", up to ">") and each
+// character reference ("&name;", "&#N;") blanked, byte for byte.
+std::string withMarkupBlanked(std::string_view text);
+
 // One word of a page to check: the object, the position of its property
 // line, the word and where it stands in visibleLineText of that line.
 struct PageWord {

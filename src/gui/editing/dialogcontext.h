@@ -6,6 +6,8 @@
 namespace webloom {
 
 class PageRecord;
+class PersonalWords;
+class SpellChecker;
 
 // What a property dialog needs from the editor, passed in so that the
 // dialog never reaches into it. Nothing here is owned by the dialog.
@@ -22,6 +24,12 @@ struct DialogContext {
     // Captions of the open page windows in the frame's order, for the
     // Anchor dialog's "&Action:" list.
     std::vector<std::string> openPageCaptions;
+    // The checker of the page language, which text fields underline
+    // misspelt words with; null when spelling is off or no dictionary is
+    // installed. The personal word list that "Add to Dictionary" writes;
+    // null leaves the word accepted for this run only.
+    SpellChecker* spelling = nullptr;
+    PersonalWords* personalWords = nullptr;
 };
 
 } // namespace webloom

@@ -1,5 +1,9 @@
 #include "gui/editing/textdialog.h"
 
+#include "core/spelling/personalwords.h"
+#include "core/spelling/spellchecker.h"
+#include "gui/editing/spellinghighlighter.h"
+
 #include "core/model/objectkinds.h"
 #include "core/model/textruns.h"
 #include "gui/display/linetext.h"
@@ -46,9 +50,11 @@ TextDialog::TextDialog(Interaction& interaction, const DialogContext& context, Q
 
     mFormatting = new FormattingActions(
         *mMemo, [this](const QString& present) { return askLinkAddress(present); }, this);
+    if (context.spelling)
+        mSpelling = new SpellingHighlighter(mMemo->document(), *context.spelling);
     mMemo->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(mMemo, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-        QMenu* menu = contextMenu();
+        QMenu* menu = contextMenuAt(at);
         menu->exec(mMemo->mapToGlobal(at));
         delete menu;
     });
@@ -94,6 +100,51 @@ QMenu* TextDialog::contextMenu() const
     QMenu* menu = mMemo->createStandardContextMenu();
     mFormatting->addTo(*menu);
     return menu;
+}
+
+QMenu* TextDialog::contextMenuAt(const QPoint& at)
+{
+    QMenu* menu = contextMenu();
+    if (!mSpelling)
+        return menu;
+    const std::optional<SpellingHighlighter::Word> word = mSpelling->misspeltWordAt(mMemo->cursorForPosition(at).position());
+    if (!word)
+        return menu;
+    QAction* first = menu->actions().value(0);
+    const std::string utf8 = word->text.toStdString();
+    for (const std::string& offered : context().spelling->suggestions(utf8, 5)) {
+        QAction* replace = new QAction(QString::fromStdString(offered), menu);
+        connect(replace, &QAction::triggered, this, [this, word = *word, offered] {
+            QTextCursor cursor(mMemo->document());
+            cursor.setPosition(word.position);
+            cursor.setPosition(word.position + static_cast<int>(word.text.size()), QTextCursor::KeepAnchor);
+            cursor.insertText(QString::fromStdString(offered));
+        });
+        menu->insertAction(first, replace);
+    }
+    QAction* add = new QAction(tr("Add to Dictionary"), menu);
+    connect(add, &QAction::triggered, this, [this, utf8] {
+        if (PersonalWords* personal = context().personalWords) {
+            const WriteResult written = personal->add(utf8);
+            if (!written) {
+                interaction().showError(this, QString::fromStdString(written.error()));
+                return;
+            }
+        }
+        acceptWord(utf8);
+    });
+    QAction* ignore = new QAction(tr("Ignore"), menu);
+    connect(ignore, &QAction::triggered, this, [this, utf8] { acceptWord(utf8); });
+    menu->insertAction(first, add);
+    menu->insertAction(first, ignore);
+    menu->insertSeparator(first);
+    return menu;
+}
+
+void TextDialog::acceptWord(const std::string& word)
+{
+    context().spelling->accept(word);
+    mSpelling->rehighlight();
 }
 
 std::optional<QString> TextDialog::askLinkAddress(const QString& present)

@@ -15,6 +15,7 @@ class QTextEdit;
 namespace webloom {
 
 class FormattingActions;
+class SpellingHighlighter;
 
 // The Text object's dialog: name, style and the text memo, which is read
 // back one displayed line at a time. The memo shows the text bold, italic
@@ -38,17 +39,26 @@ public:
     QStringList displayedLines() const;
     // The memo's context menu, with the formatting commands; the caller owns it.
     QMenu* contextMenu() const;
+    // The same for a click at the memo's point: a misspelt word there adds
+    // its suggestions, "Add to Dictionary" and "Ignore" first.
+    QMenu* contextMenuAt(const QPoint& at);
+    // Underlines misspelt words; null without a checker.
+    SpellingHighlighter* spelling() const { return mSpelling; }
 
     void setFields(const ObjectFields& fields) override;
     ObjectFields fields() const override;
 
 private:
     void showStyle();
+    // Takes word as spelt right (for this run, or added to the list first)
+    // and underlines again.
+    void acceptWord(const std::string& word);
     std::optional<QString> askLinkAddress(const QString& present);
 
     QTextEdit* mMemo;
     FormattingActions* mFormatting;
     QLabel* mRawNote;
+    SpellingHighlighter* mSpelling = nullptr;
     std::map<std::string, std::string> mOriginalLines; // line as the memo writes it -> bytes as read
     std::vector<std::string> mShownLines;             // the lines it was filled from
     bool mFilling = false;

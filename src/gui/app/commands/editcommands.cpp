@@ -4,6 +4,7 @@
 #include "core/model/objectkinds.h"
 #include "core/model/pagerecord.h"
 #include "gui/app/commands/actionregistry.h"
+#include "gui/app/documents/pagespelling.h"
 #include "gui/app/commands/commandstates.h"
 #include "gui/app/documents/documentmanager.h"
 #include "gui/app/commands/objectkeys.h"
@@ -128,6 +129,10 @@ DialogContext EditCommands::dialogContext(const PageDocument& document, std::str
     context.dragGuard = &mEditState.dragGuard;
     for (const PageWindow* open : mPages.all())
         context.openPageCaptions.push_back(open->document().pagePath());
+    if (mSpelling) {
+        context.spelling = mSpelling->checker();
+        context.personalWords = &mSpelling->personalWords();
+    }
     return context;
 }
 

@@ -21,6 +21,7 @@ class CommandStates;
 enum class Command;
 class Interaction;
 class PageDocument;
+class PageSpelling;
 class PageWindow;
 class PageWindows;
 
@@ -43,6 +44,8 @@ public:
 
     // Adds the Edit menu's actions, each running its command below.
     void registerActions(ActionRegistry& actions);
+    // The spelling the property dialogs underline misspelt words with.
+    void useSpelling(PageSpelling& spelling) { mSpelling = &spelling; }
     // Carries out what the user does on the window's view (clicks,
     // double-clicks, drops, object keys) on the window's document.
     void serve(PageWindow& page);
@@ -94,6 +97,7 @@ signals:
     void statusMessage(PageDocument* document, const QString& message);
 
 private:
+    PageSpelling* mSpelling = nullptr;
     // The document the commands without one act on: the current one.
     PageDocument* currentDocument() const;
     // The creation routine of a placing click: shows the tool's dialog and,

@@ -10,6 +10,7 @@
 #include "gui/app/shell/mainmenu.h"
 #include "gui/app/commands/outputcommands.h"
 #include "gui/app/documents/outputsettings.h"
+#include "gui/app/documents/pagespelling.h"
 #include "gui/app/commands/pageoptions.h"
 #include "gui/app/commands/publishcommands.h"
 #include "gui/app/session/editorsession.h"
@@ -27,6 +28,8 @@
 #include "gui/app/windows/pagewindow.h"
 #include "gui/editing/helpwindow.h"
 #include "gui/editing/interaction.h"
+
+#include <cstdlib>
 
 #include <QAction>
 #include <QApplication>
@@ -134,6 +137,10 @@ void MainWindow::makeCommands()
         return page;
     });
     mEditing = new EditCommands(*mPages, *mStates, mInteraction, *this);
+    mSpelling = new PageSpelling(*mOutput, std::getenv("DICPATH"), std::getenv("XDG_DATA_HOME"), std::getenv("HOME"), this);
+    mEditing->useSpelling(*mSpelling);
+    connect(mSpelling, &PageSpelling::problemFound, this,
+            [this](const QString& message) { statusBar()->showMessage(message); });
     mEditing->registerActions(*mActions);
     // What was said of one page goes when another comes to the front.
     mPageStatus = new PageStatus(*statusBar(), *mDocuments, this);

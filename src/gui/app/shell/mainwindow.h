@@ -28,6 +28,7 @@ class MainMenu;
 class OutputCommands;
 class OutputSettings;
 class PageOptions;
+class PageSpelling;
 class PublishCommands;
 class PageRecovery;
 class PageStatus;
@@ -142,6 +143,7 @@ private:
     DocumentManager* mDocuments = nullptr;
     PageStatus* mPageStatus = nullptr;
     OutputSettings* mOutput = nullptr;
+    PageSpelling* mSpelling = nullptr;
     CommandStates* mStates = nullptr; // made before the commands that read it
     EditCommands* mEditing = nullptr;
     ActionRegistry* mActions = nullptr;
