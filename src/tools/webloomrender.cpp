@@ -27,7 +27,7 @@ namespace {
 constexpr int WindowWidth = 640;
 // Rows drawn at a time: a few megabytes, however tall the page.
 constexpr int BandHeight = 1024;
-constexpr std::string_view UsageLine = "usage: webloom-render [--html5] [--boxes] PAGE.wbl OUT.png\n";
+constexpr std::string_view UsageLine = "usage: webloom-render [--html5] [--pictures] [--boxes] PAGE.wbl OUT.png\n";
 constexpr std::string_view StandardOutputName = "-";
 constexpr std::string_view HelpText =
     "Draws the page file PAGE.wbl as the editor shows it in a page window 640\n"
@@ -39,6 +39,8 @@ constexpr std::string_view HelpText =
     "  --html5        draw the page as a page window does with the HTML5 output\n"
     "                 on: as today's browsers show it, on white, links blue, the\n"
     "                 rule a thin line (without it: as the legacy output shows)\n"
+    "  --pictures     draw each picture itself, as the browser shows it, where\n"
+    "                 it can be decoded (without it: its dashed box)\n"
     "  --boxes        write where the page window puts each object instead of\n"
     "                 the picture: a line an object, in the page's order, its\n"
     "                 left, top, width and height in pixels\n"
@@ -74,6 +76,7 @@ bool sameFile(const std::string& a, const std::string& b)
 struct Drawing {
     webloom::PageLook look = webloom::PageLook::Legacy;
     bool boxes = false; // the objects' boxes as text, not the picture
+    bool pictures = false; // the pictures themselves, not their dashed boxes
 };
 
 // The PNG file of the picture, or nothing when encoding failed (the failure
@@ -118,7 +121,8 @@ std::optional<webloom::ToolFailure> render(const std::string& pagePath, const st
     if (std::optional<std::string> failure = webloom::readFailureMessage(pagePath, read))
         return webloom::ToolFailure{std::move(*failure)};
 
-    const webloom::PagePicture picture(read.page, WindowWidth, webloom::pageFolder(pagePath), drawing.look);
+    const webloom::PagePicture picture(read.page, WindowWidth, webloom::pageFolder(pagePath), drawing.look,
+                                       drawing.pictures);
     std::optional<webloom::ToolFailure> failure;
     const std::optional<std::string> png =
         drawing.boxes ? boxesText(picture.layout()) : pictureFile(picture, picturePath, failure);
@@ -157,6 +161,8 @@ int run(int argc, char** argv)
             drawing.look = webloom::PageLook::Html5;
         } else if (!optionsEnded && argument == "--boxes") {
             drawing.boxes = true;
+        } else if (!optionsEnded && argument == "--pictures") {
+            drawing.pictures = true;
         } else if (!optionsEnded && argument.size() > 1 && argument[0] == '-') {
             return webloom::usageError(Tool, "unknown option " + std::string(argument));
         } else if (argument.empty()) {

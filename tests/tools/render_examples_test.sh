@@ -142,7 +142,7 @@ render "$work" only-one.wbl
 render "$work" --bogus a b
 [ $? -eq 2 ] || fail "an unknown option did not exit 2"
 [ "$(cat "$work/.err")" = "webloom-render: unknown option --bogus
-usage: webloom-render [--html5] [--boxes] PAGE.wbl OUT.png" ] || fail "unknown option told as: $(cat "$work/.err")"
+usage: webloom-render [--html5] [--pictures] [--boxes] PAGE.wbl OUT.png" ] || fail "unknown option told as: $(cat "$work/.err")"
 render "$work" "" out.png
 [ $? -eq 2 ] || fail "an empty page name did not exit 2"
 
@@ -151,7 +151,7 @@ render "$work" --version
 [ $? -eq 0 ] && [ "$(cat "$work/.out")" = "webloom-render 1.00" ] || fail "--version printed $(cat "$work/.out")"
 for option in --help -h; do
     render "$work" "$option"
-    [ $? -eq 0 ] && [ "$(head -n 1 "$work/.out")" = "usage: webloom-render [--html5] [--boxes] PAGE.wbl OUT.png" ] || fail "$option printed $(cat "$work/.out")"
+    [ $? -eq 0 ] && [ "$(head -n 1 "$work/.out")" = "usage: webloom-render [--html5] [--pictures] [--boxes] PAGE.wbl OUT.png" ] || fail "$option printed $(cat "$work/.out")"
 done
 render "$work" -- --version out.png
 [ $? -eq 1 ] || fail "after --, --version is not a page file"

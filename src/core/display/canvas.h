@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace webloom {
@@ -72,6 +73,15 @@ public:
     // with the brush colour.
     virtual void floodFillBorder(int x, int y, Colour border) = 0;
     virtual void drawImage(int x, int y, HiddenImage image) = 0;     // unscaled
+    // Draws the picture file at path into (x, y)-(x + width, y + height), as
+    // the browser shows it there. False, with nothing drawn, when this canvas
+    // draws no pictures or cannot decode this one within its limits.
+    virtual bool drawPicture(int x, int y, int width, int height, const std::string& path)
+    {
+        static_cast<void>(x), static_cast<void>(y), static_cast<void>(width), static_cast<void>(height);
+        static_cast<void>(path);
+        return false;
+    }
 };
 
 } // namespace webloom

@@ -108,12 +108,12 @@ void drawTextLines(KindPaint& paint)
 // Picture (2), and as a link box, anchor (3) and jump (4): a dashed box of
 // the picture's size as its header gives it, then the caption beside it at
 // the header's alignment.
-void drawPictureBox(KindPaint& paint, bool link, const std::string& pageFolder)
+void drawPictureBox(KindPaint& paint, bool link, const DisplaySettings& settings)
 {
     const std::size_t captionLine = link ? LinkLine::Caption : PictureLine::Caption;
     const std::string& caption = paint.line(captionLine);
-    const std::optional<PictureSize> size =
-        readPictureFile(resolvedLocalPath(paint.line(PictureLine::Picture), pageFolder)).header.size;
+    const std::string file = resolvedLocalPath(paint.line(PictureLine::Picture), settings.pageFolder);
+    const std::optional<PictureSize> size = readPictureFile(file).header.size;
     int gw = 0;
     int gh = 0;
 
@@ -122,7 +122,8 @@ void drawPictureBox(KindPaint& paint, bool link, const std::string& pageFolder)
     if (size) {
         gw = size->width;
         gh = size->height;
-        paint.canvas.rectangle(0, 5, gw, gh + 5);
+        if (!settings.showPictures || !paint.canvas.drawPicture(0, 5, gw, gh, file))
+            paint.canvas.rectangle(0, 5, gw, gh + 5);
     } else if (caption.empty()) {
         return drawPlaceholder(paint);
     }
@@ -213,9 +214,9 @@ void drawKind(KindPaint& paint, Kind kind, const DisplaySettings& settings)
 {
     switch (kind) {
     case Kind::Text: return drawTextLines(paint);
-    case Kind::Picture: return drawPictureBox(paint, false, settings.pageFolder);
+    case Kind::Picture: return drawPictureBox(paint, false, settings);
     case Kind::Anchor:
-    case Kind::Jump: return drawPictureBox(paint, true, settings.pageFolder);
+    case Kind::Jump: return drawPictureBox(paint, true, settings);
     case Kind::BulletList: return drawBulletList(paint);
     case Kind::EnumeratedList: return drawEnumeratedList(paint);
     case Kind::NewParagraph: return drawNewParagraph(paint);

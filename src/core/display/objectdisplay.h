@@ -25,6 +25,9 @@ struct DisplaySettings {
     // means the current folder.
     std::string pageFolder;
     PageLook look = PageLook::Legacy;
+    // The pictures themselves where the canvas can draw them, instead of
+    // their dashed boxes.
+    bool showPictures = false;
 };
 
 // What one paint of an object found: the size of the box it drew, and the

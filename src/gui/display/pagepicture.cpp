@@ -14,9 +14,10 @@
 
 namespace webloom {
 
-PagePicture::PagePicture(const PageRecord& page, int windowWidth, const std::string& pageFolder, PageLook look)
+PagePicture::PagePicture(const PageRecord& page, int windowWidth, const std::string& pageFolder, PageLook look,
+                         bool pictures)
     : mPage(page)
-    , mSettings{true, clamp16(windowWidth), pageFolder, look}
+    , mSettings{true, clamp16(windowWidth), pageFolder, look, pictures}
     , mWidth(std::clamp(windowWidth, 1, static_cast<int>(std::numeric_limits<std::int16_t>::max())))
 {
     MeasuringCanvas measuring;

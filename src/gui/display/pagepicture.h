@@ -24,8 +24,10 @@ namespace webloom {
 // the picture.
 class PagePicture {
 public:
+    // With pictures, each picture is drawn itself where it can be decoded,
+    // instead of its dashed box.
     PagePicture(const PageRecord& page, int windowWidth, const std::string& pageFolder,
-                PageLook look = PageLook::Legacy);
+                PageLook look = PageLook::Legacy, bool pictures = false);
 
     int width() const { return mWidth; }
     int height() const { return mHeight; }

@@ -1,9 +1,11 @@
 #include "gui/display/qtcanvas.h"
 
+#include "gui/display/filenametext.h"
 #include "gui/display/fontmapping.h"
 #include "gui/display/hiddenpictures.h"
 #include "gui/display/linetext.h"
 
+#include <QImageReader>
 #include <QPainterPath>
 
 #include <cstdint>
@@ -225,5 +227,22 @@ void QtCanvas::floodFillBorder(int x, int y, Colour border)
 }
 
 void QtCanvas::drawImage(int x, int y, HiddenImage image) { mPainter.drawImage(QPoint(x, y), hiddenPicture(image)); }
+
+bool QtCanvas::drawPicture(int x, int y, int width, int height, const std::string& path)
+{
+    if (width < 1 || height < 1)
+        return false;
+    QImageReader reader(fileNameText(path));
+    reader.setAutoTransform(true);
+    reader.setAllocationLimit(MaxDecodedMegabytes);
+    const QSize stored = reader.size();
+    if (!stored.isValid() || qint64(stored.width()) * stored.height() > MaxDecodedPixels)
+        return false;
+    const QImage picture = reader.read();
+    if (picture.isNull())
+        return false;
+    mPainter.drawImage(QRect(x, y, width, height), picture);
+    return true;
+}
 
 } // namespace webloom

@@ -14,6 +14,11 @@
 
 namespace webloom {
 
+// The largest picture QtCanvas::drawPicture decodes: in pixels (a
+// 30,000 x 30,000 picture stays its box), and the memory its decoder may take.
+inline constexpr qint64 MaxDecodedPixels = 50'000'000;
+inline constexpr int MaxDecodedMegabytes = 256;
+
 // The canvas of one object's paint on a QPainter whose origin the caller has
 // put at the object's top left corner. Shapes cover the pixels of their
 // boxes with right and bottom edges excluded, as the display expects; text
@@ -46,6 +51,10 @@ public:
     // A point outside that ellipse's box fills nothing.
     void floodFillBorder(int x, int y, Colour border) override;
     void drawImage(int x, int y, HiddenImage image) override;
+    // Decodes the picture (turned by its orientation mark, as browsers do)
+    // and draws it scaled into the rectangle; refuses one above
+    // MaxDecodedPixels by the size its header gives, before decoding.
+    bool drawPicture(int x, int y, int width, int height, const std::string& path) override;
 
 private:
     void applyShapeTools();

@@ -3,7 +3,9 @@
 #include "core/display/rounding.h"
 #include "gui/display/fontmapping.h"
 
+#include <QFile>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <cstring>
@@ -58,6 +60,47 @@ class PagePictureTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // With pictures, each picture the canvas can decode is drawn at its size
+    // in its box; one it cannot, or one without pictures, stays a dashed box.
+    void picturesAreDrawnInTheirBoxes()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        for (const char* format : {"png", "jpg"}) {
+            QImage red(40, 20, QImage::Format_RGB32);
+            red.fill(qRgb(255, 0, 0));
+            QVERIFY(red.save(folder.filePath(QStringLiteral("red.") + QLatin1String(format)), format));
+        }
+        QFile cut(folder.filePath(QStringLiteral("cut.png")));
+        QVERIFY(cut.open(QIODevice::WriteOnly));
+        QFile whole(folder.filePath(QStringLiteral("red.png")));
+        QVERIFY(whole.open(QIODevice::ReadOnly));
+        cut.write(whole.read(40)); // the size, and nothing to decode
+        cut.close();
+
+        for (const char* name : {"red.png", "red.jpg", "cut.png"}) {
+            const PageRecord page = [&] {
+                PageRecord p;
+                p.append({"!#$NFFFT", "Picture0", name, name, ""});
+                return p;
+            }();
+            const std::string pageFolder = folder.path().toStdString() + "/";
+            const PagePicture boxed(page, 640, pageFolder);
+            const PagePicture shown(page, 640, pageFolder, PageLook::Legacy, true);
+            QCOMPARE(shown.layout().box(0).width, boxed.layout().box(0).width);
+            QCOMPARE(shown.layout().box(0).height, 25);
+            const QImage drawnBoxed = rowsInBands(boxed, 0, boxed.height(), 512);
+            const QImage drawnShown = rowsInBands(shown, 0, shown.height(), 512);
+            const ObjectBox& box = shown.layout().box(0);
+            const QPoint middle(box.left + 20, box.top + 5 + 10);
+            const bool decodable = std::strcmp(name, "cut.png") != 0;
+            const QRgb drawn = drawnShown.pixel(middle);
+            QVERIFY2(decodable ? qRed(drawn) > 200 && qGreen(drawn) < 60 : drawn == drawnBoxed.pixel(middle), name);
+            QVERIFY2(qRed(drawnBoxed.pixel(middle)) < 220 || qGreen(drawnBoxed.pixel(middle)) > 100, name);
+            QCOMPARE(drawnShown == drawnBoxed, !decodable);
+        }
+    }
+
     // A page past the 16-bit range is as high as its column of objects, and
     // its last object is drawn at the bottom, not cut off.
     void tallPageIsDrawnWhole()
