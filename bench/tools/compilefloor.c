@@ -2,9 +2,10 @@
  * webloom-compile makes for each file, and nothing else. Each FILE.wbl is
  * opened, looked at and read to its end in the same pieces; then, as the
  * compile writes FILE.htm through an unnamed file renamed into place, an
- * unnamed file is written with as many bytes as the FILE.htm already there
- * holds (so run the compile once first), linked under a temporary name and
- * renamed over FILE.htm.
+ * unnamed file is locked, written with as many bytes as the FILE.htm already
+ * there holds (so run the compile once first), linked under a temporary name
+ * and renamed over FILE.htm. Like the compile's derived output, neither the
+ * file nor its folder is flushed.
  * Usage: compilefloor FILE.wbl... */
 #define _GNU_SOURCE
 #include <fcntl.h>
@@ -56,9 +57,12 @@ int main(int argc, char** argv)
         else
             strcpy(folder, ".");
         fd = open(folder, O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-        if (fd < 0 || fchmod(fd, info.st_mode & 07777) != 0)
+        struct flock lock = {0};
+        lock.l_type = F_WRLCK;
+        lock.l_whence = SEEK_SET;
+        if (fd < 0 || fcntl(fd, F_OFD_SETLK, &lock) != 0 || fchmod(fd, info.st_mode & 07777) != 0)
             return fail("unnamed file", folder);
-        if (write(fd, html, (size_t)info.st_size) != info.st_size)
+        if (pwrite(fd, html, (size_t)info.st_size, 0) != info.st_size)
             return fail("write", folder);
         snprintf(self, sizeof self, "/proc/self/fd/%d", fd);
         snprintf(tempPath, sizeof tempPath, "%s/.floor-%d-%d", folder, (int)getpid(), i);

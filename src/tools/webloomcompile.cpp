@@ -3,6 +3,8 @@
 
 #include "commandlineoptions.h"
 #include "compilefile.h"
+#include "core/files/syncfilesystems.h"
+#include "core/html/htmlpaths.h"
 #include "parallelrun.h"
 #include "tooloutput.h"
 
@@ -15,7 +17,7 @@
 
 namespace {
 
-constexpr std::string_view UsageLine = "usage: webloom-compile [--local | --server] [--html5 [--lang=TAG]] [-j N] FILE...\n";
+constexpr std::string_view UsageLine = "usage: webloom-compile [--local | --server] [--html5 [--lang=TAG]] [-j N] [--sync] FILE...\n";
 constexpr std::string_view HelpText =
     "Compiles each page file to its HTML file beside it: the page file's name\n"
     "with the extension \".htm\". Prints nothing when every file compiles.\n"
@@ -28,6 +30,9 @@ constexpr std::string_view HelpText =
     "             en, de-CH or pt-BR (default: en)\n"
     "  -j N       compile N files at a time (default: one per core); the messages\n"
     "             still come in the order of the files\n"
+    "  --sync     flush the HTML files to disk at the end, once for each file\n"
+    "             system (without it they are replaced whole, by rename, and\n"
+    "             reach the disk when the system writes them out)\n"
     "  --help     show this help and exit\n"
     "  --version  show the version and exit\n"
     "  --         end of options: every later argument is a page file\n"
@@ -47,6 +52,7 @@ int run(int argc, char** argv)
     webloom::CommandLineOptions options;
     options.jobs = webloom::defaultJobCount();
     options.files.reserve(static_cast<std::size_t>(argc));
+    bool sync = false;
     for (int i = 1; i < argc; ++i) {
         std::string problem;
         switch (webloom::takeSharedArgument(argc, argv, i, options, problem)) {
@@ -57,6 +63,10 @@ int run(int argc, char** argv)
         case webloom::SharedArgument::Bad:
             return webloom::usageError(Tool, problem);
         case webloom::SharedArgument::Other:
+            if (std::string_view(argv[i]) == "--sync") {
+                sync = true;
+                break;
+            }
             return webloom::usageError(Tool, "unknown option " + std::string(argv[i]));
         }
     }
@@ -74,6 +84,16 @@ int run(int argc, char** argv)
                 status = std::max(status, failure->status);
             }
         });
+    if (sync) {
+        std::vector<std::string> written;
+        written.reserve(files.size());
+        for (const std::string& file : files)
+            written.push_back(webloom::htmlFilePath(file));
+        if (const webloom::WriteResult synced = webloom::syncFileSystems(written); !synced) {
+            webloom::reportProblem(Tool, "cannot flush the HTML files to disk: " + synced.error());
+            status = std::max(status, webloom::FailedWriteStatus);
+        }
+    }
     return status;
 }
 

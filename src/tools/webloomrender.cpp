@@ -134,7 +134,7 @@ std::optional<webloom::ToolFailure> render(const std::string& pagePath, const st
         return std::nullopt;
     }
     // Written whole or not at all: an old picture survives a failed write.
-    const webloom::WriteResult written = webloom::writeFileAtomically(picturePath, *png);
+    const webloom::WriteResult written = webloom::writeFileAtomically(picturePath, *png, webloom::FileRole::Derived);
     if (!written)
         return webloom::ToolFailure{picturePath + ": " + written.error(), webloom::FailedWriteStatus};
     return std::nullopt;

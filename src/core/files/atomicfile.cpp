@@ -69,7 +69,7 @@ WriteResult findDestination(const std::string& path, FileRole role, Destination&
             destination = {current, std::nullopt};
             return WriteResult::success();
         }
-        if (role == FileRole::Output) {
+        if (role == FileRole::Output || role == FileRole::Derived) {
             // The link goes, but never in place of what it leads to when that
             // is a device or /dev/stdout's terminal: such a name is refused.
             // What it leads to lends the new file nothing: a planted link
@@ -140,12 +140,12 @@ WriteResult failWith(int fd, const std::string& temporary)
 
 // Flushes a folder's entries to disk, so that a rename in it outlives a loss
 // of power. A file system that cannot flush a folder is no failure.
-WriteResult flushFolder(const std::string& folder)
+WriteResult flushFolder(const std::string& folder, FileWrites& writes)
 {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return WriteResult::failure(systemReason());
-    const bool flushed = ::fsync(fd) == 0 || errno == EINVAL;
+    const bool flushed = writes.flush(fd) || errno == EINVAL;
     const std::string reason = flushed ? std::string() : systemReason();
     ::close(fd);
     return flushed ? WriteResult::success() : WriteResult::failure(reason);
@@ -239,7 +239,7 @@ bool writeJournal(int fd, const Destination& destination, std::string_view conte
                               static_cast<std::uint64_t>(old.st_ino)};
     // Readable by its owner only: the page's own bits do not reach it.
     return ::fchmod(fd, 0600) == 0 && writes.writeAt(fd, contents, 0) &&
-           writes.writeAt(fd, journalTail(record), static_cast<off_t>(contents.size())) && ::fsync(fd) == 0;
+           writes.writeAt(fd, journalTail(record), static_cast<off_t>(contents.size())) && writes.flush(fd);
 }
 
 // Writes contents over the old file itself, once the journal fd, named
@@ -253,7 +253,7 @@ WriteResult writeInPlaceAfter(int fd, const std::string& journal, const Destinat
 {
     const std::string folder = folderOf(destination.path);
     if (!journal.empty()) {
-        if (WriteResult flushed = flushFolder(folder); !flushed) {
+        if (WriteResult flushed = flushFolder(folder, writes); !flushed) {
             ::close(fd);
             ::unlink(journal.c_str());
             return flushed;
@@ -267,7 +267,7 @@ WriteResult writeInPlaceAfter(int fd, const std::string& journal, const Destinat
         ::close(fd);
     if (!written || journal.empty())
         return written;
-    return flushFolder(folder);
+    return flushFolder(folder, writes);
 }
 
 // The new file fd, named temporary or still unnamed (temporary empty), takes
@@ -300,8 +300,10 @@ WriteResult replaceWith(int fd, std::string temporary, const Destination& destin
         return writeInPlaceAfter(fd, temporary, destination, contents, writes);
     }
     // Flushed before it is renamed in: after a loss of power the name holds
-    // the old bytes or the new ones, never an empty file.
-    if (!writes.writeAt(fd, contents, 0) || ::fsync(fd) != 0)
+    // the old bytes or the new ones, never an empty file. A derived output
+    // is made again instead.
+    const bool derived = role == FileRole::Derived;
+    if (!writes.writeAt(fd, contents, 0) || (!derived && !writes.flush(fd)))
         return failWith(fd, temporary);
     if (temporary.empty() && !linkUnnamed(fd, folder, temporary)) {
         linked = false;
@@ -314,7 +316,7 @@ WriteResult replaceWith(int fd, std::string temporary, const Destination& destin
         return failWith(fd, temporary);
     if (::close(fd) != 0)
         return WriteResult::failure(systemReason());
-    return flushFolder(folder);
+    return derived ? WriteResult::success() : flushFolder(folder, writes);
 }
 
 // Whether a failure to make a file in the folder of a kept file that is

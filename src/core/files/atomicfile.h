@@ -25,8 +25,15 @@ enum class FileRole {
     // A derived output (HTML files, pictures): the name itself is replaced,
     // so that a link planted in a shared folder never redirects the write.
     // The permission bits of a file there are kept; a link there is replaced
-    // as a new file.
+    // as a new file. Flushed like the others: the publish record is one.
     Output,
+    // Output that can be made again from its source (compiled HTML files,
+    // rendered pictures): replaced as Output is, atomically by rename, but
+    // neither the file nor its folder is flushed, so that a batch runs at
+    // the disk's speed. A crash leaves the old file or the new one; after a
+    // loss of power the new one may be empty until it is made again (see
+    // syncFileSystems for a batch that must reach the disk).
+    Derived,
     // A file of the program's own (recovery copies and records): the name
     // itself is replaced, never through a link, and the file is readable
     // and writable by its owner only (0600).
@@ -35,7 +42,8 @@ enum class FileRole {
 
 // Writes contents to path through a temporary file in the same folder, made
 // exclusively, flushed to disk and renamed over the old file only when
-// complete, and then flushes the folder: a failed or killed write, or a loss
+// complete, and then flushes the folder (both unflushed for a derived
+// output): a failed or killed write, or a loss
 // of power, leaves the old file or the new one whole, and no temporary file
 // behind; a write in place that fails (a full disk) leaves the old file
 // under all its names. On failure the result holds the system's reason (or

@@ -40,6 +40,8 @@ bool FileWrites::reserve(int fd, off_t size)
     }
 }
 
+bool FileWrites::flush(int fd) { return ::fsync(fd) == 0; }
+
 bool writeWholeFile(int fd, std::string_view bytes, FileWrites& writes)
 {
     return writes.writeAt(fd, bytes, 0) && ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 && ::fsync(fd) == 0;

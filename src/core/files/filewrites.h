@@ -21,6 +21,9 @@ public:
     // length, so that writing over them cannot run out of room. False with
     // errno on failure: EOPNOTSUPP where the file system sets none aside.
     virtual bool reserve(int fd, off_t size);
+
+    // Flushes fd (a file or a folder) to disk; false with errno on failure.
+    virtual bool flush(int fd);
 };
 
 // Writes bytes over the whole of fd, cut to their length and flushed.

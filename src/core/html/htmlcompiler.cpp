@@ -108,7 +108,7 @@ WriteResult writeHtmlFile(const PageRecord& page, const std::string& pagePath, c
     const std::string htmlPath = htmlFilePath(pagePath);
     if (htmlPath == pagePath)
         return WriteResult::failure("The HTML file would replace the page file");
-    return writeFileAtomically(htmlPath, compilePage(page, outputForPage(output, pagePath)));
+    return writeFileAtomically(htmlPath, compilePage(page, outputForPage(output, pagePath)), FileRole::Derived);
 }
 
 } // namespace webloom

@@ -24,8 +24,8 @@ std::string compilePageWithMark(const PageRecord& page, const HtmlOutput& output
 // page has none. A non-empty action makes the whole body one form.
 std::string formAction(const PageRecord& page);
 
-// Writes compilePage to htmlFilePath(pagePath), atomically: a failed write
-// leaves any old HTML file as it was. On failure the result holds the
+// Writes compilePage to htmlFilePath(pagePath), atomically by rename and
+// unflushed, as a derived output: a failed write leaves any old HTML file as it was. On failure the result holds the
 // system's reason; it refuses a page file whose HTML path is the page file itself.
 // The HTML5 form's page name, when output leaves it empty, is pagePath's file name.
 WriteResult writeHtmlFile(const PageRecord& page, const std::string& pagePath, const HtmlOutput& output);

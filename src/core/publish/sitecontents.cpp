@@ -93,7 +93,7 @@ private:
         const std::string htmlPath = htmlFilePath(pagePath);
         const FileContents old = readWholeFile(htmlPath);
         if (old.error || old.bytes != html) {
-            const WriteResult written = writeFileAtomically(htmlPath, html, FileRole::Output);
+            const WriteResult written = writeFileAtomically(htmlPath, html, FileRole::Derived);
             if (!written) {
                 mContents.errors.push_back("The HTML file " + htmlPath + " cannot be written: " + written.error());
                 return;

@@ -407,5 +407,41 @@ TEST_F(AtomicFileTest, StaleTemporaryFilesAreThoseOfProcessesThatAreGone)
                                                    ".webloom-" + std::to_string(gone) + "-toolong"}));
 }
 
+// Counts what a write flushes, the file and its folder alike.
+class CountedFlushes : public FileWrites {
+public:
+    bool flush(int fd) override
+    {
+        ++count;
+        return FileWrites::flush(fd);
+    }
+    int count = 0;
+};
+
+TEST_F(AtomicFileTest, KeptAndPrivateFilesAreFlushedWithTheirFolderDerivedOutputIsOnlyRenamed)
+{
+    struct Case {
+        FileRole role;
+        const char* name;
+        int flushes; // the new file, then its folder
+    };
+    const Case cases[] = {
+        {FileRole::Kept, "page.wbl", 2},
+        {FileRole::Private, "record", 2},
+        {FileRole::Output, "manifest", 2},
+        {FileRole::Derived, "page.htm", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* bytes : {"new\n", "replaced\n"}) { // a new name, then an old file there
+            CountedFlushes writes;
+            ASSERT_TRUE(writeFileAtomically(path(c.name), bytes, c.role, writes));
+            EXPECT_EQ(writes.count, c.flushes);
+            EXPECT_EQ(text(c.name), bytes);
+        }
+    }
+    EXPECT_EQ(namesIn("."), (std::set<std::string>{"elsewhere", "manifest", "page.htm", "page.wbl", "record"}));
+}
+
 } // namespace
 } // namespace webloom
