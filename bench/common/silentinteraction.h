@@ -18,6 +18,7 @@ public:
     std::optional<QString> openFileName(QWidget*, const FileDialogRequest&) override { return std::nullopt; }
     QStringList openFileNames(QWidget*, const FileDialogRequest&) override { return {}; }
     std::optional<QString> saveFileName(QWidget*, const FileDialogRequest&) override { return std::nullopt; }
+    std::optional<QString> folderName(QWidget*, const QString&, const QString&) override { return std::nullopt; }
     std::optional<QString> inputText(QWidget*, const QString&, const QString&, const QString&, int) override
     {
         return std::nullopt;

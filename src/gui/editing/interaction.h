@@ -40,6 +40,9 @@ public:
     // The open dialog taking several existing files at once; empty when cancelled.
     virtual QStringList openFileNames(QWidget* parent, const FileDialogRequest& request) = 0;
     virtual std::optional<QString> saveFileName(QWidget* parent, const FileDialogRequest& request) = 0;
+    // The dialog that chooses an existing folder, starting in start; nothing
+    // when cancelled.
+    virtual std::optional<QString> folderName(QWidget* parent, const QString& title, const QString& start) = 0;
 
     // The one-line input dialog; nothing when cancelled.
     virtual std::optional<QString> inputText(QWidget* parent, const QString& caption,

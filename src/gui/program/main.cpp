@@ -85,6 +85,8 @@ int main(int argc, char* argv[])
     for (const std::string& file : line.files)
         files << webloom::fileNameText(file);
     form.setFilesToOpen(files);
+    if (!line.site.empty())
+        form.setSiteToOpen(webloom::fileNameText(line.site));
     form.recovery().setRecoveryFolder(webloom::recoveryFolderPath(std::getenv("WEBLOOM_RECOVERY"), std::getenv("XDG_STATE_HOME"),
                                                        std::getenv("HOME")));
     // A log-out or a kill ends the editor as File > Exit does, asking nothing.

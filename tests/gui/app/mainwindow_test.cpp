@@ -683,11 +683,11 @@ void MainWindowTest::menusHoldTheirItems()
             found << (item->isSeparator() ? QStringLiteral("-")
                                           : (item->text() + " " + item->shortcut().toString()).trimmed());
     }
-    QCOMPARE(found, (QStringList{"[&File]", "New &File Ctrl+N", "&Open File... Ctrl+O", "Recent Files", "-", "&Save File Ctrl+S",
+    QCOMPARE(found, (QStringList{"[&File]", "New &File Ctrl+N", "&Open File... Ctrl+O", "Recent Files", "-", "Open &Site…", "Undo Rename", "-", "&Save File Ctrl+S",
                                  "Save File &As...", "Sa&ve All", "&Revert to Saved", "-", "&Publish Site\u2026", "-", "&Close File", "Close A&ll", "-", "E&xit",
                                  "[&Edit]", "&Undo Ctrl+Z", "&Redo Ctrl+Shift+Z", "&Undelete", "-", "Cu&t Ctrl+X", "&Copy Ctrl+C",
                                  "&Paste Ctrl+V", "&Delete Ctrl+Del", "-", "P&roperties Ctrl+E",
-                                 "[&View]", "&Non-Visual Objects", "Browser Preview F12",
+                                 "[&View]", "&Non-Visual Objects", "Browser Preview F12", "&Site",
                                  "[&Compile]", "&Compile File Ctrl+F9", "Compile &All", "-", "Check Page",
                                  "Check All", "-", "&Version: Server",
                                  "[&Options]", "Page &Title", "Page &Description\u2026", "Page &Background", "-", "&HTML5 Output", "Page &Language\u2026",

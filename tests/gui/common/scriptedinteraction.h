@@ -26,6 +26,7 @@ public:
     std::deque<QStringList> openManyAnswers;
     std::deque<std::optional<QString>> saveAnswers;
     std::deque<std::optional<QString>> inputAnswers;
+    std::deque<std::optional<QString>> folderAnswers;
     // Each gets the dialog and returns its result; it may fill the dialog's fields.
     std::deque<std::function<int(QDialog&)>> dialogAnswers;
     // Dialogs whose title is listed here are accepted without using a queued answer.
@@ -77,6 +78,11 @@ public:
     {
         saveRequests.push_back(request);
         return take(saveAnswers, std::optional<QString>(), QStringLiteral("save: ") + request.proposedName);
+    }
+
+    std::optional<QString> folderName(QWidget*, const QString& title, const QString&) override
+    {
+        return take(folderAnswers, std::optional<QString>(), QStringLiteral("folder: ") + title);
     }
 
     std::optional<QString> inputText(QWidget*, const QString& caption, const QString& prompt, const QString& text,

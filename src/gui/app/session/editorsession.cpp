@@ -4,6 +4,7 @@
 #include "core/model/textrules.h"
 #include "gui/app/commands/filecommands.h"
 #include "gui/app/commands/previewcommands.h"
+#include "gui/app/commands/sitecommands.h"
 #include "gui/app/documents/documentmanager.h"
 #include "gui/app/documents/outputsettings.h"
 #include "gui/app/documents/pagerecoverycopy.h"
@@ -213,6 +214,8 @@ void EditorSession::addWindow(Entries& entries) const
     entries.emplace_back("Form Height", std::to_string(normal.height()));
     entries.emplace_back("Form Width", std::to_string(normal.width()));
     for (auto& entry : mParts.preview.profileEntries())
+        entries.push_back(std::move(entry));
+    for (auto& entry : mParts.site.profileEntries())
         entries.push_back(std::move(entry));
 }
 

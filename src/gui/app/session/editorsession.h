@@ -20,6 +20,7 @@ class OutputSettings;
 class PageRecovery;
 class PageWindows;
 class PreviewCommands;
+class SiteCommands;
 class ProfileFile;
 class WindowStateKeeper;
 
@@ -51,6 +52,7 @@ public:
         PageRecovery& recovery;
         OutputSettings& output;
         PreviewCommands& preview;
+        SiteCommands& site;
     };
 
     explicit EditorSession(Parts parts, QObject* parent = nullptr);

@@ -10,6 +10,7 @@ struct CommandLine {
     enum class Action { Run, Help, Version, UsageError };
     Action action = Action::Run;
     std::vector<std::string> files; // page files to open, in the order given
+    std::string site;               // the site's folder of --site, or empty
     std::string problem;            // what is wrong, for UsageError
 };
 

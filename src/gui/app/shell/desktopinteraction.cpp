@@ -91,6 +91,14 @@ std::optional<QString> DesktopInteraction::saveFileName(QWidget* parent, const F
     return firstOf(runFileDialog(parent, request, QFileDialog::AnyFile));
 }
 
+std::optional<QString> DesktopInteraction::folderName(QWidget* parent, const QString& title, const QString& start)
+{
+    const QString folder = QFileDialog::getExistingDirectory(parent, title, start);
+    if (folder.isEmpty())
+        return std::nullopt;
+    return folder;
+}
+
 std::optional<QString> DesktopInteraction::inputText(QWidget* parent, const QString& caption,
                                                      const QString& prompt, const QString& text,
                                                      int maxLength)

@@ -19,6 +19,7 @@
 #include "gui/app/shell/pagestatus.h"
 #include "gui/app/shell/palette.h"
 #include "gui/app/commands/previewcommands.h"
+#include "gui/app/commands/sitecommands.h"
 #include "gui/app/shell/speedpanel.h"
 #include "gui/app/commands/undoactions.h"
 #include "gui/app/commands/windowcommands.h"
@@ -163,6 +164,8 @@ void MainWindow::makeCommands()
     mPreview = std::make_unique<PreviewCommands>(*this, *mActions, *mPages, *mOutput, mInteraction, mProfile,
                                                  *mStateKeeper);
     mRecovery = std::make_unique<PageRecovery>(*mPages, mInteraction, this);
+    mSite = std::make_unique<SiteCommands>(*mPages, *mFiles, mInteraction, mProfile, *this);
+    mSite->registerActions(*mActions);
     mWindows = std::make_unique<WindowCommands>(*mPages);
     mWindows->registerActions(*mActions);
     registerActions();
@@ -174,7 +177,8 @@ void MainWindow::makeCommands()
                                                                      .files = *mFiles,
                                                                      .recovery = *mRecovery,
                                                                      .output = *mOutput,
-                                                                     .preview = *mPreview});
+                                                                     .preview = *mPreview,
+                                                                     .site = *mSite});
     mIdleMeasuring = new IdleMeasuring(*mPages, this);
 }
 
@@ -308,6 +312,10 @@ void MainWindow::FormActivate()
     const QStringList files = std::exchange(mFilesToOpen, {});
     for (const QString& path : files)
         mFiles->openOrActivate(path);
+    if (!mSiteToOpen.isEmpty())
+        mSite->openSite(std::exchange(mSiteToOpen, {}));
+    else
+        mSite->restore();
     mPreview->restoreAfterPaint();
     mRecovery->offerRecovery();
 }

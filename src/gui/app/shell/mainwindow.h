@@ -34,6 +34,7 @@ class PageRecovery;
 class PageStatus;
 class PageWindows;
 class PreviewCommands;
+class SiteCommands;
 class SpeedPanel;
 class PageWindow;
 class WindowCommands;
@@ -91,6 +92,9 @@ public:
     PageWindow* NewPage(const QString& caption);
     // Page files to open at the first activation, after the profile's.
     void setFilesToOpen(QStringList paths) { mFilesToOpen = std::move(paths); }
+    // The site to open at the first activation, in place of the profile's.
+    void setSiteToOpen(QString folder) { mSiteToOpen = std::move(folder); }
+    SiteCommands& site() { return *mSite; }
     // The command of the Ctrl key, as ActionRegistry::commandOfControlKey finds it.
     QAction* commandOfControlKey(int key, Qt::KeyboardModifiers modifiers) const;
 
@@ -156,6 +160,7 @@ private:
     std::unique_ptr<PublishCommands> mPublishing;
     WindowStateKeeper* mStateKeeper = nullptr;
     std::unique_ptr<PreviewCommands> mPreview;
+    std::unique_ptr<SiteCommands> mSite;
     std::unique_ptr<PageRecovery> mRecovery;
     std::unique_ptr<WindowCommands> mWindows;
     std::unique_ptr<EditorSession> mSession;
@@ -164,6 +169,7 @@ private:
     bool mActivated = false;
     IdleMeasuring* mIdleMeasuring = nullptr;
     QStringList mFilesToOpen;
+    QString mSiteToOpen;
     bool mEndingWithoutQuestions = false;
     int mEndAttempts = 0;
     static constexpr int MaxEndAttempts = 100;
