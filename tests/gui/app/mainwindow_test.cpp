@@ -689,7 +689,7 @@ void MainWindowTest::menusHoldTheirItems()
                                  "&Paste Ctrl+V", "&Delete Ctrl+Del", "-", "P&roperties Ctrl+E",
                                  "[&View]", "&Non-Visual Objects", "Browser Preview F12", "&Site",
                                  "[&Compile]", "&Compile File Ctrl+F9", "Compile &All", "-", "Check Page",
-                                 "Check All", "-", "&Version: Server",
+                                 "Check All", "Check &Site", "-", "&Version: Server",
                                  "[&Options]", "Page &Title", "Page &Description\u2026", "Page &Background", "-", "&HTML5 Output", "Page &Language\u2026",
                                  "[&Window]", "&Cascade", "&Tile", "&Arrange Icons", "&Minimize All",
                                  "[&Help]", "&Contents F1", "&About"}));

@@ -3,7 +3,10 @@
 // open pages following, with Undo Rename taking it back.
 #include "editorfixture.h"
 #include "gui/app/commands/actionregistry.h"
+#include "gui/app/commands/compilecommands.h"
+#include "gui/app/commands/filecommands.h"
 #include "gui/app/commands/sitecommands.h"
+#include "gui/app/docks/problemsdock.h"
 #include "gui/app/docks/sitedock.h"
 #include "gui/app/documents/pagedocument.h"
 #include "gui/app/windows/pagewindows.h"
@@ -14,6 +17,7 @@
 #include <QAction>
 #include <QSignalSpy>
 #include <QToolBar>
+#include <QListWidget>
 #include <QTreeWidget>
 
 #include <filesystem>
@@ -27,6 +31,7 @@ private slots:
     void theTreeShowsEachPageAndFollowsTheFolder();
     void enterOpensAPageAndARenameKeepsEveryLink();
     void theSiteIsKeptInTheProfile();
+    void checkSiteFindsEveryPagesProblemsOpenPagesAsShown();
 };
 
 namespace {
@@ -174,6 +179,32 @@ void SiteDockTest::theSiteIsKeptInTheProfile()
     auto form = fixture.start();
     QCOMPARE(form->site().site(), site);
     QVERIFY(form->site().dock()->isVisible());
+}
+
+void SiteDockTest::checkSiteFindsEveryPagesProblemsOpenPagesAsShown()
+{
+    EditorFixture fixture;
+    const QString site = copySamples(fixture);
+    std::filesystem::copy_file((site + "form.wbl").toStdString(), (site + "orphan.wbl").toStdString());
+    auto form = fixture.start();
+    form->site().openSite(site);
+    PageWindow* index = form->files().openOrActivate(site + "index.wbl");
+    QVERIFY(index);
+    index->document().history().setTitle("");
+
+    form->actions().action("compile.checkSite").trigger();
+    ProblemsDock* problems = form->compiling().problemsDock();
+    QVERIFY(problems);
+    QSignalSpy shown(problems, &ProblemsDock::findingsShown);
+    QVERIFY(shown.wait(5000));
+    QStringList rows;
+    for (int i = 0; i < problems->list().count(); ++i)
+        rows << problems->list().item(i)->text();
+    QCOMPARE(rows, (QStringList{"index.wbl:4: warning: the page has no title [title-missing]",
+                                "orphan.wbl:4: info: no other page of the site links to this page [page-unreachable]"}));
+    // A finding of a page that is not open opens it.
+    problems->activateRow(1);
+    QVERIFY(form->pages().windowOfFile(site + "orphan.wbl"));
 }
 
 QTEST_MAIN(SiteDockTest)

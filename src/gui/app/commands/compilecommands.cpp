@@ -106,6 +106,11 @@ void CompileCommands::checkActivePage()
         problems().checkPage();
 }
 
+void CompileCommands::checkSite(const QString& root)
+{
+    problems().checkSite(root);
+}
+
 void CompileCommands::checkAllPages()
 {
     if (mPages.documents().currentDocument())

@@ -1,6 +1,7 @@
 #pragma once
 
 class QMainWindow;
+class QString;
 class QStatusBar;
 
 namespace webloom {
@@ -34,6 +35,8 @@ public:
     void compileAllPages();
     void checkActivePage();
     void checkAllPages();
+    // Checks every page of the site in folder root into the Problems dock.
+    void checkSite(const QString& root);
 
     // The Problems dock, once first shown; null before.
     ProblemsDock* problemsDock() const { return mProblemsDock; }

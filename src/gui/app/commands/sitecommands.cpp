@@ -7,7 +7,9 @@
 #include "core/site/renameplan.h"
 #include "core/site/siterename.h"
 #include "gui/app/commands/actionregistry.h"
+#include "gui/app/commands/compilecommands.h"
 #include "gui/app/commands/filecommands.h"
+#include "gui/app/docks/problemsdock.h"
 #include "gui/app/docks/sitedock.h"
 #include "gui/app/documents/documentmanager.h"
 #include "gui/app/documents/pagedocument.h"
@@ -62,9 +64,9 @@ QString renameQuestion(const RenamePlan& plan)
 
 } // namespace
 
-SiteCommands::SiteCommands(PageWindows& pages, FileCommands& files, Interaction& interaction, ProfileFile& profile,
-                           QMainWindow& host)
-    : mPages(pages), mFiles(files), mInteraction(interaction), mProfile(profile), mHost(host)
+SiteCommands::SiteCommands(PageWindows& pages, FileCommands& files, CompileCommands& compiling,
+                           Interaction& interaction, ProfileFile& profile, QMainWindow& host)
+    : mPages(pages), mFiles(files), mCompiling(compiling), mInteraction(interaction), mProfile(profile), mHost(host)
 {
 }
 
@@ -80,6 +82,10 @@ void SiteCommands::registerActions(ActionRegistry& actions)
                 makeDock().setVisible(mShowAction->isChecked());
             mShowAction->setChecked(mDock && mDock->isVisible());
         });
+    actions.add({.id = "compile.checkSite",
+                 .text = "Check &Site",
+                 .hint = "Look for problems in every page of the site"},
+                [this] { checkSite(); });
     mUndoAction = &actions.add(
         {.id = "site.undoRename", .text = "Undo Rename", .hint = "Take the last rename of the site back, names and links"},
         [this] { undoRename(); });
@@ -234,6 +240,19 @@ void SiteCommands::rename(const QString& path, const QString& newPath)
     mHost.statusBar()->showMessage(QStringLiteral("Renamed %1 to %2: %3")
                                        .arg(text(shown(plan.moves.front().from, plan.root)),
                                             text(shown(plan.moves.front().to, plan.root)), text(changeSummary(plan))));
+}
+
+void SiteCommands::checkSite()
+{
+    if (site().isEmpty()) {
+        chooseSite();
+        if (site().isEmpty())
+            return;
+    }
+    mCompiling.checkSite(site());
+    if (!std::exchange(mProblemsFollowed, true))
+        connect(mCompiling.problemsDock(), &ProblemsDock::openRequested, this,
+                [this](const QString& path) { mFiles.openOrActivate(path); });
 }
 
 void SiteCommands::undoRename()

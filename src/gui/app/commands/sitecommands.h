@@ -13,6 +13,7 @@ class QMainWindow;
 namespace webloom {
 
 class ActionRegistry;
+class CompileCommands;
 class FileCommands;
 class Interaction;
 class PageWindows;
@@ -20,6 +21,7 @@ class ProfileFile;
 class SiteDock;
 
 // The site's commands: File > "Open Site…" chooses the site's folder,
+// Compile > "Check Site" checks all its pages into the Problems dock,
 // View > "Site" shows the Site dock (made at its first use), and the dock's
 // F2 renames the current page, picture or folder through the core's one
 // rename routine, after a question that lists every link it changes; its
@@ -31,8 +33,8 @@ class SiteCommands : public QObject {
     Q_OBJECT
 
 public:
-    SiteCommands(PageWindows& pages, FileCommands& files, Interaction& interaction, ProfileFile& profile,
-                 QMainWindow& host);
+    SiteCommands(PageWindows& pages, FileCommands& files, CompileCommands& compiling, Interaction& interaction,
+                 ProfileFile& profile, QMainWindow& host);
 
     void registerActions(ActionRegistry& actions);
 
@@ -47,6 +49,8 @@ public:
     // for; newPath given, nothing is asked but the question of the changes.
     void rename(const QString& path, const QString& newPath = {});
     void undoRename();
+    // Compile > Check Site: every page of the site into the Problems dock.
+    void checkSite();
 
     // The site's folder; empty when none is open.
     QString site() const;
@@ -64,6 +68,8 @@ private:
 
     PageWindows& mPages;
     FileCommands& mFiles;
+    CompileCommands& mCompiling;
+    bool mProblemsFollowed = false;
     Interaction& mInteraction;
     ProfileFile& mProfile;
     QMainWindow& mHost;

@@ -1,6 +1,10 @@
 #include "gui/app/docks/problemsdock.h"
 
 #include "core/check/pagecheck.h"
+#include "core/files/pagefilereader.h"
+#include "core/site/siteentry.h"
+#include "core/site/siteindex.h"
+#include "core/site/sitewalk.h"
 #include "gui/app/documents/documentmanager.h"
 #include "gui/app/documents/outputsettings.h"
 #include "gui/app/windows/pageview.h"
@@ -58,13 +62,61 @@ bool fileExists(const PageCopy& page)
 struct ProblemsDock::Run {
     std::vector<PageCopy> pages;
     std::vector<std::size_t> checked; // indexes into pages, by page path
-    std::vector<QPointer<PageWindow>> windows; // of checked, on the editor's thread only
+    std::vector<QPointer<PageWindow>> windows; // of the open ones of checked, on the editor's thread only
+    std::string siteRoot;                      // a site check: its folder
+    HtmlOutput siteOutput;                     // the output for the site's pages not open
+    std::vector<std::string> siteFiles;        // of checked past windows: their page files
     std::uint64_t generation = 0;
     std::atomic<bool> overtaken{false};
     std::vector<std::pair<std::size_t, Finding>> findings;
 
+    // The site's pages that are not open join the pages, checked after the
+    // open ones, in path order.
+    void addSitePages()
+    {
+        const SiteListing listing = listSite(siteRoot);
+        std::vector<std::string> open;
+        for (const PageCopy& page : pages)
+            if (!page.pagePath.empty())
+                open.push_back(lexicallyNormalPath(page.pagePath));
+        for (const std::string& path : listing.pages) {
+            if (std::find(open.begin(), open.end(), path) != open.end())
+                continue;
+            PageFileReadResult read = readPageFile(path);
+            if (isRefused(read.status))
+                continue;
+            pages.push_back({std::move(read.page), QString::fromStdString(path), path, true, siteOutput});
+            checked.push_back(pages.size() - 1);
+            siteFiles.push_back(path);
+        }
+    }
+
+    // page-unreachable for each page of the site that no other links to.
+    void addUnreachable()
+    {
+        SiteIndex index(siteRoot);
+        std::vector<std::pair<std::string, std::size_t>> checkedPaths;
+        for (std::size_t n = 0; n < checked.size(); ++n) {
+            const PageCopy& page = pages[checked[n]];
+            if (page.pagePath.empty())
+                continue;
+            const std::string path = lexicallyNormalPath(page.pagePath);
+            if (!path.starts_with(siteRoot))
+                continue;
+            index.setPage(sitePageOf(path, page.page));
+            checkedPaths.emplace_back(path, n);
+        }
+        const std::vector<std::string> unreachable = index.unreachablePages(entryPage(siteRoot));
+        for (const auto& [path, n] : checkedPaths)
+            if (std::binary_search(unreachable.begin(), unreachable.end(), path))
+                findings.push_back(
+                    {n, {"page-unreachable", FindingLevel::Info, "no other page of the site links to this page", "", -1, 4}});
+    }
+
     void check(HtmlAnchorsCache& anchors)
     {
+        if (!siteRoot.empty())
+            addSitePages();
         // The site is what is on disk, as webloom-check sees it: an open page
         // counts as a link target only while its file is there (with its
         // labels as on screen), so the same files give the same findings in
@@ -88,6 +140,8 @@ struct ProblemsDock::Run {
             std::stable_sort(findings.begin() + static_cast<std::ptrdiff_t>(first), findings.end(),
                              [](const auto& a, const auto& b) { return a.second.line < b.second.line; });
         }
+        if (!siteRoot.empty() && !overtaken.load(std::memory_order_relaxed))
+            addUnreachable();
     }
 };
 
@@ -133,8 +187,17 @@ void ProblemsDock::follow(PageDocument* document)
     connect(document, &PageDocument::fileNameChanged, this, [this, document] { pageRenamed(*document); });
 }
 
+void ProblemsDock::checkSite(const QString& root)
+{
+    mAllPages = true;
+    mSiteRoot = root.toStdString();
+    mCheckedPage = nullptr;
+    recheck();
+}
+
 void ProblemsDock::checkPage()
 {
+    mSiteRoot.clear();
     mAllPages = false;
     mCheckedPage = mPages.active();
     recheck();
@@ -142,6 +205,7 @@ void ProblemsDock::checkPage()
 
 void ProblemsDock::checkAll()
 {
+    mSiteRoot.clear();
     mAllPages = true;
     mCheckedPage = nullptr;
     recheck();
@@ -180,9 +244,13 @@ void ProblemsDock::pageClosing(PageDocument& document)
         mCheckedPage = nullptr;
     if (!shows(document))
         return;
-    std::erase_if(mEntries, [&](const Entry& entry) { return !entry.page || &entry.page->document() == &document; });
+    std::erase_if(mEntries, [&](const Entry& entry) {
+        return entry.open && (!entry.page || &entry.page->document() == &document);
+    });
+    const std::size_t shownBefore = mShownPages.size();
     std::erase_if(mShownPages,
                   [&](const QPointer<PageWindow>& page) { return !page || &page->document() == &document; });
+    mShownCount -= static_cast<int>(shownBefore - mShownPages.size());
     showEntries();
     // Links to the closed page now find its file on disk.
     if (isVisible() && !mShownPages.empty())
@@ -206,6 +274,9 @@ void ProblemsDock::startCheck()
 {
     auto run = std::make_shared<Run>();
     run->generation = mGeneration;
+    run->siteRoot = mSiteRoot;
+    if (!mSiteRoot.empty())
+        run->siteOutput = mOutput.htmlOutput(mOutput.version(), mSiteRoot + "index.wbl");
     std::vector<PageWindow*> checked;
     for (PageWindow* open : mPages.all()) {
         const PageDocument& document = open->document();
@@ -251,9 +322,18 @@ void ProblemsDock::takeFindings()
         return;
     }
     mEntries.clear();
+    const std::size_t open = run->windows.size();
     for (auto& [page, finding] : run->findings)
-        mEntries.push_back({run->windows[page], std::move(finding)});
+        if (page < open)
+            mEntries.push_back({run->windows[page], true, {}, std::move(finding)});
+        else
+            mEntries.push_back({nullptr, false, QString::fromStdString(run->siteFiles[page - open]), std::move(finding)});
+    // A site's findings come page by page in the order of the pages.
+    std::stable_sort(mEntries.begin(), mEntries.end(), [](const Entry& a, const Entry& b) {
+        return (a.page ? a.page->caption() : a.file) < (b.page ? b.page->caption() : b.file);
+    });
     mShownPages = run->windows;
+    mShownCount = static_cast<int>(run->checked.size());
     showEntries();
     show();
     raise();
@@ -263,23 +343,26 @@ void ProblemsDock::takeFindings()
 void ProblemsDock::showEntries()
 {
     const QSignalBlocker quiet(mList); // a rebuilt list selects nothing
-    std::erase_if(mEntries, [](const Entry& entry) { return !entry.page; });
+    const std::size_t shownBefore = mShownPages.size();
+    std::erase_if(mEntries, [](const Entry& entry) { return entry.open && !entry.page; });
     std::erase_if(mShownPages, [](const QPointer<PageWindow>& page) { return !page; });
+    mShownCount -= static_cast<int>(shownBefore - mShownPages.size());
     mList->clear();
     for (const Entry& entry : mEntries) {
         const Finding& finding = entry.finding;
+        const QString file = entry.page ? entry.page->caption() : entry.file;
         const QString text = QStringLiteral("%1:%2: %3: %4 [%5]")
-                                 .arg(QFileInfo(entry.page->caption()).fileName())
+                                 .arg(QFileInfo(file).fileName())
                                  .arg(finding.line)
                                  .arg(QString::fromLatin1(levelName(finding.level)))
                                  .arg(QString::fromUtf8(finding.message))
                                  .arg(QString::fromStdString(finding.id));
         auto* item = new QListWidgetItem(text, mList);
-        item->setToolTip(entry.page->caption());
+        item->setToolTip(file);
     }
-    if (mEntries.empty() && !mShownPages.empty()) {
+    if (mEntries.empty() && mShownCount > 0) {
         // Told apart from a list that was never filled, and from no page.
-        const int count = static_cast<int>(mShownPages.size());
+        const int count = mShownCount;
         auto* item = new QListWidgetItem(count == 1 ? QStringLiteral("No problems found in 1 page")
                                                     : QStringLiteral("No problems found in %1 pages").arg(count),
                                          mList);
@@ -298,6 +381,10 @@ void ProblemsDock::showRow(int row)
 
 void ProblemsDock::activateRow(int row)
 {
+    if (row >= 0 && row < static_cast<int>(mEntries.size()) && !mEntries[static_cast<std::size_t>(row)].open) {
+        emit openRequested(mEntries[static_cast<std::size_t>(row)].file);
+        return;
+    }
     if (PageWindow* page = selectFinding(row))
         page->view().setFocus(Qt::OtherFocusReason);
 }

@@ -51,6 +51,10 @@ public:
     // once found.
     void checkPage();
     void checkAll();
+    // Checks every page of the site in folder root (ending in "/"): open
+    // pages as they are on screen, the others as their files hold them, and
+    // tells the pages that no other page links to (page-unreachable).
+    void checkSite(const QString& root);
     // The content of a page changed: check again soon when it is among the
     // checked pages. Selecting changes no content.
     void pageChanged(PageDocument& document);
@@ -66,10 +70,14 @@ public:
 signals:
     // The findings of a check are in the list.
     void findingsShown();
+    // A finding of a page that is not open was activated.
+    void openRequested(const QString& pagePath);
 
 private:
     struct Entry {
-        QPointer<PageWindow> page;
+        QPointer<PageWindow> page; // null for a page of the site that is not open
+        bool open = true;          // whether it was open when checked
+        QString file;              // the page file of a page not open
         Finding finding;
     };
     struct Run;
@@ -95,6 +103,8 @@ private:
     // The pages whose findings the list shows, by page path.
     std::vector<QPointer<PageWindow>> mShownPages;
     bool mAllPages = false;
+    std::string mSiteRoot; // checking a whole site when not empty
+    int mShownCount = 0;   // the pages the list shows the findings of
     QPointer<PageWindow> mCheckedPage;
     QTimer mDebounce;
     HtmlAnchorsCache mAnchors;

@@ -36,7 +36,7 @@ std::vector<MenuLayout> menuLayout()
         {"view", "&View", {"view.nonVisual", "view.browserPreview", "view.site"}},
         {"compile",
          "&Compile",
-         {"compile.file", "compile.all", "-", "compile.checkPage", "compile.checkAll", "-", "compile.version"}},
+         {"compile.file", "compile.all", "-", "compile.checkPage", "compile.checkAll", "compile.checkSite", "-", "compile.version"}},
         {"options",
          "&Options",
          {"options.pageTitle", "options.pageDescription", "options.pageBackground", "-", "options.html5Output",

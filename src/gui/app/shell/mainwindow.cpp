@@ -164,7 +164,7 @@ void MainWindow::makeCommands()
     mPreview = std::make_unique<PreviewCommands>(*this, *mActions, *mPages, *mOutput, mInteraction, mProfile,
                                                  *mStateKeeper);
     mRecovery = std::make_unique<PageRecovery>(*mPages, mInteraction, this);
-    mSite = std::make_unique<SiteCommands>(*mPages, *mFiles, mInteraction, mProfile, *this);
+    mSite = std::make_unique<SiteCommands>(*mPages, *mFiles, *mCompiling, mInteraction, mProfile, *this);
     mSite->registerActions(*mActions);
     mWindows = std::make_unique<WindowCommands>(*mPages);
     mWindows->registerActions(*mActions);
