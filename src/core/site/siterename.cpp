@@ -1,6 +1,7 @@
 #include "core/site/siterename.h"
 
 #include "core/files/atomicfile.h"
+#include "core/files/interruptedwrites.h"
 #include "core/files/pagefilereader.h"
 #include "core/files/wholefile.h"
 #include "core/site/renamejournal.h"
@@ -159,6 +160,9 @@ RenameResult applyRename(const RenamePlan& plan, bool keepUndo, FileWrites& writ
 FinishedRename finishInterruptedRename(const std::string& root)
 {
     FinishedRename finished;
+    // A kill in the middle of a write leaves its temporary file: the
+    // journal's in the site's folder, a page's beside the page.
+    finishInterruptedWrites(root);
     const std::string journal = root + RenameJournalName;
     if (!lexists(journal))
         return finished;
@@ -172,6 +176,10 @@ FinishedRename finishInterruptedRename(const std::string& root)
     }
     finished.plan = std::move(*plan);
     const RenamePlan& made = finished.plan;
+    for (const PageRewrite& rewrite : made.rewrites)
+        for (const std::string& folder : {folderOf(rewrite.before), folderOf(rewrite.path)})
+            if (lexists(folder))
+                finishInterruptedWrites(folder);
     for (const FileMove& move : made.moves) {
         if (lexists(move.to) && !lexists(move.from))
             continue;
