@@ -16,12 +16,14 @@
 #include <QDir>
 #include <QDialog>
 #include <QMainWindow>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QTemporaryDir>
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 
@@ -324,6 +326,65 @@ void BM_OpenFullPage(benchmark::State& state)
     }
 }
 BENCHMARK(BM_OpenFullPage)->Unit(benchmark::kMillisecond);
+
+// The inotify instances the process holds: one for each file watcher.
+int inotifyInstances()
+{
+    int count = 0;
+    std::error_code error;
+    for (const auto& fd : std::filesystem::directory_iterator("/proc/self/fd", error))
+        if (std::filesystem::read_symlink(fd.path(), error).string() == "anon_inode:inotify")
+            ++count;
+    return count;
+}
+
+// Closing N reopened pages with File > Close All, their windows and
+// documents freed; the floor closes as many bare sub-windows of a frame.
+// "inotify" counts the watches of the system held while they are open.
+void BM_ClosePages(benchmark::State& state)
+{
+    using Clock = std::chrono::steady_clock;
+    application();
+    const int count = static_cast<int>(state.range(0));
+    Clock::duration floor{};
+    Clock::duration editor{};
+    int inotify = 0;
+    for (auto _ : state) {
+        const std::string profile = profileReopening(count);
+        MainWindow form(workspace().interaction, ProfileFile(profile));
+        form.show();
+        form.FormActivate();
+        QApplication::processEvents();
+        inotify = inotifyInstances();
+        const auto start = Clock::now();
+        form.files().closeAllPages();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+        const auto editorTime = Clock::now() - start;
+
+        QMdiArea frame;
+        frame.show();
+        for (int p = 0; p < count; ++p)
+            frame.addSubWindow(new QWidget)->show();
+        QApplication::processEvents();
+        const auto floorStart = Clock::now();
+        frame.closeAllSubWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+        floor += Clock::now() - floorStart;
+        editor += editorTime;
+        state.SetIterationTime(std::chrono::duration<double>(editorTime).count());
+    }
+    const double floorMs = std::chrono::duration<double, std::milli>(floor).count();
+    const double editorMs = std::chrono::duration<double, std::milli>(editor).count();
+    const auto iterations = static_cast<double>(state.iterations());
+    state.counters["bare_frame_ms"] = floorMs / iterations;
+    state.counters["close_ms"] = editorMs / iterations;
+    state.counters["ratio"] = floorMs > 0 ? editorMs / floorMs : 0;
+    state.counters["goal_ms"] = 50;
+    state.counters["inotify"] = inotify;
+}
+BENCHMARK(BM_ClosePages)->ArgName("pages")->Arg(50)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_ResizeFullPage(benchmark::State& state)
 {

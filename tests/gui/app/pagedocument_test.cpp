@@ -6,6 +6,7 @@
 #include "editorfixture.h"
 
 #include "gui/app/documents/documentmanager.h"
+#include "gui/app/documents/usedfileswatch.h"
 #include "gui/app/commands/actionregistry.h"
 #include "gui/app/windows/pagesaving.h"
 #include "gui/app/windows/pagewindows.h"
@@ -17,7 +18,30 @@
 #include <QFile>
 #include <QSignalSpy>
 
+#include <filesystem>
+#include <fstream>
+
 using namespace webloom;
+
+namespace {
+
+// The inotify instances this process holds, each one a watcher's.
+int inotifyInstances()
+{
+    int count = 0;
+    std::error_code error;
+    for (const auto& fd : std::filesystem::directory_iterator("/proc/self/fd", error))
+        if (std::filesystem::read_symlink(fd.path(), error).string() == "anon_inode:inotify")
+            ++count;
+    return count;
+}
+
+void rewritePicture(const QString& path, const std::string& bytes)
+{
+    std::ofstream(path.toStdString(), std::ios::binary | std::ios::trunc) << bytes;
+}
+
+} // namespace
 
 class PageDocumentTest : public QObject {
     Q_OBJECT
@@ -251,6 +275,51 @@ private slots:
         QCOMPARE(seen.size(), 1);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!guarded);
+    }
+
+    // Every open page's watches share one watcher; a picture that two pages
+    // use is told to both, and to a page that does not use it not at all;
+    // closing one page leaves the other watching it.
+    void openPagesShareOneWatcher()
+    {
+        EditorFixture fixture;
+        ProfileFile profile(fixture.profilePath.toStdString());
+        const QString shared = fixture.path(QStringLiteral("shared.gif"));
+        // In a folder of its own, so that events in the shared folder do not reach it.
+        QVERIFY(QDir().mkpath(fixture.path(QStringLiteral("other"))));
+        const QString own = fixture.path(QStringLiteral("other/own.gif"));
+        rewritePicture(shared, "GIF89a shared");
+        rewritePicture(own, "GIF89a own");
+        const int before = inotifyInstances();
+        DocumentManager manager(profile);
+        std::vector<PageDocument*> pages;
+        for (int p = 0; p < 6; ++p) {
+            const std::string picture = p == 5 ? "other/own.gif" : "shared.gif";
+            const QString file = fixture.writeObjects(QStringLiteral("page%1.wbl").arg(p),
+                                                      {{"!#$NFFFB", "Picture0", picture, "", ""}});
+            OpenedPage opened = manager.open(file);
+            QVERIFY2(opened, qPrintable(opened.error));
+            pages.push_back(opened.document);
+        }
+        QCOMPARE(inotifyInstances() - before, 1);
+        QTest::qWait(2 * UsedFilesWatch::PauseMs); // the page files' own events pass
+
+        QSignalSpy first(pages[0], &PageDocument::usedFilesChanged);
+        QSignalSpy second(pages[1], &PageDocument::usedFilesChanged);
+        QSignalSpy other(pages[5], &PageDocument::usedFilesChanged);
+        rewritePicture(shared, "GIF89a shared, changed");
+        QTRY_VERIFY(first.count() > 0 && second.count() > 0);
+        QTest::qWait(2 * UsedFilesWatch::PauseMs);
+        QCOMPARE(other.count(), 0);
+
+        manager.closeDocument(*pages[0]);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        second.clear();
+        rewritePicture(shared, "GIF89a shared, changed again");
+        QTRY_VERIFY(second.count() > 0);
+        QTRY_COMPARE(other.count(), 0);
+        rewritePicture(own, "GIF89a own, changed");
+        QTRY_VERIFY(other.count() > 0);
     }
 };
 

@@ -29,7 +29,7 @@ PageDocument& DocumentManager::create(const QString& name)
 
 PageDocument& DocumentManager::make(const QString& name)
 {
-    auto* document = new PageDocument(mRecovery);
+    auto* document = new PageDocument(mRecovery, mFileWatches);
     mDocuments.emplace_back(document);
     document->setFileName(name);
     connect(document, &PageDocument::saved, this, &DocumentManager::noteRecentFile);

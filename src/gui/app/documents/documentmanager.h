@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/app/documents/filewatchhub.h"
 #include "gui/app/documents/pagedocument.h"
 
 #include <QList>
@@ -82,6 +83,9 @@ public:
     void noteRecentFile(const QString& path);
     void forgetRecentFile(const QString& path);
 
+    // The watcher that every open document's file watches share.
+    const FileWatchHub& fileWatches() const { return mFileWatches; }
+
 signals:
     // A new document, holding its page when it was read from a file.
     void documentAdded(PageDocument* document);
@@ -100,6 +104,8 @@ private:
 
     ProfileFile& mProfile;
     RecoverySession* mRecovery = nullptr;
+    // Before the documents, so that it outlives those freed with the manager.
+    FileWatchHub mFileWatches;
     std::vector<std::unique_ptr<PageDocument>> mDocuments;
     PageDocument* mCurrent = nullptr;
     QMdiArea* mFrame = nullptr;

@@ -34,12 +34,12 @@ QString sizeText(std::uintmax_t bytes)
 
 } // namespace
 
-PageDocument::PageDocument(RecoverySession* session, QObject* parent) : QObject(parent)
+PageDocument::PageDocument(RecoverySession* session, FileWatchHub& watches, QObject* parent) : QObject(parent)
 {
-    mFileWatch = new PageFileWatch(this);
+    mFileWatch = new PageFileWatch(watches, this);
     // Nothing to read again: the page now holds the only copy of itself.
     connect(mFileWatch, &PageFileWatch::fileRemoved, this, [this] { mHistory.markModified(); });
-    mUsedFiles = new UsedFilesWatch(*this);
+    mUsedFiles = new UsedFilesWatch(*this, watches);
     connect(mUsedFiles, &UsedFilesWatch::filesChanged, this, &PageDocument::usedFilesChanged);
     if (session)
         mRecoveryCopy = new PageRecoveryCopy(*this, *session);

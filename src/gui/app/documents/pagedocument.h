@@ -16,6 +16,7 @@
 
 namespace webloom {
 
+class FileWatchHub;
 class PageFileWatch;
 class PageRecoveryCopy;
 class RecoverySession;
@@ -43,7 +44,8 @@ class PageDocument : public QObject, public PageListener, public HistoryListener
 
 public:
     // Without a session the page keeps no recovery copy.
-    explicit PageDocument(RecoverySession* session, QObject* parent = nullptr);
+    // Its files are watched on watches, the editor's shared watcher.
+    PageDocument(RecoverySession* session, FileWatchHub& watches, QObject* parent = nullptr);
     ~PageDocument() override;
 
     const PageRecord& page() const { return mPage; }

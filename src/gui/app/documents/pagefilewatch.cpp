@@ -6,17 +6,16 @@
 
 namespace webloom {
 
-PageFileWatch::PageFileWatch(QObject* parent) : QObject(parent)
+PageFileWatch::PageFileWatch(FileWatchHub& hub, QObject* parent) : QObject(parent), mWatched(hub, this)
 {
     mRetry.setInterval(RetryMs);
     connect(&mRetry, &QTimer::timeout, this, [this] {
         if (mPending)
             emit changeWaiting();
     });
-    connect(&mWatcher, &QFileSystemWatcher::fileChanged, this, &PageFileWatch::fileEvent);
-    // The folder too: a file replaced by a rename, or made again after it
-    // was deleted, is no longer the one the file watch was on.
-    connect(&mWatcher, &QFileSystemWatcher::directoryChanged, this, &PageFileWatch::fileEvent);
+    // The folder is watched too: a file replaced by a rename, or made again
+    // after it was deleted, is no longer the one the file watch was on.
+    connect(&mWatched, &WatchedPaths::pathChanged, this, &PageFileWatch::fileEvent);
 }
 
 void PageFileWatch::noteFile(const QString& path, const FileStamp& stamp)
@@ -26,24 +25,15 @@ void PageFileWatch::noteFile(const QString& path, const FileStamp& stamp)
     mPending = false;
     mRetry.stop();
     if (path != mPath) {
-        if (!mWatcher.files().isEmpty())
-            mWatcher.removePaths(mWatcher.files());
-        if (!mWatcher.directories().isEmpty())
-            mWatcher.removePaths(mWatcher.directories());
         mPath = path;
+        mWatched.setPaths(mPath.isEmpty() ? QSet<QString>{} : QSet<QString>{mPath, QFileInfo(mPath).absolutePath()});
     }
     watchPath();
 }
 
 void PageFileWatch::watchPath()
 {
-    if (mPath.isEmpty())
-        return;
-    if (!mWatcher.files().contains(mPath) && QFileInfo::exists(mPath))
-        mWatcher.addPath(mPath);
-    const QString folder = QFileInfo(mPath).absolutePath();
-    if (!mWatcher.directories().contains(folder))
-        mWatcher.addPath(folder);
+    mWatched.rewatch();
 }
 
 bool PageFileWatch::changedSinceNoted() const

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/files/filestamp.h"
+#include "gui/app/documents/filewatchhub.h"
 
-#include <QFileSystemWatcher>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -22,7 +22,7 @@ class PageFileWatch : public QObject {
     Q_OBJECT
 
 public:
-    explicit PageFileWatch(QObject* parent);
+    PageFileWatch(FileWatchHub& hub, QObject* parent);
 
     // The page file at path was read or written and is now in state stamp.
     void noteFile(const QString& path, const FileStamp& stamp);
@@ -55,7 +55,7 @@ private:
     // lets a file that another program writes in pieces settle first.
     static constexpr int RetryMs = 200;
 
-    QFileSystemWatcher mWatcher;
+    WatchedPaths mWatched; // the file and its folder
     QTimer mRetry;
     QString mPath;
     FileStamp mNoted;

@@ -10,7 +10,8 @@
 
 namespace webloom {
 
-UsedFilesWatch::UsedFilesWatch(PageDocument& document) : QObject(&document), mDocument(document)
+UsedFilesWatch::UsedFilesWatch(PageDocument& document, FileWatchHub& hub)
+    : QObject(&document), mDocument(document), mWatched(hub, this)
 {
     mPause.setSingleShot(true);
     mPause.setInterval(PauseMs);
@@ -18,8 +19,7 @@ UsedFilesWatch::UsedFilesWatch(PageDocument& document) : QObject(&document), mDo
     mRewatch.setSingleShot(true);
     mRewatch.setInterval(PauseMs);
     connect(&mRewatch, &QTimer::timeout, this, &UsedFilesWatch::watchNow);
-    connect(&mWatcher, &QFileSystemWatcher::fileChanged, &mPause, qOverload<>(&QTimer::start));
-    connect(&mWatcher, &QFileSystemWatcher::directoryChanged, &mPause, qOverload<>(&QTimer::start));
+    connect(&mWatched, &WatchedPaths::pathChanged, &mPause, qOverload<>(&QTimer::start));
     connect(&document, &PageDocument::contentChanged, this, &UsedFilesWatch::pageChanged);
     connect(&document, &PageDocument::fileNameChanged, this, &UsedFilesWatch::pageChanged);
 }
@@ -28,7 +28,7 @@ void UsedFilesWatch::pageChanged()
 {
     // The first list at once, so that a change right after the page is
     // read is seen; later ones once the edits pause.
-    if (mWatcher.files().isEmpty() && mWatcher.directories().isEmpty())
+    if (mWatched.paths().isEmpty())
         watchNow();
     else
         mRewatch.start();
@@ -46,21 +46,8 @@ void UsedFilesWatch::watchNow()
         if (const QFileInfo folder(file.absolutePath()); folder.isDir())
             folders.insert(folder.absoluteFilePath());
     }
-    const QStringList watchedFiles = mWatcher.files();
-    const QStringList watchedFolders = mWatcher.directories();
-    QStringList gone;
-    for (const QString& path : watchedFiles)
-        if (!files.remove(path))
-            gone << path;
-    for (const QString& path : watchedFolders)
-        if (!folders.remove(path))
-            gone << path;
-    if (!gone.isEmpty())
-        mWatcher.removePaths(gone);
-    QStringList added(files.cbegin(), files.cend());
-    added << QStringList(folders.cbegin(), folders.cend());
-    if (!added.isEmpty())
-        mWatcher.addPaths(added);
+    mWatched.setPaths(files.unite(folders));
+    mWatched.rewatch();
 }
 
 void UsedFilesWatch::filesChangedOnDisk()

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QFileSystemWatcher>
+#include "gui/app/documents/filewatchhub.h"
+
 #include <QObject>
 #include <QTimer>
 
@@ -19,7 +20,7 @@ class UsedFilesWatch : public QObject {
 public:
     static constexpr int PauseMs = 150;
 
-    explicit UsedFilesWatch(PageDocument& document);
+    UsedFilesWatch(PageDocument& document, FileWatchHub& hub);
 
     // The page's content changed: soon watch what it uses now.
     void pageChanged();
@@ -33,7 +34,7 @@ private:
     void filesChangedOnDisk();
 
     PageDocument& mDocument;
-    QFileSystemWatcher mWatcher;
+    WatchedPaths mWatched;
     QTimer mPause;     // gathers a burst of file events into one refresh
     QTimer mRewatch;   // gathers a burst of edits into one new list
 };
