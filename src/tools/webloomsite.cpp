@@ -1,11 +1,12 @@
 // webloom-site: works on a site, the folder of pages that link to each
 // other: renames or moves a page, picture or folder and rewrites every link
 // that leads to it, takes the last rename back, and finishes a rename that a
-// crash or kill interrupted.
+// crash or kill interrupted; finds and replaces text in every page.
 
 #include "core/site/renamejournal.h"
 #include "core/site/renameplan.h"
 #include "core/site/siterename.h"
+#include "core/site/sitereplace.h"
 #include "tooloutput.h"
 
 #include <cerrno>
@@ -22,7 +23,8 @@
 namespace {
 
 constexpr std::string_view UsageLine =
-    "usage: webloom-site [--site=DIR] rename [--dry-run] OLD NEW | undo | finish\n";
+    "usage: webloom-site [--site=DIR] rename [--dry-run] OLD NEW | undo | finish\n"
+    "       webloom-site replace [--regex] [--match-case] [--whole-words] [--dry-run] FROM TO [DIR]\n";
 constexpr std::string_view HelpText =
     "Works on the site in DIR (default: the current folder), every page file in\n"
     "it and its folders.\n"
@@ -33,7 +35,18 @@ constexpr std::string_view HelpText =
     "                  it, and the moved pages' own relative links; a page's\n"
     "                  compiled HTML file moves with it. All or nothing: a\n"
     "                  journal in DIR lets an interrupted rename be finished.\n"
-    "  --dry-run       with rename: list what would change, change nothing\n"
+    "  replace FROM TO [DIR]\n"
+    "                  replaces FROM by TO in the text every page of the site\n"
+    "                  shows (texts, captions, items, prompts, values; never\n"
+    "                  names or addresses) and lists each hit: page, line,\n"
+    "                  object, the text before and after. All or nothing: a\n"
+    "                  page changed meanwhile stops it before anything is written\n"
+    "  --regex         with replace: FROM is a regular expression (Perl's\n"
+    "                  syntax); in TO, $& is the match and $1..$99 its groups\n"
+    "  --match-case    with replace: letters match only in the same case\n"
+    "  --whole-words   with replace: a hit neither starts nor ends in a word\n"
+    "  --dry-run       with rename or replace: list what would change, change\n"
+    "                  nothing\n"
     "  undo            takes the last rename back, names and links, unless a\n"
     "                  page it wrote has changed since\n"
     "  finish          finishes a rename that a crash or kill interrupted\n"
@@ -101,11 +114,54 @@ bool finishFirst(const std::string& root)
     return true;
 }
 
+// A line's text in quotes, as the list of hits shows it.
+std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+
+int replace(const std::string& root, const std::string& from, const std::string& to,
+            const webloom::SearchOptions& options, bool dryRun)
+{
+    const webloom::CompiledMatcher compiled = webloom::TextMatcher::compile(from, options);
+    if (!compiled) {
+        webloom::reportProblem(Tool, compiled.error);
+        return 1;
+    }
+    const webloom::SiteListing listing = webloom::listSite(root);
+    for (const std::string& problem : listing.problems)
+        webloom::reportProblem(Tool, problem);
+    const webloom::PlannedSiteReplace planned = webloom::planSiteReplace(listing.pages, *compiled.matcher, to);
+    for (const std::string& problem : planned.problems)
+        webloom::reportProblem(Tool, problem + "; it is left as it is");
+    if (!planned) {
+        webloom::reportProblem(Tool, planned.error);
+        return 1;
+    }
+    const webloom::SiteReplacePlan& plan = planned.plan;
+    if (!dryRun && !plan.pages.empty())
+        if (const webloom::SiteReplaceResult result = webloom::applySiteReplace(plan); !result) {
+            webloom::reportProblem(Tool, result.error);
+            return 1;
+        }
+    const auto count = [](std::size_t n, std::string_view one) {
+        return std::to_string(n) + " " + std::string(one) + (n == 1 ? "" : "s");
+    };
+    std::string out = plan.hits.empty() ? std::string("No hits\n")
+                                        : std::string(dryRun ? "Would replace " : "Replaced ") +
+                                              count(plan.hits.size(), "hit") + " in " + count(plan.pages.size(), "page") +
+                                              "\n";
+    for (const webloom::SiteHit& hit : plan.hits)
+        out += "  " + shown(hit.page, root) + ":" + std::to_string(hit.fileLine) + ": " + hit.object + ": " +
+               quoted(hit.before) + " -> " + quoted(hit.after) + "\n";
+    webloom::writeText(stdout, out);
+    return 0;
+}
+
 int run(int argc, char** argv)
 {
     std::string site = ".";
     std::vector<std::string> words;
     bool dryRun = false;
+    webloom::SearchOptions search;
+    bool searchOption = false;
     bool optionsEnd = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
@@ -120,6 +176,12 @@ int run(int argc, char** argv)
             site = std::string(argument.substr(7));
         } else if (argument == "--dry-run") {
             dryRun = true;
+        } else if (argument == "--regex") {
+            search.regex = searchOption = true;
+        } else if (argument == "--match-case") {
+            search.matchCase = searchOption = true;
+        } else if (argument == "--whole-words") {
+            search.wholeWords = searchOption = true;
         } else {
             return webloom::usageError(Tool, "unknown option " + std::string(argument));
         }
@@ -128,12 +190,20 @@ int run(int argc, char** argv)
         return webloom::usageError(Tool, "no command given");
     const std::string& command = words.front();
     const std::size_t wanted = command == "rename" ? 3 : 1;
-    if (command != "rename" && command != "undo" && command != "finish")
+    if (command != "rename" && command != "undo" && command != "finish" && command != "replace")
         return webloom::usageError(Tool, "unknown command " + command);
-    if (words.size() != wanted)
+    if (command == "replace") {
+        if (words.size() != 3 && words.size() != 4)
+            return webloom::usageError(Tool, "replace takes FROM, TO and the site's folder");
+        if (words.size() == 4)
+            site = words[3];
+    } else if (words.size() != wanted) {
         return webloom::usageError(Tool, command == "rename" ? "rename takes OLD and NEW" : command + " takes no names");
-    if (dryRun && command != "rename")
-        return webloom::usageError(Tool, "--dry-run goes with rename");
+    }
+    if (dryRun && command != "rename" && command != "replace")
+        return webloom::usageError(Tool, "--dry-run goes with rename or replace");
+    if (searchOption && command != "replace")
+        return webloom::usageError(Tool, "--regex, --match-case and --whole-words go with replace");
 
     struct stat status {};
     if (::stat(site.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) {
@@ -157,6 +227,8 @@ int run(int argc, char** argv)
     }
     if (command == "finish")
         return 0;
+    if (command == "replace")
+        return replace(root, words[1], words[2], search, dryRun);
     if (command == "undo") {
         webloom::RenamePlan undone;
         if (const webloom::RenameResult result = webloom::undoLastRename(root, &undone); !result) {

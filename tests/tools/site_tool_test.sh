@@ -56,6 +56,39 @@ site/gone.wbl|site/back.wbl|$work/site/gone.wbl does not exist
 site/news.wbl|site/nowhere/news.wbl|The folder $work/site/nowhere/ does not exist
 EOT
 
+# Replace: a dry run lists and changes nothing; a replace changes every hit
+# and the checker finds what it found before, no more.
+(cd "$work" && "$checker" --html5 site >"$work/check-before" 2>&1)
+expect 0 "$site_tool" replace --dry-run --whole-words --match-case page sheet site
+same || fail "replace --dry-run changed the site"
+head -n 1 "$work/.out" | grep -qx 'Would replace 8 hits in 3 pages' || fail "replace --dry-run: $(cat "$work/.out")"
+grep -qx '  index.wbl:35: Contents: "On this page" -> "On this sheet"' "$work/.out" ||
+    fail "replace --dry-run lists no hit: $(cat "$work/.out")"
+expect 0 "$site_tool" replace --whole-words --match-case page sheet site
+head -n 1 "$work/.out" | grep -qx 'Replaced 8 hits in 3 pages' || fail "replace: $(cat "$work/.out")"
+grep -q 'On this sheet' "$work/site/index.wbl" || fail "replace left index.wbl as it was"
+(cd "$work" && "$checker" --html5 site >"$work/check-after" 2>&1)
+diff "$work/check-before" "$work/check-after" >/dev/null || fail "the checker finds more after replace: $(diff "$work/check-before" "$work/check-after")"
+expect 0 "$site_tool" replace --regex 'sh(ee)t' 'p$1p' site
+head -n 1 "$work/.out" | grep -qx 'Replaced 8 hits in 3 pages' || fail "replace --regex: $(cat "$work/.out")"
+grep -q 'On this peep' "$work/site/index.wbl" || fail "replace --regex wrote no groups"
+expect 0 "$site_tool" replace --match-case peep page site
+same || fail "replacing back did not bring the site back"
+expect 0 "$site_tool" replace --match-case 'no such words here' x site
+[ "$(cat "$work/.out")" = "No hits" ] || fail "replace without hits: $(cat "$work/.out")"
+
+# Replace refusals: a message, exit status 1, nothing changed.
+expect 1 "$site_tool" replace --regex 'a(b' x site
+[ "$(cat "$work/.err")" = "webloom-site: The regular expression is not valid: missing closing parenthesis at character 4." ] ||
+    fail "bad expression: $(cat "$work/.err")"
+expect 1 "$site_tool" replace Welcome "$(printf '%0250d' 0)" site
+grep -q 'longer than the 255 characters a page file keeps' "$work/.err" || fail "long line: $(cat "$work/.err")"
+expect 1 "$site_tool" replace Welcome "$(printf 'a\nb')" site
+expect 1 "$site_tool" replace Welcome "$(printf 'a\rb')" site
+same || fail "a refused replace changed the site"
+expect 2 "$site_tool" replace page
+expect 2 "$site_tool" --regex undo
+
 # Bad usage.
 expect 2 "$site_tool"
 expect 2 "$site_tool" rename news.wbl
