@@ -107,6 +107,32 @@ EditOutcome PageHistory::edit(int index, Lines lines)
     return {EditOutcome::Status::Done, index, false, {}};
 }
 
+EditOutcome PageHistory::replaceObjects(const std::vector<std::pair<int, Lines>>& objects)
+{
+    ObjectsReplaced change;
+    PageFileSize size = pageFileSize(mPage);
+    for (const auto& [index, lines] : objects) {
+        if (index < 0 || index >= mPage.count())
+            return {EditOutcome::Status::Refused, -1, false, "The page has changed since it was searched."};
+        const Lines& old = mPage.object(index).Lines;
+        if (old == lines)
+            continue;
+        size.bytes = size.bytes - objectFileSize(old).bytes + objectFileSize(lines).bytes;
+        size.lines = size.lines - objectFileSize(old).lines + objectFileSize(lines).lines;
+        change.objects.push_back({index, old, lines});
+    }
+    if (change.objects.empty())
+        return {};
+    if (const PageFileLimit limit = passedLimit(mPage.count(), size); limit != PageFileLimit::None)
+        return {EditOutcome::Status::Refused, -1, false, {}, limit};
+    const int before = selected();
+    for (const LinesReplaced& object : change.objects)
+        mPage.replaceLines(object.index, object.after);
+    const int first = change.objects.front().index;
+    push({StepKind::Replace, stepName(StepKind::Replace), std::move(change), before, selected()});
+    return {EditOutcome::Status::Done, first, false, {}};
+}
+
 void PageHistory::move(int from, int to)
 {
     const int before = selected();

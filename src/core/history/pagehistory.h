@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace webloom {
@@ -64,6 +65,11 @@ public:
     // title or background that changes nothing is no step and leaves the
     // page as it was, modified flag and all.
     EditOutcome edit(int index, Lines lines);
+    // A replace of text: several objects' lines (each object's index and its
+    // lines, in page order) as one step "Replace". Refused, with nothing
+    // changed, when an index is off the page or the page's file would pass a
+    // limit; lines that are the object's own are no change.
+    EditOutcome replaceObjects(const std::vector<std::pair<int, Lines>>& objects);
     // A drag, Alt+Up or Alt+Down. A move onto its own place is no step; the
     // record still tells its listeners that the column was laid out.
     void move(int from, int to);

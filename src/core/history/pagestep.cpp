@@ -1,5 +1,6 @@
 #include "core/history/pagestep.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace webloom {
@@ -40,6 +41,8 @@ std::string stepName(StepKind kind, const std::string& name)
         return "Page Background";
     case StepKind::PageProperty:
         return "Page " + name;
+    case StepKind::Replace:
+        return "Replace";
     }
     return {};
 }
@@ -61,6 +64,10 @@ struct Forward {
     bool fits(const ObjectInserted& c) const { return !page.isFull() && c.index >= 0 && c.index <= page.count(); }
     bool fits(const ObjectRemoved& c) const { return holds(page, c.index, c.lines); }
     bool fits(const LinesReplaced& c) const { return holds(page, c.index, c.before); }
+    bool fits(const ObjectsReplaced& c) const
+    {
+        return std::all_of(c.objects.begin(), c.objects.end(), [&](const LinesReplaced& o) { return fits(o); });
+    }
     bool fits(const ObjectMoved& c) const { return onPage(page, c.from) && onPage(page, c.to); }
     bool fits(const TitleReplaced&) const { return true; }
     bool fits(const BackgroundReplaced&) const { return true; }
@@ -76,6 +83,12 @@ struct Forward {
     {
         page.replaceLines(c.index, c.after);
         return c.index;
+    }
+    int make(const ObjectsReplaced& c) const
+    {
+        for (const LinesReplaced& object : c.objects)
+            make(object);
+        return c.objects.empty() ? -1 : c.objects.front().index;
     }
     int make(const ObjectMoved& c) const
     {
@@ -105,6 +118,10 @@ struct Backward {
     bool fits(const ObjectInserted& c) const { return holds(page, c.index, c.lines); }
     bool fits(const ObjectRemoved& c) const { return !page.isFull() && c.index >= 0 && c.index <= page.count(); }
     bool fits(const LinesReplaced& c) const { return holds(page, c.index, c.after); }
+    bool fits(const ObjectsReplaced& c) const
+    {
+        return std::all_of(c.objects.begin(), c.objects.end(), [&](const LinesReplaced& o) { return fits(o); });
+    }
     bool fits(const ObjectMoved& c) const { return onPage(page, c.from) && onPage(page, c.to); }
     bool fits(const TitleReplaced&) const { return true; }
     bool fits(const BackgroundReplaced&) const { return true; }
@@ -122,6 +139,12 @@ struct Backward {
     {
         page.replaceLines(c.index, c.before);
         return c.index;
+    }
+    int make(const ObjectsReplaced& c) const
+    {
+        for (const LinesReplaced& object : c.objects)
+            make(object);
+        return c.objects.empty() ? -1 : c.objects.front().index;
     }
     int make(const ObjectMoved& c) const
     {
@@ -175,6 +198,13 @@ struct ChangeBytes {
     std::size_t operator()(const ObjectInserted& c) const { return textBytes(c.lines); }
     std::size_t operator()(const ObjectRemoved& c) const { return textBytes(c.lines); }
     std::size_t operator()(const LinesReplaced& c) const { return textBytes(c.before) + textBytes(c.after); }
+    std::size_t operator()(const ObjectsReplaced& c) const
+    {
+        std::size_t sum = 0;
+        for (const LinesReplaced& object : c.objects)
+            sum += (*this)(object);
+        return sum;
+    }
     std::size_t operator()(const ObjectMoved&) const { return 0; }
     std::size_t operator()(const TitleReplaced& c) const { return textBytes(c.before) + textBytes(c.after); }
     std::size_t operator()(const PropertyReplaced& c) const

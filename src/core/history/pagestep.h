@@ -7,12 +7,13 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace webloom {
 
 // The kinds of change that can be taken back. Selecting, scrolling and
 // resizing change no content and are not steps.
-enum class StepKind { Place, Paste, Edit, Delete, Cut, Move, Undelete, PageTitle, PageBackground, PageProperty };
+enum class StepKind { Place, Paste, Edit, Delete, Cut, Move, Undelete, PageTitle, PageBackground, PageProperty, Replace };
 
 // What Undelete would bring back, kept by the steps that change it (Delete,
 // Cut, Undelete) so that taking them back leaves it as it was.
@@ -43,6 +44,10 @@ struct LinesReplaced {
     Lines before;
     Lines after;
 };
+// Several objects' lines at once (a replace of text), in page order.
+struct ObjectsReplaced {
+    std::vector<LinesReplaced> objects;
+};
 struct ObjectMoved {
     int from;
     int to;
@@ -62,9 +67,8 @@ struct BackgroundReplaced {
     std::string pictureAfter;
     std::string serverLocationAfter;
 };
-using StepChange =
-    std::variant<ObjectInserted, ObjectRemoved, LinesReplaced, ObjectMoved, TitleReplaced, BackgroundReplaced,
-                 PropertyReplaced>;
+using StepChange = std::variant<ObjectInserted, ObjectRemoved, LinesReplaced, ObjectsReplaced, ObjectMoved, TitleReplaced,
+                                BackgroundReplaced, PropertyReplaced>;
 
 // One step of a page's history: what changed, and the selection (and what
 // Undelete held) on either side of it, so that going back or forth leaves

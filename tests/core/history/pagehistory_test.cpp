@@ -88,6 +88,12 @@ TEST(PageHistory, EveryStepKindIsUndoneAndRedoneExactly)
          {"A", "B", "C"}, 1},
         {"page background", [](PageHistory& h, ObjectClipboard&) { h.setBackground("/pics/back.gif", "back.gif"); },
          "Page Background", {"A", "B", "C"}, 1},
+        {"replace in A and C",
+         [](PageHistory& h, ObjectClipboard&) {
+             h.replaceObjects({{0, {"!@#NFFF", "A", "words of A"}}, {1, {"!@#NFFF", "B", "text of B"}},
+                               {2, {"!@#NFFF", "C", "words of C"}}});
+         },
+         "Replace", {"A", "B", "C"}, 1},
     };
     for (const StepCase& c : cases) {
         SCOPED_TRACE(c.label);

@@ -32,7 +32,7 @@ std::vector<MenuLayout> menuLayout()
         {"edit",
          "&Edit",
          {"edit.undo", "edit.redo", "edit.undelete", "-", "edit.cut", "edit.copy", "edit.paste", "edit.delete", "-",
-          "edit.properties"}},
+          "edit.properties", "-", "edit.find", "edit.findNext", "edit.findPrevious", "edit.replace"}},
         {"view", "&View", {"view.nonVisual", "view.browserPreview", "view.site"}},
         {"compile",
          "&Compile",

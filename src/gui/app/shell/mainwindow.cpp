@@ -7,6 +7,7 @@
 #include "gui/app/documents/documentmanager.h"
 #include "gui/app/commands/editcommands.h"
 #include "gui/app/commands/filecommands.h"
+#include "gui/app/commands/findcommands.h"
 #include "gui/app/shell/mainmenu.h"
 #include "gui/app/commands/outputcommands.h"
 #include "gui/app/documents/outputsettings.h"
@@ -150,6 +151,9 @@ void MainWindow::makeCommands()
         connect(document, &PageDocument::saved, mPageStatus,
                 [this, document](const QString& path) { mPageStatus->show(document, QStringLiteral("Saved ") + path); });
     });
+    mFinding = std::make_unique<FindCommands>(*mPages, mInteraction, *this);
+    mFinding->registerActions(*mActions);
+    connect(mFinding.get(), &FindCommands::statusMessage, mPageStatus, &PageStatus::show);
     mFiles = std::make_unique<FileCommands>(*mPages, mInteraction, *statusBar(), this);
     mFiles->registerActions(*mActions);
     mOutputCommands = std::make_unique<OutputCommands>(*mOutput);

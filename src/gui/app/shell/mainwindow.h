@@ -30,6 +30,7 @@ class OutputSettings;
 class PageOptions;
 class PageSpelling;
 class PublishCommands;
+class FindCommands;
 class PageRecovery;
 class PageStatus;
 class PageWindows;
@@ -74,6 +75,7 @@ public:
     FileCommands& files() { return *mFiles; }
     CompileCommands& compiling() { return *mCompiling; }
     PageOptions& pageOptions() { return *mPageOptions; }
+    FindCommands& findCommands() { return *mFinding; }
     PreviewCommands& preview() { return *mPreview; }
     PageRecovery& recovery() { return *mRecovery; }
     EditorSession& session() { return *mSession; }
@@ -158,6 +160,7 @@ private:
     std::unique_ptr<CompileCommands> mCompiling;
     std::unique_ptr<PageOptions> mPageOptions;
     std::unique_ptr<PublishCommands> mPublishing;
+    std::unique_ptr<FindCommands> mFinding;
     WindowStateKeeper* mStateKeeper = nullptr;
     std::unique_ptr<PreviewCommands> mPreview;
     std::unique_ptr<SiteCommands> mSite;
