@@ -26,6 +26,7 @@ FindDialog::FindDialog(bool replacing, QWidget* parent) : QDialog(parent)
         mScope = new QComboBox(this);
         mScope->addItem(QStringLiteral("Active page"));
         mScope->addItem(QStringLiteral("All open pages"));
+        mScope->addItem(QStringLiteral("All pages of the site"));
         fields->addRow(QStringLiteral("&Look in:"), mScope);
     }
     mMatchCase = new QCheckBox(QStringLiteral("Match &case"), this);
@@ -52,7 +53,13 @@ FindDialog::FindDialog(bool replacing, QWidget* parent) : QDialog(parent)
 
 FindScope FindDialog::chosenScope() const
 {
-    return mScope && mScope->currentIndex() == 1 ? FindScope::OpenPages : FindScope::ActivePage;
+    if (!mScope)
+        return FindScope::ActivePage;
+    switch (mScope->currentIndex()) {
+    case 1: return FindScope::OpenPages;
+    case 2: return FindScope::Site;
+    default: return FindScope::ActivePage;
+    }
 }
 
 } // namespace webloom

@@ -13,6 +13,7 @@ namespace webloom {
 enum class FindScope {
     ActivePage = 0,
     OpenPages = 1,
+    Site = 2, // every page of the active page's folder and the folders below it
 };
 
 // "Find" and "Replace": the text to find, what replaces it, the options and

@@ -10,11 +10,14 @@
 #include "gui/app/commands/findcommands.h"
 #include "gui/app/windows/pageview.h"
 #include "gui/editing/finddialog.h"
+#include "gui/editing/sitehitsdialog.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QScrollBar>
 #include <QStatusBar>
 
@@ -58,6 +61,7 @@ private slots:
     void replaceTakesTheHitFoundAndGoesOn();
     void replaceAllIsOneStepOnEachOpenPage();
     void aReplaceThatMakesALineTooLongChangesNothing();
+    void replaceInSiteChangesOpenPagesThroughTheirHistoryAndWritesTheRest();
 };
 
 void FindReplaceTest::findGoesRoundThePageHitByHit()
@@ -196,6 +200,41 @@ void FindReplaceTest::aReplaceThatMakesALineTooLongChangesNothing()
     QCOMPARE(textsOf(form->pages().windowOfFile(first)->document().page()), std::vector<std::string>{"a cat"});
     QVERIFY(!form->pages().windowOfFile(first)->document().history().canUndo());
     QVERIFY(!form->pages().windowOfFile(second)->document().history().canUndo());
+}
+
+void FindReplaceTest::replaceInSiteChangesOpenPagesThroughTheirHistoryAndWritesTheRest()
+{
+    EditorFixture fixture;
+    const QString first = fixture.writePage(QStringLiteral("first.wbl"), {"a cat"});
+    const QString second = fixture.writePage(QStringLiteral("second.wbl"), {"cat one", "cat two"});
+    QDir().mkpath(fixture.path(QStringLiteral("sub")));
+    const QString third = fixture.writePage(QStringLiteral("sub/third.wbl"), {"my cat"});
+    const std::string firstBytes = readWholeFile(first.toStdString()).bytes;
+    auto form = fixture.start();
+    QVERIFY(form->files().openPageFile(first, true));
+    fixture.interaction.dialogAnswers.push_back(
+        answer(QStringLiteral("cat"), QStringLiteral("dog"), false, FindScope::Site, FindDialog::ReplaceAll));
+    QStringList listed;
+    fixture.interaction.dialogAnswers.push_back([&](QDialog& shown) {
+        auto& dialog = dynamic_cast<SiteHitsDialog&>(shown);
+        for (int i = 0; i < dialog.list()->count(); ++i)
+            listed << dialog.list()->item(i)->text();
+        dialog.list()->item(2)->setCheckState(Qt::Unchecked); // the second page's "cat two"
+        return int(QDialog::Accepted);
+    });
+    form->actions().action(QStringLiteral("edit.replace")).trigger();
+    QVERIFY(fixture.interaction.allAnswered());
+    QCOMPARE(listed, (QStringList{"first.wbl: Text0: \"a cat\"", "second.wbl:10: Text0: \"cat one\"",
+                                  "second.wbl:14: Text1: \"cat two\"", "sub/third.wbl:10: Text0: \"my cat\""}));
+    QCOMPARE(form->statusBar()->currentMessage(), QStringLiteral("Replaced 3 in 3 pages"));
+    PageDocument& open = form->pages().windowOfFile(first)->document();
+    QCOMPARE(textsOf(open.page()), std::vector<std::string>{"a dog"});
+    QCOMPARE(open.history().undoName(), std::string("Replace"));
+    QCOMPARE(readWholeFile(first.toStdString()).bytes, firstBytes); // the open page is saved by its user
+    const std::string secondText = readWholeFile(second.toStdString()).bytes;
+    QVERIFY(secondText.find("dog one") != std::string::npos);
+    QVERIFY(secondText.find("cat two") != std::string::npos);
+    QVERIFY(readWholeFile(third.toStdString()).bytes.find("my dog") != std::string::npos);
 }
 
 QTEST_MAIN(FindReplaceTest)

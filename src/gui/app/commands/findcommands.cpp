@@ -7,9 +7,14 @@
 #include "gui/app/windows/pageview.h"
 #include "gui/app/windows/pagewindows.h"
 #include "gui/editing/interaction.h"
+#include "gui/editing/sitehitsdialog.h"
+
+#include "core/site/sitereplace.h"
+#include "core/site/sitewalk.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLineEdit>
 
 #include <vector>
@@ -170,7 +175,9 @@ void FindCommands::replace()
     int result = 0;
     if (!askQuery(true, result))
         return;
-    if (result == FindDialog::ReplaceAll)
+    if (result == FindDialog::ReplaceAll && mQuery.scope == FindScope::Site)
+        replaceInSite();
+    else if (result == FindDialog::ReplaceAll)
         replaceAll();
     else
         replaceOne();
@@ -284,6 +291,130 @@ void FindCommands::replaceAll()
                                                 .arg(hits)
                                                 .arg(changes.size())
                                                 .arg(changes.size() == 1 ? QStringLiteral("page") : QStringLiteral("pages")));
+}
+
+void FindCommands::replaceInSite()
+{
+    PageDocument* current = mPages.documents().currentDocument();
+    if (!current)
+        return;
+    if (current->fileName().isEmpty()) {
+        mInteraction.showError(&mDialogParent, QStringLiteral("The page is in no site until it is saved."));
+        return;
+    }
+    const std::optional<TextMatcher> found = matcher();
+    if (!found)
+        return;
+    // The site is the folder of the active page and every folder below it;
+    // its open pages are searched as they stand in the editor.
+    const std::string root = QFileInfo(current->fileName()).absolutePath().toStdString() + "/";
+    const SiteListing listing = listSite(root);
+    std::vector<std::string> closed;
+    std::vector<PageDocument*> open;
+    for (const std::string& page : listing.pages) {
+        if (PageWindow* window = mPages.windowOfFile(QString::fromStdString(page)))
+            open.push_back(&window->document());
+        else
+            closed.push_back(page);
+    }
+    const std::string replacement = mQuery.replacement.toStdString();
+    const auto shownPage = [&](const std::string& path) {
+        return QString::fromStdString(path.starts_with(root) ? path.substr(root.size()) : path);
+    };
+    QStringList listed;
+    std::vector<PageSearch> openHits;
+    for (PageDocument* document : open) {
+        PageSearch search = findInPage(document->page(), *found);
+        if (!search) {
+            mInteraction.showError(&mDialogParent, QString::fromStdString(search.error));
+            return;
+        }
+        for (const PageHit& hit : search.hits) {
+            const THTMLObject& object = document->page().object(hit.object);
+            listed << QStringLiteral("%1: %2: \"%3\"")
+                          .arg(shownPage(document->fileName().toStdString()),
+                               QString::fromStdString(object.line(ObjectLine::Name)),
+                               QString::fromStdString(shownTextOf(object.Lines[hit.line]).text));
+        }
+        openHits.push_back(std::move(search));
+    }
+    const PlannedSiteReplace everything = planSiteReplace(closed, *found, replacement);
+    if (!everything) {
+        mInteraction.showError(&mDialogParent, QString::fromStdString(everything.error));
+        return;
+    }
+    for (const SiteHit& hit : everything.plan.hits)
+        listed << QStringLiteral("%1:%2: %3: \"%4\"")
+                      .arg(shownPage(hit.page))
+                      .arg(hit.fileLine)
+                      .arg(QString::fromStdString(hit.object), QString::fromStdString(hit.before));
+    if (listed.isEmpty()) {
+        emit statusMessage(current, QStringLiteral("\"%1\" is on no page of the site").arg(mQuery.text));
+        return;
+    }
+    SiteHitsDialog dialog(listed, &mDialogParent);
+    if (mInteraction.runDialog(dialog) != QDialog::Accepted)
+        return;
+    const std::vector<bool> chosen = dialog.chosen();
+
+    // Every change is worked out before any is made: the open pages' new
+    // lines, then the closed pages' new bytes.
+    std::size_t at = 0;
+    int hits = 0;
+    std::vector<std::pair<PageDocument*, std::vector<std::pair<int, Lines>>>> openChanges;
+    for (std::size_t i = 0; i < open.size(); ++i) {
+        std::vector<PageHit> taken;
+        for (const PageHit& hit : openHits[i].hits)
+            if (chosen[at++])
+                taken.push_back(hit);
+        if (taken.empty())
+            continue;
+        const PageReplacement replaced = replaceHits(open[i]->page(), taken, *found, replacement);
+        if (!replaced) {
+            mInteraction.showError(&mDialogParent,
+                                   QStringLiteral("%1: %2").arg(open[i]->fileName(), QString::fromStdString(replaced.error)));
+            return;
+        }
+        std::vector<std::pair<int, Lines>> objects;
+        for (const ObjectReplacement& object : replaced.objects)
+            objects.emplace_back(object.object, object.lines);
+        openChanges.emplace_back(open[i], std::move(objects));
+        hits += replaced.replaced;
+    }
+    std::vector<PageHit> closedLeft; // the hits unticked, by page
+    std::vector<std::string> closedLeftPages;
+    for (const SiteHit& hit : everything.plan.hits)
+        if (!chosen[at++]) {
+            closedLeft.push_back(hit.hit);
+            closedLeftPages.push_back(hit.page);
+        }
+    const PlannedSiteReplace planned =
+        planSiteReplace(closed, *found, replacement, [&](const SiteHit& hit) {
+            for (std::size_t i = 0; i < closedLeft.size(); ++i)
+                if (closedLeftPages[i] == hit.page && closedLeft[i] == hit.hit)
+                    return false;
+            return true;
+        });
+    if (!planned) {
+        mInteraction.showError(&mDialogParent, QString::fromStdString(planned.error));
+        return;
+    }
+    if (const SiteReplaceResult written = applySiteReplace(planned.plan); !written) {
+        mInteraction.showError(&mDialogParent, QString::fromStdString(written.error));
+        return;
+    }
+    hits += planned.plan.replaced;
+    for (auto& [document, objects] : openChanges) {
+        const EditOutcome outcome = document->history().replaceObjects(objects);
+        if (outcome.status == EditOutcome::Status::Refused)
+            mInteraction.showError(&mDialogParent, QString::fromStdString(refusalMessage(outcome, document->fileName().toStdString())));
+    }
+    mShown.reset();
+    const std::size_t pages = openChanges.size() + planned.plan.pages.size();
+    emit statusMessage(current, QStringLiteral("Replaced %1 in %2 %3")
+                                    .arg(hits)
+                                    .arg(pages)
+                                    .arg(pages == 1 ? QStringLiteral("page") : QStringLiteral("pages")));
 }
 
 } // namespace webloom

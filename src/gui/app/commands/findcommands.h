@@ -30,7 +30,7 @@ struct FindQuery {
 
 // Edit > Find, Find Next, Find Previous and Replace: over the shown text of
 // the active page's objects (findInPage), or with Replace All over every
-// open page. A hit found is the selected object, scrolled into view, and
+// open page or every page of the active page's site. A hit found is the selected object, scrolled into view, and
 // the status bar says which of how many ("3 of 12"). Each page a replace
 // changes takes one step "Replace" of its history. Messages (a bad regular
 // expression, a replace refused) go through the Interaction, over
@@ -76,6 +76,10 @@ private:
     void show(PageDocument& document, const PageSearch& search, std::size_t hit);
     void replaceOne();
     void replaceAll();
+    // Replace All over the site of the active page: every hit listed for the
+    // user to untick; the open pages change through their history, the
+    // others are written all or nothing (applySiteReplace) first.
+    void replaceInSite();
 
     PageWindows& mPages;
     Interaction& mInteraction;
