@@ -1,6 +1,6 @@
 // Finding a word across a site, as a user waits for it: webloom-site
 // replace --dry-run --match-case of a word over 2,000 random full pages
-// against grep -r -F of the same word over the same files, the two in turn
+// against grep -r -F -c of the same word over the same files, the two in turn
 // in every iteration; "ratio" is the first over the second. Argument 0: a
 // word no page holds (the whole path of reading and searching); 1: a word
 // of the pages' texts, each of its hits listed.
@@ -20,7 +20,9 @@ void BM_FindAgainstGrep(benchmark::State& state)
     const std::string word = state.range(0) == 0 ? "zebra" : "summer";
     const std::vector<std::string> find{WEBLOOM_SITE, "replace", "--dry-run", "--match-case", word, "x",
                                         site.folder.string()};
-    const std::vector<std::string> grep{"grep", "-r", "-F", word, site.folder.string()};
+    // -c: grep reads every file whatever its output (into /dev/null it would
+    // stop at the first hit).
+    const std::vector<std::string> grep{"grep", "-r", "-F", "-c", word, site.folder.string()};
     // grep exits 1 when nothing matches.
     runMeasured(grep, {0, 1}); // the files are in the cache for both
     Clock::duration found{};

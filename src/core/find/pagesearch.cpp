@@ -151,7 +151,48 @@ std::string editedLine(const ShownText& shown, std::vector<LineEdit> edits)
     return {};
 }
 
+bool isAscii(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 } // namespace
+
+bool cannotShow(std::string_view typed, const TextMatcher& matcher)
+{
+    // In ASCII without numeric references every character shown is one
+    // typed, the named references giving only "<>&\"", which the text lacks,
+    // and only tags may stand between the characters of a hit.
+    const std::string_view exact = matcher.exactText();
+    if (exact.empty() || exact.find_first_of(std::string_view("<>&;\"\0", 6)) != std::string_view::npos ||
+        !isAscii(exact) || !isAscii(typed) || typed.find("&#") != std::string_view::npos)
+        return false;
+    if (typed.find('<') == std::string_view::npos)
+        return typed.find(exact) == std::string_view::npos;
+    for (std::size_t at = typed.find(exact.front()); at != std::string_view::npos; at = typed.find(exact.front(), at + 1)) {
+        std::size_t i = at + 1;
+        std::size_t matched = 1;
+        while (matched < exact.size() && i < typed.size()) {
+            if (typed[i] == exact[matched]) {
+                ++i;
+                ++matched;
+            } else if (typed[i] == '<') {
+                const std::size_t close = typed.find('>', i);
+                if (close == std::string_view::npos)
+                    break;
+                // A quoted ">" may not end the tag: no quick answer then.
+                if (typed.substr(i, close - i).find_first_of("\"'") != std::string_view::npos)
+                    return false;
+                i = close + 1;
+            } else {
+                break;
+            }
+        }
+        if (matched == exact.size())
+            return false;
+    }
+    return true;
+}
 
 ShownText shownTextOf(std::string_view line)
 {
@@ -176,6 +217,8 @@ PageSearch findInObjects(const std::vector<const THTMLObject*>& objects, const T
     for (std::size_t index = 0; index < objects.size(); ++index) {
         const THTMLObject& object = *objects[index];
         for (const std::size_t line : shownLineIndices(object, kindOf(object))) {
+            if (cannotShow(object.Lines[line], matcher))
+                continue;
             const ShownText shown = shownTextOf(object.Lines[line]);
             TextMatches found = matcher.findAll(shown.text);
             if (!found) {

@@ -29,6 +29,12 @@ struct ShownText {
 };
 ShownText shownTextOf(std::string_view line);
 
+// Whether typed (a property line, or the lines of a page file) cannot show a
+// hit of matcher, told without reading its markup: a quick answer for a
+// matcher of exact text (TextMatcher::exactText) over ASCII; false when it
+// may, or when it cannot tell.
+bool cannotShow(std::string_view typed, const TextMatcher& matcher);
+
 // One hit: where on the page and which characters of the line's shown text.
 struct PageHit {
     int object = 0;        // the object's index on the page

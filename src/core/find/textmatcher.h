@@ -48,6 +48,9 @@ public:
     [[nodiscard]] TextMatches findAll(std::string_view text) const;
 
     const SearchOptions& options() const { return mOptions; }
+    // The text to find when it is matched as typed, byte for byte (plain
+    // text, case kept, not whole words); empty otherwise.
+    std::string_view exactText() const { return mCompiled ? std::string_view() : std::string_view(mLiteral); }
 
     // The text a match is replaced by: replacement as typed, or for a regular
     // expression with "$&" the whole match, "$1".."$99" (or "${N}") its

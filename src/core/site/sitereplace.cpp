@@ -72,6 +72,10 @@ PlannedSiteReplace planSiteReplace(const std::vector<std::string>& pages, const 
             planned.problems.push_back("The page " + path + " cannot be read: " + *contents.error);
             continue;
         }
+        // A page file that cannot show a hit anywhere is not read further;
+        // one that may be no page file is, for its message.
+        if (std::string_view(contents.bytes).starts_with(PageFileSignature) && cannotShow(contents.bytes, matcher))
+            continue;
         const PageFileReadResult read = parsePageFile(contents.bytes, path);
         if (read.status != PageFileStatus::Ok) {
             planned.problems.push_back(read.message);

@@ -67,6 +67,7 @@ std::vector<LineCase> lineCases()
 {
     const SearchOptions plain{};
     const SearchOptions regex{false, false, true};
+    const SearchOptions cased{true, false, false};
     return {
         {"plain_line_keeps_its_other_bytes", "a > cat\tcat", "cat", "dog", plain, 2, "a > dog\tdog"},
         {"case_kept_elsewhere", "Cat CAT cat", "cat", "dog", {true, false, false}, 1, "Cat CAT dog"},
@@ -86,6 +87,10 @@ std::vector<LineCase> lineCases()
          "caf\xC3\xA9 au th\xC3\xA9"},
         {"windows_1252_line_searched_as_its_letters", "caf\xE9", "CAF\xC3\x89", "tea", plain, 1, "tea"},
         {"regex_groups", "Smith, John", "(\\w+), (\\w+)", "$2 $1", regex, 1, "John Smith"},
+        {"exact_across_runs", "he<b>llo</b> there", "hello", "hi", cased, 1, "hi there"},
+        {"exact_across_a_link", "he<a href=\"x>y\">llo</a>", "hello", "hi", cased, 1, "hi"},
+        {"exact_through_a_numeric_reference", "&#104;ello", "hello", "hi", cased, 1, "hi"},
+        {"exact_not_inside_a_reference", "&amp; amp", "amp", "x", cased, 1, "&amp; x"},
     };
 }
 
@@ -158,6 +163,37 @@ TEST(PageReplace, RefusesHitsOfAPageThatChangedAndLineBreaks)
         EXPECT_FALSE(replaced) << broken;
         EXPECT_NE(replaced.error.find("line break"), std::string::npos);
     }
+}
+
+TEST(PageSearch, TellsQuicklyOnlyWhatCannotShowAHit)
+{
+    const TextMatcher zebra = matcherFor("zebra", {true, false, false});
+    const struct {
+        const char* typed;
+        bool cannot;
+    } cases[] = {
+        {"a lazy dog", true},
+        {"lazy <b>dog</b> &amp; cat", true},
+        {"ze<b>bra</b>", false},
+        {"ze<a href=\"a>b\">bra</a>", false},
+        {"&#122;ebra", false},
+        {"z&#101;bra", false},
+        {"zebr\xE1", false},
+        {"zebra", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(cannotShow(c.typed, zebra), c.cannot) << c.typed;
+        // Whatever it tells holds for the search itself.
+        PageRecord page;
+        page.append({"!@#NFFF", "Text1", c.typed});
+        if (c.cannot) {
+            EXPECT_TRUE(findInPage(page, zebra).hits.empty()) << c.typed;
+        }
+    }
+    // Only a matcher of exact text is told quickly.
+    EXPECT_FALSE(cannotShow("a lazy dog", matcherFor("zebra")));
+    EXPECT_FALSE(cannotShow("a lazy dog", matcherFor("zeb.a", {true, false, true})));
+    EXPECT_FALSE(cannotShow("a lazy dog", matcherFor("a&b", {true, false, false})));
 }
 
 TEST(PageSearch, PassesOnTheMatchersRefusal)
